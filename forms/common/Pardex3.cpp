@@ -1,0 +1,3 @@
+#include "Pardex3.h"
+
+Pardex3::Pardex3() = default;

@@ -1,0 +1,3 @@
+#include "Pardex2.h"
+
+Pardex2::Pardex2() = default;

@@ -1,0 +1,122 @@
+#include "GlobalTables.h"
+
+namespace {
+
+// Indexed by form type: built once from the list of known forms.
+struct FormsIndex
+{
+    FormInfo rows[FORM_TYPE_LIMIT] = {};
+
+    FormsIndex()
+    {
+        static const FormInfo known[] = {
+            {101, "T1135", "T1135 Foreign Income Verification Statement", "T1135New", "t1135"},
+            {117, "T1013E", "T1013 Authorizing or Cancelling a Representative", "T1013New", "t1013"},
+            {177, "T1134", "T1134 Information Return Relating to Controlled and Not-Controlled Foreign Affiliates", "T1134", "t1134"},
+            {178, "T1134Supp", "T1134 Supplement", "T1134Supplement", "t1134supp"},
+            {180, "T2200", "T2200S Declaration of Conditions of Employment for Working at Home Due to COVID-19", "T2200Covid19", "t2200"},
+            {182, "T106", "T106 Information Return of Non-Arm's Length Transactions with Non-Residents", "T106Summary", "t106sum"},
+            {183, "T106Slip", "T106 Slip", "T106Slip", "t106slip"},
+            {184, "RC59", "RC59 Business Consent for Offline Access", "RC59_e", "rc59"},
+            {185, "RC59X", "RC59X Cancel Business Consent or Delegated Authority", "RC59X_e", "rc59x"},
+            {186, "T1044", "T1044 Non-Profit Organization (NPO) Information Return", "T1044", "t1044"},
+            {187, "T3010", "T3010 Registered Charity Information Return", "T3010", "t3010"},
+            {191, "T183Trust", "T183 Information Return for Electronic Filing of a Trust's Return", "T183Trust", "t183trust"},
+            {194, "NR5", "NR5 Application by a Non-Resident of Canada for a Reduction in the Amount of Non-Resident Tax Required to be Withheld", "NR5", "nr5"},
+            {195, "T2SCH89", "T2 Schedule 89 Request for Capital Dividend Account Balance Verification", "Sch89", "t2sch89"},
+            {196, "T2054", "T2054 Election for a Capital Dividend Under Subsection 83(2)", "T2054", "t2054"},
+            {204, "UHT2900", "UHT-2900 Underused Housing Tax Return and Election Form", "UHT2900", "uht2900"},
+        };
+        for (const FormInfo& f : known)
+            rows[f.nFormType] = f;
+    }
+};
+
+const FormsIndex& formsIndex()
+{
+    static const FormsIndex index;
+    return index;
+}
+
+const ProvInfo kProvs[] = {
+    {"", ""},
+    {"AB", "Alberta"},
+    {"BC", "British Columbia"},
+    {"MB", "Manitoba"},
+    {"NB", "New Brunswick"},
+    {"NL", "Newfoundland and Labrador"},
+    {"NS", "Nova Scotia"},
+    {"NT", "Northwest Territories"},
+    {"NU", "Nunavut"},
+    {"ON", "Ontario"},
+    {"PE", "Prince Edward Island"},
+    {"QC", "Quebec"},
+    {"SK", "Saskatchewan"},
+    {"YT", "Yukon"},
+    {"AL", "Alabama"},
+    {"AK", "Alaska"},
+    {"AZ", "Arizona"},
+    {"AR", "Arkansas"},
+    {"CA", "California"},
+    {"CO", "Colorado"},
+    {"CT", "Connecticut"},
+    {"DE", "Delaware"},
+    {"DC", "District of Columbia"},
+    {"FL", "Florida"},
+    {"GA", "Georgia"},
+    {"HI", "Hawaii"},
+    {"ID", "Idaho"},
+    {"IL", "Illinois"},
+    {"IN", "Indiana"},
+    {"IA", "Iowa"},
+    {"KS", "Kansas"},
+    {"KY", "Kentucky"},
+    {"LA", "Louisiana"},
+    {"ME", "Maine"},
+    {"MD", "Maryland"},
+    {"MA", "Massachusetts"},
+    {"MI", "Michigan"},
+    {"MN", "Minnesota"},
+    {"MS", "Mississippi"},
+    {"MO", "Missouri"},
+    {"MT", "Montana"},
+    {"NE", "Nebraska"},
+    {"NV", "Nevada"},
+    {"NH", "New Hampshire"},
+    {"NJ", "New Jersey"},
+    {"NM", "New Mexico"},
+    {"NY", "New York"},
+    {"NC", "North Carolina"},
+    {"ND", "North Dakota"},
+    {"OH", "Ohio"},
+    {"OK", "Oklahoma"},
+    {"OR", "Oregon"},
+    {"PA", "Pennsylvania"},
+    {"RI", "Rhode Island"},
+    {"SC", "South Carolina"},
+    {"SD", "South Dakota"},
+    {"TN", "Tennessee"},
+    {"TX", "Texas"},
+    {"UT", "Utah"},
+    {"VT", "Vermont"},
+    {"VA", "Virginia"},
+    {"WA", "Washington"},
+    {"WV", "West Virginia"},
+    {"WI", "Wisconsin"},
+    {"WY", "Wyoming"},
+};
+
+} // namespace
+
+const LookupTable<FormInfo> Global_Forms_Info(formsIndex().rows, FORM_TYPE_LIMIT);
+const LookupTable<ProvInfo> Global_Provs_Info(kProvs, int(sizeof kProvs / sizeof kProvs[0]));
+
+bool IsMultipleForm(int formType)
+{
+    return formType == 183 || formType == 178;
+}
+
+bool IsSFDForm(int)
+{
+    return false;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "tessary_global.h"
+
+// Fixed lookup tables shared by the forms and the program. A form stores a
+// list choice as the row index into one of these tables; any index that is not
+// a row (a damaged file, an old value) reads as the table's empty record, so a
+// lookup never reads outside the table.
+
+template <typename Record>
+class LookupTable
+{
+public:
+    constexpr LookupTable(const Record* rows, int count) : m_rows(rows), m_count(count) {}
+
+    int size() const { return m_count; }
+    bool contains(int row) const { return row >= 0 && row < m_count; }
+    const Record& operator[](int row) const { return contains(row) ? m_rows[row] : s_empty; }
+
+private:
+    const Record* m_rows;
+    int m_count;
+    static const Record s_empty;
+};
+
+template <typename Record>
+const Record LookupTable<Record>::s_empty = {};
+
+// One form type of the program. The table is indexed by form type code.
+struct FormInfo
+{
+    int nFormType;            // 0 for a code that names no form
+    const char* szShortCode;  // short code used in file names and requests
+    const char* szLongName;   // the name shown to the user
+    const char* szDevName1;   // developer export: class name
+    const char* szDevName2;   // developer export: description name; empty = not exported
+};
+
+// Row 0 is the "none chosen" row. Rows 1 to 13 are Canada's provinces and
+// territories; the US states follow for the lists that offer both.
+struct ProvInfo
+{
+    const char* szCode;  // two-letter postal abbreviation
+    const char* szName;
+};
+
+struct CurrencyInfo
+{
+    const char* szCode;  // ISO 4217 code
+    const char* szName;
+};
+
+struct CountryInfo
+{
+    const char* szCode3;  // ISO 3166-1 alpha-3
+    const char* szCode2;  // ISO 3166-1 alpha-2
+    const char* szName;
+};
+
+// Highest form type code the tables know of, plus one.
+constexpr int FORM_TYPE_LIMIT = 256;
+
+extern TESSARY_EXPORT const LookupTable<FormInfo> Global_Forms_Info;
+extern TESSARY_EXPORT const LookupTable<ProvInfo> Global_Provs_Info;
+extern TESSARY_EXPORT const LookupTable<CurrencyInfo> Global_Currency_Info;
+extern TESSARY_EXPORT const LookupTable<CountryInfo> Global_Countries_Info;
+
+// Number of rows of Global_Provs_Info that are Canadian (row 0 included).
+constexpr int CANADIAN_PROV_ROWS = 14;
+
+// Whether a return may hold several forms of this type (slips, supplements).
+TESSARY_EXPORT bool IsMultipleForm(int formType);
+// Whether the type is a slip-summary-of-data form that the netfile writer
+// passes over; none of the program's forms is one.
+TESSARY_EXPORT bool IsSFDForm(int formType);

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test.
+set -euo pipefail
+source "$(dirname "$0")/scripts/common.sh"
+
+quillet_install "${QUILLET_PACKAGES[@]}" "${QUILLET_TEST_PACKAGES[@]}"
+quillet_build -DQUILLET_BUILD_TESTS=ON
+
+# The tests talk to a real secret store: a session bus of their own with an
+# unlocked throw-away keyring on it.
+exec dbus-run-session -- "$QUILLET_ROOT/scripts/run-ctest.sh" "$@"
