@@ -1,0 +1,82 @@
+#pragma once
+
+#include "tessary_global.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+#include <string>
+
+class QDataStream;
+class QNetworkRequest;
+
+// A synchronous HTTPS client: each post runs a local event loop (user input
+// held back) until the reply is complete or the time-out passes.
+//
+// Any HTTP reply counts as a reply, whatever its status: a SOAP fault comes
+// with status 500 and the caller reads it. Only transport failures fail: no
+// connection, a refused or unverifiable certificate, a reply that is not HTTP,
+// a body cut short, the time-out. A failed post leaves the reply empty and
+// throws nothing.
+//
+// Certificates and host names are always verified against the trusted CAs of
+// the default SSL configuration.
+class TESSARY_EXPORT QWebClient
+{
+public:
+    static constexpr int defaultTimeoutMsecs = 60000;
+
+    // A client for form posts and raw bodies. The flag is part of the callers'
+    // contract; every caller passes false and it changes nothing.
+    QWebClient(const char* url, bool flag);
+    // A client for a multipart upload: the file at filePath is sent under
+    // fileName in the part named partName, after the form fields.
+    QWebClient(const char* url, const char* filePath, const char* fileName, const char* partName);
+
+    QWebClient(const QWebClient&) = delete;
+    QWebClient& operator=(const QWebClient&) = delete;
+
+    // Adds a form field; fields go in the order they were added.
+    void addQueryItem(const QString& name, const QString& value);
+
+    // Posts the form fields (urlencoded, or multipart with the file) and puts
+    // the reply body, read as UTF-8, into reply. A non-empty authorization is
+    // sent as "Authorization: Basic <authorization>"; it is the Base64 text of
+    // "user:password".
+    bool post(QString& reply, const char* authorization = nullptr);
+
+    // Posts body as it is with the given content type. When user is given the
+    // request carries Basic authorization for user and password (an absent
+    // password is an empty one). The reply body goes into reply as bytes.
+    bool postSoapXML(const std::string& body, const QString& contentType, const char* user,
+                     const char* password, std::string& reply);
+
+    // Posts like post() without authorization and writes the reply body, byte
+    // for byte, into out. Nothing is written when the post fails.
+    bool postAndExpectFileDownload(QDataStream* out);
+
+    void setTimeout(int msecs);
+    int timeout() const;
+
+    // The HTTP status of the last reply, 0 when the last post got none.
+    int httpStatus() const;
+    // What went wrong in the last post, for diagnostics; empty after a reply.
+    QString errorString() const;
+
+private:
+    bool postForm(const QByteArray& authorization, QByteArray& replyBody);
+    bool exchange(QNetworkRequest& request, const QByteArray* body, const QByteArray& authorization,
+                  QByteArray& replyBody);
+
+    QUrl m_url;
+    QList<QPair<QString, QString>> m_items;
+    bool m_multipart = false;
+    QString m_filePath;
+    QByteArray m_fileName;
+    QByteArray m_partName;
+    int m_timeoutMsecs = defaultTimeoutMsecs;
+    int m_httpStatus = 0;
+    QString m_error;
+};

@@ -1,0 +1,388 @@
+#include "HttpsTestPeer.h"
+#include "QWebClient.h"
+#include "TestPki.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Reply = HttpsTestPeer::Reply;
+using Fields = QList<QPair<QString, QString>>;
+
+Q_DECLARE_METATYPE(Reply)
+
+namespace {
+
+const QByteArray soapFault =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><soapenv:Envelope xmlns:soapenv="
+    "\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body><soapenv:Fault><faultcode>"
+    "soapenv:Server</faultcode><faultstring>Invalid data</faultstring></soapenv:Fault>"
+    "</soapenv:Body></soapenv:Envelope>";
+
+} // namespace
+
+class TestQWebClient : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    TestPki m_pki{m_dir.filePath(QStringLiteral("pki"))};
+    HttpsTestPeer m_peer;
+
+    // The one request the peer got since the last init().
+    HttpsTestPeer::Request onlyRequest()
+    {
+        const QList<HttpsTestPeer::Request> requests = m_peer.requests();
+        if (requests.size() != 1)
+            qWarning("expected one request, the peer has %d", int(requests.size()));
+        return requests.value(0);
+    }
+
+    QString writeFile(const QString& name, const QByteArray& content)
+    {
+        QFile file(m_dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            qFatal("cannot write %s", qPrintable(file.fileName()));
+        return file.fileName();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY2(m_pki.generate(), qPrintable(m_pki.errorString()));
+        QVERIFY(m_pki.trustTestCa());
+        QVERIFY2(m_peer.start(m_pki.certificatePath(TestPki::Trusted), m_pki.keyPath(TestPki::Trusted)),
+                 qPrintable(m_peer.errorString()));
+    }
+
+    void init()
+    {
+        QVERIFY(m_peer.clear());
+        QVERIFY(m_peer.setReply(Reply::ok(QByteArray())));
+    }
+
+    void formPostArrivesAsFields()
+    {
+        QVERIFY(m_peer.setReply(Reply::ok("r\xC3\xA9ponse \xE2\x9C\x93")));
+        QWebClient client(m_peer.url("/api/filing"), false);
+        const Fields fields{{"licdata", "1*****789"},
+                            {"filing_details", R"({"EntityID":"123456789RC0001","x":"a+b&c=d"})"},
+                            {"taxpayer_name", QString::fromUtf8("Soci\xC3\xA9t\xC3\xA9 G\xC3\xA9n\xC3\xA9rale")},
+                            {"taxpayer_phone", ""},
+                            {"sw", "QLLT2024"}};
+        for (const auto& field : fields)
+            client.addQueryItem(field.first, field.second);
+
+        QString reply = "left over";
+        QVERIFY(client.post(reply, "dXNlcjpwYXNz"));
+        QCOMPARE(reply, QString::fromUtf8("r\xC3\xA9ponse \xE2\x9C\x93"));
+        QCOMPARE(client.httpStatus(), 200);
+
+        const HttpsTestPeer::Request request = onlyRequest();
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.path, QByteArray("/api/filing"));
+        QCOMPARE(request.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+        QCOMPARE(request.header("Authorization"), QByteArray("Basic dXNlcjpwYXNz"));
+        QCOMPARE(request.formFields(), fields);
+        // A '+' in a value must not reach the server as a blank.
+        QVERIFY(request.body.contains("a%2Bb%26c%3Dd"));
+    }
+
+    void authorizationHeader_data()
+    {
+        QTest::addColumn<QByteArray>("authorization");
+        QTest::addColumn<bool>("isNull");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("none") << QByteArray() << true << QByteArray();
+        QTest::newRow("empty") << QByteArray("") << false << QByteArray();
+        QTest::newRow("long credentials") << QByteArray(600, 'Q') << false << "Basic " + QByteArray(600, 'Q');
+    }
+
+    void authorizationHeader()
+    {
+        QFETCH(QByteArray, authorization);
+        QFETCH(bool, isNull);
+        QFETCH(QByteArray, expected);
+        QWebClient client(m_peer.url("/phpproj/cvwac/info/velorixinfo.php"), false);
+        client.addQueryItem("kw1", "QLLT-E-2024");
+        QString reply;
+        QVERIFY(client.post(reply, isNull ? nullptr : authorization.constData()));
+        const HttpsTestPeer::Request request = onlyRequest();
+        QCOMPARE(request.header("Authorization"), expected);
+        QCOMPARE(request.formFields(), Fields({{"kw1", "QLLT-E-2024"}}));
+    }
+
+    void soapPostSendsBodyAsIs_data()
+    {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<QByteArray>("authorization");
+        QTest::newRow("SOAP, credentials in the envelope")
+            << QByteArray("text/xml; charset=UTF-8") << QByteArray() << QByteArray() << QByteArray();
+        QTest::newRow("REST with an EFiler number")
+            << QByteArray("application/xml") << QByteArray("EF12345") << QByteArray("s3cr\xC3\xA9t:x")
+            << "Basic " + QByteArray("EF12345:s3cr\xC3\xA9t:x").toBase64();
+        QTest::newRow("REST with a web access code only")
+            << QByteArray("application/xml") << QByteArray("WAC9") << QByteArray() << "Basic " + QByteArray("WAC9:").toBase64();
+    }
+
+    void soapPostSendsBodyAsIs()
+    {
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, user);
+        QFETCH(QByteArray, password);
+        QFETCH(QByteArray, authorization);
+        QVERIFY(m_peer.setReply(Reply::ok("<ok/>", "text/xml")));
+
+        const std::string body("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<e:Envelope>Caf\xC3\xA9 \x01 &amp;</e:Envelope>");
+        QWebClient client(m_peer.url("/ebci/sres/ws/api/sersnet/fileReturn"), false);
+        std::string reply = "left over";
+        QVERIFY(client.postSoapXML(body, QString::fromUtf8(contentType), user.isNull() ? nullptr : user.constData(),
+                                   password.isNull() ? nullptr : password.constData(), reply));
+        QCOMPARE(reply, std::string("<ok/>"));
+
+        const HttpsTestPeer::Request request = onlyRequest();
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.path, QByteArray("/ebci/sres/ws/api/sersnet/fileReturn"));
+        QCOMPARE(request.header("Content-Type"), contentType);
+        QCOMPARE(request.header("Authorization"), authorization);
+        QCOMPARE(request.body, QByteArray::fromStdString(body));
+    }
+
+    void multipartUploadSendsFieldsThenFile_data()
+    {
+        QTest::addColumn<QByteArray>("fileName");
+        QTest::addColumn<QByteArray>("sentFileName");
+        QTest::newRow("plain") << QByteArray("qllt001.xml") << QByteArray("qllt001.xml");
+        QTest::newRow("accents and blanks") << QByteArray("R\xC3\xA9sum\xC3\xA9 2024.pdf")
+                                            << QByteArray("R\xC3\xA9sum\xC3\xA9 2024.pdf");
+        QTest::newRow("quotes and line breaks escaped")
+            << QByteArray("a\"b\r\nX-Evil: 1;.pdf") << QByteArray("a%22b%0D%0AX-Evil: 1;.pdf");
+    }
+
+    void multipartUploadSendsFieldsThenFile()
+    {
+        QFETCH(QByteArray, fileName);
+        QFETCH(QByteArray, sentFileName);
+        // Binary content with NUL bytes and a line that looks like a boundary.
+        const QByteArray content = QByteArray("%PDF-1.4\r\n--boundary\r\n\x00\x01\xFF", 25) + QByteArray(70000, 'z');
+        const QString path = writeFile(QStringLiteral("upload.bin"), content);
+
+        QWebClient client(m_peer.url("/api/signature-requests"), path.toUtf8().constData(), fileName.constData(),
+                          "document_file");
+        const Fields fields{{"email", "client+tax@example.org"},
+                            {"date_pos", R"([{"page": 0}])"},
+                            {"sender_note", QString::fromUtf8("This is for Andr\xC3\xA9 (tax year 2024)")},
+                            {"login_type", "velorix"}};
+        for (const auto& field : fields)
+            client.addQueryItem(field.first, field.second);
+        QString reply;
+        QVERIFY(client.post(reply, "YTpi"));
+
+        const HttpsTestPeer::Request request = onlyRequest();
+        QCOMPARE(request.method, QByteArray("POST"));
+        QVERIFY2(request.header("Content-Type").startsWith("multipart/form-data; boundary="),
+                 request.header("Content-Type").constData());
+        QCOMPARE(request.header("Authorization"), QByteArray("Basic YTpi"));
+        const QList<HttpsTestPeer::Part> parts = request.multipartParts();
+        QCOMPARE(parts.size(), fields.size() + 1);
+        for (int i = 0; i < fields.size(); ++i) {
+            QCOMPARE(QString::fromUtf8(parts.at(i).name), fields.at(i).first);
+            QCOMPARE(QString::fromUtf8(parts.at(i).data), fields.at(i).second);
+            QVERIFY(!parts.at(i).hasFileName);
+        }
+        const HttpsTestPeer::Part file = parts.last();
+        QCOMPARE(file.name, QByteArray("document_file"));
+        QVERIFY(file.hasFileName);
+        QCOMPARE(file.fileName, sentFileName);
+        QCOMPARE(file.data, content);
+        // No header line may have been smuggled into the part.
+        for (const auto& header : file.headers)
+            QVERIFY(header.first != "X-Evil");
+    }
+
+    void uploadOfMissingFileSendsNothing()
+    {
+        QWebClient client(m_peer.url("/fileupload.php"), m_dir.filePath("absent.qlt").toUtf8().constData(),
+                          "qllt002.qlt", "file");
+        client.addQueryItem("uploaded", "Quillet 2024");
+        QString reply = "left over";
+        QVERIFY(!client.post(reply));
+        QVERIFY(reply.isEmpty());
+        QVERIFY(m_peer.requests().isEmpty());
+    }
+
+    void downloadWritesRawBody()
+    {
+        const QByteArray pdf = QByteArray("%PDF-1.7\n\x00\x01\x02\xFF", 13) + QByteArray(100000, '\x7f');
+        QVERIFY(m_peer.setReply(Reply::ok(pdf, "application/pdf")));
+        const QString path = writeFile(QStringLiteral("qllt001.xml"), "<forms/>");
+
+        QWebClient client(m_peer.url("/print/xml"), path.toUtf8().constData(), "qllt001.xml", "xmlforpdf");
+        client.addQueryItem("formname", "E-Auth");
+        client.addQueryItem("sfwrver", "QLLT2024");
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        QDataStream stream(&out);
+        QVERIFY(client.postAndExpectFileDownload(&stream));
+        QCOMPARE(out.data(), pdf);
+
+        const HttpsTestPeer::Request request = onlyRequest();
+        QVERIFY(request.header("Authorization").isEmpty());
+        const QList<HttpsTestPeer::Part> parts = request.multipartParts();
+        QCOMPARE(parts.size(), 3);
+        QCOMPARE(parts.at(0).name, QByteArray("formname"));
+        QCOMPARE(parts.at(0).data, QByteArray("E-Auth"));
+        QCOMPARE(parts.at(1).name, QByteArray("sfwrver"));
+        QCOMPARE(parts.at(2).name, QByteArray("xmlforpdf"));
+        QCOMPARE(parts.at(2).fileName, QByteArray("qllt001.xml"));
+        QCOMPARE(parts.at(2).data, QByteArray("<forms/>"));
+    }
+
+    // Every post kind treats each reply the same way: an HTTP reply of any
+    // status is a reply; a broken one is a failure with nothing returned.
+    void replyKinds_data()
+    {
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("status");
+        QTest::newRow("200") << Reply::ok("200 20250401") << true << 200;
+        QTest::newRow("200 empty") << Reply::ok(QByteArray()) << true << 200;
+        QTest::newRow("500 SOAP fault") << Reply::withStatus(500, soapFault, "text/xml") << true << 500;
+        QTest::newRow("404") << Reply::withStatus(404, "not here") << true << 404;
+        QTest::newRow("503") << Reply::withStatus(503, "busy") << true << 503;
+        QTest::newRow("truncated body") << Reply::truncated("<reply>cut short</reply>") << false << 0;
+        QTest::newRow("truncated 500") << [] {
+            Reply r = Reply::truncated(soapFault);
+            r.status = 500;
+            return r;
+        }() << false << 0;
+        QTest::newRow("not HTTP") << Reply::garbage() << false << 0;
+    }
+
+    void replyKinds()
+    {
+        QFETCH(Reply, reply);
+        QFETCH(bool, ok);
+        QFETCH(int, status);
+        const QByteArray expectedBody = ok ? reply.body : QByteArray();
+        QVERIFY(m_peer.setReply(reply));
+        const QString path = writeFile(QStringLiteral("part.bin"), "data");
+
+        {
+            QWebClient client(m_peer.url("/form"), false);
+            client.addQueryItem("a", "b");
+            QString text = "left over";
+            QCOMPARE(client.post(text, "YTpi"), ok);
+            QCOMPARE(text, QString::fromUtf8(expectedBody));
+            QCOMPARE(client.httpStatus(), status);
+            QCOMPARE(client.errorString().isEmpty(), ok);
+        }
+        {
+            QWebClient client(m_peer.url("/soap"), false);
+            std::string bytes = "left over";
+            QCOMPARE(client.postSoapXML("<x/>", "text/xml; charset=UTF-8", nullptr, nullptr, bytes), ok);
+            QCOMPARE(QByteArray::fromStdString(bytes), expectedBody);
+            QCOMPARE(client.httpStatus(), status);
+        }
+        {
+            QWebClient client(m_peer.url("/download"), path.toUtf8().constData(), "part.bin", "file");
+            QBuffer out;
+            out.open(QIODevice::WriteOnly);
+            QDataStream stream(&out);
+            QCOMPARE(client.postAndExpectFileDownload(&stream), ok);
+            QCOMPARE(out.data(), expectedBody);
+        }
+        // Qt's HTTP layer sends a request again when the connection breaks
+        // before a status line, so a peer answering garbage sees it more than
+        // once.
+        if (reply.kind == Reply::Garbage)
+            QVERIFY(m_peer.requests().size() >= 3);
+        else
+            QCOMPARE(m_peer.requests().size(), 3);
+    }
+
+    void stallEndsAtTheTimeOut()
+    {
+        QVERIFY(m_peer.setReply(Reply::stall()));
+        QWebClient client(m_peer.url("/slow"), false);
+        QCOMPARE(client.timeout(), QWebClient::defaultTimeoutMsecs);
+        client.setTimeout(300);
+        QElapsedTimer clock;
+        clock.start();
+        QString reply = "left over";
+        QVERIFY(!client.post(reply));
+        QVERIFY(reply.isEmpty());
+        QCOMPARE(client.httpStatus(), 0);
+        // Well under the default time-out: the short one was applied.
+        QVERIFY(clock.elapsed() < 20000);
+        QCOMPARE(m_peer.requests().size(), 1);
+
+        // The peer and a new client carry on normally afterwards.
+        QVERIFY(m_peer.setReply(Reply::ok("back")));
+        QWebClient next(m_peer.url("/again"), false);
+        QVERIFY(next.post(reply));
+        QCOMPARE(reply, QStringLiteral("back"));
+    }
+
+    void unreachableHostFails_data()
+    {
+        QTest::addColumn<QByteArray>("url");
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        QTest::newRow("nobody listening") << "https://127.0.0.1:" + QByteArray::number(port) + "/x";
+        QTest::newRow("empty URL") << QByteArray("");
+        QTest::newRow("no host") << QByteArray("https:///phpproj");
+    }
+
+    void unreachableHostFails()
+    {
+        QFETCH(QByteArray, url);
+        QWebClient client(url.constData(), false);
+        QString reply = "left over";
+        QVERIFY(!client.post(reply));
+        QVERIFY(reply.isEmpty());
+        QVERIFY(!client.errorString().isEmpty());
+    }
+
+    void certificateIsVerified_data()
+    {
+        QTest::addColumn<int>("certificate");
+        QTest::addColumn<QString>("hostName");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("trusted, by name") << int(TestPki::Trusted) << "localhost" << true;
+        QTest::newRow("issuer not trusted") << int(TestPki::UntrustedIssuer) << "127.0.0.1" << false;
+        QTest::newRow("issued for another host") << int(TestPki::WrongHostName) << "127.0.0.1" << false;
+    }
+
+    void certificateIsVerified()
+    {
+        QFETCH(int, certificate);
+        QFETCH(QString, hostName);
+        QFETCH(bool, accepted);
+        const auto which = TestPki::ServerCertificate(certificate);
+        HttpsTestPeer peer;
+        QVERIFY2(peer.start(m_pki.certificatePath(which), m_pki.keyPath(which)), qPrintable(peer.errorString()));
+        QVERIFY(peer.setReply(Reply::ok("secret reply")));
+
+        const QByteArray url = "https://" + hostName.toUtf8() + ':' + QByteArray::number(peer.port()) + "/x";
+        QWebClient client(url.constData(), false);
+        client.addQueryItem("password", "do not leak");
+        QString reply;
+        QCOMPARE(client.post(reply, "YTpi"), accepted);
+        QCOMPARE(reply, accepted ? QStringLiteral("secret reply") : QString());
+        // A refused peer never sees the request.
+        QCOMPARE(peer.requests().size(), accepted ? 1 : 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQWebClient)
+#include "tst_qwebclient.moc"

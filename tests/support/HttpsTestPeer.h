@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QProcess>
+#include <QString>
+
+// A real HTTPS server for tests, run as a process of its own on 127.0.0.1
+// (tests/support/https_peer.py). It records every request it receives and
+// answers with scripted replies, good or bad. The process ends with this
+// object.
+class HttpsTestPeer
+{
+public:
+    using HeaderList = QList<QPair<QByteArray, QByteArray>>;
+
+    struct Reply {
+        enum Kind {
+            Normal,    // status, headers and body as given
+            Truncated, // announces more body than it sends, then closes
+            Garbage,   // bytes that are not HTTP, then closes
+            Stall,     // says nothing and holds the connection open
+        };
+        int status = 200;
+        HeaderList headers;
+        QByteArray body;
+        Kind kind = Normal;
+
+        static Reply ok(const QByteArray& body, const QByteArray& contentType = "text/plain; charset=utf-8");
+        static Reply withStatus(int status, const QByteArray& body,
+                                const QByteArray& contentType = "text/plain; charset=utf-8");
+        static Reply truncated(const QByteArray& body);
+        static Reply garbage();
+        static Reply stall();
+    };
+
+    struct Part {
+        QByteArray name;
+        QByteArray fileName;
+        bool hasFileName = false;
+        HeaderList headers;
+        QByteArray data;
+    };
+
+    struct Request {
+        QByteArray method;
+        QByteArray path;
+        HeaderList headers; // in the order received
+        QByteArray body;    // the bytes as sent
+
+        // The first value of a header, whatever the case of its name.
+        QByteArray header(const QByteArray& name) const;
+        // The fields of an application/x-www-form-urlencoded body, decoded,
+        // in order.
+        QList<QPair<QString, QString>> formFields() const;
+        // The parts of a multipart/form-data body, in order; empty when the
+        // body is not well formed.
+        QList<Part> multipartParts() const;
+    };
+
+    HttpsTestPeer() = default;
+    ~HttpsTestPeer();
+    HttpsTestPeer(const HttpsTestPeer&) = delete;
+    HttpsTestPeer& operator=(const HttpsTestPeer&) = delete;
+
+    // Starts the server with a PEM certificate and key; false (see
+    // errorString) when it did not come up.
+    bool start(const QString& certificatePath, const QString& keyPath);
+    void stop();
+    QString errorString() const;
+
+    quint16 port() const;
+    // "127.0.0.1:port", the host part of a URL.
+    QString host() const;
+    // "https://127.0.0.1:port" + path, as UTF-8 for the web client.
+    QByteArray url(const QByteArray& path) const;
+
+    // The reply to every request while no queued reply is left (at first: 200
+    // with an empty body).
+    bool setReply(const Reply& reply);
+    // A reply to one request; queued replies answer in order.
+    bool queueReply(const Reply& reply);
+    // Every request received since the start or the last clear.
+    QList<Request> requests();
+    bool clear();
+
+private:
+    QByteArray command(const QByteArray& line);
+    bool sendReply(const char* cmd, const Reply& reply);
+
+    QProcess m_process;
+    quint16 m_port = 0;
+    QString m_error;
+};

@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""An HTTPS server on 127.0.0.1 for the tests, driven through its standard streams.
+
+Usage: https_peer.py CERT KEY
+
+On start it prints {"port": N}. Then it reads one JSON command a line on standard
+input and answers each with one JSON line on standard output:
+
+  {"cmd": "default", "reply": R}   R answers every request while the queue is empty
+  {"cmd": "queue", "reply": R}     R answers the next request only (first in, first out)
+  {"cmd": "requests"}              {"requests": [...]}, every request so far, in order
+  {"cmd": "clear"}                 forgets the requests and empties the queue
+
+A reply R is {"status": int, "headers": [[name, value], ...], "body": base64,
+"kind": "normal" | "truncate" | "garbage" | "stall"}. A request is recorded as
+{"method", "path", "headers": [[name, value], ...], "body": base64} before it is
+answered. The server ends when standard input closes.
+"""
+
+import base64
+import json
+import select
+import ssl
+import sys
+import threading
+import time
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+STALL_LIMIT_SECONDS = 120
+
+lock = threading.Lock()
+default_reply = {"status": 200, "headers": [], "body": "", "kind": "normal"}
+queued_replies = []
+recorded_requests = []
+
+
+def next_reply():
+    with lock:
+        return queued_replies.pop(0) if queued_replies else default_reply
+
+
+class Handler(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, format, *args):
+        pass
+
+    def read_body(self):
+        if self.headers.get("Transfer-Encoding", "").lower() == "chunked":
+            body = b""
+            while True:
+                size = int(self.rfile.readline().split(b";")[0].strip() or b"0", 16)
+                if size == 0:
+                    while self.rfile.readline() not in (b"\r\n", b"\n", b""):
+                        pass
+                    return body
+                body += self.rfile.read(size)
+                self.rfile.readline()
+        length = int(self.headers.get("Content-Length", "0") or "0")
+        return self.rfile.read(length) if length > 0 else b""
+
+    def handle_any(self):
+        body = self.read_body()
+        with lock:
+            recorded_requests.append({
+                "method": self.command,
+                "path": self.path,
+                "headers": [[k, v] for k, v in self.headers.items()],
+                "body": base64.b64encode(body).decode("ascii"),
+            })
+        self.close_connection = True
+        self.answer(next_reply())
+
+    do_GET = do_POST = do_PUT = do_DELETE = do_HEAD = handle_any
+
+    def answer(self, reply):
+        kind = reply.get("kind", "normal")
+        if kind == "garbage":
+            self.wfile.write(b"\x00\x17 this is not HTTP \xff\xfe\r\n\r\n\x01\x02")
+            return
+        if kind == "stall":
+            self.stall()
+            return
+        body = base64.b64decode(reply.get("body", ""))
+        headers = reply.get("headers", [])
+        self.send_response(reply.get("status", 200))
+        for name, value in headers:
+            self.send_header(name, value)
+        names = {name.lower() for name, _ in headers}
+        if kind == "truncate":
+            # The announced length is never reached before the connection ends.
+            self.send_header("Content-Length", str(len(body) + 100))
+        elif "content-length" not in names:
+            self.send_header("Content-Length", str(len(body)))
+        self.send_header("Connection", "close")
+        self.end_headers()
+        self.wfile.write(body[: len(body) // 2] if kind == "truncate" else body)
+
+    def stall(self):
+        # Holds the connection without a word until the client gives up.
+        deadline = time.monotonic() + STALL_LIMIT_SECONDS
+        while time.monotonic() < deadline:
+            readable, _, _ = select.select([self.connection], [], [], 0.2)
+            if readable:
+                try:
+                    if not self.connection.recv(4096):
+                        return
+                except (OSError, ssl.SSLError):
+                    return
+
+
+class Server(ThreadingHTTPServer):
+    daemon_threads = True
+
+    def __init__(self, context):
+        super().__init__(("127.0.0.1", 0), Handler)
+        self.context = context
+
+    def finish_request(self, request, client_address):
+        # The handshake runs in the connection's own thread, so a client that
+        # stalls or refuses the certificate holds up nobody else.
+        request.settimeout(10)
+        try:
+            tls = self.context.wrap_socket(request, server_side=True)
+        except (OSError, ssl.SSLError):
+            return
+        try:
+            self.RequestHandlerClass(tls, client_address, self)
+        except (OSError, ssl.SSLError):
+            pass
+        finally:
+            tls.close()
+
+    def handle_error(self, request, client_address):
+        pass
+
+
+def answer(message):
+    sys.stdout.write(json.dumps(message) + "\n")
+    sys.stdout.flush()
+
+
+def main():
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(sys.argv[1], sys.argv[2])
+    server = Server(context)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    answer({"port": server.server_address[1]})
+
+    global default_reply
+    for line in sys.stdin:
+        if not line.strip():
+            continue
+        command = json.loads(line)
+        cmd = command.get("cmd")
+        with lock:
+            if cmd == "default":
+                default_reply = command["reply"]
+                answer({"ok": True})
+            elif cmd == "queue":
+                queued_replies.append(command["reply"])
+                answer({"ok": True})
+            elif cmd == "requests":
+                answer({"requests": list(recorded_requests)})
+            elif cmd == "clear":
+                recorded_requests.clear()
+                queued_replies.clear()
+                answer({"ok": True})
+            else:
+                answer({"error": "unknown command"})
+
+
+if __name__ == "__main__":
+    main()
