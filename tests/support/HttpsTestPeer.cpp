@@ -208,6 +208,11 @@ bool HttpsTestPeer::start(const QString& certificatePath, const QString& keyPath
     return true;
 }
 
+bool HttpsTestPeer::start(const TestPki& pki, TestPki::ServerCertificate which)
+{
+    return start(pki.certificatePath(which), pki.keyPath(which));
+}
+
 void HttpsTestPeer::stop()
 {
     if (m_process.state() != QProcess::NotRunning) {

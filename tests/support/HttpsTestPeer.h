@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QString>
 
+#include "TestPki.h"
+
 // A real HTTPS server for tests, run as a process of its own on 127.0.0.1
 // (tests/support/https_peer.py). It records every request it receives and
 // answers with scripted replies, good or bad. The process ends with this
@@ -67,6 +69,8 @@ public:
     // Starts the server with a PEM certificate and key; false (see
     // errorString) when it did not come up.
     bool start(const QString& certificatePath, const QString& keyPath);
+    // Starts the server with one of the test certificates.
+    bool start(const TestPki& pki, TestPki::ServerCertificate which = TestPki::Trusted);
     void stop();
     QString errorString() const;
 

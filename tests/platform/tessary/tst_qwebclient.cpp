@@ -1,12 +1,10 @@
-#include "HttpsTestPeer.h"
+#include "HttpsTestFixture.h"
 #include "QWebClient.h"
-#include "TestPki.h"
 
 #include <QBuffer>
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QTcpServer>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using Reply = HttpsTestPeer::Reply;
@@ -29,9 +27,9 @@ class TestQWebClient : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    TestPki m_pki{m_dir.filePath(QStringLiteral("pki"))};
-    HttpsTestPeer m_peer;
+    HttpsTestFixture m_https;
+    TestPki& m_pki = m_https.pki();
+    HttpsTestPeer& m_peer = m_https.peer();
 
     // The one request the peer got since the last init().
     HttpsTestPeer::Request onlyRequest()
@@ -44,7 +42,7 @@ private:
 
     QString writeFile(const QString& name, const QByteArray& content)
     {
-        QFile file(m_dir.filePath(name));
+        QFile file(m_https.filePath(name));
         if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
             qFatal("cannot write %s", qPrintable(file.fileName()));
         return file.fileName();
@@ -53,11 +51,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QVERIFY2(m_pki.generate(), qPrintable(m_pki.errorString()));
-        QVERIFY(m_pki.trustTestCa());
-        QVERIFY2(m_peer.start(m_pki.certificatePath(TestPki::Trusted), m_pki.keyPath(TestPki::Trusted)),
-                 qPrintable(m_peer.errorString()));
+        QVERIFY2(m_https.setUp(), qPrintable(m_https.errorString()));
     }
 
     void init()
@@ -209,7 +203,7 @@ private slots:
 
     void uploadOfMissingFileSendsNothing()
     {
-        QWebClient client(m_peer.url("/fileupload.php"), m_dir.filePath("absent.qlt").toUtf8().constData(),
+        QWebClient client(m_peer.url("/fileupload.php"), m_https.filePath("absent.qlt").toUtf8().constData(),
                           "qllt002.qlt", "file");
         client.addQueryItem("uploaded", "Quillet 2024");
         QString reply = "left over";
@@ -370,7 +364,7 @@ private slots:
         QFETCH(bool, accepted);
         const auto which = TestPki::ServerCertificate(certificate);
         HttpsTestPeer peer;
-        QVERIFY2(peer.start(m_pki.certificatePath(which), m_pki.keyPath(which)), qPrintable(peer.errorString()));
+        QVERIFY2(peer.start(m_pki, which), qPrintable(peer.errorString()));
         QVERIFY(peer.setReply(Reply::ok("secret reply")));
 
         const QByteArray url = "https://" + hostName.toUtf8() + ':' + QByteArray::number(peer.port()) + "/x";
