@@ -302,6 +302,24 @@ private slots:
             QCOMPARE(m_peer.requests().size(), 3);
     }
 
+    void queuedRepliesAnswerInOrder()
+    {
+        QVERIFY(m_peer.setReply(Reply::ok("default")));
+        QVERIFY(m_peer.queueReply(Reply::withStatus(500, "first")));
+        QVERIFY(m_peer.queueReply(Reply::ok("second")));
+        QStringList replies;
+        for (int i = 0; i < 3; ++i) {
+            QWebClient client(m_peer.url("/n" + QByteArray::number(i)), false);
+            QString reply;
+            QVERIFY(client.post(reply));
+            replies << reply;
+        }
+        QCOMPARE(replies, QStringList({"first", "second", "default"}));
+        const QList<HttpsTestPeer::Request> requests = m_peer.requests();
+        QCOMPARE(requests.size(), 3);
+        QCOMPARE(requests.at(2).path, QByteArray("/n2"));
+    }
+
     void stallEndsAtTheTimeOut()
     {
         QVERIFY(m_peer.setReply(Reply::stall()));
