@@ -6,3 +6,4 @@
 #include "FileNames.h"
 #include "Formats.h"
 #include "GlobalTables.h"
+#include "CAppConfig.h"
