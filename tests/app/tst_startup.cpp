@@ -158,6 +158,21 @@ QJsonArray messages(const QJsonObject& report)
     return report.value(QStringLiteral("messages")).toArray();
 }
 
+// Each box the program asked for, as "kind | title | text | parent or none".
+QStringList boxes(const QJsonObject& report)
+{
+    QStringList list;
+    for (const QJsonValue& v : messages(report)) {
+        const QJsonObject m = v.toObject();
+        list << QStringList({m.value(QStringLiteral("kind")).toString(), m.value(QStringLiteral("title")).toString(),
+                             m.value(QStringLiteral("text")).toString(),
+                             m.value(QStringLiteral("hadParent")).toBool() ? QStringLiteral("parent")
+                                                                           : QStringLiteral("none")})
+                    .join(QStringLiteral(" | "));
+    }
+    return list;
+}
+
 QJsonObject running(const QJsonObject& report)
 {
     return report.value(QStringLiteral("running")).toObject();
@@ -167,8 +182,6 @@ QJsonObject config(const QJsonObject& report)
 {
     return running(report).value(QStringLiteral("config")).toObject();
 }
-
-const QString kAlreadyRunning = QStringLiteral("Quillet 2024 is already running!");
 
 } // namespace
 
@@ -257,14 +270,9 @@ private slots:
         const QJsonObject report = scene.run();
         QCOMPARE(report.value(QStringLiteral("exitCode")).toInt(), -1);
         QVERIFY(!report.contains(QStringLiteral("running")));
-        const QJsonArray boxes = messages(report);
-        QCOMPARE(boxes.size(), 1);
-        const QJsonObject box = boxes.first().toObject();
-        QCOMPARE(box.value(QStringLiteral("kind")).toString(), QStringLiteral("critical"));
-        QCOMPARE(box.value(QStringLiteral("title")).toString(), QStringLiteral("Error"));
-        QCOMPARE(box.value(QStringLiteral("text")).toString(),
-                 QStringLiteral("Program cannot read/write config file %1.").arg(database));
-        QVERIFY(!box.value(QStringLiteral("hadParent")).toBool());
+        QCOMPARE(boxes(report),
+                 QStringList(QStringLiteral("critical | Error | Program cannot read/write config file %1. | none")
+                                 .arg(database)));
 
         const QStringList texts = logTexts(logLines(scene.runDir() + QStringLiteral("/log2024.txt")).mid(1));
         QCOMPARE(texts.size(), 2);
@@ -283,13 +291,7 @@ private slots:
         const QJsonObject report = scene.run();
         QCOMPARE(report.value(QStringLiteral("exitCode")).toInt(), 0);
         QVERIFY(running(report).value(QStringLiteral("windowShown")).toBool());
-        const QJsonArray boxes = messages(report);
-        QCOMPARE(boxes.size(), 1);
-        const QJsonObject box = boxes.first().toObject();
-        QCOMPARE(box.value(QStringLiteral("kind")).toString(), QStringLiteral("information"));
-        QCOMPARE(box.value(QStringLiteral("title")).toString(), QStringLiteral("Quillet"));
-        QCOMPARE(box.value(QStringLiteral("text")).toString(), QStringLiteral("App folder is read only!"));
-        QVERIFY(!box.value(QStringLiteral("hadParent")).toBool());
+        QCOMPARE(boxes(report), QStringList(QStringLiteral("information | Quillet | App folder is read only! | none")));
         QVERIFY(QFileInfo(scene.runDir()).isFile());
     }
 
@@ -298,7 +300,7 @@ private slots:
     void configurationPrecedence_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("runFile");   // the key's line in the run-folder file, if any
+        QTest::addColumn<QString>("runFile");   // the key's value in the run-folder file, if any
         QTest::addColumn<QString>("progFile");  // and in the program-folder file
         QTest::addColumn<QString>("expected");  // {parent} = the folder above the program's
 
@@ -314,7 +316,7 @@ private slots:
         QTest::newRow("EOLSERVER mode default") << "EOLSERVER" << "" << "" << CT1AppConfig::kAgencyHost;
         QTest::newRow("EOLSERVER run file") << "EOLSERVER" << "127.0.0.1:8443" << "" << "127.0.0.1:8443";
         QTest::newRow("EOLSERVER both") << "EOLSERVER" << "127.0.0.1:1" << "127.0.0.1:2" << "127.0.0.1:2";
-        QTest::newRow("EOLSERVER emptied in a file") << "EOLSERVER" << "" << "" << CT1AppConfig::kAgencyHost;
+        QTest::newRow("EOLSERVER emptied in a file") << "EOLSERVER" << "(empty)" << "" << CT1AppConfig::kAgencyHost;
         QTest::newRow("PrintServer mode default") << "PrintServer" << "" << "" << CT1AppConfig::kPrintServiceHost;
         QTest::newRow("software code default") << "NetfileSoftwareCode" << "" << "" << "095";
         QTest::newRow("software code run file") << "EfileSoftwareCode" << "123" << "" << "123";
@@ -335,8 +337,8 @@ private slots:
         QFETCH(QString, expected);
         Scene scene;
         scene.useOwnProgramCopy();
-        if (QTest::currentDataTag() == QLatin1String("EOLSERVER emptied in a file"))
-            scene.writeFile(scene.runDir() + QStringLiteral("/gr_path.ini"), "EOLSERVER=\n");
+        if (runFile == QLatin1String("(empty)"))
+            runFile = QStringLiteral(" ");
         if (!runFile.isEmpty())
             scene.writeFile(scene.runDir() + QStringLiteral("/gr_path.ini"), (key + '=' + runFile + '\n').toUtf8());
         if (!progFile.isEmpty())
@@ -426,13 +428,8 @@ private slots:
 
         const QJsonObject second = scene.run(QStringLiteral("second"));
         QCOMPARE(second.value(QStringLiteral("exitCode")).toInt(), 0);
-        const QJsonArray boxes = messages(second);
-        QCOMPARE(boxes.size(), 1);
-        const QJsonObject box = boxes.first().toObject();
-        QCOMPARE(box.value(QStringLiteral("kind")).toString(), QStringLiteral("information"));
-        QCOMPARE(box.value(QStringLiteral("title")).toString(), QStringLiteral("Quillet"));
-        QCOMPARE(box.value(QStringLiteral("text")).toString(), kAlreadyRunning);
-        QVERIFY(!box.value(QStringLiteral("hadParent")).toBool());
+        QCOMPARE(boxes(second),
+                 QStringList(QStringLiteral("information | Quillet | Quillet 2024 is already running! | none")));
         // The second copy completed its own start-up and opened its window.
         QVERIFY(running(second).value(QStringLiteral("windowShown")).toBool());
         const QStringList log = logLines(scene.runDir() + QStringLiteral("/log2024.txt"));
