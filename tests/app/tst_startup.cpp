@@ -1,7 +1,6 @@
 // The program's start-up and single-instance guard, each run in processes of
-// its own (tests/app/startup_helper.cpp) with a private home, temp folder and,
-// where a test needs the program-folder configuration file, a private copy of
-// the program.
+// its own (tests/app/startup_helper.cpp) with a private home, temp folder and
+// copy of the program.
 
 #include "CT1AppConfig.h"
 
@@ -33,7 +32,11 @@ public:
         root.mkpath(QStringLiteral("tmp"));
         QFile::setPermissions(path(QStringLiteral("home/.run")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        m_program = QStringLiteral(QUILLET_STARTUP_HELPER);
+        // A copy of its own in <scene>/prog/bin, so that the "gr_path.ini"
+        // beside the program is this scene's alone.
+        root.mkpath(QStringLiteral("prog/bin"));
+        m_program = path(QStringLiteral("prog/bin/quillet_startup_helper"));
+        QVERIFY(QFile::copy(QStringLiteral(QUILLET_STARTUP_HELPER), m_program));
     }
 
     QString path(const QString& relative) const { return QDir(m_dir.path()).filePath(relative); }
@@ -44,16 +47,6 @@ public:
     QString tmp() const { return path(QStringLiteral("tmp")); }
     QString program() const { return m_program; }
     QString programDir() const { return QFileInfo(m_program).absolutePath(); }
-
-    // Runs the program from a copy in <scene>/prog/bin, so that a
-    // "gr_path.ini" beside it is this scene's own.
-    void useOwnProgramCopy()
-    {
-        QDir().mkpath(path(QStringLiteral("prog/bin")));
-        const QString copy = path(QStringLiteral("prog/bin/quillet_startup_helper"));
-        QVERIFY(QFile::copy(m_program, copy));
-        m_program = copy;
-    }
 
     void writeFile(const QString& file, const QByteArray& content) const
     {
@@ -336,7 +329,6 @@ private slots:
         QFETCH(QString, progFile);
         QFETCH(QString, expected);
         Scene scene;
-        scene.useOwnProgramCopy();
         if (runFile == QLatin1String("(empty)"))
             runFile = QStringLiteral(" ");
         if (!runFile.isEmpty())
@@ -363,7 +355,6 @@ private slots:
     {
         QFETCH(QString, file);
         Scene scene;
-        scene.useOwnProgramCopy();
         const QString ini = (file == QLatin1String("run") ? scene.runDir() : scene.programDir())
             + QStringLiteral("/gr_path.ini");
         scene.writeFile(ini, "MODEDEBUG=1\nNetfile20=1\nPrintServer=127.0.0.1:9443\n");
