@@ -7,3 +7,4 @@
 #include "Formats.h"
 #include "GlobalTables.h"
 #include "QWebClient.h"
+#include "CAppConfig.h"

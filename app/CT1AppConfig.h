@@ -1,0 +1,89 @@
+#pragma once
+
+#include "CAppConfig.h"
+#include "CString.h"
+
+#include <QString>
+
+// Every setting of the program. Values start from the constructor's defaults;
+// start-up then lays the default folders, the two configuration files
+// "gr_path.ini", the mode's default hosts and the stored preferences over them.
+// The rest of the program reads (and the preferences dialog writes) the
+// members directly.
+class CT1AppConfig : public CAppConfig
+{
+public:
+    CT1AppConfig();
+    ~CT1AppConfig() override;
+
+    // Default folders beside the program and in the tax-year folder.
+    void setFolders(const QString& appDir, const QString& dataDir);
+    // Fills the hosts and software codes that are still empty, by mode.
+    void setDefaultHosts();
+
+    // Built-in hosts. They are placeholders that reach nobody: the real hosts
+    // are set in "gr_path.ini" (EOLSERVER, PrintServer, TalveroWebServer).
+    static const char* const kAgencyHost;         // revenue agency, production
+    static const char* const kAgencyTestHost;     // revenue agency, certification test
+    static const char* const kESignHost;          // e-signature service, production
+    static const char* const kESignTestHost;      // e-signature service, test
+    static const char* const kESignTestHost2;     // e-signature service, second test host
+    static const char* const kPrintServiceHost;   // maker's print service
+    static const char* const kMakerWebServer;     // maker's web server
+
+    CString NetfileSoftwareCode;
+    CString NetfileSoftwareDate;
+    CString EfileSoftwareCode;
+    CString EfileSoftwareDate;
+    CString EOLSERVER;
+    CString PrintServer;
+    CString TalveroWebServer;
+    CString URL_SEND_RETURN_FILE;
+    CString URL_SEND_COMMENT;
+    CString LeftPaneSize;
+    CString BKColor;
+    CString FontSize;
+    CString programParentDir;
+    CString PDFPATH;
+    CString XMLPATH;
+    CString GFORM_XMLPATH;
+    CString HTMLPATH;
+    CString EFILEXML_TEMPLATE_PATH;
+    CString JAVACLASSPATH;
+    CString JAVAPROJPATH;
+    CString JVMPATH;
+    CString BusinessName;
+    CString BusinessAddr;
+    CString BusinessCity;
+    CString BusinessProv;
+    CString BusinessPostcode;
+    CString BusinessPhone;
+    CString BusinessEFileNum;
+    CString BusinessEFilePassword;
+    CString T1013BusiNumber;
+    CString T1013BusiName;
+    CString T1013GroupID;
+    CString T1013GroupName;
+    CString T1013RepID;
+    CString T1013RepFirstName;
+    CString T1013RepLastName;
+    CString T1013MailAddr;
+    CString T1013Phone;
+    CString T1013Fax;
+    CString RetPath;
+    CString RetPdfPath;
+    CString netfileDir;
+    int PdfPathSameAsRet;
+    bool PrintLogo;
+    bool PrintHeader;
+    bool PrintTailer;
+    bool CanCreateNetfile;
+    bool Netfile20;
+    bool ShowRelMsg;
+    bool FilingReport;
+    CString QuorvelEmail;
+    CString QuorvelPswd;
+    CString QVFromEmail;
+    CString eSignHost;
+    bool MODEDEBUG;
+};

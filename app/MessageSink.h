@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// One modal message box the program wants shown.
+struct MessageRequest
+{
+    enum Kind { Information, Warning, Question, Critical };
+
+    Kind kind = Information;
+    QWidget* parent = nullptr;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// Every message box of the program passes through one sink, which shows it
+// and answers with the button pressed (NoButton when the box was closed).
+// Tests put a sink in its place that records the boxes and gives scripted
+// answers, so nothing waits for a person.
+using MessageSink = std::function<QMessageBox::StandardButton(const MessageRequest&)>;
+
+// Replaces the sink; an empty one brings back the real message boxes.
+void setMessageSink(MessageSink sink);
+
+// Hands one box to the current sink and returns its answer.
+QMessageBox::StandardButton sendMessage(const MessageRequest& request);
+
+// The default sink: a real QMessageBox.
+QMessageBox::StandardButton showMessageBox(const MessageRequest& request);

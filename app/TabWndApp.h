@@ -1,0 +1,87 @@
+#pragma once
+
+#include "CSqliteDBManager.h"
+#include "CString.h"
+#include "CT1AppConfig.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+
+class MainWindow;
+class QWidget;
+
+// The application object: one per process, reached everywhere through
+// theApp(). It owns the settings, the working folders, the program log and the
+// local database for the whole run.
+class TabWndApp : public QApplication
+{
+    Q_OBJECT
+
+public:
+    // Creates the object on the first call; later calls return it.
+    static TabWndApp* instance(int& argc, char** argv);
+    // Saves the window preferences and closes the database.
+    ~TabWndApp() override;
+
+    // The start-up sequence: folders, program log, database, settings.
+    // 0 on success, 101 when the database could not be opened.
+    int initialize();
+
+    // Asks the maker's web server for a newer release; always 0.
+    int checkNewVersion();
+
+    // Program log "log2024.txt" in the run folder.
+    void createLogFile();
+    void log(const char* message);
+    // out = the filing result file (resultFile) or the filing log.
+    void getFilingLogPath(QString& out, bool resultFile);
+    // Appends one record to the filing log; always 0.
+    int appendFilingLog(const QString& name, const QString& result, const QString& confirmation,
+                        const QString& message);
+
+    // Opens the database in the folder; the folder comes back as the file's
+    // full path. 0 opened, 99 not opened.
+    int openDatabase(CString& folder);
+
+    // Stored preferences; always 0.
+    int loadPreferences();
+    int saveWindowPreferences();
+
+    CString logPath;
+    // The taxpayer and return-file list models of the welcome view follow
+    // here, with the database records that fill them.
+    CT1AppConfig config;
+    MainWindow* mainWindow = nullptr;
+    QString separator;
+    CString appDir;
+    CString docsDir;
+    CString appLocalDir;
+    CString runDir;
+    CString commonDir;
+    CString lastOpenPath;
+    CString lastImportPath;
+    CSqliteDBManager dbManager;
+
+private:
+    TabWndApp(int& argc, char** argv);
+};
+
+// The application object; null until TabWndApp::instance has run.
+TabWndApp* theApp();
+
+// Title of every message box: "Quillet", with " - Testing" in testing mode.
+extern QString appTitle;
+
+// Information box with one Ok button over the parent, or over the main window
+// when the parent is null; always 1.
+int showInfoMessage(const QString& text, QWidget* parent = nullptr);
+// Yes/No question over the parent or the main window; true only for Yes (or Ok).
+bool askYesNo(const QString& text, QWidget* parent = nullptr);
+// Question with the caller's buttons over exactly the given parent.
+QMessageBox::StandardButton askQuestion(const QString& text, QWidget* parent,
+                                        QMessageBox::StandardButtons buttons);
+
+// The wait cursor around a lengthy operation; the two calls always pair.
+void showWaitCursor();
+void restoreWaitCursor();

@@ -1,0 +1,461 @@
+// The program's start-up and single-instance guard, each run in processes of
+// its own (tests/app/startup_helper.cpp) with a private home, temp folder and
+// copy of the program.
+
+#include "CT1AppConfig.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <unistd.h>
+
+namespace {
+
+// One start-up scene: a home, a temp folder shared by the processes started
+// in it, and the program (the helper, or a copy of it in a folder of its own).
+class Scene
+{
+public:
+    Scene()
+    {
+        QDir root(m_dir.path());
+        root.mkpath(QStringLiteral("home/.config"));
+        root.mkpath(QStringLiteral("home/.local/share"));
+        root.mkpath(QStringLiteral("home/.cache"));
+        root.mkpath(QStringLiteral("home/.run"));
+        root.mkpath(QStringLiteral("tmp"));
+        QFile::setPermissions(path(QStringLiteral("home/.run")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // A copy of its own in <scene>/prog/bin, so that the "gr_path.ini"
+        // beside the program is this scene's alone.
+        root.mkpath(QStringLiteral("prog/bin"));
+        m_program = path(QStringLiteral("prog/bin/quillet_startup_helper"));
+        QVERIFY(QFile::copy(QStringLiteral(QUILLET_STARTUP_HELPER), m_program));
+    }
+
+    QString path(const QString& relative) const { return QDir(m_dir.path()).filePath(relative); }
+    QString home() const { return path(QStringLiteral("home")); }
+    QString documents() const { return path(QStringLiteral("home/Documents/quillet")); }
+    QString appLocal() const { return path(QStringLiteral("home/.local/share/Talvero/quillet_2024d")); }
+    QString runDir() const { return appLocal() + QStringLiteral("/run"); }
+    QString tmp() const { return path(QStringLiteral("tmp")); }
+    QString program() const { return m_program; }
+    QString programDir() const { return QFileInfo(m_program).absolutePath(); }
+
+    void writeFile(const QString& file, const QByteArray& content) const
+    {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    }
+
+    QProcessEnvironment environment(const QString& report, const QString& release = QString()) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home() + QStringLiteral("/.config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home() + QStringLiteral("/.local/share"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home() + QStringLiteral("/.cache"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home() + QStringLiteral("/.run"));
+        env.insert(QStringLiteral("TMPDIR"), tmp());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QUILLET_HELPER_REPORT"), report);
+        if (release.isEmpty())
+            env.remove(QStringLiteral("QUILLET_HELPER_RELEASE"));
+        else
+            env.insert(QStringLiteral("QUILLET_HELPER_RELEASE"), release);
+        return env;
+    }
+
+    // Starts the program; with a release file it stays running until that
+    // file exists.
+    void start(QProcess& process, const QString& name, const QString& release = QString()) const
+    {
+        process.setProcessEnvironment(environment(reportOf(name), release));
+        process.setWorkingDirectory(home());
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(m_program, QStringList());
+    }
+
+    QString reportOf(const QString& name) const { return path(name + QStringLiteral(".json")); }
+
+    // Runs the program to its end and returns its report.
+    QJsonObject run(const QString& name = QStringLiteral("run")) const
+    {
+        QProcess process;
+        start(process, name);
+        if (!process.waitForFinished(30000)) {
+            process.kill();
+            process.waitForFinished();
+            qWarning("the program did not end");
+            return QJsonObject();
+        }
+        return readJson(reportOf(name));
+    }
+
+    static QJsonObject readJson(const QString& file)
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return QJsonObject();
+        return QJsonDocument::fromJson(f.readAll()).object();
+    }
+
+    // Waits until a program started with a release file has its window up.
+    bool waitUntilRunning(const QString& name) const
+    {
+        const QString ready = reportOf(name) + QStringLiteral(".ready");
+        for (int i = 0; i < 1500 && !QFileInfo::exists(ready); ++i)
+            QThread::msleep(20);
+        return QFileInfo::exists(ready);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_program;
+};
+
+QStringList logLines(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The texts of the log lines after their "Log: yyyy-MM-dd HH:mm:ss " prefix;
+// an entry "BAD: ..." for a line of any other shape.
+QStringList logTexts(const QStringList& lines)
+{
+    static const QRegularExpression shape(QStringLiteral("^Log: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d (.*)$"));
+    QStringList texts;
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch m = shape.match(line);
+        texts << (m.hasMatch() ? m.captured(1) : QStringLiteral("BAD: ") + line);
+    }
+    return texts;
+}
+
+QJsonArray messages(const QJsonObject& report)
+{
+    return report.value(QStringLiteral("messages")).toArray();
+}
+
+// Each box the program asked for, as "kind | title | text | parent or none".
+QStringList boxes(const QJsonObject& report)
+{
+    QStringList list;
+    for (const QJsonValue& v : messages(report)) {
+        const QJsonObject m = v.toObject();
+        list << QStringList({m.value(QStringLiteral("kind")).toString(), m.value(QStringLiteral("title")).toString(),
+                             m.value(QStringLiteral("text")).toString(),
+                             m.value(QStringLiteral("hadParent")).toBool() ? QStringLiteral("parent")
+                                                                           : QStringLiteral("none")})
+                    .join(QStringLiteral(" | "));
+    }
+    return list;
+}
+
+QJsonObject running(const QJsonObject& report)
+{
+    return report.value(QStringLiteral("running")).toObject();
+}
+
+QJsonObject config(const QJsonObject& report)
+{
+    return running(report).value(QStringLiteral("config")).toObject();
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstStartSetsUpFoldersLogAndDatabase()
+    {
+        Scene scene;
+        const QJsonObject report = scene.run();
+        QCOMPARE(report.value(QStringLiteral("exitCode")).toInt(), 0);
+        QCOMPARE(messages(report).size(), 0);
+
+        const QJsonObject app = running(report);
+        QVERIFY(app.value(QStringLiteral("windowShown")).toBool());
+        QVERIFY(app.value(QStringLiteral("dbOpened")).toBool());
+        QCOMPARE(app.value(QStringLiteral("appTitle")).toString(), QStringLiteral("Quillet"));
+        QCOMPARE(app.value(QStringLiteral("docsDir")).toString(), scene.documents() + QStringLiteral("/2024"));
+        QCOMPARE(app.value(QStringLiteral("commonDir")).toString(), scene.documents() + QStringLiteral("/common"));
+        QCOMPARE(app.value(QStringLiteral("runDir")).toString(), scene.runDir());
+        QCOMPARE(app.value(QStringLiteral("appDir")).toString(), scene.programDir());
+        QCOMPARE(config(report).value(QStringLiteral("RetPath")).toString(),
+                 scene.documents() + QStringLiteral("/2024/data"));
+
+        QVERIFY(QFileInfo(scene.documents() + QStringLiteral("/2024/data")).isDir());
+        QVERIFY(QFileInfo(scene.documents() + QStringLiteral("/common/mydata01.db")).isFile());
+
+        const QStringList lines = logLines(scene.runDir() + QStringLiteral("/log2024.txt"));
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(lines.first(), QStringLiteral("Log file created"));
+        const QString debugInfo = QStringLiteral(" Common path : %1/common; data=%1/2024/data").arg(scene.documents());
+        const QStringList expected = {
+            QStringLiteral("Only one instance of talvero can run"),
+            QStringLiteral("run path ") + scene.runDir(),
+            QStringLiteral("check 70"),
+            QStringLiteral("check 80"),
+            scene.runDir() + QStringLiteral("/gr_path.ini"),
+            scene.programDir() + QStringLiteral("/gr_path.ini"),
+            debugInfo,
+            QStringLiteral("check 90"),
+        };
+        QCOMPARE(logTexts(lines.mid(1)), expected);
+    }
+
+    void programLogIsCreatedAnewAtEachStart()
+    {
+        Scene scene;
+        QCOMPARE(scene.run().value(QStringLiteral("exitCode")).toInt(), 0);
+        const QString log = scene.runDir() + QStringLiteral("/log2024.txt");
+        {
+            QFile f(log);
+            QVERIFY(f.open(QIODevice::Append));
+            f.write("left from the earlier start\n");
+        }
+        QCOMPARE(scene.run().value(QStringLiteral("exitCode")).toInt(), 0);
+        const QStringList lines = logLines(log);
+        QCOMPARE(lines.first(), QStringLiteral("Log file created"));
+        QCOMPARE(lines.count(QStringLiteral("Log file created")), 1);
+        QVERIFY(!lines.contains(QStringLiteral("left from the earlier start")));
+        QCOMPARE(lines.size(), 9);
+    }
+
+    void databaseThatCannotOpenStopsStartUp_data()
+    {
+        QTest::addColumn<QString>("blocker");
+        QTest::newRow("common folder is a file") << "common";
+        QTest::newRow("database is a folder") << "database folder";
+        QTest::newRow("database is not a database") << "garbage";
+    }
+
+    void databaseThatCannotOpenStopsStartUp()
+    {
+        QFETCH(QString, blocker);
+        Scene scene;
+        const QString common = scene.documents() + QStringLiteral("/common");
+        const QString database = common + QStringLiteral("/mydata01.db");
+        if (blocker == QLatin1String("common"))
+            scene.writeFile(common, "not a folder");
+        else if (blocker == QLatin1String("database folder"))
+            QVERIFY(QDir().mkpath(database));
+        else
+            scene.writeFile(database, QByteArray(4096, 'x'));
+
+        const QJsonObject report = scene.run();
+        QCOMPARE(report.value(QStringLiteral("exitCode")).toInt(), -1);
+        QVERIFY(!report.contains(QStringLiteral("running")));
+        QCOMPARE(boxes(report),
+                 QStringList(QStringLiteral("critical | Error | Program cannot read/write config file %1. | none")
+                                 .arg(database)));
+
+        const QStringList texts = logTexts(logLines(scene.runDir() + QStringLiteral("/log2024.txt")).mid(1));
+        QCOMPARE(texts.size(), 2);
+        QVERIFY(texts.last().startsWith(QStringLiteral("run path ")));
+        if (blocker == QLatin1String("garbage")) {
+            QFile f(database);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray(4096, 'x'));
+        }
+    }
+
+    void runFolderThatCannotBeCreatedIsReportedAndStartUpGoesOn()
+    {
+        Scene scene;
+        scene.writeFile(scene.runDir(), "a file where the run folder belongs");
+        const QJsonObject report = scene.run();
+        QCOMPARE(report.value(QStringLiteral("exitCode")).toInt(), 0);
+        QVERIFY(running(report).value(QStringLiteral("windowShown")).toBool());
+        QCOMPARE(boxes(report), QStringList(QStringLiteral("information | Quillet | App folder is read only! | none")));
+        QVERIFY(QFileInfo(scene.runDir()).isFile());
+    }
+
+    // Which file sets a setting: the program-folder file wins over the
+    // run-folder file, which wins over the built-in value.
+    void configurationPrecedence_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("runFile");   // the key's value in the run-folder file, if any
+        QTest::addColumn<QString>("progFile");  // and in the program-folder file
+        QTest::addColumn<QString>("expected");  // {parent} = the folder above the program's
+
+        QTest::newRow("LeftPaneSize built in") << "LeftPaneSize" << "" << "" << "270";
+        QTest::newRow("LeftPaneSize run file") << "LeftPaneSize" << "300" << "" << "300";
+        QTest::newRow("LeftPaneSize program file") << "LeftPaneSize" << "" << "350" << "350";
+        QTest::newRow("LeftPaneSize both") << "LeftPaneSize" << "300" << "350" << "350";
+        QTest::newRow("PDFPATH default folder") << "PDFPATH" << "" << "" << "{parent}/pdf";
+        QTest::newRow("PDFPATH run file") << "PDFPATH" << "/srv/pdf-run" << "" << "/srv/pdf-run";
+        QTest::newRow("PDFPATH both") << "PDFPATH" << "/srv/pdf-run" << "/srv/pdf-prog" << "/srv/pdf-prog";
+        QTest::newRow("JAVACLASSPATH default") << "JAVACLASSPATH" << "" << ""
+                                               << "{parent}/bin/pdfcore13.jar:{parent}/bin/mr.jar";
+        QTest::newRow("EOLSERVER mode default") << "EOLSERVER" << "" << "" << CT1AppConfig::kAgencyHost;
+        QTest::newRow("EOLSERVER run file") << "EOLSERVER" << "127.0.0.1:8443" << "" << "127.0.0.1:8443";
+        QTest::newRow("EOLSERVER both") << "EOLSERVER" << "127.0.0.1:1" << "127.0.0.1:2" << "127.0.0.1:2";
+        QTest::newRow("EOLSERVER emptied in a file") << "EOLSERVER" << "(empty)" << "" << CT1AppConfig::kAgencyHost;
+        QTest::newRow("PrintServer mode default") << "PrintServer" << "" << "" << CT1AppConfig::kPrintServiceHost;
+        QTest::newRow("software code default") << "NetfileSoftwareCode" << "" << "" << "095";
+        QTest::newRow("software code run file") << "EfileSoftwareCode" << "123" << "" << "123";
+        QTest::newRow("TalveroWebServer both") << "TalveroWebServer" << "a.test" << "b.test" << "b.test";
+        QTest::newRow("Netfile20 built in") << "Netfile20" << "" << "" << "true";
+        QTest::newRow("Netfile20 run file") << "Netfile20" << "0" << "" << "false";
+        QTest::newRow("Netfile20 both") << "Netfile20" << "no" << "yes" << "true";
+        QTest::newRow("FilingReport built in") << "FilingReport" << "" << "" << "false";
+        QTest::newRow("FilingReport program file") << "FilingReport" << "" << "true" << "true";
+        QTest::newRow("MODEDEBUG both") << "MODEDEBUG" << "1" << "0" << "false";
+    }
+
+    void configurationPrecedence()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, runFile);
+        QFETCH(QString, progFile);
+        QFETCH(QString, expected);
+        Scene scene;
+        if (runFile == QLatin1String("(empty)"))
+            runFile = QStringLiteral(" ");
+        if (!runFile.isEmpty())
+            scene.writeFile(scene.runDir() + QStringLiteral("/gr_path.ini"), (key + '=' + runFile + '\n').toUtf8());
+        if (!progFile.isEmpty())
+            scene.writeFile(scene.programDir() + QStringLiteral("/gr_path.ini"), (key + '=' + progFile + '\n').toUtf8());
+
+        const QJsonObject report = scene.run();
+        QCOMPARE(report.value(QStringLiteral("exitCode")).toInt(), 0);
+        const QJsonValue value = config(report).value(key);
+        const QString actual = value.isBool() ? QString::fromLatin1(value.toBool() ? "true" : "false") : value.toString();
+        expected.replace(QStringLiteral("{parent}"), scene.path(QStringLiteral("prog")));
+        QCOMPARE(actual, expected);
+    }
+
+    void testingMode_data()
+    {
+        QTest::addColumn<QString>("file");  // where MODEDEBUG=1 is set
+        QTest::newRow("run-folder file") << "run";
+        QTest::newRow("program-folder file") << "program";
+    }
+
+    void testingMode()
+    {
+        QFETCH(QString, file);
+        Scene scene;
+        const QString ini = (file == QLatin1String("run") ? scene.runDir() : scene.programDir())
+            + QStringLiteral("/gr_path.ini");
+        scene.writeFile(ini, "MODEDEBUG=1\nNetfile20=1\nPrintServer=127.0.0.1:9443\n");
+
+        const QJsonObject report = scene.run();
+        QCOMPARE(report.value(QStringLiteral("exitCode")).toInt(), 0);
+        QCOMPARE(running(report).value(QStringLiteral("appTitle")).toString(), QStringLiteral("Quillet - Testing"));
+        const QJsonObject c = config(report);
+        QCOMPARE(c.value(QStringLiteral("MODEDEBUG")).toBool(), true);
+        QCOMPARE(c.value(QStringLiteral("Netfile20")).toBool(), false);
+        QCOMPARE(c.value(QStringLiteral("EOLSERVER")).toString(), QString::fromLatin1(CT1AppConfig::kAgencyTestHost));
+        QCOMPARE(c.value(QStringLiteral("eSignHost")).toString(), QString::fromLatin1(CT1AppConfig::kESignTestHost));
+        // A host set in a file is never replaced by the mode's default.
+        QCOMPARE(c.value(QStringLiteral("PrintServer")).toString(), QStringLiteral("127.0.0.1:9443"));
+    }
+
+    void badConfigurationFilesLeaveDefaults_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("leftPaneSize");
+        QTest::newRow("unknown keys and bad values") << QByteArray("NoSuchKey=1\nMODEDEBUG=maybe\nNetfile20=\n"
+                                                                   "just some words\n=no key\nLeftPaneSize=321\n")
+                                                     << "321";
+        QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe=\x01\n\x80\x81", 8) << "270";
+        QTest::newRow("a folder in place of the file") << QByteArray() << "270";
+        QTest::newRow("no read permission") << QByteArray("MODEDEBUG=1\nLeftPaneSize=999\n") << "270";
+    }
+
+    void badConfigurationFilesLeaveDefaults()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, leftPaneSize);
+        Scene scene;
+        const QString ini = scene.runDir() + QStringLiteral("/gr_path.ini");
+        if (QTest::currentDataTag() == QLatin1String("a folder in place of the file")) {
+            QVERIFY(QDir().mkpath(ini));
+        } else {
+            scene.writeFile(ini, content);
+            if (QTest::currentDataTag() == QLatin1String("no read permission")) {
+                if (geteuid() == 0)
+                    QSKIP("root reads any file");
+                QVERIFY(QFile::setPermissions(ini, QFileDevice::WriteOwner));
+            }
+        }
+        const QJsonObject report = scene.run();
+        QCOMPARE(report.value(QStringLiteral("exitCode")).toInt(), 0);
+        QCOMPARE(messages(report).size(), 0);
+        QCOMPARE(running(report).value(QStringLiteral("appTitle")).toString(), QStringLiteral("Quillet"));
+        const QJsonObject c = config(report);
+        QCOMPARE(c.value(QStringLiteral("MODEDEBUG")).toBool(), false);
+        QCOMPARE(c.value(QStringLiteral("Netfile20")).toBool(), true);
+        QCOMPARE(c.value(QStringLiteral("LeftPaneSize")).toString(), leftPaneSize);
+    }
+
+    void secondInstanceWarnsAndGoesOn()
+    {
+        Scene scene;
+        const QString release = scene.path(QStringLiteral("release"));
+        QProcess first;
+        scene.start(first, QStringLiteral("first"), release);
+        QVERIFY(scene.waitUntilRunning(QStringLiteral("first")));
+
+        const QJsonObject second = scene.run(QStringLiteral("second"));
+        QCOMPARE(second.value(QStringLiteral("exitCode")).toInt(), 0);
+        QCOMPARE(boxes(second),
+                 QStringList(QStringLiteral("information | Quillet | Quillet 2024 is already running! | none")));
+        // The second copy completed its own start-up and opened its window.
+        QVERIFY(running(second).value(QStringLiteral("windowShown")).toBool());
+        const QStringList log = logLines(scene.runDir() + QStringLiteral("/log2024.txt"));
+        QCOMPARE(log.first(), QStringLiteral("Log file created"));
+        QCOMPARE(log.count(QStringLiteral("Log file created")), 1);
+
+        scene.writeFile(release, "");
+        QVERIFY(first.waitForFinished(30000));
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(messages(Scene::readJson(scene.reportOf(QStringLiteral("first")))).size(), 0);
+
+        // With the first copy gone, the next start is alone again.
+        QCOMPARE(messages(scene.run(QStringLiteral("third"))).size(), 0);
+    }
+
+    void guardLeftByKilledProcessDoesNotBlockLaterStarts()
+    {
+        Scene scene;
+        QProcess victim;
+        scene.start(victim, QStringLiteral("victim"), scene.path(QStringLiteral("never")));
+        QVERIFY(scene.waitUntilRunning(QStringLiteral("victim")));
+        victim.kill();
+        QVERIFY(victim.waitForFinished(30000));
+
+        // The killed copy left its shared-memory segment behind.
+        const QStringList left = QDir(scene.tmp()).entryList(QDir::Files);
+        QVERIFY2(left.filter(QStringLiteral("qipc_sharedmemory_")).size() == 1, qPrintable(left.join(' ')));
+
+        for (const QString& name : {QStringLiteral("after1"), QStringLiteral("after2")}) {
+            const QJsonObject report = scene.run(name);
+            QCOMPARE(report.value(QStringLiteral("exitCode")).toInt(), 0);
+            QCOMPARE(messages(report).size(), 0);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
