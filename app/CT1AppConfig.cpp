@@ -1,5 +1,7 @@
 #include "CT1AppConfig.h"
 
+#include "CWebInfoUtil.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -30,6 +32,7 @@ CT1AppConfig::CT1AppConfig()
     // Filing reports go to an outside service: only when the user asks.
     , FilingReport(false)
     , MODEDEBUG(false)
+    , VersionInfoServer(CWebInfoUtil::defaultHost)
 {
     registerStringVal("NetfileSoftwareCode", &NetfileSoftwareCode);
     registerStringVal("NetfileSoftwareDate", &NetfileSoftwareDate);
@@ -60,6 +63,7 @@ CT1AppConfig::CT1AppConfig()
     registerStringVal("QVFromEmail", &QVFromEmail);
     registerStringVal("EOLSERVER", &EOLSERVER);
     registerBoolVal("MODEDEBUG", &MODEDEBUG);
+    registerStringVal("VersionInfoServer", &VersionInfoServer);
 }
 
 CT1AppConfig::~CT1AppConfig() = default;

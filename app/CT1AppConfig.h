@@ -86,4 +86,6 @@ public:
     CString QVFromEmail;
     CString eSignHost;
     bool MODEDEBUG;
+    // Host the new-version check asks.
+    CString VersionInfoServer;
 };

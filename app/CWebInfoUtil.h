@@ -14,9 +14,10 @@ inline constexpr char kBuildStamp[] = "20250327";
 class CWebInfoUtil
 {
 public:
-    // The maker's web server, the default of the host setting the new-version
-    // check reads.
-    static constexpr char defaultHost[] = "www.talvero.com";
+    // The maker's web server, the default of the VersionInfoServer setting
+    // the new-version check reads. A placeholder that reaches nobody: the real
+    // host is set in "gr_path.ini".
+    static constexpr char defaultHost[] = "www.talvero.invalid";
     static constexpr char infoPath[] = "/phpproj/cvwac/info/velorixinfo.php";
     // The longest token taken from a reply; a longer word is cut.
     static constexpr int maxTokenLength = 63;

@@ -1,5 +1,7 @@
 #include "TabWndApp.h"
 
+#include "CWebInfoUtil.h"
+
 #include "FileNames.h"
 #include "Formats.h"
 #include "MainWindow.h"
@@ -147,7 +149,12 @@ int TabWndApp::initialize()
 
 int TabWndApp::checkNewVersion()
 {
-    // The query to the maker's web server comes with the web client.
+    if (config.MODEDEBUG || !config.Netfile20)
+        return 0;
+    CString latest;
+    CWebInfoUtil().query(kEditionCode, kLatestKeyword, &latest, config.VersionInfoServer);
+    if (isNewerRelease(latest))
+        showInfoMessage(QStringLiteral("A new version is avaiable for download/install."), mainWindow);
     return 0;
 }
 

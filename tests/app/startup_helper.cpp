@@ -75,14 +75,13 @@ void inEventLoop()
     g_running = o;
     writeJson(reportPath() + QStringLiteral(".ready"), o);
 
+    // This may run inside a local event loop that began before the program's
+    // own (the new-version query of the first show); quit() is lost there, so
+    // it is asked again until the program's loop takes it.
     const QString release = QString::fromLocal8Bit(qgetenv("QUILLET_HELPER_RELEASE"));
-    if (release.isEmpty()) {
-        QCoreApplication::quit();
-        return;
-    }
     auto* poll = new QTimer(app);
     QObject::connect(poll, &QTimer::timeout, app, [release]() {
-        if (QFileInfo::exists(release))
+        if (release.isEmpty() || QFileInfo::exists(release))
             QCoreApplication::quit();
     });
     poll->start(20);

@@ -50,7 +50,7 @@ private slots:
                               "PrintServer", "TalveroWebServer", "URL_SEND_RETURN_FILE", "URL_SEND_COMMENT",
                               "LeftPaneSize", "PDFPATH", "XMLPATH", "GFORM_XMLPATH", "HTMLPATH",
                               "EFILEXML_TEMPLATE_PATH", "JAVACLASSPATH", "JAVAPROJPATH", "JVMPATH", "QuorvelEmail",
-                              "QuorvelPswd", "QVFromEmail", "EOLSERVER"}));
+                              "QuorvelPswd", "QVFromEmail", "EOLSERVER", "VersionInfoServer"}));
         QCOMPARE(c.boolKeys(), QStringList({"PrintLogo", "PrintHeader", "PrintTailer", "CanCreateNetfile", "Netfile20",
                                             "ShowRelMsg", "FilingReport", "MODEDEBUG"}));
     }
