@@ -19,14 +19,6 @@ CBoolField& CBoolField::operator=(bool value)
     return *this;
 }
 
-bool CBoolField::setVariant(const QVariant& value)
-{
-    if (!value.canConvert<bool>())
-        return false;
-    m_val = value.toBool();
-    return true;
-}
-
 bool CBoolField::serializeValue(MyDataStream& ar, unsigned int)
 {
     if (ar.IsStoring()) {

@@ -14,8 +14,6 @@ public:
     operator bool() const { return m_val; }
 
     FieldKind kind() const override { return KindBool; }
-    QVariant getVariant() const override { return QVariant(m_val); }
-    bool setVariant(const QVariant& value) override;
     bool serializeValue(MyDataStream& ar, unsigned int version) override;
     // "1" or "0".
     CString printText() const override { return CString(m_val ? "1" : "0"); }

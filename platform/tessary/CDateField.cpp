@@ -49,16 +49,6 @@ bool CDateField::loadDate(MyDataStream& ar, QDate& date)
     return true;
 }
 
-bool CDateField::setVariant(const QVariant& value)
-{
-    // A text that is no date is refused; an empty QDate clears the field.
-    const QDate v = value.toDate();
-    if (!v.isValid() && value.userType() != qMetaTypeId<QDate>())
-        return false;
-    m_val = v;
-    return true;
-}
-
 bool CDateField::serializeValue(MyDataStream& ar, unsigned int)
 {
     if (ar.IsStoring()) {

@@ -31,8 +31,6 @@ public:
     static bool loadDate(MyDataStream& ar, QDate& date);
 
     FieldKind kind() const override { return KindDate; }
-    QVariant getVariant() const override { return QVariant(m_val); }
-    bool setVariant(const QVariant& value) override;
     bool serializeValue(MyDataStream& ar, unsigned int version) override;
     // "yyyy-MM-dd" for a present date, else empty.
     CString printText() const override;

@@ -19,16 +19,6 @@ CDateTimeField& CDateTimeField::operator=(const QDateTime& value)
     return *this;
 }
 
-bool CDateTimeField::setVariant(const QVariant& value)
-{
-    // A text that is no date is refused; an empty QDateTime clears the field.
-    const QDateTime v = value.toDateTime();
-    if (!v.isValid() && value.userType() != qMetaTypeId<QDateTime>())
-        return false;
-    m_val = v;
-    return true;
-}
-
 bool CDateTimeField::serializeValue(MyDataStream& ar, unsigned int)
 {
     if (ar.IsStoring()) {

@@ -19,8 +19,6 @@ public:
     bool IsValid() const { return m_val.isValid(); }
 
     FieldKind kind() const override { return KindDateTime; }
-    QVariant getVariant() const override { return QVariant(m_val); }
-    bool setVariant(const QVariant& value) override;
     // The date as a date field stores it, then the time as milliseconds
     // since midnight, -1 for no time.
     bool serializeValue(MyDataStream& ar, unsigned int version) override;

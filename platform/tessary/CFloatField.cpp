@@ -50,16 +50,6 @@ qint64 CFloatField::ToWholeAmount(double value)
     return qint64(std::trunc(value));
 }
 
-bool CFloatField::setVariant(const QVariant& value)
-{
-    bool ok = false;
-    const double v = value.toDouble(&ok);
-    if (!ok)
-        return false;
-    m_val = v;
-    return true;
-}
-
 bool CFloatField::serializeValue(MyDataStream& ar, unsigned int)
 {
     return serializeScalar<double>(ar);

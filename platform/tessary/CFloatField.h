@@ -37,8 +37,6 @@ public:
     static bool p_for_brantock;
 
     FieldKind kind() const override { return KindFloat; }
-    QVariant getVariant() const override { return QVariant(m_val); }
-    bool setVariant(const QVariant& value) override;
     bool serializeValue(MyDataStream& ar, unsigned int version) override;
     // Fixed notation with two decimals.
     CString printText() const override;

@@ -29,16 +29,6 @@ CIntField& CIntField::operator=(int value)
     return *this;
 }
 
-bool CIntField::setVariant(const QVariant& value)
-{
-    bool ok = false;
-    const int v = value.toInt(&ok);
-    if (!ok)
-        return false;
-    m_val = v;
-    return true;
-}
-
 bool CIntField::serializeValue(MyDataStream& ar, unsigned int)
 {
     return serializeScalar<qint32>(ar);

@@ -31,8 +31,6 @@ public:
     bool IsNo() const { return m_val == ANSWER_NO; }
 
     FieldKind kind() const override { return KindInt; }
-    QVariant getVariant() const override { return QVariant(m_val); }
-    bool setVariant(const QVariant& value) override;
     bool serializeValue(MyDataStream& ar, unsigned int version) override;
     CString printText() const override { return CString(QString::number(m_val)); }
 };

@@ -60,19 +60,6 @@ int CStringField::largeSize()
     return s_largeSize;
 }
 
-QVariant CStringField::getVariant() const
-{
-    return QVariant(QString(m_val));
-}
-
-bool CStringField::setVariant(const QVariant& value)
-{
-    if (!value.canConvert<QString>())
-        return false;
-    m_val = value.toString();
-    return true;
-}
-
 bool CStringField::serializeValue(MyDataStream& ar, unsigned int version)
 {
     const bool whole = version >= s_largeSizeVersion;

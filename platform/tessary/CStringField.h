@@ -35,8 +35,6 @@ public:
     static int largeSize();
 
     FieldKind kind() const override { return KindString; }
-    QVariant getVariant() const override;
-    bool setVariant(const QVariant& value) override;
     bool serializeValue(MyDataStream& ar, unsigned int version) override;
     CString printText() const override { return m_val; }
 

@@ -27,6 +27,66 @@ bool sameFieldValue(const T& a, const T& b)
     return a == b;
 }
 
+// A page value taken as a field value; false when it cannot be.
+inline bool fromVariant(const QVariant& v, CString& out)
+{
+    if (!v.canConvert<QString>())
+        return false;
+    out = v.toString();
+    return true;
+}
+
+inline bool fromVariant(const QVariant& v, int& out)
+{
+    bool ok = false;
+    out = v.toInt(&ok);
+    return ok;
+}
+
+inline bool fromVariant(const QVariant& v, double& out)
+{
+    bool ok = false;
+    out = v.toDouble(&ok);
+    return ok;
+}
+
+inline bool fromVariant(const QVariant& v, bool& out)
+{
+    if (!v.canConvert<bool>())
+        return false;
+    out = v.toBool();
+    return true;
+}
+
+// A text that is no date is refused; an empty date (or date-time) clears.
+template <typename DateOrTime>
+bool dateFromVariant(const QVariant& v, DateOrTime& out)
+{
+    out = v.value<DateOrTime>();
+    return out.isValid() || v.userType() == qMetaTypeId<DateOrTime>();
+}
+
+inline bool fromVariant(const QVariant& v, QDate& out)
+{
+    return dateFromVariant(v, out);
+}
+
+inline bool fromVariant(const QVariant& v, QDateTime& out)
+{
+    return dateFromVariant(v, out);
+}
+
+inline QVariant toVariant(const CString& value)
+{
+    return QVariant(QString(value));
+}
+
+template <typename T>
+QVariant toVariant(const T& value)
+{
+    return QVariant(value);
+}
+
 } // namespace tessary_detail
 
 // The part of a field class that only depends on its value type: the value
@@ -36,6 +96,17 @@ class CTypedField : public CField
 {
 public:
     T m_val;
+
+    QVariant getVariant() const override { return tessary_detail::toVariant(m_val); }
+
+    bool setVariant(const QVariant& value) override
+    {
+        T v{};
+        if (!tessary_detail::fromVariant(value, v))
+            return false;
+        m_val = v;
+        return true;
+    }
 
     bool sameValue(const CField& other) const override
     {

@@ -7,9 +7,12 @@
 #include "CStringField.h"
 #include "DoubleLineEdit.h"
 #include "MyDataStream.h"
+#include "StreamBytes.h"
 
 #include <QBuffer>
 #include <QtTest>
+
+using namespace testsupport;
 
 #include <cmath>
 #include <limits>
@@ -63,18 +66,6 @@ QString longText(int length)
     for (int i = 0; i < length; ++i)
         text.append(QChar(i % 7 == 0 ? 0x00e9 : 'a' + i % 26));
     return text;
-}
-
-// Bytes written straight with the stream's operators.
-template <typename... Values>
-QByteArray raw(Values... values)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    MyDataStream ar(&buffer);
-    (ar << ... << values);
-    return bytes;
 }
 
 } // namespace
@@ -163,51 +154,40 @@ private slots:
         QCOMPARE(QString(field.GetTrimedString()), text.trimmed());
     }
 
-    void amountPresence_data()
+    // Presence from 0.009 on, and whole amounts truncated toward zero in 64 bits.
+    void amountConventions_data()
     {
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        constexpr qint64 min = std::numeric_limits<qint64>::min();
+        const double inf = std::numeric_limits<double>::infinity();
         QTest::addColumn<double>("amount");
         QTest::addColumn<bool>("present");
-        QTest::newRow("zero") << 0.0 << false;
-        QTest::newRow("0.004") << 0.004 << false;
-        QTest::newRow("0.0089") << 0.0089 << false;
-        QTest::newRow("0.009") << 0.009 << true;
-        QTest::newRow("-0.009") << -0.009 << true;
-        QTest::newRow("-0.004") << -0.004 << false;
-        QTest::newRow("large") << 1e12 << true;
-        QTest::newRow("NaN") << std::nan("") << false;
-        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << true;
+        QTest::addColumn<qint64>("whole");
+        QTest::newRow("zero") << 0.0 << false << qint64(0);
+        QTest::newRow("0.004") << 0.004 << false << qint64(0);
+        QTest::newRow("0.0089") << 0.0089 << false << qint64(0);
+        QTest::newRow("0.009") << 0.009 << true << qint64(0);
+        QTest::newRow("-0.009") << -0.009 << true << qint64(0);
+        QTest::newRow("-0.004") << -0.004 << false << qint64(0);
+        QTest::newRow("1234.99") << 1234.99 << true << qint64(1234);
+        QTest::newRow("-5.7") << -5.7 << true << qint64(-5);
+        QTest::newRow("beyond 32 bits") << 3000000000000.5 << true << qint64(3000000000000);
+        QTest::newRow("2^63") << 9223372036854775808.0 << true << max;
+        QTest::newRow("-2^63") << -9223372036854775808.0 << true << min;
+        QTest::newRow("1e30") << 1e30 << true << max;
+        QTest::newRow("-infinity") << -inf << true << min;
+        QTest::newRow("NaN") << std::nan("") << false << qint64(0);
     }
 
-    void amountPresence()
+    void amountConventions()
     {
         QFETCH(double, amount);
         QFETCH(bool, present);
+        QFETCH(qint64, whole);
         CFloatField field(0.0, 0);
         field = amount;
         QCOMPARE(field.IsPresent(), present);
         QCOMPARE(CFloatField::IsAmountPresent(amount), present);
-    }
-
-    void wholeAmounts_data()
-    {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<qint64>("whole");
-        QTest::newRow("positive") << 1234.99 << qint64(1234);
-        QTest::newRow("negative") << -5.7 << qint64(-5);
-        QTest::newRow("beyond 32 bits") << 3000000000000.5 << qint64(3000000000000);
-        QTest::newRow("2^63") << 9223372036854775808.0 << std::numeric_limits<qint64>::max();
-        QTest::newRow("-2^63") << -9223372036854775808.0 << std::numeric_limits<qint64>::min();
-        QTest::newRow("1e30") << 1e30 << std::numeric_limits<qint64>::max();
-        QTest::newRow("-infinity") << -std::numeric_limits<double>::infinity() << std::numeric_limits<qint64>::min();
-        QTest::newRow("NaN") << std::nan("") << qint64(0);
-    }
-
-    void wholeAmounts()
-    {
-        QFETCH(double, amount);
-        QFETCH(qint64, whole);
-        CFloatField field(0.0, 0);
-        field = amount;
         QCOMPARE(field.GetWholeAmount(), whole);
     }
 
@@ -402,24 +382,24 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<uint>("version");
-        QTest::newRow("check box 2") << int(CField::KindBool) << raw(quint8(2)) << CURRENT;
-        QTest::newRow("day beyond QDate") << int(CField::KindDate) << raw(std::numeric_limits<qint64>::max())
+        QTest::newRow("check box 2") << int(CField::KindBool) << streamBytes(quint8(2)) << CURRENT;
+        QTest::newRow("day beyond QDate") << int(CField::KindDate) << streamBytes(std::numeric_limits<qint64>::max())
                                           << CURRENT;
-        QTest::newRow("date cut short") << int(CField::KindDate) << raw(qint32(2460000)) << CURRENT;
-        QTest::newRow("a day's milliseconds") << int(CField::KindDateTime) << raw(qint64(2460000), qint32(86400000))
+        QTest::newRow("date cut short") << int(CField::KindDate) << streamBytes(qint32(2460000)) << CURRENT;
+        QTest::newRow("a day's milliseconds") << int(CField::KindDateTime) << streamBytes(qint64(2460000), qint32(86400000))
                                               << CURRENT;
-        QTest::newRow("time -2") << int(CField::KindDateTime) << raw(qint64(2460000), qint32(-2)) << CURRENT;
-        QTest::newRow("amount cut short") << int(CField::KindFloat) << raw(qint32(1)) << CURRENT;
-        QTest::newRow("int cut short") << int(CField::KindInt) << raw(qint16(1)) << CURRENT;
+        QTest::newRow("time -2") << int(CField::KindDateTime) << streamBytes(qint64(2460000), qint32(-2)) << CURRENT;
+        QTest::newRow("amount cut short") << int(CField::KindFloat) << streamBytes(qint32(1)) << CURRENT;
+        QTest::newRow("int cut short") << int(CField::KindInt) << streamBytes(qint16(1)) << CURRENT;
         QTest::newRow("text longer than any") << int(CField::KindString)
-                                              << raw(quint32(MyDataStream::MAX_TEXT_LENGTH + 1)) << CURRENT;
-        QTest::newRow("text of 2^31 units, 1 there") << int(CField::KindString) << raw(quint32(0x7fffffff), quint16('a'))
+                                              << streamBytes(quint32(MyDataStream::MAX_TEXT_LENGTH + 1)) << CURRENT;
+        QTest::newRow("text of 2^31 units, 1 there") << int(CField::KindString) << streamBytes(quint32(0x7fffffff), quint16('a'))
                                                    << CURRENT;
-        QTest::newRow("text of 2^32-1 units") << int(CField::KindString) << raw(quint32(0xffffffff)) << CURRENT;
-        QTest::newRow("old block over the size") << int(CField::KindString) << raw(quint32(10241)) << OLD;
+        QTest::newRow("text of 2^32-1 units") << int(CField::KindString) << streamBytes(quint32(0xffffffff)) << CURRENT;
+        QTest::newRow("old block over the size") << int(CField::KindString) << streamBytes(quint32(10241)) << OLD;
         QTest::newRow("old full block, nothing after") << int(CField::KindString)
-                                                       << raw(quint32(10240)) + QByteArray(20480, 'a') << OLD;
-        QTest::newRow("text cut in a unit") << int(CField::KindString) << raw(quint32(2), quint16('a')) + "b"
+                                                       << streamBytes(quint32(10240)) + QByteArray(20480, 'a') << OLD;
+        QTest::newRow("text cut in a unit") << int(CField::KindString) << streamBytes(quint32(2), quint16('a')) + "b"
                                             << CURRENT;
     }
 

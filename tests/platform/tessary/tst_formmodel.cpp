@@ -4,6 +4,7 @@
 #include "FormFieldCheck.h"
 #include "GlobalTables.h"
 #include "MyDataStream.h"
+#include "StreamBytes.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
@@ -69,17 +70,6 @@ int load(CTaxData_Form& form, const QByteArray& body, bool* streamOk = nullptr)
     return result;
 }
 
-template <typename... Values>
-QByteArray raw(Values... values)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    MyDataStream ar(&buffer);
-    (ar << ... << values);
-    return bytes;
-}
-
 } // namespace
 
 class TestFormModel : public QObject
@@ -126,9 +116,9 @@ private slots:
     {
         TestForm form;
         const QByteArray body = storeForm(form);
-        QCOMPARE(body.left(9), raw(qint32(TestForm::FORM_TYPE), quint32(TestForm::FIELD_COUNT), quint8(1)));
+        QCOMPARE(body.left(9), streamBytes(qint32(TestForm::FORM_TYPE), quint32(TestForm::FIELD_COUNT), quint8(1)));
         // fld_Name (empty), then fld_Phone's kind and its 13 units.
-        QCOMPARE(body.mid(9, 4 + 1 + 4), raw(quint32(0), quint8(1), quint32(13)));
+        QCOMPARE(body.mid(9, 4 + 1 + 4), streamBytes(quint32(0), quint8(1), quint32(13)));
         QCOMPARE(storeForm(form, 65900), body);
     }
 
@@ -195,13 +185,13 @@ private slots:
         fillTestForm(stored);
         const QByteArray body = storeForm(stored);
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("another form type") << raw(qint32(182)) + body.mid(4);
-        QTest::newRow("one field less") << raw(qint32(TestForm::FORM_TYPE), quint32(13)) + body.mid(8);
-        QTest::newRow("one field more") << raw(qint32(TestForm::FORM_TYPE), quint32(15)) + body.mid(8);
-        QTest::newRow("count of 2^32-1") << raw(qint32(TestForm::FORM_TYPE), quint32(0xffffffff)) + body.mid(8);
-        QTest::newRow("first kind changed") << body.left(8) + raw(quint8(2)) + body.mid(9);
+        QTest::newRow("another form type") << streamBytes(qint32(182)) + body.mid(4);
+        QTest::newRow("one field less") << streamBytes(qint32(TestForm::FORM_TYPE), quint32(13)) + body.mid(8);
+        QTest::newRow("one field more") << streamBytes(qint32(TestForm::FORM_TYPE), quint32(15)) + body.mid(8);
+        QTest::newRow("count of 2^32-1") << streamBytes(qint32(TestForm::FORM_TYPE), quint32(0xffffffff)) + body.mid(8);
+        QTest::newRow("first kind changed") << body.left(8) + streamBytes(quint8(2)) + body.mid(9);
         QTest::newRow("text of 2^31 units")
-            << raw(qint32(TestForm::FORM_TYPE), quint32(TestForm::FIELD_COUNT), quint8(1), quint32(0x7fffffff))
+            << streamBytes(qint32(TestForm::FORM_TYPE), quint32(TestForm::FIELD_COUNT), quint8(1), quint32(0x7fffffff))
                    + body.mid(13);
         QRandomGenerator random(20240101);
         for (int i = 0; i < 20; ++i) {

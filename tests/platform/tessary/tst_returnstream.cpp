@@ -1,33 +1,11 @@
 #include "CReservedArea.h"
 #include "MyDataStream.h"
+#include "StreamBytes.h"
 
 #include <QBuffer>
 #include <QtTest>
 
-namespace {
-
-template <typename... Values>
-QByteArray raw(Values... values)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    MyDataStream ar(&buffer);
-    (ar << ... << values);
-    return bytes;
-}
-
-QByteArray text(const QString& s)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    MyDataStream ar(&buffer);
-    ar.writeText(s);
-    return bytes;
-}
-
-} // namespace
+using namespace testsupport;
 
 class TestReturnStream : public QObject
 {
@@ -52,9 +30,9 @@ private slots:
     // Byte order and number format do not follow Qt's defaults.
     void fixedEncoding()
     {
-        QCOMPARE(raw(qint32(66098)), QByteArray::fromHex("00010232"));
-        QCOMPARE(raw(1.5), QByteArray::fromHex("3ff8000000000000"));
-        QCOMPARE(text(QString::fromUtf8("é😀")), QByteArray::fromHex("00000003" "00e9" "d83d" "de00"));
+        QCOMPARE(streamBytes(qint32(66098)), QByteArray::fromHex("00010232"));
+        QCOMPARE(streamBytes(1.5), QByteArray::fromHex("3ff8000000000000"));
+        QCOMPARE(streamText(QString::fromUtf8("é😀")), QByteArray::fromHex("00000003" "00e9" "d83d" "de00"));
     }
 
     void textLimits_data()
@@ -63,12 +41,12 @@ private slots:
         QTest::addColumn<uint>("max");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("value");
-        QTest::newRow("fits") << text("abc") << 3u << true << "abc";
-        QTest::newRow("over the limit") << text("abcd") << 3u << false << "";
-        QTest::newRow("over the stream's limit") << raw(quint32(MyDataStream::MAX_TEXT_LENGTH + 1))
+        QTest::newRow("fits") << streamText("abc") << 3u << true << "abc";
+        QTest::newRow("over the limit") << streamText("abcd") << 3u << false << "";
+        QTest::newRow("over the stream's limit") << streamBytes(quint32(MyDataStream::MAX_TEXT_LENGTH + 1))
                                                  << 0xffffffffu << false << "";
         // A length far beyond what is there fails on the data, not on memory.
-        QTest::newRow("claims 8 Mi units, holds 1") << raw(quint32(MyDataStream::MAX_TEXT_LENGTH), quint16('a'))
+        QTest::newRow("claims 8 Mi units, holds 1") << streamBytes(quint32(MyDataStream::MAX_TEXT_LENGTH), quint16('a'))
                                                    << 0xffffffffu << false << "";
         QTest::newRow("no length") << QByteArray("\0\0", 2) << 10u << false << "";
     }
@@ -105,7 +83,7 @@ private slots:
         out.open(QIODevice::WriteOnly);
         MyDataStream w(&out);
         QVERIFY(area.writeToArchive(w));
-        QCOMPARE(bytes.left(8), raw(quint32(3), qint32(1)));
+        QCOMPARE(bytes.left(8), streamBytes(quint32(3), qint32(1)));
 
         QBuffer in(&bytes);
         in.open(QIODevice::ReadOnly);
@@ -127,15 +105,15 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("count cut short") << QByteArray("\0\0", 2);
-        QTest::newRow("65 slots") << raw(quint32(65));
-        QTest::newRow("count of 2^32-1") << raw(quint32(0xffffffff));
-        QTest::newRow("slot 64") << raw(quint32(1), qint32(64)) + text("x");
-        QTest::newRow("slot -1") << raw(quint32(1), qint32(-1)) + text("x");
-        QTest::newRow("out of order") << raw(quint32(2), qint32(2)) + text("x") + raw(qint32(1)) + text("y");
-        QTest::newRow("twice") << raw(quint32(2), qint32(1)) + text("x") + raw(qint32(1)) + text("y");
-        QTest::newRow("text too long") << raw(quint32(1), qint32(1), quint32(CReservedArea::MAX_SLOT_LENGTH + 1));
-        QTest::newRow("second slot missing") << raw(quint32(2), qint32(1)) + text("x");
-        const QByteArray whole = raw(quint32(2), qint32(1)) + text("note") + raw(qint32(2)) + text("marker");
+        QTest::newRow("65 slots") << streamBytes(quint32(65));
+        QTest::newRow("count of 2^32-1") << streamBytes(quint32(0xffffffff));
+        QTest::newRow("slot 64") << streamBytes(quint32(1), qint32(64)) + streamText("x");
+        QTest::newRow("slot -1") << streamBytes(quint32(1), qint32(-1)) + streamText("x");
+        QTest::newRow("out of order") << streamBytes(quint32(2), qint32(2)) + streamText("x") + streamBytes(qint32(1)) + streamText("y");
+        QTest::newRow("twice") << streamBytes(quint32(2), qint32(1)) + streamText("x") + streamBytes(qint32(1)) + streamText("y");
+        QTest::newRow("text too long") << streamBytes(quint32(1), qint32(1), quint32(CReservedArea::MAX_SLOT_LENGTH + 1));
+        QTest::newRow("second slot missing") << streamBytes(quint32(2), qint32(1)) + streamText("x");
+        const QByteArray whole = streamBytes(quint32(2), qint32(1)) + streamText("note") + streamBytes(qint32(2)) + streamText("marker");
         for (const int cut : {4, 6, 8, 10, 14, 17, whole.size() - 1})
             QTest::newRow(qPrintable(QStringLiteral("cut at %1").arg(cut))) << whole.left(cut);
     }
