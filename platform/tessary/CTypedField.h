@@ -90,7 +90,8 @@ QVariant toVariant(const T& value)
 } // namespace tessary_detail
 
 // The part of a field class that only depends on its value type: the value
-// member and the comparison and copy between two fields of one kind.
+// member, its conversion from and to page values, and the comparison and
+// copy between two fields of one kind.
 template <typename T>
 class CTypedField : public CField
 {

@@ -362,5 +362,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormModel)
+QTEST_APPLESS_MAIN(TestFormModel)
 #include "tst_formmodel.moc"
