@@ -2,6 +2,9 @@
 
 #include "CWebInfoUtil.h"
 
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "DoubleLineEdit.h"
 #include "FileNames.h"
 #include "Formats.h"
 #include "MainWindow.h"
@@ -83,8 +86,9 @@ TabWndApp::~TabWndApp()
 
 int TabWndApp::initialize()
 {
-    // The field and editor classes' process-wide switches are set here once
-    // the form model provides them.
+    CFloatField::p_for_brantock = true;
+    DoubleLineEdit::s_defDecimals = 0;
+    CStringField::setLargeSizeSerializeOption(65942, 10240);
 
     separator = QString(QDir::separator());
     appDir = QCoreApplication::applicationDirPath();

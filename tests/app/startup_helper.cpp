@@ -6,6 +6,9 @@
 // "<report>.ready". The program then quits at once, or, when
 // QUILLET_HELPER_RELEASE names a file, stays running until that file exists.
 
+#include "CFloatField.h"
+#include "CStringField.h"
+#include "DoubleLineEdit.h"
 #include "MainWindow.h"
 #include "QuilletMain.h"
 #include "RecordingMessageSink.h"
@@ -72,6 +75,10 @@ void inEventLoop()
     o.insert(QStringLiteral("dbOpened"), app->dbManager.isOpened());
     o.insert(QStringLiteral("windowShown"), app->mainWindow && app->mainWindow->isVisible());
     o.insert(QStringLiteral("config"), configState(app->config));
+    o.insert(QStringLiteral("floatSwitch"), CFloatField::p_for_brantock);
+    o.insert(QStringLiteral("defaultDecimals"), DoubleLineEdit::s_defDecimals);
+    o.insert(QStringLiteral("largeTextVersion"), int(CStringField::largeSizeVersion()));
+    o.insert(QStringLiteral("largeTextSize"), CStringField::largeSize());
     g_running = o;
     writeJson(reportPath() + QStringLiteral(".ready"), o);
 

@@ -194,6 +194,10 @@ private slots:
         QVERIFY(app.value(QStringLiteral("windowShown")).toBool());
         QVERIFY(app.value(QStringLiteral("dbOpened")).toBool());
         QCOMPARE(app.value(QStringLiteral("appTitle")).toString(), QStringLiteral("Quillet"));
+        QCOMPARE(app.value(QStringLiteral("floatSwitch")).toBool(), true);
+        QCOMPARE(app.value(QStringLiteral("defaultDecimals")).toInt(), 0);
+        QCOMPARE(app.value(QStringLiteral("largeTextVersion")).toInt(), 65942);
+        QCOMPARE(app.value(QStringLiteral("largeTextSize")).toInt(), 10240);
         QCOMPARE(app.value(QStringLiteral("docsDir")).toString(), scene.documents() + QStringLiteral("/2024"));
         QCOMPARE(app.value(QStringLiteral("commonDir")).toString(), scene.documents() + QStringLiteral("/common"));
         QCOMPARE(app.value(QStringLiteral("runDir")).toString(), scene.runDir());

@@ -1,0 +1,3 @@
+#include "DoubleLineEdit.h"
+
+int DoubleLineEdit::s_defDecimals = 2;
