@@ -1,6 +1,11 @@
 #include "FormFieldCheck.h"
 
+#include "CBoolField.h"
+#include "CDateField.h"
 #include "CField.h"
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CStringField.h"
 #include "CTaxData_Form.h"
 #include "MyDataStream.h"
 
@@ -10,6 +15,7 @@
 #include <QVector>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <climits>
 
@@ -234,6 +240,116 @@ void checkFormFieldList(CTaxData_Form& a, CTaxData_Form& b, int expectedCount, s
 {
     const QStringList problems = formFieldListProblems(a, b, expectedCount, objectSize, fill);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+} // namespace testsupport
+
+namespace testsupport {
+
+namespace {
+
+QString idSuffix(const CField& field)
+{
+    return field.m_id != 0 ? QStringLiteral(" id %1").arg(field.m_id) : QString();
+}
+
+QString intPattern(const CIntField& f)
+{
+    if (f.m_attr == 0 && f.m_extra == 0 && f.m_flags == 0 && f.m_val == -1)
+        return QStringLiteral("question");
+    if (f.m_attr == 0 && f.m_extra == 0 && f.m_flags == 0 && f.m_val == 0)
+        return QStringLiteral("integer");
+    return QStringLiteral("int(initial %1, attr %2, extra %3, flags %4)")
+        .arg(f.m_val).arg(f.m_attr).arg(f.m_extra).arg(f.m_flags);
+}
+
+QString floatPattern(const CFloatField& f)
+{
+    const bool plain = f.m_attr == 0 && f.m_extra == 0 && f.m_val == 0.0;
+    if (plain && !f.m_bTotal && !f.m_bComputed && f.m_flags == 0)
+        return QStringLiteral("amount");
+    if (plain && f.m_bTotal && f.m_bComputed && f.m_flags == 65536)
+        return QStringLiteral("computed");
+    return QStringLiteral("float(total %1, initial %2, computed %3, attr %4, extra %5, flags %6)")
+        .arg(f.m_bTotal).arg(f.m_val).arg(f.m_bComputed).arg(f.m_attr).arg(f.m_extra).arg(f.m_flags);
+}
+
+} // namespace
+
+QString fieldPattern(const CField& field)
+{
+    QString pattern;
+    switch (field.kind()) {
+    case CField::KindString: {
+        const auto& f = static_cast<const CStringField&>(field);
+        pattern = QStringLiteral("text %1").arg(f.m_maxLength);
+        if (!f.m_val.isEmpty())
+            pattern += QStringLiteral(" \"%1\"").arg(f.m_val);
+        if (f.m_flags != 65536 || f.m_attr != 0)
+            pattern += QStringLiteral(" (attr %1, flags %2)").arg(f.m_attr).arg(f.m_flags);
+        break;
+    }
+    case CField::KindInt:
+        pattern = intPattern(static_cast<const CIntField&>(field));
+        break;
+    case CField::KindFloat:
+        pattern = floatPattern(static_cast<const CFloatField&>(field));
+        break;
+    case CField::KindPercent:
+        pattern = QStringLiteral("percent");
+        break;
+    case CField::KindBool:
+        pattern = static_cast<const CBoolField&>(field).m_val ? QStringLiteral("check set") : QStringLiteral("check");
+        break;
+    case CField::KindDate: {
+        const auto& f = static_cast<const CDateField&>(field);
+        pattern = QStringLiteral("date %1").arg(f.m_attr);
+        if (f.m_val.isValid())
+            pattern += QStringLiteral(" holding %1").arg(f.m_val.toString(Qt::ISODate));
+        break;
+    }
+    case CField::KindDateTime:
+        pattern = QStringLiteral("datetime");
+        break;
+    }
+    return pattern + idSuffix(field);
+}
+
+void checkFieldTable(const CTaxData_Form& form, const std::vector<ExpectedField>& expected)
+{
+    const std::vector<CField*>& fields = form.getFieldList();
+    for (size_t i = 0; i < std::min(fields.size(), expected.size()); ++i) {
+        const QString where = QStringLiteral("field %1").arg(i + 1);
+        QCOMPARE(fields[i]->objectName() + QLatin1Char(' ') + where,
+                 QString::fromUtf8(expected[i].name) + QLatin1Char(' ') + where);
+        QCOMPARE(fields[i]->objectName() + QLatin1String(": ") + fieldPattern(*fields[i]),
+                 fields[i]->objectName() + QLatin1String(": ") + QString::fromUtf8(expected[i].pattern));
+    }
+    QCOMPARE(fields.size(), expected.size());
+}
+
+} // namespace testsupport
+
+namespace testsupport {
+
+bool setFieldValues(CTaxData_Form& form, const QString& assignments)
+{
+    const QStringList parts = assignments.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        const int eq = part.indexOf(QLatin1Char('='));
+        const QString name = part.left(eq);
+        CField* field = eq > 0 ? form.findField(name.toStdString()) : nullptr;
+        if (!field) {
+            QTest::qFail(qPrintable(QStringLiteral("no field for \"%1\"").arg(part)), __FILE__, __LINE__);
+            return false;
+        }
+        if (!field->setVariant(part.mid(eq + 1))) {
+            QTest::qFail(qPrintable(QStringLiteral("%1 refuses \"%2\"").arg(name, part.mid(eq + 1))), __FILE__,
+                         __LINE__);
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace testsupport

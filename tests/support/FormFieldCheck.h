@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 class CField;
 class CTaxData_Form;
@@ -49,6 +50,31 @@ QStringList formFieldListProblems(CTaxData_Form& a, CTaxData_Form& b, int expect
 // that goes on afterwards tests QTest::currentTestFailed().
 void checkFormFieldList(CTaxData_Form& a, CTaxData_Form& b, int expectedCount, std::size_t objectSize = 0,
                         const FormFiller& fill = FormFiller());
+
+// How a field of a new form was constructed, in the words of the form
+// classes' field tables: "text 80" (with the initial text in quotes when it is
+// not empty), "question" (initial -1), "integer" (initial 0), "amount",
+// "computed" (the pattern of amounts the form or the program fills in),
+// "check", "date 3" (the attribute), "percent", "datetime"; " id N" follows
+// a line code. Any other argument pattern is spelled out whole.
+QString fieldPattern(const CField& field);
+
+// One expected field: its name and fieldPattern.
+struct ExpectedField
+{
+    const char* name;
+    const char* pattern;
+};
+
+// The form's field list compared with the expected one, in order: the first
+// difference fails the running test.
+void checkFieldTable(const CTaxData_Form& form, const std::vector<ExpectedField>& expected);
+
+// Sets fields by name from "fld_A=1;fld_B=some text" (values as page values,
+// taken by the field's setVariant; blanks are kept). Fails the running test,
+// and returns false, on a name the form does not have or a value the field
+// refuses.
+bool setFieldValues(CTaxData_Form& form, const QString& assignments);
 
 // The usual call from a form class's test: checkFormFieldList<TaxData_T106Slip>(156).
 template <class Form>
