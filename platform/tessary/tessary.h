@@ -21,3 +21,4 @@
 #include "CReservedArea.h"
 #include "EntityEntry.h"
 #include "DoubleLineEdit.h"
+#include "FilingVarmap.h"

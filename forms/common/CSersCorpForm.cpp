@@ -1,0 +1,28 @@
+#include "CSersCorpForm.h"
+
+namespace {
+constexpr unsigned FIELD_FLAGS = 0x10000;
+}
+
+CSersCorpForm::CSersCorpForm(ENUMTYPE_FORM formType)
+    : CTaxData_Form(formType)
+    , fld_corp_name(0, "", 80, FIELD_FLAGS)
+    , fld_BN1(0, "", 80, FIELD_FLAGS)
+    , fld_BN2(0, "", 80, FIELD_FLAGS)
+    , fld_address(0, "", 80, FIELD_FLAGS)
+    , fld_postcode(0, "", 8, FIELD_FLAGS)
+{
+    registerField(fld_corp_name, "fld_corp_name");
+    registerField(fld_BN1, "fld_BN1");
+    registerField(fld_BN2, "fld_BN2");
+    registerField(fld_address, "fld_address");
+    registerField(fld_postcode, "fld_postcode");
+}
+
+CSersCorpForm::~CSersCorpForm() = default;
+
+int CSersCorpForm::getFullBN(CString& out) const
+{
+    out = fld_BN1.GetTrimedString() + QLatin1String("RC") + fld_BN2.GetTrimedString();
+    return 0;
+}

@@ -1,0 +1,8 @@
+#include "TaxData_NR5.h"
+
+TaxData_NR5::TaxData_NR5()
+    : CTaxData_Form(194)
+{
+}
+
+TaxData_NR5::~TaxData_NR5() = default;

@@ -1,0 +1,18 @@
+#include "TaxData_T183Trust.h"
+
+namespace {
+constexpr unsigned FIELD_FLAGS = 0x10000;
+}
+
+TaxData_T183Trust::TaxData_T183Trust()
+    : CTaxData_Form(191)
+    , fld_trust_name(0, "", 80, FIELD_FLAGS)
+    , fld_TN(0, "", 9, FIELD_FLAGS)
+    , fld_efilenum(0, "", 20, FIELD_FLAGS)
+{
+    registerField(fld_trust_name, "fld_trust_name");
+    registerField(fld_TN, "fld_TN");
+    registerField(fld_efilenum, "fld_efilenum");
+}
+
+TaxData_T183Trust::~TaxData_T183Trust() = default;

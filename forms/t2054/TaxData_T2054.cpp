@@ -1,0 +1,8 @@
+#include "TaxData_T2054.h"
+
+TaxData_T2054::TaxData_T2054()
+    : CSersCorpForm(196)
+{
+}
+
+TaxData_T2054::~TaxData_T2054() = default;

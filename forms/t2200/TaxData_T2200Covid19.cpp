@@ -1,0 +1,8 @@
+#include "TaxData_T2200Covid19.h"
+
+TaxData_T2200Covid19::TaxData_T2200Covid19()
+    : CTaxData_Form(180)
+{
+}
+
+TaxData_T2200Covid19::~TaxData_T2200Covid19() = default;

@@ -1,0 +1,20 @@
+#include "TaxData_UHT2900.h"
+
+namespace {
+constexpr unsigned FIELD_FLAGS = 0x10000;
+}
+
+TaxData_UHT2900::TaxData_UHT2900()
+    : CTaxData_Form(204)
+    , fld_LegalName(0, "", 80, FIELD_FLAGS)
+    , fld_001(1, "", 20, FIELD_FLAGS)
+    , fld_address(0, "", 80, FIELD_FLAGS)
+    , fld_PostalCode(0, "", 80, FIELD_FLAGS)
+{
+    registerField(fld_LegalName, "fld_LegalName");
+    registerField(fld_001, "fld_001");
+    registerField(fld_address, "fld_address");
+    registerField(fld_PostalCode, "fld_PostalCode");
+}
+
+TaxData_UHT2900::~TaxData_UHT2900() = default;

@@ -1,3 +1,0 @@
-#include "Pardex2.h"
-
-Pardex2::Pardex2() = default;

@@ -1,0 +1,17 @@
+#include "TaxData_RC59_e.h"
+
+namespace {
+constexpr unsigned FIELD_FLAGS = 0x10000;
+const char* const NO_PHONE = "(000)-0000000";
+}
+
+TaxData_RC59_e::TaxData_RC59_e()
+    : TaxData_RC59Base(184)
+    , fld_RepPhone(0, NO_PHONE, 20, FIELD_FLAGS)
+    , fld_Phone(0, NO_PHONE, 20, FIELD_FLAGS)
+{
+    registerField(fld_RepPhone, "fld_RepPhone");
+    registerField(fld_Phone, "fld_Phone");
+}
+
+TaxData_RC59_e::~TaxData_RC59_e() = default;

@@ -1,0 +1,8 @@
+#include "TaxData_T1044.h"
+
+TaxData_T1044::TaxData_T1044()
+    : CTaxData_Form(186)
+{
+}
+
+TaxData_T1044::~TaxData_T1044() = default;

@@ -1,0 +1,8 @@
+#include "TaxData_T3010.h"
+
+TaxData_T3010::TaxData_T3010()
+    : CTaxData_Form(187)
+{
+}
+
+TaxData_T3010::~TaxData_T3010() = default;

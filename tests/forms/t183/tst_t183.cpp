@@ -1,0 +1,16 @@
+#include "t183/TaxData_T183Trust.h"
+
+#include "FormClassCheck.h"
+
+#include <QtTest>
+
+class TestT183Trust : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fieldList() { testsupport::checkFormClass<TaxData_T183Trust>(191, 3); }
+};
+
+QTEST_APPLESS_MAIN(TestT183Trust)
+#include "tst_t183.moc"

@@ -1,0 +1,16 @@
+#include "t2200/TaxData_T2200Covid19.h"
+
+#include "FormClassCheck.h"
+
+#include <QtTest>
+
+class TestT2200Covid19 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fieldList() { testsupport::checkFormClass<TaxData_T2200Covid19>(180, 0); }
+};
+
+QTEST_APPLESS_MAIN(TestT2200Covid19)
+#include "tst_t2200.moc"
