@@ -14,8 +14,10 @@ public:
     explicit EntryListModel(QObject* parent) : QAbstractTableModel(parent) {}
     ~EntryListModel() override { qDeleteAll(m_entries); }
 
-    int rowCount(const QModelIndex& /*parent*/ = QModelIndex()) const override { return m_count; }
-    int columnCount(const QModelIndex& /*parent*/ = QModelIndex()) const override { return 4; }
+    // A flat table: the cells have no rows and columns below them, or views
+    // and proxies would look for children that are not there.
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : m_count; }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : 4; }
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override
     {
