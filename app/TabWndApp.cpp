@@ -299,6 +299,10 @@ int TabWndApp::loadPreferences()
             break;
         }
     }
+    // The other mode's e-filer password is not used in this run, but a clear
+    // one leaves the database all the same.
+    CString unused;
+    takeClearPassword(config.MODEDEBUG ? "BusinessEFilePassword" : "BusinessEFilePasswordDbg", unused);
     return 0;
 }
 
@@ -340,18 +344,25 @@ int TabWndApp::saveWindowPreferences()
     return 0;
 }
 
-void TabWndApp::loadSecretPreference(const char* key, CString& target)
+bool TabWndApp::takeClearPassword(const char* key, CString& value)
 {
     // A password that an older version kept in the clear moves into the
     // secret store, and its rows leave the database. Without a store it stays
-    // where it is, so nothing is lost, and serves this run.
+    // where it is, so nothing is lost.
+    if (dbManager.getConfigValue(key, value, 0) <= 0)
+        return false;
+    if (m_secrets.writeSecret(QString::fromLatin1(key), value))
+        dbManager.deleteConfigValue(key);
+    else
+        secretStoreUnavailable();
+    return true;
+}
+
+void TabWndApp::loadSecretPreference(const char* key, CString& target)
+{
     CString clear;
-    if (dbManager.getConfigValue(key, clear, 0) > 0) {
+    if (takeClearPassword(key, clear)) {
         target = clear;
-        if (m_secrets.writeSecret(QString::fromLatin1(key), clear))
-            dbManager.deleteConfigValue(key);
-        else
-            secretStoreUnavailable();
         return;
     }
     QString stored;

@@ -92,6 +92,9 @@ public:
 private:
     TabWndApp(int& argc, char** argv);
 
+    // Moves a password kept in the clear in the database into the secret
+    // store; true, with the value, when there was one.
+    bool takeClearPassword(const char* key, CString& value);
     void loadSecretPreference(const char* key, CString& target);
     void saveSecretPreference(const char* key, const CString& value);
     // Tells the person once per run that passwords cannot be kept.

@@ -20,7 +20,8 @@
 
 namespace {
 
-const char* const kCreateConfig = "create table tb_config (id integer primary key autoincrement, name text, value text)";
+const char* const kCreateConfig =
+    "create table tb_config (id integer primary key autoincrement, name text, value text)";
 const char* const kIndexConfig = "create index idx_tb_config_name on tb_config (name)";
 const char* const kCreateTaxpayers =
     "create table tb_taxpayers (id integer primary key autoincrement,"

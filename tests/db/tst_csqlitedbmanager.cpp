@@ -49,6 +49,8 @@ QStringList schema()
                                   "order by rowid"));
 }
 
+using Entry = std::unique_ptr<EntityEntry>;
+
 EntityEntry* person(const QString& first, const QString& last, const QString& govID, int type = 1)
 {
     auto* e = new EntityEntry(0);
@@ -151,7 +153,7 @@ private slots:
 
     void reopenKeepsData()
     {
-        std::unique_ptr<EntityEntry> e(person(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("046454286")));
+        Entry e(person(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("046454286")));
         const int id = m_db->saveEntity(e.get());
         QVERIFY(id > 0);
         QVERIFY(m_db->insertOtherForm(id, 182, QStringLiteral("/r/a.qlt")) > 0);
@@ -386,7 +388,7 @@ private slots:
 
     void taxpayerIsStoredAndUpdated()
     {
-        std::unique_ptr<EntityEntry> e(person(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("046454286")));
+        Entry e(person(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("046454286")));
         const int id = m_db->saveEntity(e.get());
         QVERIFY(id > 0);
         QCOMPARE(e->getId(), id);
@@ -421,9 +423,9 @@ private slots:
 
     void taxpayerIsFoundByGovernmentIdAndType()
     {
-        std::unique_ptr<EntityEntry> a(person(QString(), QStringLiteral("A Corp"), QStringLiteral("888888888RC0001"), 2));
-        std::unique_ptr<EntityEntry> b(person(QString(), QStringLiteral("B Corp"), QStringLiteral("888888888RC0001"), 2));
-        std::unique_ptr<EntityEntry> t(person(QString(), QStringLiteral("T Trust"), QStringLiteral("888888888RC0001"), 8));
+        Entry a(person(QString(), QStringLiteral("A Corp"), QStringLiteral("888888888RC0001"), 2));
+        Entry b(person(QString(), QStringLiteral("B Corp"), QStringLiteral("888888888RC0001"), 2));
+        Entry t(person(QString(), QStringLiteral("T Trust"), QStringLiteral("888888888RC0001"), 8));
         const int first = m_db->saveEntity(a.get());
         m_db->saveEntity(b.get());
         const int trust = m_db->saveEntity(t.get());
@@ -436,14 +438,14 @@ private slots:
 
     void deletingATaxpayerKeepsItsReturnFileRecords()
     {
-        std::unique_ptr<EntityEntry> e(person(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("046454286")));
+        Entry e(person(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("046454286")));
         const int id = m_db->saveEntity(e.get());
         m_db->insertOtherForm(id, 182, QStringLiteral("/r/a.qlt"));
         QCOMPARE(m_db->deleteEntity(e.get()), 0);
         QCOMPARE(sqlRows(QStringLiteral("select count(*) from tb_taxpayers")), QStringList{QStringLiteral("0")});
         QCOMPARE(sqlRows(QStringLiteral("select uid from tb_otherforms")), QStringList{QString::number(id)});
         // A new taxpayer never takes the deleted one's id.
-        std::unique_ptr<EntityEntry> next(person(QStringLiteral("Bo"), QStringLiteral("Ng"), QStringLiteral("1")));
+        Entry next(person(QStringLiteral("Bo"), QStringLiteral("Ng"), QStringLiteral("1")));
         QVERIFY(m_db->saveEntity(next.get()) > id);
     }
 
