@@ -11,14 +11,13 @@
 #include <QMessageBox>
 #include <QString>
 
-class EntityEntry;
 class MainWindow;
 class QModelIndex;
 class QWidget;
 
 // The application object: one per process, reached everywhere through
-// theApp(). It owns the settings, the working folders, the program log and the
-// local database for the whole run.
+// theApp(). It owns the settings, the working folders, the program log, the
+// local database and the two list models of the welcome view for the whole run.
 class TabWndApp : public QApplication
 {
     Q_OBJECT
