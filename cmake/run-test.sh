@@ -13,6 +13,8 @@ if [ "${1-}" = "--in-session" ]; then
     keyring=$(head -c 24 /dev/urandom | base64 | gnome-keyring-daemon --unlock --components=secrets)
     eval "$keyring"
     export GNOME_KEYRING_CONTROL
+    # Tells the tests that the secret store is a throw-away one.
+    export QUILLET_TEST_KEYRING=1
     # Wait until the daemon serves the secret store on this bus: the test
     # must find it there, and a daemon that has not joined the bus when the
     # bus goes away would stay behind.

@@ -86,6 +86,10 @@ private:
 private slots:
     void initTestCase()
     {
+        // These tests write and delete the program's passwords in the store:
+        // never in a person's own keyring.
+        QVERIFY2(qEnvironmentVariableIsSet("QUILLET_TEST_KEYRING"),
+                 "run through ctest: cmake/run-test.sh gives each test a throw-away keyring");
         m_sink = new RecordingMessageSink;
         QCOMPARE(theApp()->initialize(), 0);
         QCOMPARE(m_sink->count(), 0);
