@@ -6,6 +6,6 @@ source "$(dirname "$0")/scripts/common.sh"
 quillet_install "${QUILLET_PACKAGES[@]}" "${QUILLET_TEST_PACKAGES[@]}"
 quillet_build -DQUILLET_BUILD_TESTS=ON
 
-# The tests talk to a real secret store: a session bus of their own with an
-# unlocked throw-away keyring on it.
-exec dbus-run-session -- "$QUILLET_ROOT/scripts/run-ctest.sh" "$@"
+# The tests talk to a real secret store: each test gets a session bus of its
+# own with an unlocked throw-away keyring on it (cmake/run-test.sh).
+exec "$QUILLET_ROOT/scripts/run-ctest.sh" "$@"

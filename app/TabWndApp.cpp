@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <vector>
 
 QString appTitle;
 
@@ -54,6 +55,65 @@ QWidget* parentOrMainWindow(QWidget* parent)
     return theApp() ? theApp()->mainWindow : nullptr;
 }
 
+// One stored preference and the member it feeds.
+struct Preference
+{
+    enum Kind { Text, Path, Colour, Int, Bool, Secret };
+
+    const char* key;
+    Kind kind;
+    CString* text;
+    int* number;
+    bool* flag;
+    bool savedOnApply;
+};
+
+// The preferences in the order they are read and written. The testing mode
+// keeps its own pair of e-filer keys, so switching the mode switches the
+// credentials.
+std::vector<Preference> preferenceList(TabWndApp& app)
+{
+    CT1AppConfig& c = app.config;
+    const bool testing = c.MODEDEBUG;
+    auto text = [](const char* key, CString& target, bool onApply) {
+        return Preference{key, Preference::Text, &target, nullptr, nullptr, onApply};
+    };
+    return {
+        text("LeftPaneSize", c.LeftPaneSize, true),
+        {"BKColor", Preference::Colour, &c.BKColor, nullptr, nullptr, false},
+        text("FontSize", c.FontSize, false),
+        {"RetPath", Preference::Path, &c.RetPath, nullptr, nullptr, true},
+        {"RetPdfPath", Preference::Path, &c.RetPdfPath, nullptr, nullptr, true},
+        {"PdfPathSameAsRet", Preference::Int, nullptr, &c.PdfPathSameAsRet, nullptr, true},
+        {"LastOpenPath", Preference::Path, &app.lastOpenPath, nullptr, nullptr, false},
+        {"LastImportPath", Preference::Path, &app.lastImportPath, nullptr, nullptr, false},
+        text("BusinessName", c.BusinessName, true),
+        text("BusinessAddr", c.BusinessAddr, true),
+        text("BusinessCity", c.BusinessCity, true),
+        text("BusinessProv", c.BusinessProv, true),
+        text("BusinessPostcode", c.BusinessPostcode, true),
+        text("BusinessPhone", c.BusinessPhone, true),
+        text(testing ? "BusinessEFileNumDbg" : "BusinessEFileNum", c.BusinessEFileNum, true),
+        {testing ? "BusinessEFilePasswordDbg" : "BusinessEFilePassword", Preference::Secret,
+         &c.BusinessEFilePassword, nullptr, nullptr, true},
+        text("T1013BusiNumber", c.T1013BusiNumber, true),
+        text("T1013BusiName", c.T1013BusiName, true),
+        text("T1013GroupID", c.T1013GroupID, true),
+        text("T1013GroupName", c.T1013GroupName, true),
+        text("T1013RepID", c.T1013RepID, true),
+        text("T1013RepFirstName", c.T1013RepFirstName, true),
+        text("T1013RepLastName", c.T1013RepLastName, true),
+        text("T1013MailAddr", c.T1013MailAddr, true),
+        text("T1013Phone", c.T1013Phone, true),
+        text("T1013Fax", c.T1013Fax, true),
+        {"ShowRelMsg", Preference::Bool, nullptr, nullptr, &c.ShowRelMsg, true},
+        {"FilingReport", Preference::Bool, nullptr, nullptr, &c.FilingReport, true},
+        text("QuorvelEmail", c.QuorvelEmail, true),
+        {"QuorvelPswd", Preference::Secret, &c.QuorvelPswd, nullptr, nullptr, true},
+        text("QVFromEmail", c.QVFromEmail, true),
+    };
+}
+
 } // namespace
 
 TabWndApp* TabWndApp::instance(int& argc, char** argv)
@@ -70,6 +130,7 @@ TabWndApp* theApp()
 
 TabWndApp::TabWndApp(int& argc, char** argv)
     : QApplication(argc, argv)
+    , m_secrets(QStringLiteral("quillet_2024d"))
 {
     // These name the program's own folder under the per-user data location.
     QCoreApplication::setOrganizationName(QStringLiteral("Talvero"));
@@ -205,20 +266,182 @@ int TabWndApp::openDatabase(CString& folder)
     dbManager.open(folder);
     if (!dbManager.isOpened())
         return 99;
+    dbManager.purgeRetFiles();
     return 0;
 }
 
 int TabWndApp::loadPreferences()
 {
-    // Nothing is stored yet: the preference table comes with the database
-    // records, and until then every setting keeps its earlier value.
+    for (const Preference& p : preferenceList(*this)) {
+        switch (p.kind) {
+        case Preference::Text:
+            dbManager.getConfigValue(p.key, *p.text, 0);
+            break;
+        case Preference::Path:
+            dbManager.getConfigValue(p.key, *p.text, 1);
+            break;
+        case Preference::Colour: {
+            // Only a colour of the form "#d0f1ff" is taken.
+            CString colour;
+            dbManager.getConfigValue(p.key, colour, 0);
+            if (colour.length() == 7)
+                *p.text = colour;
+            break;
+        }
+        case Preference::Int:
+            dbManager.getConfigInt(p.key, p.number);
+            break;
+        case Preference::Bool:
+            dbManager.getConfigBool(p.key, p.flag);
+            break;
+        case Preference::Secret:
+            loadSecretPreference(p.key, *p.text);
+            break;
+        }
+    }
+    // The other mode's e-filer password is not used in this run, but a clear
+    // one leaves the database all the same.
+    CString unused;
+    takeClearPassword(config.MODEDEBUG ? "BusinessEFilePassword" : "BusinessEFilePasswordDbg", unused);
+    return 0;
+}
+
+int TabWndApp::savePreferences()
+{
+    for (const Preference& p : preferenceList(*this)) {
+        if (!p.savedOnApply)
+            continue;
+        switch (p.kind) {
+        case Preference::Text:
+        case Preference::Colour:
+            dbManager.setConfigValue(p.key, *p.text, 0);
+            break;
+        case Preference::Path:
+            dbManager.setConfigValue(p.key, *p.text, 1);
+            break;
+        case Preference::Int:
+            dbManager.setConfigInt(p.key, *p.number);
+            break;
+        case Preference::Bool:
+            dbManager.setConfigBool(p.key, *p.flag);
+            break;
+        case Preference::Secret:
+            saveSecretPreference(p.key, *p.text);
+            break;
+        }
+    }
     return 0;
 }
 
 int TabWndApp::saveWindowPreferences()
 {
+    dbManager.setConfigValue("LastOpenPath", lastOpenPath, 1);
+    dbManager.setConfigValue("LastImportPath", lastImportPath, 1);
+    dbManager.setConfigValue("LeftPaneSize", config.LeftPaneSize, 0);
+    dbManager.setConfigValue("BKColor", config.BKColor, 0);
+    dbManager.setConfigValue("FontSize", config.FontSize, 0);
     dbManager.close();
     return 0;
+}
+
+bool TabWndApp::takeClearPassword(const char* key, CString& value)
+{
+    // A password that an older version kept in the clear moves into the
+    // secret store, and its rows leave the database. Without a store it stays
+    // where it is, so nothing is lost.
+    if (dbManager.getConfigValue(key, value, 0) <= 0)
+        return false;
+    if (m_secrets.writeSecret(QString::fromLatin1(key), value))
+        dbManager.deleteConfigValue(key);
+    else
+        secretStoreUnavailable();
+    return true;
+}
+
+void TabWndApp::loadSecretPreference(const char* key, CString& target)
+{
+    CString clear;
+    if (takeClearPassword(key, clear)) {
+        target = clear;
+        return;
+    }
+    QString stored;
+    if (m_secrets.readSecret(QString::fromLatin1(key), stored) == SecretStore::Found)
+        target = stored;
+}
+
+void TabWndApp::saveSecretPreference(const char* key, const CString& value)
+{
+    if (m_secrets.writeSecret(QString::fromLatin1(key), value)) {
+        // A clear row left from a run without a store would win over the
+        // new password at the next start.
+        dbManager.deleteConfigValue(key);
+        return;
+    }
+    if (!value.isEmpty())
+        secretStoreUnavailable();
+}
+
+void TabWndApp::secretStoreUnavailable()
+{
+    if (m_secretStoreWarned)
+        return;
+    m_secretStoreWarned = true;
+    showInfoMessage(QStringLiteral("The system's password store cannot be reached. Passwords are kept only until "
+                                   "the program ends."));
+}
+
+ListEntityEntriesModel* TabWndApp::loadEntities(const QString& filter)
+{
+    dbManager.loadEntities(&entityModel, filter);
+    return &entityModel;
+}
+
+int TabWndApp::saveEntity(EntityEntry* entry)
+{
+    return dbManager.saveEntity(entry);
+}
+
+int TabWndApp::deleteEntity(EntityEntry* entry)
+{
+    return dbManager.deleteEntity(entry);
+}
+
+int TabWndApp::findEntityId(EntityEntry* entry)
+{
+    const int id = dbManager.findEntityId(entry->getGovID(), entry->getEntityType());
+    if (id > 0)
+        entry->setId(id);
+    return id;
+}
+
+ReturnFileEntriesModel* TabWndApp::loadReturnFiles(EntityEntry* entity)
+{
+    dbManager.loadOtherForms(&returnFileModel, entity);
+    return &returnFileModel;
+}
+
+int TabWndApp::findReturnFileId(int uid, const QString& path)
+{
+    return dbManager.findOtherFormId(uid, path);
+}
+
+int TabWndApp::saveReturnFileRecord(int uid, int recordId, int formType, const QString& path)
+{
+    return dbManager.saveOtherForm(uid, recordId, formType, path);
+}
+
+int TabWndApp::deleteReturnFile(const QModelIndex& index)
+{
+    ReturnFileEntry* entry = returnFileModel.getEntry(index);
+    if (!entry)
+        return 0;
+    dbManager.deleteOtherForm(entry->id);
+    if (!returnFileModel.removeEntryAt(index.row()))
+        return 0;
+    QFile::remove(entry->getFilePath());
+    delete entry;
+    return 1;
 }
 
 int showInfoMessage(const QString& text, QWidget* parent)

@@ -3,17 +3,21 @@
 #include "CSqliteDBManager.h"
 #include "CString.h"
 #include "CT1AppConfig.h"
+#include "ListEntityEntriesModel.h"
+#include "ReturnFileEntriesModel.h"
+#include "SecretStore.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
 
 class MainWindow;
+class QModelIndex;
 class QWidget;
 
 // The application object: one per process, reached everywhere through
-// theApp(). It owns the settings, the working folders, the program log and the
-// local database for the whole run.
+// theApp(). It owns the settings, the working folders, the program log, the
+// local database and the two list models of the welcome view for the whole run.
 class TabWndApp : public QApplication
 {
     Q_OBJECT
@@ -40,17 +44,38 @@ public:
     int appendFilingLog(const QString& name, const QString& result, const QString& confirmation,
                         const QString& message);
 
-    // Opens the database in the folder; the folder comes back as the file's
-    // full path. 0 opened, 99 not opened.
+    // Opens the database in the folder and clears out legacy return-file
+    // rows whose file is gone; the folder comes back as the file's full path.
+    // 0 opened, 99 not opened.
     int openDatabase(CString& folder);
 
-    // Stored preferences; always 0.
+    // Stored preferences; always 0. The passwords among them live in the
+    // system's secret store, not in the database.
     int loadPreferences();
+    // The preferences the preferences dialog edits.
+    int savePreferences();
+    // The window's own preferences at exit; closes the database after them.
     int saveWindowPreferences();
 
+    // Taxpayers. The list model owns what it lists until its next reload.
+    ListEntityEntriesModel* loadEntities(const QString& filter);
+    int saveEntity(EntityEntry* entry);
+    int deleteEntity(EntityEntry* entry);
+    // The stored taxpayer with the entry's government id and type; a found id
+    // is written into the entry.
+    int findEntityId(EntityEntry* entry);
+
+    // Return-file records of one taxpayer, most recently used first.
+    ReturnFileEntriesModel* loadReturnFiles(EntityEntry* entity);
+    int findReturnFileId(int uid, const QString& path);
+    int saveReturnFileRecord(int uid, int recordId, int formType, const QString& path);
+    // Deletes the record of the list row, the row and the return file; 1 when
+    // done, 0 when the index names no row.
+    int deleteReturnFile(const QModelIndex& index);
+
     CString logPath;
-    // The taxpayer and return-file list models of the welcome view follow
-    // here, with the database records that fill them.
+    ListEntityEntriesModel entityModel;
+    ReturnFileEntriesModel returnFileModel;
     CT1AppConfig config;
     MainWindow* mainWindow = nullptr;
     QString separator;
@@ -65,6 +90,17 @@ public:
 
 private:
     TabWndApp(int& argc, char** argv);
+
+    // Moves a password kept in the clear in the database into the secret
+    // store; true, with the value, when there was one.
+    bool takeClearPassword(const char* key, CString& value);
+    void loadSecretPreference(const char* key, CString& target);
+    void saveSecretPreference(const char* key, const CString& value);
+    // Tells the person once per run that passwords cannot be kept.
+    void secretStoreUnavailable();
+
+    SecretStore m_secrets;
+    bool m_secretStoreWarned = false;
 };
 
 // The application object; null until TabWndApp::instance has run.

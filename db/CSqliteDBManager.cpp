@@ -1,7 +1,93 @@
 #include "CSqliteDBManager.h"
 
+#include "EntityEntry.h"
+#include "Formats.h"
+#include "ListEntityEntriesModel.h"
+#include "ReturnFileEntriesModel.h"
+#include "ReturnFileEntry.h"
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
+#include <QVariant>
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const kCreateConfig =
+    "create table tb_config (id integer primary key autoincrement, name text, value text)";
+const char* const kIndexConfig = "create index idx_tb_config_name on tb_config (name)";
+const char* const kCreateTaxpayers =
+    "create table tb_taxpayers (id integer primary key autoincrement,"
+    "                              firstname varchar(80), lastname varchar(120),"
+    "                              govID varchar(20), enttype integer,"
+    "                              phone varchar(20), email varchar(80),"
+    "                              addr1 varchar(120), cityprov varchar(80),"
+    "                              country varchar(80), postcode varchar(20))";
+const char* const kIndexTaxpayers = "create index idx_tb_taxpayer_sin on tb_taxpayers (govID)";
+const char* const kCreateOtherForms =
+    "create table tb_otherforms (id integer primary key autoincrement, uid integer,"
+    "                                 swVersion varchar(10) DEFAULT 2024, idformtype integer,"
+    "                                 filepath varchar(256), iStatus integer, Note varchar(256),"
+    "                                 AccessTime datetime DEFAULT (datetime('now','localtime')))";
+const char* const kIndexOtherForms = "create index idx_tb_otherforms_uid on tb_otherforms (uid)";
+
+// The default connection as it is, never opened on the way.
+QSqlDatabase defaultDb()
+{
+    return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+}
+
+// Prepares a statement on the default connection; false, with nothing sent,
+// when the connection is not open.
+bool prepare(QSqlQuery& query, const char* statement)
+{
+    return defaultDb().isOpen() && query.prepare(QString::fromUtf8(statement));
+}
+
+// LIKE pattern that finds the text itself anywhere: its own "%", "_" and the
+// escape character match only themselves (ESCAPE '\').
+QString containsPattern(const QString& text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('%'), QLatin1String("\\%"));
+    escaped.replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+// The lowest id in the first column of the rows; 0 when there is none. Taken
+// explicitly, so the answer does not hang on the order the query plan gives.
+int lowestId(QSqlQuery& query)
+{
+    int lowest = 0;
+    while (query.next()) {
+        const int id = query.value(0).toInt();
+        if (lowest == 0 || id < lowest)
+            lowest = id;
+    }
+    return lowest;
+}
+
+// Creates the file empty and private before SQLite opens it, so it is never
+// readable by others, not even for a moment. An existing file is left as it is.
+bool createPrivateFile(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno == EEXIST;
+    ::close(fd);
+    return true;
+}
+
+} // namespace
 
 CSqliteDBManager::CSqliteDBManager() = default;
 
@@ -10,29 +96,81 @@ CSqliteDBManager::~CSqliteDBManager() = default;
 int CSqliteDBManager::open(CString& folder)
 {
     m_opened = false;
-    const QString fileName = QStringLiteral("mydata01") + QStringLiteral(".db");
-    folder = QDir::toNativeSeparators(folder + QLatin1Char('/') + fileName);
+    try {
+        const QString fileName = QStringLiteral("mydata01") + QStringLiteral(".db");
+        folder = QDir::toNativeSeparators(folder + QLatin1Char('/') + fileName);
 
-    if (QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection))) {
-        m_db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
-        m_db.close();
-    } else {
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        if (!QFileInfo::exists(folder) && !createPrivateFile(folder))
+            return 103;
+        if (QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection))) {
+            m_db = defaultDb();
+            m_db.close();
+        } else {
+            m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        }
+        m_db.setDatabaseName(folder);
+        if (!m_db.open())
+            return 103;
+        if (!canReadAndWrite()) {
+            m_db.close();
+            return 103;
+        }
+        // Deleted rows (a password moved out of tb_config) are overwritten,
+        // not left behind in free pages of the file.
+        QSqlQuery(m_db).exec(QStringLiteral("PRAGMA secure_delete = ON"));
+        if (!createSchema()) {
+            m_db.close();
+            return 99;
+        }
+        m_opened = true;
+        return 0;
+    } catch (...) {
+        m_opened = false;
+        return 99;
     }
-    m_db.setDatabaseName(folder);
-    if (!m_db.open())
-        return 103;
-    // SQLite reads the file lazily: only a first statement shows whether the
-    // file is a database at all.
-    QSqlQuery probe(m_db);
-    if (!probe.exec(QStringLiteral("select count(*) from sqlite_master"))) {
-        probe.finish();
-        m_db.close();
-        return 103;
+}
+
+bool CSqliteDBManager::canReadAndWrite()
+{
+    // SQLite reads the file lazily and takes a read-only file without
+    // complaint: a read shows whether it is a database at all, and a write
+    // that is rolled back whether changes would reach the disk.
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("select count(*) from sqlite_master")))
+        return false;
+    query.finish();
+    if (!query.exec(QStringLiteral("begin immediate")))
+        return false;
+    const bool written = query.exec(QStringLiteral("create table quillet_write_check (x integer)"));
+    query.exec(QStringLiteral("rollback"));
+    return written;
+}
+
+bool CSqliteDBManager::createSchema()
+{
+    struct Table
+    {
+        const char* name;
+        const char* create;
+        const char* index;
+    };
+    static const Table tables[] = {
+        {"tb_config", kCreateConfig, kIndexConfig},
+        {"tb_taxpayers", kCreateTaxpayers, kIndexTaxpayers},
+        {"tb_otherforms", kCreateOtherForms, kIndexOtherForms},
+    };
+    for (const Table& table : tables) {
+        if (tableExists(table.name))
+            continue;
+        QSqlQuery query(m_db);
+        // A table that cannot be created would swallow every later write.
+        if (!query.exec(QString::fromUtf8(table.create)))
+            return false;
+        query.exec(QString::fromUtf8(table.index));
+        if (table.create == kCreateConfig)
+            setConfigInt("dbVer", 1);
     }
-    probe.finish();
-    m_opened = true;
-    return 0;
+    return true;
 }
 
 int CSqliteDBManager::close()
@@ -41,4 +179,339 @@ int CSqliteDBManager::close()
         m_db.close();
     m_opened = false;
     return 0;
+}
+
+bool CSqliteDBManager::tableExists(const char* table)
+{
+    QSqlDatabase db = defaultDb();
+    if (!db.isOpen())
+        return false;
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("select count(*) from ") + QString::fromUtf8(table));
+}
+
+int CSqliteDBManager::purgeRetFiles()
+{
+    QList<int> gone;
+    {
+        QSqlQuery query(defaultDb());
+        if (!prepare(query, "select id, filepath from tb_retfile") || !query.exec())
+            return 0;
+        while (query.next()) {
+            const QFileInfo file(query.value(1).toString());
+            if (!file.isFile())
+                gone.append(query.value(0).toInt());
+        }
+        query.finish();
+    }
+    for (int id : gone) {
+        QSqlQuery query(defaultDb());
+        if (prepare(query, "delete from tb_retfile where id=:id")) {
+            query.bindValue(QStringLiteral(":id"), id);
+            query.exec();
+        }
+    }
+    return gone.size();
+}
+
+int CSqliteDBManager::getConfigValue(const char* name, CString& value, int isPath)
+{
+    try {
+        QSqlQuery query(defaultDb());
+        if (!prepare(query, "select id, value from tb_config where name=:name order by id desc"))
+            return 0;
+        query.bindValue(QStringLiteral(":name"), QString::fromUtf8(name));
+        if (!query.exec() || !query.next())
+            return 0;
+        QString text = query.value(1).toString().trimmed();
+        if (isPath == 1)
+            text = QDir::toNativeSeparators(text);
+        value = text;
+        const int id = query.value(0).toInt();
+        query.finish();
+        return id;
+    } catch (...) {
+        return -100;
+    }
+}
+
+int CSqliteDBManager::setConfigValue(const char* name, const QString& value, int isPath)
+{
+    try {
+        CString scratch;
+        const int id = getConfigValue(name, scratch, 0);
+        QSqlQuery query(defaultDb());
+        if (id > 0) {
+            if (!prepare(query, "update tb_config set value=? where id=?"))
+                return 0;
+            query.addBindValue(value);
+            query.addBindValue(id);
+            const bool ok = query.exec();
+            query.finish();
+            return ok ? 1 : 0;
+        }
+        if (!prepare(query, "insert into tb_config (name, value) values (:name,:value)"))
+            return 0;
+        QString stored = value.trimmed();
+        if (isPath == 1)
+            stored = QDir::toNativeSeparators(stored);
+        query.bindValue(QStringLiteral(":name"), QString::fromUtf8(name));
+        query.bindValue(QStringLiteral(":value"), stored);
+        query.exec();
+        query.finish();
+        return 0;
+    } catch (...) {
+        return -100;
+    }
+}
+
+int CSqliteDBManager::getConfigInt(const char* name, int* out)
+{
+    CString text;
+    const int id = getConfigValue(name, text, 0);
+    if (id > 0 && out) {
+        // Truncated toward zero, and held to the range of an int.
+        const double number = std::trunc(myStringToDouble(text.toUtf8().constData()));
+        *out = number >= double(INT_MAX) ? INT_MAX : number <= double(INT_MIN) ? INT_MIN : int(number);
+    }
+    return id;
+}
+
+int CSqliteDBManager::getConfigBool(const char* name, bool* out)
+{
+    int number = 0;
+    const int id = getConfigInt(name, &number);
+    if (id > 0 && out)
+        *out = number != 0;
+    return id;
+}
+
+int CSqliteDBManager::setConfigInt(const char* name, int value)
+{
+    return setConfigValue(name, QString::number(value), 0);
+}
+
+int CSqliteDBManager::setConfigBool(const char* name, bool value)
+{
+    return setConfigValue(name, value ? QStringLiteral("1") : QStringLiteral("0"), 0);
+}
+
+int CSqliteDBManager::deleteConfigValue(const char* name)
+{
+    try {
+        QSqlQuery query(defaultDb());
+        if (!prepare(query, "delete from tb_config where name=:name"))
+            return -1;
+        query.bindValue(QStringLiteral(":name"), QString::fromUtf8(name));
+        if (!query.exec())
+            return -1;
+        return query.numRowsAffected();
+    } catch (...) {
+        return -1;
+    }
+}
+
+int CSqliteDBManager::loadEntities(ListEntityEntriesModel* model, const QString& filter)
+{
+    try {
+        model->clear();
+        QByteArray statement = "select * from tb_taxpayers";
+        if (filter.length() > 0)
+            statement += " where firstname LIKE :fn ESCAPE '\\' OR lastname LIKE :ln ESCAPE '\\'"
+                         " OR govID LIKE :govid ESCAPE '\\'";
+        statement += " order by id desc";
+        QSqlQuery query(defaultDb());
+        if (!prepare(query, statement.constData()))
+            return 0;
+        if (filter.length() > 0) {
+            const QString pattern = containsPattern(filter);
+            query.bindValue(QStringLiteral(":fn"), pattern);
+            query.bindValue(QStringLiteral(":ln"), pattern);
+            query.bindValue(QStringLiteral(":govid"), pattern);
+        }
+        if (!query.exec())
+            return 0;
+        int count = 0;
+        while (query.next()) {
+            auto* entry = new EntityEntry(query.value(QStringLiteral("id")).toInt());
+            entry->update(query.value(QStringLiteral("firstname")).toString(),
+                          query.value(QStringLiteral("lastname")).toString(),
+                          query.value(QStringLiteral("enttype")).toInt(),
+                          query.value(QStringLiteral("govID")).toString(), CString(), CString(), CString(), CString(),
+                          query.value(QStringLiteral("email")).toString(),
+                          query.value(QStringLiteral("phone")).toString());
+            model->addEntry(entry);
+            ++count;
+        }
+        return count;
+    } catch (...) {
+        return -100;
+    }
+}
+
+int CSqliteDBManager::insertEntity(EntityEntry* entry)
+{
+    try {
+        QSqlQuery query(defaultDb());
+        if (!prepare(query, "insert into tb_taxpayers (firstname, lastname, enttype, govID, email, phone)"
+                            "                        values (:fn, :ln, :enttype, :sin, :email, :phone)"))
+            return 0;
+        query.bindValue(QStringLiteral(":fn"), QString(entry->getFirstName()));
+        query.bindValue(QStringLiteral(":ln"), QString(entry->getLastName()));
+        query.bindValue(QStringLiteral(":enttype"), entry->getEntityType());
+        query.bindValue(QStringLiteral(":sin"), QString(entry->getGovID()));
+        query.bindValue(QStringLiteral(":email"), QString(entry->getEmail()));
+        query.bindValue(QStringLiteral(":phone"), QString(entry->getPhone()));
+        if (!query.exec())
+            return 0;
+        const int id = query.lastInsertId().toInt();
+        entry->setId(id);
+        return id;
+    } catch (...) {
+        return 0;
+    }
+}
+
+int CSqliteDBManager::saveEntity(EntityEntry* entry)
+{
+    if (entry->getId() < 1)
+        return insertEntity(entry);
+    try {
+        QSqlQuery query(defaultDb());
+        if (!prepare(query, "update tb_taxpayers set firstname=:fn, lastname=:ln,"
+                            "                            govID=:govid, phone=:phone, email=:email where id=:id"))
+            return -1;
+        query.bindValue(QStringLiteral(":fn"), QString(entry->getFirstName()));
+        query.bindValue(QStringLiteral(":ln"), QString(entry->getLastName()));
+        query.bindValue(QStringLiteral(":govid"), QString(entry->getGovID()));
+        query.bindValue(QStringLiteral(":phone"), QString(entry->getPhone()));
+        query.bindValue(QStringLiteral(":email"), QString(entry->getEmail()));
+        query.bindValue(QStringLiteral(":id"), entry->getId());
+        return query.exec() ? entry->getId() : -1;
+    } catch (...) {
+        return -1;
+    }
+}
+
+int CSqliteDBManager::deleteEntity(EntityEntry* entry)
+{
+    try {
+        QSqlQuery query(defaultDb());
+        if (!prepare(query, "delete from tb_taxpayers where id=:id"))
+            return 1;
+        query.bindValue(QStringLiteral(":id"), entry->getId());
+        return query.exec() ? 0 : 1;
+    } catch (...) {
+        return 1;
+    }
+}
+
+int CSqliteDBManager::findEntityId(const CString& govID, int entityType)
+{
+    try {
+        QSqlQuery query(defaultDb());
+        if (!prepare(query, "select id,enttype from tb_taxpayers where govID=:id and enttype=:enttype"))
+            return 0;
+        query.bindValue(QStringLiteral(":id"), QString(govID));
+        query.bindValue(QStringLiteral(":enttype"), entityType);
+        if (!query.exec())
+            return 0;
+        return lowestId(query);
+    } catch (...) {
+        return -100;
+    }
+}
+
+int CSqliteDBManager::loadOtherForms(ReturnFileEntriesModel* model, EntityEntry* entity)
+{
+    try {
+        model->clear();
+        if (!entity || entity->getId() < 1)
+            return 0;
+        QSqlQuery query(defaultDb());
+        if (!prepare(query, "select id, idformtype, Note, AccessTime, filepath from tb_otherforms"
+                            " WHERE uid=:uid"
+                            " order by AccessTime desc, id desc"))
+            return 0;
+        query.bindValue(QStringLiteral(":uid"), entity->getId());
+        if (!query.exec())
+            return 0;
+        int count = 0;
+        while (query.next()) {
+            model->addEntry(new ReturnFileEntry(query.value(0).toInt(), query.value(1).toInt(),
+                                                query.value(4).toString(), query.value(2).toString(),
+                                                query.value(3).toString()));
+            ++count;
+        }
+        return count;
+    } catch (...) {
+        return -100;
+    }
+}
+
+int CSqliteDBManager::findOtherFormId(int uid, const QString& path)
+{
+    try {
+        QSqlQuery query(defaultDb());
+        if (!prepare(query, "select id from tb_otherforms where uid=:uid and filepath=:path"))
+            return 0;
+        query.bindValue(QStringLiteral(":uid"), uid);
+        query.bindValue(QStringLiteral(":path"), path);
+        if (!query.exec())
+            return 0;
+        return lowestId(query);
+    } catch (...) {
+        return 0;
+    }
+}
+
+int CSqliteDBManager::insertOtherForm(int uid, int formType, const QString& path)
+{
+    try {
+        QSqlQuery query(defaultDb());
+        if (!prepare(query, "insert into tb_otherforms (uid, idformtype, swVersion, filepath)"
+                            "                        values (:uid, :formtype, '2024' , :path)"))
+            return 0;
+        query.bindValue(QStringLiteral(":uid"), uid);
+        query.bindValue(QStringLiteral(":formtype"), formType);
+        query.bindValue(QStringLiteral(":path"), path);
+        if (!query.exec())
+            return 0;
+        return query.lastInsertId().toInt();
+    } catch (...) {
+        return 0;
+    }
+}
+
+int CSqliteDBManager::saveOtherForm(int uid, int recordId, int formType, const QString& path)
+{
+    if (recordId < 1)
+        return insertOtherForm(uid, formType, path);
+    try {
+        QSqlQuery query(defaultDb());
+        if (!prepare(query, "update tb_otherforms set uid=:uid, idformtype=:formtype, filepath=:path,"
+                            "                            AccessTime=datetime('now','localtime') where id=:id"))
+            return 0;
+        query.bindValue(QStringLiteral(":uid"), uid);
+        query.bindValue(QStringLiteral(":formtype"), formType);
+        query.bindValue(QStringLiteral(":path"), path);
+        query.bindValue(QStringLiteral(":id"), recordId);
+        return query.exec() ? recordId : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+int CSqliteDBManager::deleteOtherForm(int id)
+{
+    try {
+        QSqlQuery query(defaultDb());
+        if (prepare(query, "delete from tb_otherforms where id=:id")) {
+            query.bindValue(QStringLiteral(":id"), id);
+            query.exec();
+        }
+        return 0;
+    } catch (...) {
+        return -1;
+    }
 }

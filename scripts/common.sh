@@ -30,3 +30,4 @@ quillet_build() {
     cmake -S "$QUILLET_ROOT" -B "$QUILLET_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$QUILLET_BUILD" --parallel "$(nproc)"
 }
+QUILLET_PACKAGES+=(libsecret-1-0)  # QtKeychain reaches the secret store through it

@@ -2,7 +2,7 @@
 // recorded instead of shown, and writes what it saw as JSON to the file named
 // by QUILLET_HELPER_REPORT.
 //
-// Once the event loop runs, the state of the application object goes to
+// Once the main window shows, the state of the application object goes to
 // "<report>.ready". The program then quits at once, or, when
 // QUILLET_HELPER_RELEASE names a file, stays running until that file exists.
 
@@ -63,6 +63,12 @@ QJsonObject configState(const CT1AppConfig& c)
 void inEventLoop()
 {
     TabWndApp* app = theApp();
+    // Start-up itself runs local event loops (the secret store is asked and
+    // waited for), so this may come before the window is up: wait for it.
+    if (!app->mainWindow || !app->mainWindow->isVisible()) {
+        QTimer::singleShot(10, inEventLoop);
+        return;
+    }
     QJsonObject o;
     o.insert(QStringLiteral("appTitle"), appTitle);
     o.insert(QStringLiteral("appDir"), QString(app->appDir));

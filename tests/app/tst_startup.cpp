@@ -2,6 +2,7 @@
 // its own (tests/app/startup_helper.cpp) with a private home, temp folder and
 // copy of the program.
 
+#include "CSqliteDBManager.h"
 #include "CT1AppConfig.h"
 
 #include <QDir>
@@ -54,6 +55,17 @@ public:
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(content);
+    }
+
+    // A row in the program's database, made as the program makes it.
+    void storePreference(const QString& key, const QString& value) const
+    {
+        CSqliteDBManager db;
+        CString folder = documents() + QStringLiteral("/common");
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(db.open(folder), 0);
+        db.setConfigValue(key.toUtf8().constData(), value, 0);
+        db.close();
     }
 
     QProcessEnvironment environment(const QString& report, const QString& release = QString()) const
@@ -146,6 +158,23 @@ QStringList logTexts(const QStringList& lines)
     return texts;
 }
 
+QByteArray fileContent(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A database of the program whose header tells SQLite to open it read-only
+// (a file format write version above 2), which holds for root too.
+void markReadOnly(const Scene& scene, const QString& database)
+{
+    scene.storePreference(QStringLiteral("FontSize"), QStringLiteral("11"));
+    QFile f(database);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.seek(18));
+    QVERIFY(f.putChar(3));
+}
+
 QJsonArray messages(const QJsonObject& report)
 {
     return report.value(QStringLiteral("messages")).toArray();
@@ -206,7 +235,10 @@ private slots:
                  scene.documents() + QStringLiteral("/2024/data"));
 
         QVERIFY(QFileInfo(scene.documents() + QStringLiteral("/2024/data")).isDir());
-        QVERIFY(QFileInfo(scene.documents() + QStringLiteral("/common/mydata01.db")).isFile());
+        const QString database = scene.documents() + QStringLiteral("/common/mydata01.db");
+        QVERIFY(QFileInfo(database).isFile());
+        QCOMPARE(QFile::permissions(database) & ~(QFile::ReadUser | QFile::WriteUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
 
         const QStringList lines = logLines(scene.runDir() + QStringLiteral("/log2024.txt"));
         QVERIFY(!lines.isEmpty());
@@ -249,6 +281,7 @@ private slots:
         QTest::newRow("common folder is a file") << "common";
         QTest::newRow("database is a folder") << "database folder";
         QTest::newRow("database is not a database") << "garbage";
+        QTest::newRow("database is marked read-only") << "read-only";
     }
 
     void databaseThatCannotOpenStopsStartUp()
@@ -261,8 +294,11 @@ private slots:
             scene.writeFile(common, "not a folder");
         else if (blocker == QLatin1String("database folder"))
             QVERIFY(QDir().mkpath(database));
-        else
+        else if (blocker == QLatin1String("garbage"))
             scene.writeFile(database, QByteArray(4096, 'x'));
+        else
+            markReadOnly(scene, database);
+        const QByteArray before = fileContent(database);
 
         const QJsonObject report = scene.run();
         QCOMPARE(report.value(QStringLiteral("exitCode")).toInt(), -1);
@@ -274,11 +310,7 @@ private slots:
         const QStringList texts = logTexts(logLines(scene.runDir() + QStringLiteral("/log2024.txt")).mid(1));
         QCOMPARE(texts.size(), 2);
         QVERIFY(texts.last().startsWith(QStringLiteral("run path ")));
-        if (blocker == QLatin1String("garbage")) {
-            QFile f(database);
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            QCOMPARE(f.readAll(), QByteArray(4096, 'x'));
-        }
+        QCOMPARE(fileContent(database), before);
     }
 
     void runFolderThatCannotBeCreatedIsReportedAndStartUpGoesOn()
@@ -292,38 +324,55 @@ private slots:
         QVERIFY(QFileInfo(scene.runDir()).isFile());
     }
 
-    // Which file sets a setting: the program-folder file wins over the
-    // run-folder file, which wins over the built-in value.
+    // Which source sets a setting: a stored preference wins over the
+    // program-folder file, which wins over the run-folder file, which wins
+    // over the built-in value. Only preference keys are taken from the
+    // database.
     void configurationPrecedence_data()
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("runFile");   // the key's value in the run-folder file, if any
         QTest::addColumn<QString>("progFile");  // and in the program-folder file
         QTest::addColumn<QString>("expected");  // {parent} = the folder above the program's
+        QTest::addColumn<QString>("stored");    // the key's row in tb_config before the start, if any
 
-        QTest::newRow("LeftPaneSize built in") << "LeftPaneSize" << "" << "" << "270";
-        QTest::newRow("LeftPaneSize run file") << "LeftPaneSize" << "300" << "" << "300";
-        QTest::newRow("LeftPaneSize program file") << "LeftPaneSize" << "" << "350" << "350";
-        QTest::newRow("LeftPaneSize both") << "LeftPaneSize" << "300" << "350" << "350";
-        QTest::newRow("PDFPATH default folder") << "PDFPATH" << "" << "" << "{parent}/pdf";
-        QTest::newRow("PDFPATH run file") << "PDFPATH" << "/srv/pdf-run" << "" << "/srv/pdf-run";
-        QTest::newRow("PDFPATH both") << "PDFPATH" << "/srv/pdf-run" << "/srv/pdf-prog" << "/srv/pdf-prog";
+        QTest::newRow("LeftPaneSize built in") << "LeftPaneSize" << "" << "" << "270" << "";
+        QTest::newRow("LeftPaneSize run file") << "LeftPaneSize" << "300" << "" << "300" << "";
+        QTest::newRow("LeftPaneSize program file") << "LeftPaneSize" << "" << "350" << "350" << "";
+        QTest::newRow("LeftPaneSize both") << "LeftPaneSize" << "300" << "350" << "350" << "";
+        QTest::newRow("PDFPATH default folder") << "PDFPATH" << "" << "" << "{parent}/pdf" << "";
+        QTest::newRow("PDFPATH run file") << "PDFPATH" << "/srv/pdf-run" << "" << "/srv/pdf-run" << "";
+        QTest::newRow("PDFPATH both") << "PDFPATH" << "/srv/pdf-run" << "/srv/pdf-prog" << "/srv/pdf-prog" << "";
         QTest::newRow("JAVACLASSPATH default") << "JAVACLASSPATH" << "" << ""
-                                               << "{parent}/bin/pdfcore13.jar:{parent}/bin/mr.jar";
-        QTest::newRow("EOLSERVER mode default") << "EOLSERVER" << "" << "" << CT1AppConfig::kAgencyHost;
-        QTest::newRow("EOLSERVER run file") << "EOLSERVER" << "127.0.0.1:8443" << "" << "127.0.0.1:8443";
-        QTest::newRow("EOLSERVER both") << "EOLSERVER" << "127.0.0.1:1" << "127.0.0.1:2" << "127.0.0.1:2";
-        QTest::newRow("EOLSERVER emptied in a file") << "EOLSERVER" << "(empty)" << "" << CT1AppConfig::kAgencyHost;
-        QTest::newRow("PrintServer mode default") << "PrintServer" << "" << "" << CT1AppConfig::kPrintServiceHost;
-        QTest::newRow("software code default") << "NetfileSoftwareCode" << "" << "" << "095";
-        QTest::newRow("software code run file") << "EfileSoftwareCode" << "123" << "" << "123";
-        QTest::newRow("TalveroWebServer both") << "TalveroWebServer" << "a.test" << "b.test" << "b.test";
-        QTest::newRow("Netfile20 built in") << "Netfile20" << "" << "" << "true";
-        QTest::newRow("Netfile20 run file") << "Netfile20" << "0" << "" << "false";
-        QTest::newRow("Netfile20 both") << "Netfile20" << "no" << "yes" << "true";
-        QTest::newRow("FilingReport built in") << "FilingReport" << "" << "" << "false";
-        QTest::newRow("FilingReport program file") << "FilingReport" << "" << "true" << "true";
-        QTest::newRow("MODEDEBUG both") << "MODEDEBUG" << "1" << "0" << "false";
+                                               << "{parent}/bin/pdfcore13.jar:{parent}/bin/mr.jar" << "";
+        QTest::newRow("EOLSERVER mode default") << "EOLSERVER" << "" << "" << CT1AppConfig::kAgencyHost << "";
+        QTest::newRow("EOLSERVER run file") << "EOLSERVER" << "127.0.0.1:8443" << "" << "127.0.0.1:8443" << "";
+        QTest::newRow("EOLSERVER both") << "EOLSERVER" << "127.0.0.1:1" << "127.0.0.1:2" << "127.0.0.1:2" << "";
+        QTest::newRow("EOLSERVER emptied in a file") << "EOLSERVER" << "(empty)" << "" << CT1AppConfig::kAgencyHost
+                                                     << "";
+        QTest::newRow("PrintServer mode default") << "PrintServer" << "" << "" << CT1AppConfig::kPrintServiceHost
+                                                  << "";
+        QTest::newRow("software code default") << "NetfileSoftwareCode" << "" << "" << "095" << "";
+        QTest::newRow("software code run file") << "EfileSoftwareCode" << "123" << "" << "123" << "";
+        QTest::newRow("TalveroWebServer both") << "TalveroWebServer" << "a.test" << "b.test" << "b.test" << "";
+        QTest::newRow("Netfile20 built in") << "Netfile20" << "" << "" << "true" << "";
+        QTest::newRow("Netfile20 run file") << "Netfile20" << "0" << "" << "false" << "";
+        QTest::newRow("Netfile20 both") << "Netfile20" << "no" << "yes" << "true" << "";
+        QTest::newRow("FilingReport built in") << "FilingReport" << "" << "" << "false" << "";
+        QTest::newRow("FilingReport program file") << "FilingReport" << "" << "true" << "true" << "";
+        QTest::newRow("MODEDEBUG both") << "MODEDEBUG" << "1" << "0" << "false" << "";
+        QTest::newRow("LeftPaneSize stored") << "LeftPaneSize" << "300" << "350" << "400" << "400";
+        QTest::newRow("LeftPaneSize stored only") << "LeftPaneSize" << "" << "" << "420" << "420";
+        QTest::newRow("FilingReport stored") << "FilingReport" << "" << "true" << "false" << "0";
+        QTest::newRow("ShowRelMsg stored") << "ShowRelMsg" << "0" << "" << "true" << "1";
+        QTest::newRow("QuorvelEmail stored") << "QuorvelEmail" << "a@run.test" << "b@prog.test" << "c@db.test"
+                                             << "c@db.test";
+        QTest::newRow("QVFromEmail stored") << "QVFromEmail" << "" << "b@prog.test" << "c@db.test" << "c@db.test";
+        QTest::newRow("RetPath stored") << "RetPath" << "" << "" << "{scene}/returns" << "{scene}/returns";
+        QTest::newRow("EOLSERVER never stored") << "EOLSERVER" << "" << "" << CT1AppConfig::kAgencyHost
+                                                << "stored.test";
+        QTest::newRow("MODEDEBUG never stored") << "MODEDEBUG" << "" << "" << "false" << "1";
+        QTest::newRow("PDFPATH never stored") << "PDFPATH" << "/srv/pdf-run" << "" << "/srv/pdf-run" << "/srv/db";
     }
 
     void configurationPrecedence()
@@ -332,7 +381,11 @@ private slots:
         QFETCH(QString, runFile);
         QFETCH(QString, progFile);
         QFETCH(QString, expected);
+        QFETCH(QString, stored);
         Scene scene;
+        stored.replace(QStringLiteral("{scene}"), scene.path(QString()));
+        if (!stored.isEmpty())
+            scene.storePreference(key, stored);
         if (runFile == QLatin1String("(empty)"))
             runFile = QStringLiteral(" ");
         if (!runFile.isEmpty())
@@ -345,6 +398,7 @@ private slots:
         const QJsonValue value = config(report).value(key);
         const QString actual = value.isBool() ? QString::fromLatin1(value.toBool() ? "true" : "false") : value.toString();
         expected.replace(QStringLiteral("{parent}"), scene.path(QStringLiteral("prog")));
+        expected.replace(QStringLiteral("{scene}"), scene.path(QString()));
         QCOMPARE(actual, expected);
     }
 

@@ -1,0 +1,508 @@
+// The local database on real SQLite files in a temporary folder: schema,
+// opening, the legacy clean-up, the value store, taxpayers and return files.
+
+#include "CSqliteDBManager.h"
+#include "DatabaseCheck.h"
+#include "EntityEntry.h"
+#include "ListEntityEntriesModel.h"
+#include "ReturnFileEntriesModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <climits>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace testsupport;
+
+namespace {
+
+// The schema objects as sqlite_master keeps them: SQLite puts the leading
+// "create table" / "create index" in capitals and keeps the rest as written.
+const QStringList kSchema = {
+    QStringLiteral("table|tb_config|CREATE TABLE tb_config (id integer primary key autoincrement, name text, "
+                   "value text)"),
+    QStringLiteral("index|idx_tb_config_name|CREATE INDEX idx_tb_config_name on tb_config (name)"),
+    QStringLiteral("table|tb_taxpayers|CREATE TABLE tb_taxpayers (id integer primary key autoincrement,"
+                   "                              firstname varchar(80), lastname varchar(120),"
+                   "                              govID varchar(20), enttype integer,"
+                   "                              phone varchar(20), email varchar(80),"
+                   "                              addr1 varchar(120), cityprov varchar(80),"
+                   "                              country varchar(80), postcode varchar(20))"),
+    QStringLiteral("index|idx_tb_taxpayer_sin|CREATE INDEX idx_tb_taxpayer_sin on tb_taxpayers (govID)"),
+    QStringLiteral("table|tb_otherforms|CREATE TABLE tb_otherforms (id integer primary key autoincrement, "
+                   "uid integer,"
+                   "                                 swVersion varchar(10) DEFAULT 2024, idformtype integer,"
+                   "                                 filepath varchar(256), iStatus integer, Note varchar(256),"
+                   "                                 AccessTime datetime DEFAULT (datetime('now','localtime')))"),
+    QStringLiteral("index|idx_tb_otherforms_uid|CREATE INDEX idx_tb_otherforms_uid on tb_otherforms (uid)"),
+};
+
+QStringList schema()
+{
+    return sqlRows(QStringLiteral("select type, name, sql from sqlite_master where name not like 'sqlite%' "
+                                  "order by rowid"));
+}
+
+using Entry = std::unique_ptr<EntityEntry>;
+
+EntityEntry* person(const QString& first, const QString& last, const QString& govID, int type = 1)
+{
+    auto* e = new EntityEntry(0);
+    e->update(first, last, type, govID, QStringLiteral("1 Main St"), QStringLiteral("Ottawa ON"),
+              QStringLiteral("Canada"), QStringLiteral("K1A0B1"), last.toLower() + QStringLiteral("@example.ca"),
+              QStringLiteral("613-555-0100"));
+    return e;
+}
+
+QStringList names(const ListEntityEntriesModel& model)
+{
+    QStringList list;
+    for (int row = 0; row < model.rowCount(); ++row)
+        list << model.getEntry(row)->getName();
+    return list;
+}
+
+QList<int> ids(const ReturnFileEntriesModel& model)
+{
+    QList<int> list;
+    for (int row = 0; row < model.rowCount(); ++row)
+        list << model.getEntry(model.index(row, 0))->id;
+    return list;
+}
+
+} // namespace
+
+class TestCSqliteDBManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir* m_dir = nullptr;
+    CSqliteDBManager* m_db = nullptr;
+
+    QString folder() const { return m_dir->path(); }
+    QString dbFile() const { return folder() + QStringLiteral("/mydata01.db"); }
+
+    // A fresh database in a fresh folder.
+    void openFresh()
+    {
+        delete m_db;
+        delete m_dir;
+        m_dir = new QTemporaryDir;
+        m_db = new CSqliteDBManager;
+        CString path = folder();
+        QCOMPARE(m_db->open(path), 0);
+    }
+
+    int reopen()
+    {
+        m_db->close();
+        CString path = folder();
+        return m_db->open(path);
+    }
+
+private slots:
+    void init() { openFresh(); }
+
+    void cleanup()
+    {
+        delete m_db;
+        m_db = nullptr;
+        delete m_dir;
+        m_dir = nullptr;
+    }
+
+    void newDatabaseGetsTheSchemaOnceAndStaysPrivate()
+    {
+        m_db->close();
+        QVERIFY(QFile::remove(dbFile()));
+        const mode_t oldMask = umask(0);
+        CString path = folder();
+        const int result = m_db->open(path);
+        umask(oldMask);
+        QCOMPARE(result, 0);
+        QVERIFY(m_db->isOpened());
+        QCOMPARE(QString(path), dbFile());
+        QCOMPARE(fileMode(dbFile()), 0600);
+
+        QCOMPARE(schema(), kSchema);
+        QCOMPARE(configRows(), QStringList{QStringLiteral("dbVer=1")});
+
+        // Opening again creates nothing and adds no row.
+        QCOMPARE(reopen(), 0);
+        QCOMPARE(schema(), kSchema);
+        QCOMPARE(configRows(), QStringList{QStringLiteral("dbVer=1")});
+    }
+
+    void olderDatabaseGetsOnlyTheMissingTable()
+    {
+        QVERIFY(sqlExec(QStringLiteral("drop table tb_otherforms")));
+        QVERIFY(sqlExec(QStringLiteral("drop index idx_tb_taxpayer_sin")));
+        QCOMPARE(reopen(), 0);
+        QStringList expected = kSchema;
+        expected.removeAt(3);  // an existing table is left as it is: no index is added to it
+        QCOMPARE(schema(), expected);
+        QCOMPARE(configRows(), QStringList{QStringLiteral("dbVer=1")});
+    }
+
+    void reopenKeepsData()
+    {
+        Entry e(person(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("046454286")));
+        const int id = m_db->saveEntity(e.get());
+        QVERIFY(id > 0);
+        QVERIFY(m_db->insertOtherForm(id, 182, QStringLiteral("/r/a.qlt")) > 0);
+        m_db->setConfigValue("FontSize", QStringLiteral("11"), 0);
+        QCOMPARE(reopen(), 0);
+
+        ListEntityEntriesModel people;
+        QCOMPARE(m_db->loadEntities(&people, QString()), 1);
+        QCOMPARE(people.getEntry(0)->getGovID(), CString("046454286"));
+        ReturnFileEntriesModel files;
+        QCOMPARE(m_db->loadOtherForms(&files, e.get()), 1);
+        CString font;
+        QVERIFY(m_db->getConfigValue("FontSize", font, 0) > 0);
+        QCOMPARE(font, CString("11"));
+    }
+
+    // What must not open: the file stays as it was and nothing is opened.
+    void fileThatCannotBeUsedDoesNotOpen_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("not a database") << "garbage";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("database marked read-only") << "write version";
+        QTest::newRow("file without write permission") << "read-only file";
+        QTest::newRow("folder without write permission") << "read-only folder";
+        QTest::newRow("folder missing") << "no folder";
+    }
+
+    void fileThatCannotBeUsedDoesNotOpen()
+    {
+        QFETCH(QString, kind);
+        m_db->close();
+        QString openIn = folder();
+        if (kind == QLatin1String("garbage")) {
+            QFile f(dbFile());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(4096, 'x'));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QFile::remove(dbFile()));
+            QVERIFY(QDir().mkpath(dbFile()));
+        } else if (kind == QLatin1String("write version")) {
+            // A file format write version above 2 tells SQLite to open the
+            // file read-only; that stops root too.
+            QFile f(dbFile());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(18));
+            f.putChar(3);
+        } else if (kind == QLatin1String("read-only file") || kind == QLatin1String("read-only folder")) {
+            if (geteuid() == 0)
+                QSKIP("root writes through permissions");
+            const QString target = kind == QLatin1String("read-only file") ? dbFile() : folder();
+            QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ExeOwner));
+        } else {
+            openIn = folder() + QStringLiteral("/missing");
+        }
+        const QByteArray before = fileBytes(dbFile());
+
+        CString path = openIn;
+        const int result = m_db->open(path);
+        QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(dbFile(), QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(result, 103);
+        QVERIFY(!m_db->isOpened());
+        QCOMPARE(QString(path), openIn + QStringLiteral("/mydata01.db"));
+        QCOMPARE(fileBytes(dbFile()), before);
+        QVERIFY(!QFileInfo::exists(folder() + QStringLiteral("/missing")));
+        // Nothing reaches a database that did not open.
+        QCOMPARE(m_db->setConfigValue("FontSize", QStringLiteral("9"), 0), 0);
+        CString value;
+        QCOMPARE(m_db->getConfigValue("FontSize", value, 0), 0);
+    }
+
+    void closeIsHarmlessWhenNotOpen()
+    {
+        CSqliteDBManager never;
+        QCOMPARE(never.close(), 0);
+        QCOMPARE(m_db->close(), 0);
+        QCOMPARE(m_db->close(), 0);
+        QVERIFY(!m_db->isOpened());
+    }
+
+    void legacyReturnFileRowsOfGoneFilesArePurged()
+    {
+        QCOMPARE(m_db->purgeRetFiles(), 0);  // no tb_retfile: nothing, and nothing created
+        QVERIFY(!m_db->tableExists("tb_retfile"));
+
+        const QString kept = folder() + QStringLiteral("/kept.qlt");
+        QFile f(kept);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(QDir().mkpath(folder() + QStringLiteral("/a folder")));
+        QVERIFY(sqlExec(QStringLiteral("create table tb_retfile (id integer primary key, filepath text, other text)")));
+        QSqlQuery insert;
+        QVERIFY(insert.prepare(QStringLiteral("insert into tb_retfile (id, filepath) values (?, ?)")));
+        const QStringList paths = {folder() + QStringLiteral("/gone.qlt"), kept, folder() + QStringLiteral("/a folder"),
+                                   QStringLiteral("it's gone.qlt")};
+        for (int i = 0; i < paths.size(); ++i) {
+            insert.addBindValue(i + 1);
+            insert.addBindValue(paths[i]);
+            QVERIFY(insert.exec());
+        }
+        QCOMPARE(m_db->purgeRetFiles(), 3);
+        QCOMPARE(sqlRows(QStringLiteral("select id from tb_retfile")), QStringList{QStringLiteral("2")});
+    }
+
+    void newestRowOfANameIsItsValue()
+    {
+        QVERIFY(sqlExec(QStringLiteral("insert into tb_config (id, name, value) values (4, 'FontSize', '9')")));
+        QVERIFY(sqlExec(QStringLiteral("insert into tb_config (id, name, value) values (7, 'FontSize', ' 11 ')")));
+        CString value;
+        QCOMPARE(m_db->getConfigValue("FontSize", value, 0), 7);
+        QCOMPARE(value, CString("11"));
+        int number = 0;
+        QCOMPARE(m_db->getConfigInt("FontSize", &number), 7);
+        QCOMPARE(number, 11);
+
+        QCOMPARE(m_db->setConfigValue("FontSize", QStringLiteral(" 12 "), 0), 1);
+        QCOMPARE(sqlRows(QStringLiteral("select id, value from tb_config where name='FontSize' order by id")),
+                 (QStringList{QStringLiteral("4|9"), QStringLiteral("7| 12 ")}));
+    }
+
+    void firstWriteInsertsTrimmedLaterWritesUpdateAsGiven()
+    {
+        QCOMPARE(m_db->setConfigValue("RetPath", QStringLiteral("  /tax/returns  "), 1), 0);
+        QCOMPARE(m_db->setConfigValue("RetPath", QStringLiteral("  /tax/returns  "), 1), 1);
+        QCOMPARE(sqlRows(QStringLiteral("select value from tb_config where name='RetPath'")),
+                 QStringList{QStringLiteral("  /tax/returns  ")});
+        CString value;
+        QVERIFY(m_db->getConfigValue("RetPath", value, 1) > 0);
+        QCOMPARE(value, CString(QDir::toNativeSeparators(QStringLiteral("/tax/returns"))));
+    }
+
+    void missingNamesLeaveTheCallersValues()
+    {
+        CString text("before");
+        int number = 42;
+        bool flag = true;
+        QCOMPARE(m_db->getConfigValue("NoSuchKey", text, 0), 0);
+        QCOMPARE(m_db->getConfigInt("NoSuchKey", &number), 0);
+        QCOMPARE(m_db->getConfigBool("NoSuchKey", &flag), 0);
+        QCOMPARE(text, CString("before"));
+        QCOMPARE(number, 42);
+        QCOMPARE(flag, true);
+    }
+
+    void numbersAndFlags_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("flag");
+        QTest::newRow("12.9") << "12.9" << 12 << true;
+        QTest::newRow("-3.7") << "-3.7" << -3 << true;
+        QTest::newRow("0") << "0" << 0 << false;
+        QTest::newRow("2") << "2" << 2 << true;
+        QTest::newRow("not a number") << "abc" << 0 << false;
+        QTest::newRow("too large for an int") << "1e20" << INT_MAX << true;
+        QTest::newRow("too small for an int") << "-1e20" << INT_MIN << true;
+    }
+
+    void numbersAndFlags()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, number);
+        QFETCH(bool, flag);
+        m_db->setConfigValue("Number", stored, 0);
+        int readNumber = 99;
+        bool readFlag = !flag;
+        QVERIFY(m_db->getConfigInt("Number", &readNumber) > 0);
+        QVERIFY(m_db->getConfigBool("Number", &readFlag) > 0);
+        QCOMPARE(readNumber, number);
+        QCOMPARE(readFlag, flag);
+    }
+
+    void numbersAndFlagsAreStoredAsText()
+    {
+        m_db->setConfigBool("Yes", true);
+        m_db->setConfigBool("No", false);
+        m_db->setConfigInt("Minus", -5);
+        QCOMPARE(configRows().mid(1),
+                 (QStringList{QStringLiteral("Yes=1"), QStringLiteral("No=0"), QStringLiteral("Minus=-5")}));
+    }
+
+    void valuesAndNamesAreBoundNotPasted()
+    {
+        const QString value = QStringLiteral("x'); drop table tb_config; --");
+        m_db->setConfigValue("Quote'Name", value, 0);
+        m_db->setConfigValue("Quote'Name", value + QLatin1Char('"'), 0);
+        CString back;
+        QVERIFY(m_db->getConfigValue("Quote'Name", back, 0) > 0);
+        QCOMPARE(QString(back), value + QLatin1Char('"'));
+        QVERIFY(m_db->tableExists("tb_config"));
+    }
+
+    void taxpayerFilter_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("expected");  // newest first
+        QTest::newRow("empty lists all") << "" << QStringList{"Under_Score Inc", "100% Holdings", "Ann O'Neil",
+                                                              "Osmin Park", "John Smith"};
+        QTest::newRow("part of first or last name") << "smi" << QStringList{"Osmin Park", "John Smith"};
+        QTest::newRow("letters in any case") << "SMITH" << QStringList{"John Smith"};
+        QTest::newRow("part of the government id") << "123" << QStringList{"Osmin Park", "John Smith"};
+        QTest::newRow("apostrophe") << "O'Neil" << QStringList{"Ann O'Neil"};
+        QTest::newRow("percent matches itself") << "%" << QStringList{"100% Holdings"};
+        QTest::newRow("underscore matches itself") << "_" << QStringList{"Under_Score Inc"};
+        QTest::newRow("escape character matches itself") << "\\" << QStringList{};
+        QTest::newRow("blank is a filter too") << " " << QStringList{"Under_Score Inc", "100% Holdings"};
+        QTest::newRow("statement text stays text") << "' OR 1=1 --" << QStringList{};
+        QTest::newRow("double quote") << "\"" << QStringList{};
+    }
+
+    void taxpayerFilter()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, expected);
+        const QList<EntityEntry*> entries = {
+            person(QStringLiteral("John"), QStringLiteral("Smith"), QStringLiteral("123456782")),
+            person(QStringLiteral("Osmin"), QStringLiteral("Park"), QStringLiteral("912345674")),
+            person(QStringLiteral("Ann"), QStringLiteral("O'Neil"), QStringLiteral("046454286")),
+            person(QString(), QStringLiteral("100% Holdings"), QStringLiteral("888888888RC0001"), 2),
+            person(QString(), QStringLiteral("Under_Score Inc"), QStringLiteral("777777777RC0001"), 2),
+        };
+        for (EntityEntry* e : entries)
+            QVERIFY(m_db->saveEntity(e) > 0);
+        qDeleteAll(entries);
+
+        ListEntityEntriesModel model;
+        model.addEntry(person(QStringLiteral("Left"), QStringLiteral("Over"), QStringLiteral("1")));
+        QCOMPARE(m_db->loadEntities(&model, filter), expected.size());
+        QCOMPARE(names(model), expected);
+    }
+
+    void taxpayerIsStoredAndUpdated()
+    {
+        Entry e(person(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("046454286")));
+        const int id = m_db->saveEntity(e.get());
+        QVERIFY(id > 0);
+        QCOMPARE(e->getId(), id);
+
+        // The type never changes once stored; the address is never stored.
+        e->update(QStringLiteral("Anne"), QStringLiteral("Lee-Park"), 8, QStringLiteral("046454287"),
+                  QStringLiteral("2 Side St"), QString(), QString(), QString(), QStringLiteral("anne@example.ca"),
+                  QStringLiteral("613-555-0199"));
+        QCOMPARE(m_db->saveEntity(e.get()), id);
+        QCOMPARE(sqlRows(QStringLiteral("select count(*) from tb_taxpayers")), QStringList{QStringLiteral("1")});
+
+        ListEntityEntriesModel model;
+        QCOMPARE(m_db->loadEntities(&model, QString()), 1);
+        const EntityEntry* back = model.getEntry(0);
+        QCOMPARE(back->getId(), id);
+        QCOMPARE(back->getFirstName(), CString("Anne"));
+        QCOMPARE(back->getLastName(), CString("Lee-Park"));
+        QCOMPARE(back->getEntityType(), 1);
+        QCOMPARE(back->getGovID(), CString("046454287"));
+        QCOMPARE(back->getEmail(), CString("anne@example.ca"));
+        QCOMPARE(back->getPhone(), CString("613-555-0199"));
+        QVERIFY(back->getAddr1().isEmpty() && back->getCityProv().isEmpty() && back->getCountry().isEmpty()
+                && back->getPostal().isEmpty());
+        QCOMPARE(sqlRows(QStringLiteral("select addr1, cityprov, country, postcode from tb_taxpayers")),
+                 QStringList{QStringLiteral("<null>|<null>|<null>|<null>")});
+
+        // A row that is gone: the update runs and changes nothing.
+        QVERIFY(sqlExec(QStringLiteral("delete from tb_taxpayers")));
+        QCOMPARE(m_db->saveEntity(e.get()), id);
+        QCOMPARE(sqlRows(QStringLiteral("select count(*) from tb_taxpayers")), QStringList{QStringLiteral("0")});
+    }
+
+    void taxpayerIsFoundByGovernmentIdAndType()
+    {
+        Entry a(person(QString(), QStringLiteral("A Corp"), QStringLiteral("888888888RC0001"), 2));
+        Entry b(person(QString(), QStringLiteral("B Corp"), QStringLiteral("888888888RC0001"), 2));
+        Entry t(person(QString(), QStringLiteral("T Trust"), QStringLiteral("888888888RC0001"), 8));
+        const int first = m_db->saveEntity(a.get());
+        m_db->saveEntity(b.get());
+        const int trust = m_db->saveEntity(t.get());
+        QCOMPARE(m_db->findEntityId(CString("888888888RC0001"), 2), first);
+        QCOMPARE(m_db->findEntityId(CString("888888888RC0001"), 8), trust);
+        QCOMPARE(m_db->findEntityId(CString("888888888RC0001"), 4), 0);
+        QCOMPARE(m_db->findEntityId(CString("888888888rc0001"), 2), 0);
+        QCOMPARE(m_db->findEntityId(CString("888888888RC0001 "), 2), 0);
+    }
+
+    void deletingATaxpayerKeepsItsReturnFileRecords()
+    {
+        Entry e(person(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("046454286")));
+        const int id = m_db->saveEntity(e.get());
+        m_db->insertOtherForm(id, 182, QStringLiteral("/r/a.qlt"));
+        QCOMPARE(m_db->deleteEntity(e.get()), 0);
+        QCOMPARE(sqlRows(QStringLiteral("select count(*) from tb_taxpayers")), QStringList{QStringLiteral("0")});
+        QCOMPARE(sqlRows(QStringLiteral("select uid from tb_otherforms")), QStringList{QString::number(id)});
+        // A new taxpayer never takes the deleted one's id.
+        Entry next(person(QStringLiteral("Bo"), QStringLiteral("Ng"), QStringLiteral("1")));
+        QVERIFY(m_db->saveEntity(next.get()) > id);
+    }
+
+    void returnFileRecordsAreListedMostRecentFirst()
+    {
+        EntityEntry owner(5);
+        EntityEntry other(6);
+        const int a = m_db->insertOtherForm(5, 182, QStringLiteral("/r/a.qlt"));
+        const int b = m_db->insertOtherForm(5, 177, QStringLiteral("/r/b.qlt"));
+        const int c = m_db->insertOtherForm(5, 195, QStringLiteral("/r/c.qlt"));
+        m_db->insertOtherForm(6, 195, QStringLiteral("/r/other.qlt"));
+        QVERIFY(sqlExec(QStringLiteral("update tb_otherforms set AccessTime='2024-05-01 10:00:00'")));
+        QVERIFY(sqlExec(QStringLiteral("update tb_otherforms set AccessTime='2024-04-01 10:00:00', Note='a note' "
+                                       "where id=%1").arg(b)));
+
+        ReturnFileEntriesModel model;
+        QCOMPARE(m_db->loadOtherForms(&model, &owner), 3);
+        QCOMPARE(ids(model), (QList<int>{c, a, b}));  // same time: higher id first
+        const ReturnFileEntry* last = model.getEntry(model.index(2, 0));
+        QCOMPARE(last->formType, 177);
+        QCOMPARE(last->filePath, QStringLiteral("/r/b.qlt"));
+        QCOMPARE(last->note, QStringLiteral("a note"));
+        QCOMPARE(last->accessTime, QStringLiteral("2024-04-01 10:00:00"));
+        QVERIFY(model.getEntry(model.index(0, 0))->note.isEmpty());
+
+        // Saving an existing record refreshes its time and puts it on top.
+        QCOMPARE(m_db->saveOtherForm(5, b, 177, QStringLiteral("/r/b.qlt")), b);
+        QCOMPARE(m_db->loadOtherForms(&model, &owner), 3);
+        QCOMPARE(ids(model), (QList<int>{b, c, a}));
+
+        // No taxpayer, or one not stored yet: an empty list.
+        EntityEntry unsaved(0);
+        for (EntityEntry* e : {static_cast<EntityEntry*>(nullptr), &unsaved}) {
+            QCOMPARE(m_db->loadOtherForms(&model, e), 0);
+            QCOMPARE(model.rowCount(), 0);
+        }
+        QCOMPARE(m_db->loadOtherForms(&model, &other), 1);
+    }
+
+    void returnFileRecordsAreFoundByExactPath()
+    {
+        const int id = m_db->saveOtherForm(5, 0, 182, QStringLiteral("/r/Return.qlt"));
+        QVERIFY(id > 0);
+        QCOMPARE(sqlRows(QStringLiteral("select uid, swVersion, idformtype, filepath, Note from tb_otherforms")),
+                 QStringList{QStringLiteral("5|2024|182|/r/Return.qlt|<null>")});
+        QCOMPARE(m_db->findOtherFormId(5, QStringLiteral("/r/Return.qlt")), id);
+        QCOMPARE(m_db->findOtherFormId(5, QStringLiteral("/r/return.qlt")), 0);
+        QCOMPARE(m_db->findOtherFormId(5, QStringLiteral("/r//Return.qlt")), 0);
+        QCOMPARE(m_db->findOtherFormId(6, QStringLiteral("/r/Return.qlt")), 0);
+        QCOMPARE(m_db->findOtherFormId(5, QStringLiteral("' or '1'='1")), 0);
+
+        // A record deleted meanwhile: the save changes and creates nothing.
+        QCOMPARE(m_db->deleteOtherForm(id), 0);
+        QCOMPARE(m_db->saveOtherForm(5, id, 182, QStringLiteral("/r/Return.qlt")), id);
+        QCOMPARE(sqlRows(QStringLiteral("select count(*) from tb_otherforms")), QStringList{QStringLiteral("0")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCSqliteDBManager)
+#include "tst_csqlitedbmanager.moc"
