@@ -98,7 +98,8 @@ public:
     // included. Writes nothing and emits nothing.
     virtual void GetDataFromDoc();
     // Writes into its field the value of every editable widget that the user
-    // changed since it was last filled. Emits nothing.
+    // changed since it was last filled (nothing before the first fill).
+    // Emits nothing.
     virtual void PutDataToDoc();
 
     bool isBound() const { return m_bound; }

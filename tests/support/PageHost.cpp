@@ -3,6 +3,7 @@
 #include "BaseTaxPage.h"
 #include "CField.h"
 #include "CTaxData_Form.h"
+#include "DoubleLineEdit.h"
 #include "ScrollTaxForm.h"
 
 #include <QDir>
@@ -17,6 +18,9 @@ namespace {
 
 // The program's default page colour.
 const char* const PAGE_COLOUR = "#d0f1ff";
+
+// The number of decimals the program gives its amount editors at start-up.
+constexpr int PROGRAM_AMOUNT_DECIMALS = 0;
 
 QString screenshotFolder()
 {
@@ -62,7 +66,12 @@ PageHost::PageHost(CTaxData_Form& form, bool recalculate) : m_form(form), m_tabs
 {
     const QVariantList before = formValues(form);
     std::list<BaseTaxPage*> made;
+    // The pages are made with the program's amount editors; the setting is
+    // put back afterwards, as other tests rely on the library's own.
+    const int libraryDecimals = DoubleLineEdit::s_defDecimals;
+    DoubleLineEdit::s_defDecimals = PROGRAM_AMOUNT_DECIMALS;
     m_getUIPagesResult = form.getUIPages(made, m_tabs.get());
+    DoubleLineEdit::s_defDecimals = libraryDecimals;
     for (BaseTaxPage* page : made) {
         auto* frame = new ScrollTaxForm(QString::fromLatin1(PAGE_COLOUR), m_tabs.get(), page);
         m_tabs->addTab(frame, page->getTitle());

@@ -17,10 +17,11 @@ class ScrollTaxForm;
 namespace testsupport {
 
 // A form's pages hosted the way the return view hosts them: the form makes
-// its pages (getUIPages, the tab widget as parent), each page goes into a
-// ScrollTaxForm tab titled with getTitle, gets syncData once, and its
-// signalCalc is answered with a recalculation of the form (Calculate) and a
-// refresh of every page (GetDataFromDoc).
+// its pages (getUIPages, the tab widget as parent) with the amount editors
+// the program has (whole numbers: DoubleLineEdit::s_defDecimals 0), each
+// page goes into a ScrollTaxForm tab titled with getTitle and gets syncData
+// once, and its signalCalc is answered with a recalculation of the form
+// (Calculate) and a refresh of every page (GetDataFromDoc).
 //
 // Unlike the view, the host listens to signalCalc before the first syncData,
 // so that a binding or first fill that reports an edit is caught; and it

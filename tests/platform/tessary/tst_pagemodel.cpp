@@ -171,8 +171,21 @@ private:
     }
 
 private slots:
+    // Pages made outside a PageHost get the program's amount editors too.
     void init() { DoubleLineEdit::s_defDecimals = 0; }
     void cleanup() { DoubleLineEdit::s_defDecimals = 2; }
+
+    // A PageHost makes pages with the program's whole-number amount editors
+    // and leaves the library's setting as it found it.
+    void hostMakesProgramEditors()
+    {
+        DoubleLineEdit::s_defDecimals = 2;
+        TaxData_PageSample form;
+        form.fld_Amount = 1234.56;
+        PageHost host(form);
+        QCOMPARE(widget<DoubleLineEdit>(host.pages().front(), "fld_Amount")->text(), QStringLiteral("1235"));
+        QCOMPARE(DoubleLineEdit::s_defDecimals, 2);
+    }
 
     // The page-test helper passes the sample page, which binds every kind.
     void sampleFormPages()
