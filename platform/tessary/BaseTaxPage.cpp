@@ -1,0 +1,490 @@
+#include "BaseTaxPage.h"
+
+#include "CBoolField.h"
+#include "CDateField.h"
+#include "CDateTimeField.h"
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CStringField.h"
+#include "CT1ComboBox.h"
+#include "CTaxData_Form.h"
+#include "DoubleLineEdit.h"
+#include "StringLineEdit.h"
+#include "StyledCheckBox.h"
+#include "StyledDateEdit.h"
+#include "StyledDateTimeEdit.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+
+namespace {
+
+// QLineEdit's own maximum length: the editor has no limit of its own.
+constexpr int EDITOR_DEFAULT_MAX_LENGTH = 32767;
+
+// Each kind's two moves: showValue puts the field's value into the widget when
+// the widget does not show it already; takeValue puts a changed widget value
+// into the field and tells whether it did. Neither blocks signals.
+
+void showValue(DoubleLineEdit* edit, const CFloatField* field)
+{
+    const QString text = edit->textForValue(field->m_val);
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+bool takeValue(DoubleLineEdit* edit, CFloatField* field)
+{
+    // Only what the user typed: an untouched editor keeps the field's exact
+    // value, which the editor may show rounded.
+    if (!edit->isModified())
+        return false;
+    edit->setModified(false);
+    const double value = edit->value();
+    if (value == field->m_val)
+        return false;
+    field->m_val = value;
+    return true;
+}
+
+void showValue(StringLineEdit* edit, const CStringField* field)
+{
+    if (edit->text() != field->m_val)
+        edit->setText(field->m_val);
+}
+
+bool takeValue(StringLineEdit* edit, CStringField* field)
+{
+    if (!edit->isModified())
+        return false;
+    edit->setModified(false);
+    if (edit->text() == field->m_val)
+        return false;
+    field->m_val = edit->text();
+    return true;
+}
+
+void showValue(StyledCheckBox* box, const CBoolField* field)
+{
+    if (box->isChecked() != field->m_val)
+        box->setChecked(field->m_val);
+}
+
+bool takeValue(StyledCheckBox* box, CBoolField* field)
+{
+    if (box->isChecked() == field->m_val)
+        return false;
+    field->m_val = box->isChecked();
+    return true;
+}
+
+// A value that is no button's id (-1, unanswered) shows no button checked.
+bool shows(const QButtonGroup* group, int value)
+{
+    return group->button(value) ? group->checkedId() == value : group->checkedId() == -1;
+}
+
+void showValue(QButtonGroup* group, const CIntField* field)
+{
+    if (shows(group, field->m_val))
+        return;
+    if (QAbstractButton* button = group->button(field->m_val)) {
+        const QSignalBlocker blocker(button);
+        button->setChecked(true);
+        return;
+    }
+    // An exclusive group cannot uncheck its last button.
+    group->setExclusive(false);
+    for (QAbstractButton* button : group->buttons()) {
+        const QSignalBlocker blocker(button);
+        button->setChecked(false);
+    }
+    group->setExclusive(true);
+}
+
+bool takeValue(QButtonGroup* group, CIntField* field)
+{
+    if (shows(group, field->m_val) || group->checkedId() == -1)
+        return false;
+    field->m_val = group->checkedId();
+    return true;
+}
+
+int shownIndex(const CT1ComboBox* combo, int value)
+{
+    return value >= 0 && value < combo->count() ? value : -1;
+}
+
+void showValue(CT1ComboBox* combo, const CIntField* field)
+{
+    const int index = shownIndex(combo, field->m_val);
+    if (combo->currentIndex() != index)
+        combo->setCurrentIndex(index);
+}
+
+bool takeValue(CT1ComboBox* combo, CIntField* field)
+{
+    const int index = combo->currentIndex();
+    if (index < 0 || index == shownIndex(combo, field->m_val))
+        return false;
+    field->m_val = index;
+    return true;
+}
+
+void showValue(StyledDateEdit* edit, const CDateField* field)
+{
+    if (!edit->showsDate(field->m_val))
+        edit->setDateValue(field->m_val);
+}
+
+bool takeValue(StyledDateEdit* edit, CDateField* field)
+{
+    if (edit->showsDate(field->m_val))
+        return false;
+    field->m_val = edit->dateValue();
+    return true;
+}
+
+void showValue(StyledDateTimeEdit* edit, const CDateTimeField* field)
+{
+    if (!edit->showsDateTime(field->m_val))
+        edit->setDateTimeValue(field->m_val);
+}
+
+bool takeValue(StyledDateTimeEdit* edit, CDateTimeField* field)
+{
+    if (edit->showsDateTime(field->m_val))
+        return false;
+    field->m_val = edit->dateTimeValue();
+    return true;
+}
+
+void showValue(QPlainTextEdit* edit, const CStringField* field)
+{
+    if (edit->toPlainText() != field->m_val)
+        edit->setPlainText(field->m_val);
+}
+
+bool takeValue(QPlainTextEdit* edit, CStringField* field)
+{
+    const QString text = edit->toPlainText();
+    if (text == field->m_val)
+        return false;
+    field->m_val = text;
+    return true;
+}
+
+template <typename Widget, typename Field>
+void showAll(const std::map<Widget*, Field*>& fields)
+{
+    for (const auto& entry : fields) {
+        const QSignalBlocker blocker(entry.first);
+        showValue(entry.first, entry.second);
+    }
+}
+
+template <typename Widget, typename Field>
+void takeAll(const std::map<Widget*, Field*>& fields)
+{
+    for (const auto& entry : fields)
+        takeValue(entry.first, entry.second);
+}
+
+template <typename Widget, typename Field>
+void enter(std::map<QString, Widget*>& names, std::map<Widget*, Field*>& fields, Widget* widget, Field& field)
+{
+    names[widget->objectName()] = widget;
+    fields[widget] = &field;
+}
+
+template <typename Widget, typename Field>
+void listBindings(std::vector<BaseTaxPage::Binding>& out, BaseTaxPage::BindingKind kind,
+                  const std::map<QString, Widget*>& names, const std::map<Widget*, Field*>& fields)
+{
+    for (const auto& entry : names) {
+        const auto it = fields.find(entry.second);
+        out.push_back({kind, entry.first, entry.second, it == fields.end() ? nullptr : it->second});
+    }
+}
+
+} // namespace
+
+BaseTaxPage::BaseTaxPage(int pageNo, CTaxData_Form* form, QWidget* parent)
+    : QWidget(parent), m_pForm(form), m_nPageNo(pageNo)
+{
+    registerSignalTypes();
+}
+
+BaseTaxPage::BaseTaxPage(const char* name, CTaxData_Form* form, QWidget* parent)
+    : QWidget(parent), m_pForm(form), m_nPageNo(0), m_szName(QString::fromUtf8(name ? name : ""))
+{
+    registerSignalTypes();
+}
+
+void BaseTaxPage::registerSignalTypes()
+{
+    // So that signalCalc can be queued and recorded (QSignalSpy).
+    qRegisterMetaType<CTaxData_Form*>();
+    qRegisterMetaType<CField*>();
+}
+
+BaseTaxPage::~BaseTaxPage() = default;
+
+const char* BaseTaxPage::kindName(BindingKind kind)
+{
+    switch (kind) {
+    case BindFloat: return "amount";
+    case BindFloatDisplay: return "amount (display)";
+    case BindBool: return "check box";
+    case BindRadio: return "radio group";
+    case BindCombo: return "combo";
+    case BindDate: return "date";
+    case BindDateDisplay: return "date (display)";
+    case BindDateTime: return "date-time";
+    case BindString: return "text";
+    case BindStringDisplay: return "text (display)";
+    case BindMultiLine: return "multi-line text";
+    case BindingKindCount: break;
+    }
+    return "unknown";
+}
+
+bool BaseTaxPage::isDisplayKind(BindingKind kind)
+{
+    return kind == BindFloatDisplay || kind == BindDateDisplay || kind == BindStringDisplay;
+}
+
+QString BaseTaxPage::getTitle() const
+{
+    if (m_nPageNo > 0)
+        return QStringLiteral("Page %1").arg(m_nPageNo);
+    return m_szName;
+}
+
+void BaseTaxPage::AssociateFormData()
+{
+}
+
+void BaseTaxPage::ensureBound()
+{
+    if (m_bound)
+        return;
+    m_bound = true;
+    // A page without a form has nothing to bind to.
+    if (!m_pForm)
+        return;
+    AssociateFormData();
+    // A text editor without a limit of its own takes its field's.
+    for (const auto& entry : m_stringFields) {
+        if (entry.first->maxLength() == EDITOR_DEFAULT_MAX_LENGTH && entry.second->m_maxLength > 0)
+            entry.first->setMaxLength(entry.second->m_maxLength);
+    }
+}
+
+void BaseTaxPage::syncData()
+{
+    GetDataFromDoc();
+}
+
+void BaseTaxPage::GetDataFromDoc()
+{
+    ensureBound();
+    m_filled = true;
+    showAll(m_floatFields);
+    showAll(m_floatDisplayFields);
+    showAll(m_boolFields);
+    showAll(m_radioFields);
+    showAll(m_comboFields);
+    showAll(m_dateFields);
+    showAll(m_dateDisplayFields);
+    showAll(m_dateTimeFields);
+    showAll(m_stringFields);
+    showAll(m_stringDisplayFields);
+    showAll(m_multiLineFields);
+}
+
+void BaseTaxPage::PutDataToDoc()
+{
+    ensureBound();
+    // Widgets never filled from the form show nothing the user could have
+    // changed; taking them would write their defaults over the form.
+    if (!m_filled)
+        return;
+    // Display widgets only ever show their fields; nothing of them goes back.
+    takeAll(m_floatFields);
+    takeAll(m_boolFields);
+    takeAll(m_radioFields);
+    takeAll(m_comboFields);
+    takeAll(m_dateFields);
+    takeAll(m_dateTimeFields);
+    takeAll(m_stringFields);
+    takeAll(m_multiLineFields);
+}
+
+bool BaseTaxPage::event(QEvent* e)
+{
+    // A page shown before its host filled it shows the form, not the
+    // widgets' defaults.
+    if (e->type() == QEvent::Show && !m_filled)
+        GetDataFromDoc();
+    return QWidget::event(e);
+}
+
+std::vector<BaseTaxPage::Binding> BaseTaxPage::bindings() const
+{
+    std::vector<Binding> out;
+    listBindings(out, BindFloat, m_floatWidgets, m_floatFields);
+    listBindings(out, BindFloatDisplay, m_floatDisplayWidgets, m_floatDisplayFields);
+    listBindings(out, BindBool, m_boolWidgets, m_boolFields);
+    listBindings(out, BindRadio, m_radioWidgets, m_radioFields);
+    listBindings(out, BindCombo, m_comboWidgets, m_comboFields);
+    listBindings(out, BindDate, m_dateWidgets, m_dateFields);
+    listBindings(out, BindDateDisplay, m_dateDisplayWidgets, m_dateDisplayFields);
+    listBindings(out, BindDateTime, m_dateTimeWidgets, m_dateTimeFields);
+    listBindings(out, BindString, m_stringWidgets, m_stringFields);
+    listBindings(out, BindStringDisplay, m_stringDisplayWidgets, m_stringDisplayFields);
+    listBindings(out, BindMultiLine, m_multiLineWidgets, m_multiLineFields);
+    return out;
+}
+
+void BaseTaxPage::bindFloat(DoubleLineEdit* edit, CFloatField& field)
+{
+    enter(m_floatWidgets, m_floatFields, edit, field);
+    connect(edit, &QLineEdit::editingFinished, this, &BaseTaxPage::onFloatEditFinished);
+}
+
+void BaseTaxPage::bindFloatDisplay(DoubleLineEdit* edit, CFloatField& field)
+{
+    enter(m_floatDisplayWidgets, m_floatDisplayFields, edit, field);
+}
+
+void BaseTaxPage::bindBool(StyledCheckBox* box, CBoolField& field)
+{
+    enter(m_boolWidgets, m_boolFields, box, field);
+    box->setFocusPolicy(Qt::StrongFocus);
+    connect(box, &QCheckBox::stateChanged, this, &BaseTaxPage::onBoolChanged);
+}
+
+void BaseTaxPage::bindRadio(QButtonGroup* group, CIntField& field)
+{
+    enter(m_radioWidgets, m_radioFields, group, field);
+    connect(group, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &BaseTaxPage::onRadioIdClicked);
+    setRadioIds(group);
+}
+
+void BaseTaxPage::bindCombo(CT1ComboBox* combo, CIntField& field, void (CT1ComboBox::*load)())
+{
+    // Loaded before it is connected, so filling the list writes nothing.
+    if (load)
+        (combo->*load)();
+    enter(m_comboWidgets, m_comboFields, combo, field);
+    combo->setFocusPolicy(Qt::StrongFocus);
+    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &BaseTaxPage::onCmbCurIndexChanged);
+}
+
+void BaseTaxPage::bindDate(StyledDateEdit* edit, CDateField& field)
+{
+    enter(m_dateWidgets, m_dateFields, edit, field);
+    edit->setCalendarPopup(true);
+    connect(edit, &QDateTimeEdit::dateChanged, this, &BaseTaxPage::onDateChanged);
+}
+
+void BaseTaxPage::bindDateDisplay(StyledDateEdit* edit, CDateField& field)
+{
+    enter(m_dateDisplayWidgets, m_dateDisplayFields, edit, field);
+}
+
+void BaseTaxPage::bindDateTime(StyledDateTimeEdit* edit, CDateTimeField& field)
+{
+    enter(m_dateTimeWidgets, m_dateTimeFields, edit, field);
+    edit->setCalendarPopup(true);
+    connect(edit, &QDateTimeEdit::dateTimeChanged, this, &BaseTaxPage::onDateTimeChanged);
+    edit->setSpecialValueText(QStringLiteral("0000/01/01 00:00:00"));
+}
+
+void BaseTaxPage::bindString(StringLineEdit* edit, CStringField& field)
+{
+    enter(m_stringWidgets, m_stringFields, edit, field);
+    connect(edit, &QLineEdit::editingFinished, this, &BaseTaxPage::onStringEditFinished);
+}
+
+void BaseTaxPage::bindStringDisplay(StringLineEdit* edit, CStringField& field)
+{
+    enter(m_stringDisplayWidgets, m_stringDisplayFields, edit, field);
+}
+
+void BaseTaxPage::bindMultiLine(QPlainTextEdit* edit, CStringField& field)
+{
+    enter(m_multiLineWidgets, m_multiLineFields, edit, field);
+    connect(edit, &QPlainTextEdit::textChanged, this, &BaseTaxPage::onMultiLineEditFinished);
+}
+
+void BaseTaxPage::setRadioIds(QButtonGroup* group)
+{
+    const QString prefix = group->objectName() + QLatin1Char('_');
+    for (QAbstractButton* button : group->buttons()) {
+        const QString name = button->objectName();
+        bool ok = false;
+        const int id = name.startsWith(prefix) ? name.mid(prefix.size()).toInt(&ok) : -1;
+        if (ok && id >= 0)
+            group->setId(button, id);
+    }
+}
+
+template <typename Widget, typename Field>
+void BaseTaxPage::takeEdit(const std::map<Widget*, Field*>& fields)
+{
+    auto* widget = qobject_cast<Widget*>(sender());
+    const auto it = fields.find(widget);
+    if (it != fields.end() && takeValue(widget, it->second))
+        emit signalCalc(m_pForm, it->second);
+}
+
+void BaseTaxPage::onFloatEditFinished()
+{
+    // Shown again as the editor shows the stored value ("1,234.5" typed),
+    // unless the edit's refresh has done so.
+    auto* edit = qobject_cast<DoubleLineEdit*>(sender());
+    const auto it = m_floatFields.find(edit);
+    takeEdit(m_floatFields);
+    if (it != m_floatFields.end())
+        showValue(edit, it->second);
+}
+
+void BaseTaxPage::onStringEditFinished()
+{
+    takeEdit(m_stringFields);
+}
+
+void BaseTaxPage::onBoolChanged(int)
+{
+    takeEdit(m_boolFields);
+}
+
+void BaseTaxPage::onRadioIdClicked(int)
+{
+    takeEdit(m_radioFields);
+}
+
+void BaseTaxPage::onCmbCurIndexChanged(int)
+{
+    takeEdit(m_comboFields);
+}
+
+void BaseTaxPage::onDateChanged(const QDate&)
+{
+    takeEdit(m_dateFields);
+}
+
+void BaseTaxPage::onDateTimeChanged(const QDateTime&)
+{
+    takeEdit(m_dateTimeFields);
+}
+
+void BaseTaxPage::onMultiLineEditFinished()
+{
+    takeEdit(m_multiLineFields);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "tessary_global.h"
+
+#include <QScrollArea>
+
+// The scrolling frame in which the return view shows one form page as a tab.
+// The page becomes the frame's content; the frame's background is the
+// configured page colour (a text such as "#d0f1ff"; one that names no colour
+// leaves the default).
+class TESSARY_EXPORT ScrollTaxForm : public QScrollArea
+{
+    Q_OBJECT
+
+public:
+    ScrollTaxForm(const QString& bkColor, QWidget* parent, QWidget* content);
+
+    // The page inside the frame.
+    QWidget* getCtntWgt() const { return widget(); }
+};

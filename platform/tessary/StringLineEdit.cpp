@@ -1,0 +1,5 @@
+#include "StringLineEdit.h"
+
+StringLineEdit::StringLineEdit(QWidget* parent) : QLineEdit(parent)
+{
+}

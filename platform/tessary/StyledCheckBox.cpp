@@ -1,0 +1,5 @@
+#include "StyledCheckBox.h"
+
+StyledCheckBox::StyledCheckBox(QWidget* parent) : QCheckBox(parent)
+{
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class BaseTaxPage;
+class CTaxData_Form;
+class QWidget;
+
+namespace testsupport {
+
+class PageHost;
+
+// The checks every form page passes, each giving the list of what is wrong
+// (empty when nothing is).
+
+// The pages as built: getUIPages returned 1 and made expectedPages pages
+// (negative: not checked), and binding and first fill neither changed a
+// field nor emitted signalCalc.
+QStringList pageBuildProblems(const PageHost& host, int expectedPages);
+
+// The page's maps: every entry is keyed by its widget's object name, which
+// is the name of the bound field of the page's form (a display widget may
+// add "_1" for a field shown twice); the kind fits the widget class and the
+// field class; display widgets are disabled, the others enabled; a radio
+// group has buttons <group>_0 ... <group>_n-1 (n >= 2) with the ids 0 ... n-1;
+// lists are loaded; check boxes and lists take strong focus; date editors
+// have their calendar pop-up; no field is edited by two widgets.
+QStringList pageBindingProblems(const BaseTaxPage& page);
+
+// Refresh and commit, twice: with a value in every bound field that its
+// widget can show, and with every bound field empty (unanswered questions,
+// no dates, empty texts, zero amounts). Each time GetDataFromDoc must show
+// every field in its widget (an unanswered question: no button checked),
+// and neither GetDataFromDoc nor a following PutDataToDoc may change a field
+// or emit signalCalc. Leaves the bound fields filled with seed's values.
+QStringList pageRefreshProblems(PageHost& host, BaseTaxPage& page, int seed = 1);
+
+// One edit per editable widget, as a user makes it (typing and Return, a
+// click, a choice): each must emit signalCalc exactly once, with the form
+// and the widget's field, the field then holding the edited value. A signal
+// of a display widget must reach nothing. Read-only editors are given their
+// text by the program and their signal emitted, as no user can type there.
+QStringList pageEditProblems(PageHost& host, BaseTaxPage& page);
+
+// All of the above on every page of the form, as a Qt Test check: builds the
+// pages in a PageHost (which writes the screenshots) and runs the checks on
+// each page. Fails the running test function with every problem found. The
+// form's bound fields are left with sample values and edits.
+void checkFormPages(CTaxData_Form& form, int expectedPages);
+
+// The texts of a page by object name: labels (their text), buttons and
+// check boxes (their text), date editors (their display format).
+QMap<QString, QString> pageTexts(const QWidget* page);
+
+} // namespace testsupport
