@@ -21,3 +21,6 @@
 #include "CReservedArea.h"
 #include "EntityEntry.h"
 #include "DoubleLineEdit.h"
+#include "FilingVarmap.h"
+#include "XmlWriters.h"
+#include "TemplateExpansion.h"
