@@ -7,6 +7,7 @@
 #include "CIntField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "FilingVarmap.h"
 
 // One T106 slip (form type 183): the reporting corporation's or partnership's
 // transactions with one non-resident in one tax year. A T106 return holds one
@@ -43,6 +44,33 @@ public:
     // methodology without an amount (exactly one of: |amount| >= 0.009, code > 0),
     // else 0.
     static int validateAmtAndTPM(const CFloatField& amount, const CIntField& methodology);
+
+    // The slip's share of the T106 e-file request, three pieces in a row:
+    // template part "t106slippart1" expanded with getXmlMapVarsPart1's keys
+    // (identification and Part II), the Part III groups that getXmlPart2
+    // appends, and template part "t106slippart3" expanded with
+    // getXmlMapVarsPart3's keys (Part III totals, Parts IV to VI). They read
+    // the fields as the last calculation left them, and each returns 0.
+    //
+    // Every text from the user is escaped for XML on its way into a map value
+    // or an element, so the joined pieces stay well-formed whatever the user
+    // typed. Amounts and counts go as whole dollars: truncated toward zero to
+    // a 64-bit integer.
+
+    // For each of the nineteen Part III lines that has something to report,
+    // one "t106:" group element with its amounts and methodology codes.
+    int getXmlPart2(CString& out);
+    // One amount element and its methodology code element ("%02d") when the
+    // code field is above 0, else nothing. Returns 0.
+    int writeTPMRelatedItemInPart2(CString& out, const char* amountTag, double amount, const char* codeTag,
+                                   CIntField& tpm);
+    // Sets actCode, DelReason (deleted slips only), seq, NonResiName,
+    // NonResiAddr, NonResiCountry, RelType, TreatyInd (relationship type "1"
+    // only), indu1code to indu4code and TransCountry_1 to TransCountry_4
+    // (each only when its field is not blank), CtmpDoc and TPMChgd.
+    int getXmlMapVarsPart1(FilingVarmap& vars);
+    // Sets the 61 keys of the Part III totals and Parts IV, V and VI, always.
+    int getXmlMapVarsPart3(FilingVarmap& vars);
 
     // Slip control
     CIntField fld_sumStatus;

@@ -1,7 +1,12 @@
 #include "TaxData_T106Summary.h"
 
+#include "Checks.h"
+#include "EfileValues.h"
 #include "EntityEntry.h"
+#include "Formats.h"
 #include "GlobalTables.h"
+#include "T106Checks.h"
+#include "XmlWriters.h"
 
 TaxData_T106Summary::TaxData_T106Summary()
     : CTaxData_Form(FORM_TYPE)
@@ -177,4 +182,115 @@ void TaxData_T106Summary::getFilingNumber(CString& out) const
 void TaxData_T106Summary::getFilingName(CString& out) const
 {
     out = fld_ClaimType == CLAIM_CORPORATION ? fld_CorpName.m_val : fld_PtnrName.m_val;
+}
+
+int TaxData_T106Summary::Validate(unsigned char flag, std::list<CString>& messages)
+{
+    Q_UNUSED(flag);
+    const std::size_t before = messages.size();
+
+    if (fld_ClaimType != CLAIM_CORPORATION) {
+        if (fld_PtnrName.IsEmptyIfRemoveBlank() || !CheckBusiName(fld_PtnrName.m_val.toStdStringUTF8().c_str()))
+            messages.push_back(
+                CString::Formatted("%s in [%s] is empty or invalid.", "partnership's name", "Identification"));
+        if (fld_PtnrType < 0)
+            messages.push_back(CString::Formatted("Please answer %s.", "the partnership type"));
+        CString number;
+        getPtnrNumber(number);
+        if (number.IsEmpty() || !CheckPartnershipID(number.toStdStringUTF8().c_str()))
+            messages.push_back(
+                CString::Formatted("%s in [%s] is empty or invalid.", "partnership's number", "Identification"));
+    }
+
+    const CString postcodeMessage = CString::Formatted(
+        "Postal code %s should be in format of ANA NAN, leaving a space in the middle.", "in Identification");
+    if (!isT106CountryCode(fld_country)) {
+        messages.push_back(CString::Formatted("%s is empty.", "The country code in Section I"));
+    } else if (fld_country.m_val.CompareNoCase(QStringLiteral("CAN")) == 0) {
+        if (fld_iProv < 1)
+            messages.push_back(CString::Formatted("Please choose province %s.", "in Identification"));
+        if (!CheckCAPostCode(fld_postcode.m_val.toStdStringUTF8().c_str()))
+            messages.push_back(postcodeMessage);
+    } else if (fld_country.m_val.CompareNoCase(QStringLiteral("USA")) == 0) {
+        if (fld_postcode.IsEmptyIfRemoveBlank())
+            messages.push_back(postcodeMessage);
+    }
+
+    if (fld_NumOfT106Slips < 1.0)
+        messages.push_back(CString("There should be at least one T106 slip inside for the filing."));
+
+    appendIndustryCodeMessages(fld_NAICS_1, fld_NAICS_2, fld_NAICS_3, fld_NAICS_4, "%d in Section II", messages);
+
+    return int(messages.size() - before);
+}
+
+int TaxData_T106Summary::getXmlMapVars(FilingVarmap& vars)
+{
+    if (fld_iCurrency > 0)
+        vars["currency"] = fld_Currency.GetTrimedString().toXmlString();
+    if (fld_Amended)
+        vars["amended"] = CString("1");
+    vars["sumAction"] = CString(fld_Amended ? "3" : "1");
+
+    if (fld_ClaimType == CLAIM_CORPORATION) {
+        CString number;
+        getBusiNumber(number);
+        vars["corppart"] = CString::Formatted(
+            "<t106:CorporationName>%s</t106:CorporationName><t106:BusinessNumber>%s</t106:BusinessNumber>",
+            xmlText(fld_CorpName).toStdStringUTF8().c_str(), number.toXmlString().toStdStringUTF8().c_str());
+    } else {
+        CString number;
+        getPtnrNumber(number);
+        vars["ptnrpart"] = CString::Formatted(
+            "<t106:PartnershipName>%s</t106:PartnershipName><t106:PartnershipNumber>%s</t106:PartnershipNumber>"
+            "<t106:PartnershipCode>%d</t106:PartnershipCode>",
+            xmlText(fld_PtnrName).toStdStringUTF8().c_str(), number.toXmlString().toStdStringUTF8().c_str(),
+            fld_PtnrType.m_val + 1);
+    }
+
+    vars["street"] = CString(fld_addr_num.m_val + QLatin1Char(' ') + fld_addr.m_val).toXmlString();
+    vars["city"] = xmlText(fld_city);
+    vars["prov"] = CString(Global_Provs_Info[fld_iProv].szCode).toXmlString();
+    vars["postcode"] = GetCARawPostcode(fld_postcode.m_val).toXmlString();
+    vars["country"] = xmlText(fld_country);
+    vars["startdate"] = GetDateStr(fld_fromdate, 2);
+    vars["enddate"] = GetDateStr(fld_todate, 2);
+    vars["bfirsttime"] = yesFlagText(fld_FirstTime);
+    if (fld_FirstTime != CIntField::ANSWER_YES)
+        vars["lasttime"] = GetDateStr(fld_LastReportYEDate, 2);
+    vars["slipcount"] = wholeNumberText(fld_NumOfT106Slips);
+    vars["totalboxI"] = wholeNumberText(fld_TotalBoxI);
+    vars["grossrev"] = wholeNumberText(fld_GrossRev);
+
+    const CStringField* const industryCodes[] = {&fld_NAICS_1, &fld_NAICS_2, &fld_NAICS_3, &fld_NAICS_4};
+    for (int k = 1; k <= 4; ++k) {
+        if (!industryCodes[k - 1]->IsEmptyIfRemoveBlank())
+            vars[CString::Formatted("indu%dcode", k).toStdString()] = xmlText(*industryCodes[k - 1]);
+    }
+
+    vars["CompAuthInd"] = yesFlagText(fld_ReqCompetentAssist);
+    vars["ForeignTaxAdmAsesInd"] = yesFlagText(fld_AssessForeignAdmin);
+    vars["IntlAdvPriceInd"] = yesFlagText(fld_TPMUsed);
+    vars["FileOtherInd"] = yesFlagText(fld_NonResiSlipsFiled);
+    if (fld_NonResiSlipsFiled == CIntField::ANSWER_YES) {
+        CString accounts("<t106:PrimaryAccount>");
+        if (!fld_PrimAcct1.IsEmptyIfRemoveBlank())
+            writeXMLString(accounts, "t106:PrimaryAccountNumber", fld_PrimAcct1.m_val, 0);
+        if (!fld_PrimAcct2.IsEmptyIfRemoveBlank())
+            accounts += QStringLiteral("<t106:PrimaryAccountNumber>") + xmlText(fld_PrimAcct2)
+                + QStringLiteral("</t106:PrimaryAccountNumber>");
+        accounts += QStringLiteral("</t106:PrimaryAccount>");
+        vars["PrmAcct"] = accounts;
+    }
+
+    vars["contactFN"] = xmlText(fld_ContactFirstName);
+    vars["contactLN"] = xmlText(fld_ContactLastName);
+    const CString phone = fld_ContactAreaCode.m_val.IsEmpty()
+        ? fld_ContactPhone.m_val
+        : CString(fld_ContactAreaCode.m_val + QLatin1Char('-') + fld_ContactPhone.m_val);
+    vars["contactPhone"] = phone.toXmlString();
+    vars["certName"] = xmlText(fld_CertName);
+    vars["certDate"] = GetDateStr(fld_CertDate, 2);
+    vars["certTitle"] = xmlText(fld_CertPosition);
+    return 0;
 }

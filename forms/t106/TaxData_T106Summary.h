@@ -8,6 +8,7 @@
 #include "CIntField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "FilingVarmap.h"
 
 // The T106 summary (form type 182), the main form of a T106 return: who
 // reports (a corporation or a partnership), the reporting period, the totals
@@ -37,6 +38,18 @@ public:
     // Derives the currency and province codes from their list rows and clears
     // the identity of the kind of filer not chosen; returns 0.
     int Calculate() override;
+    // Checks the summary before filing: a partnership's identity, the
+    // country with province and postal code, that the return holds a slip,
+    // and the industry codes. Appends one message per finding and returns how
+    // many it appended; the flag is not read.
+    int Validate(unsigned char flag, std::list<CString>& messages) override;
+
+    // The keys of the e-file template part "t106part1", as the last
+    // calculation left the fields; returns 0. Texts from the user are escaped
+    // for XML (values and the fragments corppart, ptnrpart and PrmAcct), so
+    // the expanded part stays well-formed; amounts and counts are whole
+    // numbers, truncated toward zero to 64 bits; dates are "yyyy-MM-dd".
+    int getXmlMapVars(FilingVarmap& vars);
 
     // The year of the period's end (fld_todate).
     int getTaxYear() const;

@@ -41,7 +41,6 @@ public:
     // Fixed notation with two decimals.
     CString printText() const override;
 
-protected:
     // Fixed notation with the given decimals; no sign on a value that rounds to zero.
     static CString fixedText(double value, int decimals);
 };

@@ -1,5 +1,7 @@
 #include "Formats.h"
 
+#include "CFloatField.h"
+
 #include <QDateTime>
 #include <QLocale>
 
@@ -85,4 +87,10 @@ double myStringToDouble(const char* text)
     if (!ok || !std::isfinite(value))
         return 0.0;
     return negative ? -value : value;
+}
+
+int GetPercentStringForNetfile(double value, int decimals, CString& out)
+{
+    out = CFloatField::fixedText(value, decimals);
+    return 0;
 }

@@ -39,3 +39,8 @@ TESSARY_EXPORT CString getCurTimeStr(const char* format = nullptr);
 // dollar sign are allowed around the digits ("$1,234.50" gives 1234.5). Any
 // text that is not such a number, or a number out of range, gives 0.
 TESSARY_EXPORT double myStringToDouble(const char* text);
+
+// A percentage for the e-file requests: fixed notation with the given number
+// of decimals, a dot, no grouping, no sign when it rounds to zero (12.5 with
+// 2 decimals gives "12.50"). Returns 0.
+TESSARY_EXPORT int GetPercentStringForNetfile(double value, int decimals, CString& out);

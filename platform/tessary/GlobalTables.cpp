@@ -120,3 +120,26 @@ bool IsSFDForm(int)
 {
     return false;
 }
+
+namespace {
+
+int codeOf(CString& out, const char* code)
+{
+    out = CString(code ? code : "");
+    if (out.IsEmpty())
+        return -1;
+    return out.GetLength();
+}
+
+} // namespace
+
+int getCountryCode(CString& out, int countryIndex, int form)
+{
+    const CountryInfo& country = Global_Countries_Info[countryIndex];
+    return codeOf(out, form == 2 ? country.szCode2 : country.szCode3);
+}
+
+int getCurrencyCode(CString& out, int currencyIndex)
+{
+    return codeOf(out, Global_Currency_Info[currencyIndex].szCode) > 0 ? 0 : -1;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CString.h"
 #include "tessary_global.h"
 
 // Fixed lookup tables shared by the forms and the program. A form stores a
@@ -73,3 +74,12 @@ TESSARY_EXPORT bool IsMultipleForm(int formType);
 // Whether the type is a slip-summary-of-data form that the netfile writer
 // passes over; none of the program's forms is one.
 TESSARY_EXPORT bool IsSFDForm(int formType);
+
+// The code of a country-list row: form 2 gives the two-letter code, any other
+// form (the e-file writers pass 3) the three-letter one. Returns the code's
+// length (greater than 0); -1, with out emptied, when the row names no
+// country (row 0, the "none chosen" row, or a row outside the table).
+TESSARY_EXPORT int getCountryCode(CString& out, int countryIndex, int form);
+// The ISO 4217 code of a currency-list row into out; returns 0, or -1 (out
+// emptied) when the row names no currency.
+TESSARY_EXPORT int getCurrencyCode(CString& out, int currencyIndex);

@@ -31,3 +31,5 @@
 #include "T106TPMTable.h"
 #include "ScrollTaxForm.h"
 #include "BaseTaxPage.h"
+#include "XmlWriters.h"
+#include "TemplateExpansion.h"
