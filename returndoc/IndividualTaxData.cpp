@@ -67,6 +67,33 @@ Form* formAs(CTaxData_Form* form)
     return dynamic_cast<Form*>(form);
 }
 
+// The filing information of a form that names its filer and its period
+// (the T1135 and the T1134); 1 for the filer's name.
+template <class Form>
+int periodFilingInfo(const Form& form, int infoId, CString& out)
+{
+    switch (infoId) {
+    case INFO_TAX_YEAR:
+        out = CString::Formatted("%d", form.getTaxYear());
+        break;
+    case INFO_FILING_NAME:
+        form.getFilingName(out);
+        return 1;
+    case INFO_PERIOD_END:
+        FormatQDate(out, form.getToDate(), 18);
+        break;
+    case INFO_PERIOD_START:
+        FormatQDate(out, form.getFromDate(), 18);
+        break;
+    case INFO_FILING_NUMBER:
+        form.getFilingNumber(out);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
 // The second part of a business number the program files a corporation with.
 const char* const kFirstAccount = "0001";
 
@@ -605,50 +632,12 @@ int IndividualTaxData::getFilingInfo(int formType, int infoId, CString& out) con
         return 0;
     switch (formType) {
     case FORM_T1135:
-        if (TaxData_T1135New* t1135 = formAs<TaxData_T1135New>(form)) {
-            switch (infoId) {
-            case INFO_TAX_YEAR:
-                out = CString::Formatted("%d", t1135->getTaxYear());
-                break;
-            case INFO_FILING_NAME:
-                t1135->getFilingName(out);
-                return 1;
-            case INFO_PERIOD_END:
-                FormatQDate(out, t1135->getToDate(), 18);
-                break;
-            case INFO_PERIOD_START:
-                FormatQDate(out, t1135->getFromDate(), 18);
-                break;
-            case INFO_FILING_NUMBER:
-                t1135->getFilingNumber(out);
-                break;
-            default:
-                break;
-            }
-        }
+        if (TaxData_T1135New* t1135 = formAs<TaxData_T1135New>(form))
+            return periodFilingInfo(*t1135, infoId, out);
         break;
     case FORM_T1134:
-        if (TaxData_T1134* t1134 = formAs<TaxData_T1134>(form)) {
-            switch (infoId) {
-            case INFO_TAX_YEAR:
-                out = CString::Formatted("%d", t1134->getTaxYear());
-                break;
-            case INFO_FILING_NAME:
-                t1134->getFilingName(out);
-                return 1;
-            case INFO_PERIOD_END:
-                FormatQDate(out, t1134->getToDate(), 18);
-                break;
-            case INFO_PERIOD_START:
-                FormatQDate(out, t1134->getFromDate(), 18);
-                break;
-            case INFO_FILING_NUMBER:
-                t1134->getFilingNumber(out);
-                break;
-            default:
-                break;
-            }
-        }
+        if (TaxData_T1134* t1134 = formAs<TaxData_T1134>(form))
+            return periodFilingInfo(*t1134, infoId, out);
         break;
     case FORM_T106_SUMMARY:
         if (TaxData_T106Summary* t106 = formAs<TaxData_T106Summary>(form); t106 && infoId == INFO_TAX_YEAR)
