@@ -1,0 +1,176 @@
+#pragma once
+
+#include "CReservedArea.h"
+#include "CString.h"
+#include "CTaxData_Form.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+class CEnumTaxFormObj;
+class EntityEntry;
+class FormEntry;
+
+// One open return: its taxpayer, the type of its main form and the ordered
+// list of its forms. The return owns its entries, their forms and its own
+// copy of the taxpayer record (the taxpayer list rebuilds its records on
+// every reload, so a return never points into it).
+//
+// The order of the list is the order of the return file, of every walk over
+// the forms, of the form tree and of slip and supplement numbering; "the form
+// of a type" always means the first one in this order.
+class IndividualTaxData
+{
+public:
+    // The return-file frame this program writes: format version, tax year,
+    // and the marker handed to every form body (kept in reserved slot 2; the
+    // note is slot 1).
+    static constexpr quint32 FILE_VERSION = 66098;
+    static constexpr int FILE_YEAR = 2024;
+    static constexpr const char* FILE_MARKER = "2020quorbellindale";
+    static constexpr int NOTE_SLOT = 1;
+    static constexpr int MARKER_SLOT = 2;
+
+    // An empty return of the current file version for a copy of the taxpayer
+    // (none when given none) and the id of its return-file row (0: none yet).
+    IndividualTaxData(const EntityEntry* entity, int recordId);
+    // Deletes every form and entry, then the taxpayer copy.
+    virtual ~IndividualTaxData();
+
+    IndividualTaxData(const IndividualTaxData&) = delete;
+    IndividualTaxData& operator=(const IndividualTaxData&) = delete;
+
+    // Deletes every form and entry; everything else stays.
+    void clear();
+    // Makes this return hold copies of the other's forms: same types,
+    // instance ids and extras in the same order, form values assigned with
+    // the form's operator=. Takes the file version and main form type too;
+    // the next instance id, taxpayer, record id, year and note stay this
+    // return's own.
+    IndividualTaxData& copyFrom(const IndividualTaxData& other);
+
+    // A new entry with a new form of the type, or null (nothing changes) for
+    // a type the form factory does not make. Appended, the entry joins the
+    // list, and when no id or one that another form of the type already holds
+    // is given (0 for the slips and supplements the user adds), it takes a
+    // fresh one from the next instance id: two forms of one type never share
+    // an id, so a return always equals an unchanged copy of it. Not appended,
+    // the entry is the caller's, with the id given.
+    FormEntry* addForm(int type, int instanceId, bool append, int extra);
+    // The one entry of the type. With several: null, nothing created. With
+    // none: null unless create is set; then the next instance id is taken
+    // (even when the type cannot be made) and a new entry appended with it.
+    FormEntry* findOrCreate(int type, bool create);
+    // The form of the first entry of the type whose instance id is the given
+    // one (any id when it is 0), or null.
+    CTaxData_Form* findForm(int type, int instanceId) const;
+    // The first form of the main form type, or null.
+    CTaxData_Form* mainFormData() const;
+    // The taxpayer the main form describes, a new record owned by the caller;
+    // null when the form tells none or the return has no main form (logged).
+    EntityEntry* deduceEntity() const;
+    // Deletes the form. With unlink, its entry leaves the list and is deleted
+    // too; a form no entry holds is left alone. Without unlink only the form
+    // is deleted (one whose entry is not listed); a form that a listed entry
+    // still holds is unlinked all the same, so the list never keeps a deleted
+    // form. Null does nothing.
+    void removeForm(CTaxData_Form* form, bool unlink);
+
+    // Every form of the other return has an unchanged counterpart here: the
+    // first entry of its type (and, for a type a return holds several of, of
+    // its instance id). Entries that only this return has are not looked for.
+    bool sameForms(const IndividualTaxData& other) const;
+    // Same number of entries and sameForms.
+    bool operator==(const IndividualTaxData& other) const;
+    bool operator!=(const IndividualTaxData& other) const { return !(*this == other); }
+
+    bool isT1013Return() const { return m_mainFormType == 117; }
+    bool isMainFormType(int type) const { return m_mainFormType == type; }
+
+    int getMainFormType() const { return m_mainFormType; }
+    void setMainFormType(int type) { m_mainFormType = type; }
+    // The return's own record (null without taxpayer). Ids found or assigned
+    // in the database are set on this record.
+    EntityEntry* getEntity() const { return m_entity; }
+    // Replaces the return's record with a copy of the given one (none: no taxpayer).
+    void setEntity(const EntityEntry* entity);
+    int getRecordId() const { return m_recordId; }
+    void setRecordId(int id) { m_recordId = id; }
+    int getNextInstanceId() const { return m_nextInstanceId; }
+    // The next instance id; the counter moves on by one.
+    int takeNextInstanceId();
+    quint32 getFileVersion() const { return m_fileVersion; }
+    const std::vector<FormEntry*>& getForms() const { return m_forms; }
+    const CString& getNote() const { return m_note; }
+    // The number of entries of the type; of all entries for type 0.
+    int countForms(int type) const;
+
+    // Hands every entry, in list order, to the visitor: begin, visit until a
+    // visit returns false, end (also after such a stop). param passes through
+    // to all three unchanged. The visitor must not add or remove forms.
+    void forEachForm(CEnumTaxFormObj& visitor, void* param);
+
+    // New returns. startNew makes the return one of the main form type and
+    // adds the main form: the entry, or null with the return emptied when the
+    // form cannot be made. The starters run once, on a freshly constructed
+    // return that holds its taxpayer, and add the companion forms of their
+    // type: a trust's T183, the first T1134 supplement, the first T106 slip.
+    FormEntry* startNew(int type);
+    void startNewT1135();
+    void startNewT1013();
+    void startNewT1134();
+    void startNewT2200();
+    void startNewT106();
+    void startNewRC59();
+    void startNewRC59X();
+    void startNewT1044();
+    void startNewT3010();
+    void startNewNR5();
+    void startNewSch89();
+    void startNewT2054();
+    void startNewUHT2900();
+
+    // The whole-return recalculation after an edit of the given form (null
+    // when no form was edited): the taxpayer's identity into the main form,
+    // the edited form, then the slips and summary of a T106 return, the
+    // supplements and T1134 of a T1134 return, or every form of any other.
+    void calculateAll(CTaxData_Form* form);
+    // Writes the taxpayer's identity into the main form, by main form type
+    // and kind of taxpayer; the address only when asked (a new return).
+    // -1 without taxpayer (nothing written), else 0.
+    int fillEntityIntoMainForm(bool withAddress);
+    // One item of filing information from the first form of the type:
+    // 995 tax year, 996 filing name, 997 period end, 998 period start,
+    // 999 filing number. An item the form type does not give leaves out as
+    // it was. 1 when a filing name was delivered, else 0.
+    int getFilingInfo(int formType, int infoId, CString& out) const;
+    // Stores the outcome of an online filing in the first T1013 or T1135.
+    void setFilingResult(int formType, int status, const QString& text);
+    // The name part of an untitled return's file name: the main form's short
+    // code, the taxpayer's first and last name and the tax year, joined by
+    // underscores and made a valid file name.
+    CString defaultFileName() const;
+
+private:
+    // Appends a new entry with exactly the given id; null when the type
+    // cannot be made.
+    FormEntry* appendEntry(int type, int instanceId, int extra);
+    // Whether a listed entry of the type holds the id.
+    bool holdsInstanceId(int type, int instanceId) const;
+    void syncT106();
+    void syncT1134();
+    void fillEntityIntoT1135(bool withAddress);
+
+    int m_nextInstanceId;
+    ENUMTYPE_FORM m_mainFormType = 0;
+    EntityEntry* m_entity = nullptr;
+    int m_recordId;
+    quint32 m_fileVersion = FILE_VERSION;
+    // The year of the file last written or read; nothing reads it.
+    int m_fileYear = FILE_YEAR;
+    std::vector<FormEntry*> m_forms;
+    CReservedArea m_reservedArea;
+    CString m_note;
+};

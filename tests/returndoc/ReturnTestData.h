@@ -1,0 +1,71 @@
+#pragma once
+
+#include "EntityEntry.h"
+#include "FormEntry.h"
+#include "IndividualTaxData.h"
+
+#include <QList>
+
+#include <memory>
+
+// Taxpayers and helpers that the return document's tests share.
+namespace returntest {
+
+inline std::unique_ptr<EntityEntry> taxpayer(int entityType)
+{
+    auto entity = std::make_unique<EntityEntry>(7);
+    switch (entityType) {
+    case EntityEntry::ENTITY_PERSON:
+        entity->update("Ann", "Lee", entityType, "046454286", "12 Main St", "Ottawa ON", "Canada", "K1A 0B1",
+                       "ann@example.org", "613-555-0100");
+        break;
+    case EntityEntry::ENTITY_CORP:
+        entity->update("", "Acme Inc.", entityType, "123456789", "1 Bay St", "Toronto ON", "Canada", "M5J 2N8",
+                       "office@example.org", "416-555-0199");
+        break;
+    case EntityEntry::ENTITY_TRUST:
+        entity->update("", "Lee Family Trust", entityType, "T12345678", "9 Elm Rd", "Ottawa ON", "Canada", "K2P 1L4",
+                       "", "613-555-0142");
+        break;
+    case EntityEntry::ENTITY_PARTNERSHIP:
+        entity->update("", "Lee Partners", entityType, "987654321", "5 King St", "Toronto ON", "Canada", "M5H 1A1",
+                       "", "416-555-0123");
+        break;
+    default:
+        break;
+    }
+    return entity;
+}
+
+// The form types of the return's entries, in list order.
+inline QList<int> entryTypes(const IndividualTaxData& doc)
+{
+    QList<int> types;
+    for (const FormEntry* entry : doc.getForms())
+        types << entry->formType;
+    return types;
+}
+
+inline QList<int> instanceIds(const IndividualTaxData& doc)
+{
+    QList<int> ids;
+    for (const FormEntry* entry : doc.getForms())
+        ids << entry->instanceId;
+    return ids;
+}
+
+// The form of the return's n-th entry (from 0), taken as its class.
+template <class Form>
+Form* formAt(const IndividualTaxData& doc, int n)
+{
+    return dynamic_cast<Form*>(doc.getForms().at(size_t(n))->form);
+}
+
+// A field's value as the pages see it, as text.
+inline QString fieldText(const CTaxData_Form* form, const char* name)
+{
+    const CField* field = form ? form->findField(name) : nullptr;
+    return field ? field->getVariant().toString() : QStringLiteral("<no field %1>").arg(name);
+}
+
+} // namespace returntest

@@ -1,0 +1,203 @@
+#include "FormEntry.h"
+#include "FormFactory.h"
+#include "IndividualTaxData.h"
+#include "ReturnTestData.h"
+
+#include "TaxData_RC59X_e.h"
+#include "TaxData_RC59_e.h"
+#include "TaxData_T1013New.h"
+#include "TaxData_T1044.h"
+#include "TaxData_T1135New.h"
+#include "TaxData_T3010.h"
+#include "nr5/TaxData_NR5.h"
+#include "sch89/TaxData_Sch89.h"
+#include "t106/TaxData_T106Slip.h"
+#include "t106/TaxData_T106Summary.h"
+#include "t1134/TaxData_T1134.h"
+#include "t1134/TaxData_T1134Supplement.h"
+#include "t183/TaxData_T183Trust.h"
+#include "t2054/TaxData_T2054.h"
+#include "t2200/TaxData_T2200Covid19.h"
+#include "uht2900/TaxData_UHT2900.h"
+
+#include <QMap>
+#include <QSet>
+#include <QtTest>
+
+#include <memory>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+using namespace returntest;
+
+namespace {
+
+using Starter = void (IndividualTaxData::*)();
+
+const QMap<QString, Starter> kStarters = {
+    {"T1135", &IndividualTaxData::startNewT1135},     {"T1013", &IndividualTaxData::startNewT1013},
+    {"T1134", &IndividualTaxData::startNewT1134},     {"T2200", &IndividualTaxData::startNewT2200},
+    {"T106", &IndividualTaxData::startNewT106},       {"RC59", &IndividualTaxData::startNewRC59},
+    {"RC59X", &IndividualTaxData::startNewRC59X},     {"T1044", &IndividualTaxData::startNewT1044},
+    {"T3010", &IndividualTaxData::startNewT3010},     {"NR5", &IndividualTaxData::startNewNR5},
+    {"Sch89", &IndividualTaxData::startNewSch89},     {"T2054", &IndividualTaxData::startNewT2054},
+    {"UHT2900", &IndividualTaxData::startNewUHT2900},
+};
+
+} // namespace
+
+// The form factory and the starters of new returns.
+class TestNewReturn : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void factoryMakesTheSixteenForms()
+    {
+        const std::vector<std::pair<int, std::type_index>> table = {
+            {101, typeid(TaxData_T1135New)},     {117, typeid(TaxData_T1013New)},
+            {177, typeid(TaxData_T1134)},        {178, typeid(TaxData_T1134Supplement)},
+            {180, typeid(TaxData_T2200Covid19)}, {182, typeid(TaxData_T106Summary)},
+            {183, typeid(TaxData_T106Slip)},     {184, typeid(TaxData_RC59_e)},
+            {185, typeid(TaxData_RC59X_e)},      {186, typeid(TaxData_T1044)},
+            {187, typeid(TaxData_T3010)},        {191, typeid(TaxData_T183Trust)},
+            {194, typeid(TaxData_NR5)},          {195, typeid(TaxData_Sch89)},
+            {196, typeid(TaxData_T2054)},        {204, typeid(TaxData_UHT2900)},
+        };
+        QSet<int> known;
+        for (const auto& row : table) {
+            std::unique_ptr<CTaxData_Form> form(createForm(row.first));
+            QVERIFY2(form, qPrintable(QString::number(row.first)));
+            QCOMPARE(std::type_index(typeid(*form)), row.second);
+            QCOMPARE(form->getFormType(), row.first);
+            known << row.first;
+        }
+        // Every other code gives none.
+        for (int type = -2; type <= 300; ++type) {
+            if (known.contains(type))
+                continue;
+            std::unique_ptr<CTaxData_Form> form(createForm(type));
+            QVERIFY2(!form, qPrintable(QString::number(type)));
+        }
+    }
+
+    void starters_data()
+    {
+        QTest::addColumn<QString>("starter");
+        QTest::addColumn<int>("entityType");
+        QTest::addColumn<int>("mainType");
+        QTest::addColumn<QList<int>>("types");
+        const int person = EntityEntry::ENTITY_PERSON;
+        const int corp = EntityEntry::ENTITY_CORP;
+        const int trust = EntityEntry::ENTITY_TRUST;
+        const int ptnr = EntityEntry::ENTITY_PARTNERSHIP;
+        QTest::newRow("T1135 person") << "T1135" << person << 101 << QList<int>{101};
+        QTest::newRow("T1135 corporation") << "T1135" << corp << 101 << QList<int>{101};
+        QTest::newRow("T1135 partnership") << "T1135" << ptnr << 101 << QList<int>{101};
+        QTest::newRow("T1135 trust, with its T183") << "T1135" << trust << 101 << QList<int>{101, 191};
+        QTest::newRow("T1013") << "T1013" << person << 117 << QList<int>{117};
+        QTest::newRow("T1134, with a supplement") << "T1134" << corp << 177 << QList<int>{177, 178};
+        QTest::newRow("T2200") << "T2200" << person << 180 << QList<int>{180};
+        QTest::newRow("T106, with a slip") << "T106" << corp << 182 << QList<int>{182, 183};
+        QTest::newRow("RC59") << "RC59" << corp << 184 << QList<int>{184};
+        QTest::newRow("RC59X") << "RC59X" << corp << 185 << QList<int>{185};
+        QTest::newRow("T1044") << "T1044" << corp << 186 << QList<int>{186};
+        QTest::newRow("T3010") << "T3010" << corp << 187 << QList<int>{187};
+        QTest::newRow("NR5") << "NR5" << person << 194 << QList<int>{194};
+        QTest::newRow("Schedule 89") << "Sch89" << corp << 195 << QList<int>{195};
+        QTest::newRow("T2054") << "T2054" << corp << 196 << QList<int>{196};
+        QTest::newRow("UHT-2900") << "UHT2900" << corp << 204 << QList<int>{204};
+    }
+
+    // The main form first, its companion next, each with its own instance id.
+    void starters()
+    {
+        QFETCH(QString, starter);
+        QFETCH(int, entityType);
+        QFETCH(int, mainType);
+        QFETCH(QList<int>, types);
+        auto who = taxpayer(entityType);
+        IndividualTaxData doc(who.get(), 0);
+        const int first = doc.getNextInstanceId();
+        (doc.*kStarters.value(starter))();
+        QCOMPARE(doc.getMainFormType(), mainType);
+        QCOMPARE(doc.getFileVersion(), 66098u);
+        QCOMPARE(entryTypes(doc), types);
+        QList<int> ids;
+        for (int i = 0; i < types.size(); ++i)
+            ids << first + i;
+        QCOMPARE(instanceIds(doc), ids);
+        for (const FormEntry* entry : doc.getForms()) {
+            QCOMPARE(entry->extra, 0);
+            QCOMPARE(entry->form->getFormType(), entry->formType);
+        }
+        QVERIFY(doc.mainFormData());
+    }
+
+    void t1134KeepsTheTaxpayersEntityType_data()
+    {
+        QTest::addColumn<int>("entityType");
+        for (int type : {1, 2, 4, 8})
+            QTest::addRow("entity type %d", type) << type;
+    }
+
+    void t1134KeepsTheTaxpayersEntityType()
+    {
+        QFETCH(int, entityType);
+        auto who = taxpayer(entityType);
+        IndividualTaxData doc(who.get(), 0);
+        doc.startNewT1134();
+        auto* t1134 = formAt<TaxData_T1134>(doc, 0);
+        QVERIFY(t1134);
+        QCOMPARE(t1134->fld_ws_entType.m_val, entityType);
+        // The kind of filer stays for the preparer to choose.
+        QCOMPARE(t1134->fld_ClaimType.m_val, -1);
+    }
+
+    void rc59TakesTheTaxpayersPhone()
+    {
+        auto who = taxpayer(EntityEntry::ENTITY_CORP);
+        IndividualTaxData rc59(who.get(), 0);
+        rc59.startNewRC59();
+        QCOMPARE(QString(formAt<TaxData_RC59_e>(rc59, 0)->getPhone()), QString("416-555-0199"));
+
+        IndividualTaxData rc59x(who.get(), 0);
+        rc59x.startNewRC59X();
+        QVERIFY(!rc59x.mainFormData()->findField("fld_Phone"));
+    }
+
+    // The main form cannot be had: the return ends up empty, of that type.
+    void failedStartLeavesAnEmptyReturn()
+    {
+        IndividualTaxData doc(nullptr, 0);
+        QVERIFY(!doc.startNew(179));
+        QCOMPARE(doc.getMainFormType(), 179);
+        QVERIFY(doc.getForms().empty());
+
+        // Two main forms already: none is taken, and the return is emptied.
+        IndividualTaxData twice(nullptr, 0);
+        twice.addForm(182, 0, true, 0);
+        twice.addForm(182, 0, true, 0);
+        twice.startNewT106();
+        QVERIFY(twice.getForms().empty());
+        QCOMPARE(twice.getMainFormType(), 182);
+    }
+
+    // A starter without taxpayer still builds the return's forms.
+    void startersWithoutTaxpayer()
+    {
+        IndividualTaxData t1134(nullptr, 0);
+        t1134.startNewT1134();
+        QCOMPARE(entryTypes(t1134), (QList<int>{177, 178}));
+        QCOMPARE(formAt<TaxData_T1134>(t1134, 0)->fld_ws_entType.m_val, -1);
+
+        IndividualTaxData rc59(nullptr, 0);
+        rc59.startNewRC59();
+        QCOMPARE(entryTypes(rc59), (QList<int>{184}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNewReturn)
+
+#include "tst_newreturn.moc"
