@@ -7,6 +7,7 @@
 #include "GlobalTables.h"
 #include "T106Checks.h"
 #include "XmlWriters.h"
+#include "TaxForm_T106Summary_tab1.h"
 
 TaxData_T106Summary::TaxData_T106Summary()
     : CTaxData_Form(FORM_TYPE)
@@ -115,9 +116,7 @@ TaxData_T106Summary::~TaxData_T106Summary() = default;
 
 int TaxData_T106Summary::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
-    // The summary's page is created here once its class exists.
-    Q_UNUSED(pages);
-    Q_UNUSED(parent);
+    pages.push_back(new TaxForm_T106Summary_tab1(1, this, parent));
     return 1;
 }
 

@@ -82,14 +82,6 @@ private slots:
         checkFormFieldList<TaxData_T106Summary>(48);
     }
 
-    void noPagesYet()
-    {
-        TaxData_T106Summary summary;
-        std::list<BaseTaxPage*> pages;
-        QCOMPARE(summary.getUIPages(pages, nullptr), 1);
-        QVERIFY(pages.empty());
-    }
-
     // Whatever kind of filer is chosen, the other kind's identity is gone
     // after a calculation; an unanswered kind becomes a corporation.
     void calculateKindOfFiler_data()
