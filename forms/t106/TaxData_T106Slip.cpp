@@ -2,6 +2,8 @@
 
 #include "EfileValues.h"
 #include "T106Checks.h"
+#include "TaxForm_T106Slip_tab1.h"
+#include "TaxForm_T106Slip_tab2.h"
 #include "XmlWriters.h"
 
 #include <initializer_list>
@@ -410,9 +412,8 @@ TaxData_T106Slip::~TaxData_T106Slip() = default;
 
 int TaxData_T106Slip::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
-    // The slip's two pages are created here once their classes exist.
-    Q_UNUSED(pages);
-    Q_UNUSED(parent);
+    pages.push_back(new TaxForm_T106Slip_tab1(1, this, parent));
+    pages.push_back(new TaxForm_T106Slip_tab2(2, this, parent));
     return 1;
 }
 

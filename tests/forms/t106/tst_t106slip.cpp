@@ -278,14 +278,6 @@ private slots:
         checkFormFieldList<TaxData_T106Slip>(156);
     }
 
-    void noPagesYet()
-    {
-        TaxData_T106Slip slip;
-        std::list<BaseTaxPage*> pages;
-        QCOMPARE(slip.getUIPages(pages, nullptr), 1);
-        QVERIFY(pages.empty());
-    }
-
     void calculateActionAndReason_data()
     {
         QTest::addColumn<int>("sumStatus");
