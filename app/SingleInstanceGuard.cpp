@@ -37,12 +37,16 @@ bool SingleInstanceGuard::tryToRun()
     if (!m_sharedMem)
         return false;
     if (m_lock.tryLock(0)) {
-        // No live copy holds the lock, so a segment that still exists was
-        // left by one that died: the last detach removes it.
-        isAnotherRunning();
-    } else if (m_lock.error() == QLockFile::LockFailedError) {
-        return false;
+        // No live copy holds the lock, so a segment that still exists was left
+        // by one that died (and may still count that copy's attachment for a
+        // moment): take it over as this copy's marker.
+        if (m_sharedMem->create(8, QSharedMemory::ReadWrite))
+            return true;
+        return m_sharedMem->error() == QSharedMemory::AlreadyExists
+               && m_sharedMem->attach(QSharedMemory::ReadWrite);
     }
+    if (m_lock.error() == QLockFile::LockFailedError)
+        return false;
     // Without a usable lock file the segment alone decides.
     if (isAnotherRunning())
         return false;

@@ -510,7 +510,8 @@ private slots:
         for (const QString& name : {QStringLiteral("after1"), QStringLiteral("after2")}) {
             const QJsonObject report = scene.run(name);
             QCOMPARE(report.value(QStringLiteral("exitCode")).toInt(), 0);
-            QCOMPARE(messages(report).size(), 0);
+            const QStringList shown = boxes(report);
+            QVERIFY2(shown.isEmpty(), qPrintable(name + QStringLiteral(": ") + shown.join(QStringLiteral("; "))));
         }
     }
 };
