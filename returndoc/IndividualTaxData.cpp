@@ -144,6 +144,7 @@ void IndividualTaxData::clear()
         delete entry;
     }
     m_forms.clear();
+    m_instanceIdBound = INT_MIN;
 }
 
 IndividualTaxData& IndividualTaxData::copyFrom(const IndividualTaxData& other)
@@ -166,7 +167,7 @@ FormEntry* IndividualTaxData::appendEntry(int type, int instanceId, int extra)
 {
     FormEntry* entry = addForm(type, instanceId, false, extra);
     if (entry)
-        m_forms.push_back(entry);
+        listEntry(entry);
     return entry;
 }
 
@@ -185,12 +186,20 @@ FormEntry* IndividualTaxData::addForm(int type, int instanceId, bool append, int
     entry->extra = extra;
     entry->form = form;
     if (append)
-        m_forms.push_back(entry);
+        listEntry(entry);
     return entry;
+}
+
+void IndividualTaxData::listEntry(FormEntry* entry)
+{
+    m_forms.push_back(entry);
+    m_instanceIdBound = std::max(m_instanceIdBound, entry->instanceId);
 }
 
 bool IndividualTaxData::holdsInstanceId(int type, int instanceId) const
 {
+    if (instanceId > m_instanceIdBound)
+        return false;
     return std::any_of(m_forms.begin(), m_forms.end(), [&](const FormEntry* entry) {
         return entry->formType == type && entry->instanceId == instanceId;
     });

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <climits>
+
 #include <vector>
 
 class CEnumTaxFormObj;
@@ -205,6 +207,8 @@ private:
     // Appends a new entry with exactly the given id; null when the type
     // cannot be made.
     FormEntry* appendEntry(int type, int instanceId, int extra);
+    // Adds the entry at the end of the list.
+    void listEntry(FormEntry* entry);
     // Whether a listed entry of the type holds the id.
     bool holdsInstanceId(int type, int instanceId) const;
     void syncT106();
@@ -221,4 +225,7 @@ private:
     std::vector<FormEntry*> m_forms;
     CReservedArea m_reservedArea;
     CString m_note;
+    // No listed entry holds a higher instance id: forms usually come with
+    // rising ids, and a return of many slips then adds each without a search.
+    int m_instanceIdBound = INT_MIN;
 };

@@ -1,0 +1,79 @@
+#include "CFieldName.h"
+
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+// Never destroyed, so a form that outlives the static data at the program's
+// end still has its names.
+const std::string* keep(const char* name)
+{
+    static auto* mutex = new std::mutex;
+    static auto* texts = new std::unordered_set<std::string>;
+    const std::lock_guard<std::mutex> lock(*mutex);
+    return &*texts->insert(name).first;
+}
+
+// Forms name their fields with literals, so the same pointer comes again with
+// each form of a class; those are found without a lock. The text is compared
+// all the same, for a name held in a buffer that is later reused.
+const std::string* shared(const char* name)
+{
+    thread_local std::unordered_map<const char*, const std::string*> recent;
+    const auto it = recent.find(name);
+    if (it != recent.end() && std::strcmp(it->second->c_str(), name) == 0)
+        return it->second;
+    const std::string* text = keep(name);
+    if (recent.size() >= 8192)
+        recent.clear();
+    recent[name] = text;
+    return text;
+}
+
+} // namespace
+
+CFieldName::CFieldName()
+{
+    static const std::string* const empty = keep("");
+    m_text = empty;
+}
+
+CFieldName& CFieldName::operator=(const std::string& name)
+{
+    m_text = keep(name.c_str());
+    return *this;
+}
+
+void CFieldName::assign(int formType, unsigned index, const char* name)
+{
+    if (!name)
+        name = "";
+    thread_local std::unordered_map<int, std::vector<const std::string*>> byForm;
+    thread_local int lastType = 0;
+    thread_local std::vector<const std::string*>* last = nullptr;
+    if (!last || formType != lastType) {
+        last = &byForm[formType];
+        lastType = formType;
+    }
+    if (index < last->size()) {
+        const std::string* text = (*last)[index];
+        if (text && std::strcmp(text->c_str(), name) == 0) {
+            m_text = text;
+            return;
+        }
+    } else {
+        last->resize(index + 1, nullptr);
+    }
+    m_text = keep(name);
+    (*last)[index] = m_text;
+}
+
+CFieldName& CFieldName::operator=(const char* name)
+{
+    m_text = shared(name ? name : "");
+    return *this;
+}
