@@ -53,7 +53,8 @@ private slots:
         for (const auto& row : table) {
             std::unique_ptr<CTaxData_Form> form(createForm(row.first));
             QVERIFY2(form, qPrintable(QString::number(row.first)));
-            QCOMPARE(std::type_index(typeid(*form)), row.second);
+            const CTaxData_Form& made = *form;
+            QCOMPARE(std::type_index(typeid(made)), row.second);
             QCOMPARE(form->getFormType(), row.first);
             known << row.first;
         }

@@ -140,6 +140,14 @@ QByteArray written(IndividualTaxData& doc, int* result = nullptr)
     return bytes;
 }
 
+// Every field of every form gets a value, each form other values.
+void fillEveryForm(const IndividualTaxData& doc)
+{
+    int seed = 1;
+    for (const FormEntry* entry : doc.getForms())
+        testsupport::fillFormFields(*entry->form, seed++);
+}
+
 QList<int> extras(const IndividualTaxData& doc)
 {
     QList<int> list;
@@ -502,9 +510,7 @@ private slots:
         doc.startNewT106();
         doc.addForm(kSlip, 0, true, 5);
         QCOMPARE(doc.getForms().size(), size_t(3));
-        int seed = 1;
-        for (const FormEntry* entry : doc.getForms())
-            testsupport::fillFormFields(*entry->form, seed++);
+        fillEveryForm(doc);
 
         int result = 0;
         const QByteArray bytes = written(doc, &result);
@@ -573,9 +579,7 @@ private slots:
             doc.addForm(kSlip, 0, true, 2);
         if (doc.getMainFormType() == 177)
             doc.addForm(178, 0, true, 2);
-        int seed = 1;
-        for (const FormEntry* entry : doc.getForms())
-            testsupport::fillFormFields(*entry->form, seed++);
+        fillEveryForm(doc);
 
         int result = 0;
         const QByteArray bytes = written(doc, &result);
