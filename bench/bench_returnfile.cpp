@@ -19,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 namespace {
 
 // The big return with the slips' texts, whole numbers and dates filled too.
@@ -205,4 +207,15 @@ BENCHMARK(BM_SaveReturn)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadReturn)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+// Reading logs the main form type of every file; not a thousand lines here.
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtInfoMsg && type != QtDebugMsg)
+            fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

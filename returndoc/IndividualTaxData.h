@@ -8,7 +8,6 @@
 #include <QtGlobal>
 
 #include <climits>
-
 #include <vector>
 
 class CEnumTaxFormObj;

@@ -52,24 +52,30 @@ void CFieldName::assign(int formType, unsigned index, const char* name)
 {
     if (!name)
         name = "";
-    thread_local std::unordered_map<int, std::vector<const std::string*>> byForm;
-    thread_local int lastType = 0;
-    thread_local std::vector<const std::string*>* last = nullptr;
-    if (!last || formType != lastType) {
-        last = &byForm[formType];
-        lastType = formType;
+    // One thread-local record, so a field costs a single look-up of it.
+    struct ByForm
+    {
+        std::unordered_map<int, std::vector<const std::string*>> names;
+        int lastType = 0;
+        std::vector<const std::string*>* last = nullptr;
+    };
+    thread_local ByForm byForm;
+    if (!byForm.last || formType != byForm.lastType) {
+        byForm.last = &byForm.names[formType];
+        byForm.lastType = formType;
     }
-    if (index < last->size()) {
-        const std::string* text = (*last)[index];
+    std::vector<const std::string*>& names = *byForm.last;
+    if (index < names.size()) {
+        const std::string* text = names[index];
         if (text && std::strcmp(text->c_str(), name) == 0) {
             m_text = text;
             return;
         }
     } else {
-        last->resize(index + 1, nullptr);
+        names.resize(index + 1, nullptr);
     }
     m_text = keep(name);
-    (*last)[index] = m_text;
+    names[index] = m_text;
 }
 
 CFieldName& CFieldName::operator=(const char* name)
