@@ -7,6 +7,9 @@
 #include "FormFactory.h"
 #include "Formats.h"
 #include "GlobalTables.h"
+#include "LocalFormsInfo.h"
+#include "MessageSink.h"
+#include "MyDataStream.h"
 #include "SoftwareCode.h"
 #include "TabWndApp.h"
 
@@ -23,10 +26,12 @@
 #include "t2054/TaxData_T2054.h"
 #include "uht2900/TaxData_UHT2900.h"
 
+#include <QFile>
 #include <QtDebug>
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 namespace {
 
@@ -97,6 +102,27 @@ int periodFilingInfo(const Form& form, int infoId, CString& out)
 // The second part of a business number the program files a corporation with.
 const char* const kFirstAccount = "0001";
 
+// The wait cursor for as long as the object lives, however the scope is left.
+class WaitCursor
+{
+public:
+    WaitCursor() { showWaitCursor(); }
+    ~WaitCursor() { restoreWaitCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+void refuseReturnFile()
+{
+    MessageRequest box;
+    box.kind = MessageRequest::Information;
+    box.parent = nullptr;
+    box.title = QStringLiteral("Talvero 2020");
+    box.text = QStringLiteral("IDS_ERR_RETURN_FILE_NOTVALID");
+    box.buttons = QMessageBox::Ok;
+    sendMessage(box);
+}
+
 } // namespace
 
 IndividualTaxData::IndividualTaxData(const EntityEntry* entity, int recordId)
@@ -118,6 +144,7 @@ void IndividualTaxData::clear()
         delete entry;
     }
     m_forms.clear();
+    m_instanceIdBound = INT_MIN;
 }
 
 IndividualTaxData& IndividualTaxData::copyFrom(const IndividualTaxData& other)
@@ -140,7 +167,7 @@ FormEntry* IndividualTaxData::appendEntry(int type, int instanceId, int extra)
 {
     FormEntry* entry = addForm(type, instanceId, false, extra);
     if (entry)
-        m_forms.push_back(entry);
+        listEntry(entry);
     return entry;
 }
 
@@ -159,12 +186,20 @@ FormEntry* IndividualTaxData::addForm(int type, int instanceId, bool append, int
     entry->extra = extra;
     entry->form = form;
     if (append)
-        m_forms.push_back(entry);
+        listEntry(entry);
     return entry;
+}
+
+void IndividualTaxData::listEntry(FormEntry* entry)
+{
+    m_forms.push_back(entry);
+    m_instanceIdBound = std::max(m_instanceIdBound, entry->instanceId);
 }
 
 bool IndividualTaxData::holdsInstanceId(int type, int instanceId) const
 {
+    if (instanceId > m_instanceIdBound)
+        return false;
     return std::any_of(m_forms.begin(), m_forms.end(), [&](const FormEntry* entry) {
         return entry->formType == type && entry->instanceId == instanceId;
     });
@@ -278,6 +313,133 @@ void IndividualTaxData::forEachForm(CEnumTaxFormObj& visitor, void* param)
             break;
     }
     visitor.end(param);
+}
+
+// ---------------------------------------------------------------------------
+// Return file
+//
+// Frame, in 32-bit integers of the stream: version, year, FILE_CONSTANT, the
+// reserved area (note, marker), next instance id, main form type, entry
+// count; then per entry its form type, instance id and extra (the last two
+// from INSTANCE_ID_VERSION on) and the form body.
+
+int IndividualTaxData::Serialize(MyDataStream& ar)
+{
+    return ar.IsStoring() ? storeFile(ar) : loadFile(ar);
+}
+
+int IndividualTaxData::storeFile(MyDataStream& ar)
+{
+    m_fileVersion = FILE_VERSION;
+    m_fileYear = FILE_YEAR;
+    const CString marker(FILE_MARKER);
+    ar << qint32(m_fileVersion) << qint32(m_fileYear) << qint32(FILE_CONSTANT);
+    m_reservedArea.setSlot(NOTE_SLOT, m_note);
+    m_reservedArea.setSlot(MARKER_SLOT, marker);
+    m_reservedArea.writeToArchive(ar);
+    ar << qint32(m_nextInstanceId) << qint32(m_mainFormType) << qint32(m_forms.size());
+    for (const FormEntry* entry : m_forms) {
+        ar << qint32(entry->formType) << qint32(entry->instanceId) << qint32(entry->extra);
+        if (entry->form->Serialize(m_fileVersion, marker, ar) != CTaxData_Form::SERIALIZE_OK || !ar.ok())
+            return FILE_WRITE_FAILED;
+    }
+    return ar.ok() ? int(FILE_VERSION) : FILE_WRITE_FAILED;
+}
+
+// Every read is checked before its value is used: a file cut short or
+// damaged anywhere is refused, never taken with zeros for what is missing.
+int IndividualTaxData::loadFile(MyDataStream& ar)
+{
+    qint32 version = 0;
+    qint32 year = 0;
+    ar >> version;
+    if (!ar.ok())
+        return FILE_DAMAGED;
+    ar >> year;
+    m_fileVersion = quint32(version);
+    m_fileYear = year;
+    if (m_fileVersion < OLDEST_VERSION || m_fileVersion > NEWEST_VERSION) {
+        refuseReturnFile();
+        return FILE_NOT_RETURN_FILE;
+    }
+    qint32 constant = 0;
+    ar >> constant;
+    if (!ar.ok() || !m_reservedArea.readFromArchive(ar))
+        return FILE_DAMAGED;
+    m_note = m_reservedArea.getSlot(NOTE_SLOT);
+    if (m_fileVersion <= LAST_VERSION_WITHOUT_NOTE)
+        m_note.Empty();
+    const CString marker = m_reservedArea.getSlot(MARKER_SLOT);
+
+    qint32 nextInstanceId = 0;
+    qint32 mainFormType = 0;
+    qint32 count = 0;
+    ar >> nextInstanceId >> mainFormType >> count;
+    if (!ar.ok())
+        return FILE_DAMAGED;
+    m_nextInstanceId = nextInstanceId;
+    m_mainFormType = mainFormType;
+    qInfo("mainFormType - [%d]\n", m_mainFormType);
+    if (count <= 0)
+        return version;
+    if (count > MAX_ENTRIES) {
+        ar.markCorrupt();
+        return FILE_DAMAGED;
+    }
+
+    const bool withIds = m_fileVersion >= INSTANCE_ID_VERSION;
+    for (qint32 i = 0; i < count; ++i) {
+        qint32 type = 0;
+        qint32 instanceId = 0;
+        qint32 extra = 0;
+        ar >> type;
+        if (withIds)
+            ar >> instanceId >> extra;
+        if (!ar.ok())
+            return FILE_DAMAGED;
+        if (!withIds)
+            instanceId = takeNextInstanceId();
+        FormEntry* entry = addForm(type, instanceId, true, extra);
+        if (!entry)
+            return FILE_UNKNOWN_FORM;
+        if (entry->form->Serialize(m_fileVersion, marker, ar) != CTaxData_Form::SERIALIZE_OK || !ar.ok())
+            return FILE_DAMAGED;
+    }
+    return version;
+}
+
+IndividualTaxData* IndividualTaxData::loadReturn(int recordId, const EntityEntry* entity, const QString& path,
+                                                 int* err)
+{
+    if (err)
+        *err = 0;
+    WaitCursor wait;
+    try {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return nullptr;
+        MyDataStream ar(&file);
+        auto doc = std::make_unique<IndividualTaxData>(entity, recordId);
+        if (doc->Serialize(ar) < 0)
+            return nullptr;
+        doc->calculateAll(nullptr);
+        return doc.release();
+    } catch (...) {
+        if (err)
+            *err = 99;
+        return nullptr;
+    }
+}
+
+int IndividualTaxData::writeMainFormXml(MyDataStream& ar)
+{
+    if (!ar.IsStoring())
+        return 0;
+    FormEntry* entry = findOrCreate(m_mainFormType, true);
+    if (!entry || !entry->form)
+        return 99;
+    entry->form->SerializeXml(getFormShortName(m_mainFormType), entry->instanceId, ar);
+    return ar.ok() ? 0 : FILE_WRITE_FAILED;
 }
 
 // ---------------------------------------------------------------------------

@@ -7,11 +7,13 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <climits>
 #include <vector>
 
 class CEnumTaxFormObj;
 class EntityEntry;
 class FormEntry;
+class MyDataStream;
 
 // One open return: its taxpayer, the type of its main form and the ordered
 // list of its forms. The return owns its entries, their forms and its own
@@ -32,6 +34,31 @@ public:
     static constexpr const char* FILE_MARKER = "2020quorbellindale";
     static constexpr int NOTE_SLOT = 1;
     static constexpr int MARKER_SLOT = 2;
+    // Written after the year and skipped when read.
+    static constexpr int FILE_CONSTANT = 5959;
+    // Versions this program reads: those whose upper 16 bits are 1.
+    static constexpr quint32 OLDEST_VERSION = 0x10000;
+    static constexpr quint32 NEWEST_VERSION = 0x1FFFF;
+    // Entries carry their instance id and extra from this version on; older
+    // files number their entries from the stored next instance id.
+    static constexpr quint32 INSTANCE_ID_VERSION = 65856;
+    // Files up to this version open with an empty note.
+    static constexpr quint32 LAST_VERSION_WITHOUT_NOTE = 66033;
+    // More entries than this only a damaged file claims.
+    static constexpr qint32 MAX_ENTRIES = 1000000;
+
+    // What Serialize returns when it does not return the file version.
+    enum FileResult {
+        // Loading: the version is outside OLDEST_VERSION to NEWEST_VERSION.
+        FILE_NOT_RETURN_FILE = -1,
+        // Loading: the file is truncated or damaged: the stream failed inside
+        // the frame or a form body, or a count is out of range.
+        FILE_DAMAGED = -2,
+        // Loading: an entry has a form type the form factory does not make.
+        FILE_UNKNOWN_FORM = -3,
+        // Storing: the device did not take every byte.
+        FILE_WRITE_FAILED = -4,
+    };
 
     // An empty return of the current file version for a copy of the taxpayer
     // (none when given none) and the id of its return-file row (0: none yet).
@@ -107,6 +134,26 @@ public:
     // The number of entries of the type; of all entries for type 0.
     int countForms(int type) const;
 
+    // Writes the whole return file, or reads one into a freshly constructed
+    // return, by the stream's direction. Storing: the current frame, with the
+    // note and the marker in the reserved area; returns FILE_VERSION, or
+    // FILE_WRITE_FAILED when the device refused bytes (a caller writing
+    // through a QSaveFile then does not commit). Loading: returns the file's
+    // version or a negative FileResult; a file of a version outside the range
+    // is refused with a message box. A refused return may hold the entries
+    // read before the fault; callers discard it.
+    int Serialize(MyDataStream& ar);
+    // Opens the file and reads it into a new return for the taxpayer (a copy
+    // of it; none for none) and the return-file row, recalculated, owned by
+    // the caller. Null when the file cannot be opened or is refused; err (when
+    // given) is 99 when an exception ended the reading, else 0.
+    static IndividualTaxData* loadReturn(int recordId, const EntityEntry* entity, const QString& path, int* err);
+    // The main form's print XML under its short name, the main form made
+    // first when the return has none. 0 and nothing written on a loading
+    // stream; 99 when the return holds the main form more than once or it
+    // cannot be made; FILE_WRITE_FAILED when the device refused bytes; else 0.
+    int writeMainFormXml(MyDataStream& ar);
+
     // Hands every entry, in list order, to the visitor: begin, visit until a
     // visit returns false, end (also after such a stop). param passes through
     // to all three unchanged. The visitor must not add or remove forms.
@@ -154,9 +201,13 @@ public:
     CString defaultFileName() const;
 
 private:
+    int storeFile(MyDataStream& ar);
+    int loadFile(MyDataStream& ar);
     // Appends a new entry with exactly the given id; null when the type
     // cannot be made.
     FormEntry* appendEntry(int type, int instanceId, int extra);
+    // Adds the entry at the end of the list.
+    void listEntry(FormEntry* entry);
     // Whether a listed entry of the type holds the id.
     bool holdsInstanceId(int type, int instanceId) const;
     void syncT106();
@@ -173,4 +224,7 @@ private:
     std::vector<FormEntry*> m_forms;
     CReservedArea m_reservedArea;
     CString m_note;
+    // No listed entry holds a higher instance id: forms usually come with
+    // rising ids, and a return of many slips then adds each without a search.
+    int m_instanceIdBound = INT_MIN;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CFieldName.h"
 #include "CString.h"
 #include "tessary_global.h"
 
@@ -27,7 +28,9 @@ class TESSARY_EXPORT CField
 {
 public:
     // Stored before each value in a form body, so a body that does not match
-    // the form's field list is refused instead of misread.
+    // the form's field list is refused instead of misread. Each kind is one
+    // CTypedField value type (CString, int, double for amounts and
+    // percentages, bool, QDate, QDateTime), which the form base relies on.
     enum FieldKind : quint8 {
         KindString = 1,
         KindInt = 2,
@@ -42,7 +45,7 @@ public:
 
     // "fld_" followed by the field's own name; the page widget that edits the
     // field has it as its object name.
-    std::string m_name;
+    CFieldName m_name;
     // Second text: a display text a form may compute for the value (a
     // country's name for a country index). Printed, never stored.
     std::string m_text;
@@ -50,9 +53,9 @@ public:
     ENUMTYPE_FIELD_ATTR m_attr;
     unsigned m_flags;
 
-    const std::string& getName() const { return m_name; }
+    const std::string& getName() const { return m_name.str(); }
     void setName(const std::string& name) { m_name = name; }
-    QString objectName() const { return QString::fromStdString(m_name); }
+    QString objectName() const { return QString::fromUtf8(m_name.c_str()); }
     const std::string& getText() const { return m_text; }
     void setText(const std::string& text) { m_text = text; }
 

@@ -1,6 +1,7 @@
 #include "CTaxData_Form.h"
 
 #include "CStringField.h"
+#include "CTypedField.h"
 #include "FileNames.h"
 #include "GlobalTables.h"
 #include "MyDataStream.h"
@@ -73,8 +74,8 @@ CTaxData_Form::~CTaxData_Form() = default;
 
 void CTaxData_Form::registerField(CField& field, const char* name)
 {
+    field.m_name.assign(m_formType, unsigned(m_fieldList.size()), name);
     m_fieldList.push_back(&field);
-    field.setName(name);
 }
 
 CField* CTaxData_Form::findField(const std::string& name) const
@@ -136,14 +137,92 @@ int CTaxData_Form::Serialize(unsigned int version, const CString&, MyDataStream&
     return ar.ok() ? SERIALIZE_OK : SERIALIZE_WRITE_FAILED;
 }
 
+namespace {
+
+// The values of a form's fields, kept while a body is read into them so that
+// a refused body can put them back. Copied by kind, without QVariant: a
+// return of a thousand slips reads 150,000 values.
+class FieldValues
+{
+public:
+    explicit FieldValues(const std::vector<CField*>& fields)
+    {
+        m_values.resize(fields.size());
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const CField* field = fields[i];
+            Value& v = m_values[i];
+            switch (field->kind()) {
+            case CField::KindString:
+                v.text = static_cast<const CTypedField<CString>*>(field)->m_val;
+                break;
+            case CField::KindInt:
+                v.whole = static_cast<const CTypedField<int>*>(field)->m_val;
+                break;
+            case CField::KindFloat:
+            case CField::KindPercent:
+                v.number = static_cast<const CTypedField<double>*>(field)->m_val;
+                break;
+            case CField::KindBool:
+                v.whole = static_cast<const CTypedField<bool>*>(field)->m_val ? 1 : 0;
+                break;
+            case CField::KindDate:
+                v.whole = static_cast<const CTypedField<QDate>*>(field)->m_val.toJulianDay();
+                break;
+            case CField::KindDateTime:
+                m_dateTimes.push_back(static_cast<const CTypedField<QDateTime>*>(field)->m_val);
+                break;
+            }
+        }
+    }
+
+    void restore(const std::vector<CField*>& fields) const
+    {
+        size_t dateTime = 0;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            CField* field = fields[i];
+            const Value& v = m_values[i];
+            switch (field->kind()) {
+            case CField::KindString:
+                static_cast<CTypedField<CString>*>(field)->m_val = v.text;
+                break;
+            case CField::KindInt:
+                static_cast<CTypedField<int>*>(field)->m_val = int(v.whole);
+                break;
+            case CField::KindFloat:
+            case CField::KindPercent:
+                static_cast<CTypedField<double>*>(field)->m_val = v.number;
+                break;
+            case CField::KindBool:
+                static_cast<CTypedField<bool>*>(field)->m_val = v.whole != 0;
+                break;
+            case CField::KindDate:
+                static_cast<CTypedField<QDate>*>(field)->m_val = QDate::fromJulianDay(v.whole);
+                break;
+            case CField::KindDateTime:
+                static_cast<CTypedField<QDateTime>*>(field)->m_val = m_dateTimes[dateTime++];
+                break;
+            }
+        }
+    }
+
+private:
+    struct Value
+    {
+        CString text;
+        double number = 0.0;
+        qint64 whole = 0;
+    };
+    std::vector<Value> m_values;
+    std::vector<QDateTime> m_dateTimes;
+};
+
+} // namespace
+
 int CTaxData_Form::loadBody(unsigned int version, MyDataStream& ar)
 {
     // The values are read straight into the fields; a body that breaks off
     // puts the earlier ones back, so a refused body changes nothing.
-    QVector<QVariant> before;
-    before.reserve(int(m_fieldList.size()));
-    for (const CField* field : m_fieldList)
-        before.append(field->getVariant());
+    const FieldValues before(m_fieldList);
 
     bool loaded = false;
     qint32 type = 0;
@@ -164,8 +243,7 @@ int CTaxData_Form::loadBody(unsigned int version, MyDataStream& ar)
         return SERIALIZE_OK;
 
     ar.markCorrupt();
-    for (size_t i = 0; i < m_fieldList.size(); ++i)
-        m_fieldList[i]->setVariant(before[int(i)]);
+    before.restore(m_fieldList);
     return SERIALIZE_DAMAGED;
 }
 

@@ -81,21 +81,19 @@ void MyDataStream::writeUnits(const QChar* units, int count)
 
 bool MyDataStream::readUnits(QString& text, quint32 count)
 {
-    QByteArray piece;
+    // Each piece goes straight into the text and is turned around in place.
     quint32 done = 0;
     while (done < count && ok()) {
         const int n = int(std::min<quint32>(UNIT_CHUNK, count - done));
-        piece.resize(n * 2);
-        if (readRawData(piece.data(), piece.size()) != piece.size()) {
+        const int start = text.size();
+        text.resize(start + n);
+        char* dest = reinterpret_cast<char*>(text.data() + start);
+        if (readRawData(dest, n * 2) != n * 2) {
+            text.truncate(start);
             setStatus(QDataStream::ReadPastEnd);
             break;
         }
-        const uchar* in = reinterpret_cast<const uchar*>(piece.constData());
-        const int start = text.size();
-        text.resize(start + n);
-        QChar* dest = text.data() + start;
-        for (int i = 0; i < n; ++i)
-            dest[i] = QChar(qFromBigEndian<quint16>(in + 2 * i));
+        qFromBigEndian<quint16>(dest, n, dest);
         done += quint32(n);
     }
     return ok();

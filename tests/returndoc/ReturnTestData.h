@@ -5,6 +5,8 @@
 #include "IndividualTaxData.h"
 
 #include <QList>
+#include <QMap>
+#include <QString>
 
 #include <memory>
 
@@ -35,6 +37,23 @@ inline std::unique_ptr<EntityEntry> taxpayer(int entityType)
         break;
     }
     return entity;
+}
+
+using Starter = void (IndividualTaxData::*)();
+
+// The starter of each main form type, by a short name of the form.
+inline const QMap<QString, Starter>& mainFormStarters()
+{
+    static const QMap<QString, Starter> starters = {
+        {"T1135", &IndividualTaxData::startNewT1135},     {"T1013", &IndividualTaxData::startNewT1013},
+        {"T1134", &IndividualTaxData::startNewT1134},     {"T2200", &IndividualTaxData::startNewT2200},
+        {"T106", &IndividualTaxData::startNewT106},       {"RC59", &IndividualTaxData::startNewRC59},
+        {"RC59X", &IndividualTaxData::startNewRC59X},     {"T1044", &IndividualTaxData::startNewT1044},
+        {"T3010", &IndividualTaxData::startNewT3010},     {"NR5", &IndividualTaxData::startNewNR5},
+        {"Sch89", &IndividualTaxData::startNewSch89},     {"T2054", &IndividualTaxData::startNewT2054},
+        {"UHT2900", &IndividualTaxData::startNewUHT2900},
+    };
+    return starters;
 }
 
 // The form types of the return's entries, in list order.

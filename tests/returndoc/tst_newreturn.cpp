@@ -31,22 +31,6 @@
 
 using namespace returntest;
 
-namespace {
-
-using Starter = void (IndividualTaxData::*)();
-
-const QMap<QString, Starter> kStarters = {
-    {"T1135", &IndividualTaxData::startNewT1135},     {"T1013", &IndividualTaxData::startNewT1013},
-    {"T1134", &IndividualTaxData::startNewT1134},     {"T2200", &IndividualTaxData::startNewT2200},
-    {"T106", &IndividualTaxData::startNewT106},       {"RC59", &IndividualTaxData::startNewRC59},
-    {"RC59X", &IndividualTaxData::startNewRC59X},     {"T1044", &IndividualTaxData::startNewT1044},
-    {"T3010", &IndividualTaxData::startNewT3010},     {"NR5", &IndividualTaxData::startNewNR5},
-    {"Sch89", &IndividualTaxData::startNewSch89},     {"T2054", &IndividualTaxData::startNewT2054},
-    {"UHT2900", &IndividualTaxData::startNewUHT2900},
-};
-
-} // namespace
-
 // The form factory and the starters of new returns.
 class TestNewReturn : public QObject
 {
@@ -69,7 +53,8 @@ private slots:
         for (const auto& row : table) {
             std::unique_ptr<CTaxData_Form> form(createForm(row.first));
             QVERIFY2(form, qPrintable(QString::number(row.first)));
-            QCOMPARE(std::type_index(typeid(*form)), row.second);
+            const CTaxData_Form& made = *form;
+            QCOMPARE(std::type_index(typeid(made)), row.second);
             QCOMPARE(form->getFormType(), row.first);
             known << row.first;
         }
@@ -120,7 +105,7 @@ private slots:
         auto who = taxpayer(entityType);
         IndividualTaxData doc(who.get(), 0);
         const int first = doc.getNextInstanceId();
-        (doc.*kStarters.value(starter))();
+        (doc.*mainFormStarters().value(starter))();
         QCOMPARE(doc.getMainFormType(), mainType);
         QCOMPARE(doc.getFileVersion(), 66098u);
         QCOMPARE(entryTypes(doc), types);

@@ -224,7 +224,7 @@ private slots:
         b = "Acme";
         a = b;
         QCOMPARE(a.m_val, CString("Acme"));
-        QCOMPARE(a.m_name, std::string("fld_A"));
+        QCOMPARE(a.getName(), std::string("fld_A"));
         QCOMPARE(a.m_id, 0);
         QCOMPARE(a.GetMaxLength(), 80);
 

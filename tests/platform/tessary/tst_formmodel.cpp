@@ -112,6 +112,30 @@ private slots:
         QVERIFY2(problems.join('\n').contains(problem), qPrintable(problems.join('\n')));
     }
 
+    // Field names are kept once for all forms, yet every form keeps the
+    // names it gave, also names given from a buffer later reused.
+    void fieldNamesFollowEachForm()
+    {
+        TestForm plain;
+        TestForm noPrefix(TestForm::NameWithoutPrefix);
+        TestForm again;
+        QCOMPARE(plain.fld_Name.getName(), std::string("fld_Name"));
+        QCOMPARE(noPrefix.fld_Name.getName(), std::string("Name"));
+        QCOMPARE(again.fld_Name.getName(), std::string("fld_Name"));
+        QCOMPARE(&again.fld_Name.getName(), &plain.fld_Name.getName());
+
+        char buffer[32];
+        CStringField first(0, "", 10, 0);
+        CStringField second(0, "", 10, 0);
+        qstrcpy(buffer, "fld_First");
+        first.m_name = buffer;
+        qstrcpy(buffer, "fld_Second");
+        second.m_name = buffer;
+        first.setName(std::string("fld_") + "Third");
+        QCOMPARE(first.objectName(), QStringLiteral("fld_Third"));
+        QCOMPARE(second.objectName(), QStringLiteral("fld_Second"));
+    }
+
     void bodyLayout()
     {
         TestForm form;
