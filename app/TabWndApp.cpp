@@ -433,6 +433,10 @@ int TabWndApp::saveReturnFileRecord(int uid, int recordId, int formType, const Q
 
 int TabWndApp::deleteReturnFile(const QModelIndex& index)
 {
+    // A row number of another list (or of a view's proxy) would name some
+    // other return file, and that file would leave the disk.
+    if (index.model() != &returnFileModel)
+        return 0;
     ReturnFileEntry* entry = returnFileModel.getEntry(index);
     if (!entry)
         return 0;

@@ -70,7 +70,7 @@ public:
     int findReturnFileId(int uid, const QString& path);
     int saveReturnFileRecord(int uid, int recordId, int formType, const QString& path);
     // Deletes the record of the list row, the row and the return file; 1 when
-    // done, 0 when the index names no row.
+    // done, 0 when the index names no row of returnFileModel.
     int deleteReturnFile(const QModelIndex& index);
 
     CString logPath;

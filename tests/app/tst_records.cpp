@@ -132,6 +132,9 @@ private slots:
         // An index that names no row deletes nothing.
         QCOMPARE(app->deleteReturnFile(model->index(5, 0)), 0);
         QCOMPARE(app->deleteReturnFile(QModelIndex()), 0);
+        // Nor does a row of another list, such as the taxpayer list beside it.
+        QCOMPARE(app->loadEntities(QString())->rowCount(), 1);
+        QCOMPARE(app->deleteReturnFile(app->entityModel.index(0, 0)), 0);
         QCOMPARE(model->rowCount(), 1);
         QVERIFY(QFileInfo::exists(second));
 
