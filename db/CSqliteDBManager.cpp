@@ -51,15 +51,11 @@ bool prepare(QSqlQuery& query, const char* statement)
     return defaultDb().isOpen() && query.prepare(QString::fromUtf8(statement));
 }
 
-// LIKE pattern that finds the text itself anywhere: its own "%", "_" and the
-// escape character match only themselves (ESCAPE '\').
+// LIKE pattern that finds the text anywhere; a "%" or "_" the person typed
+// keeps its wildcard meaning, as the filter box always allowed.
 QString containsPattern(const QString& text)
 {
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    escaped.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
+    return QLatin1Char('%') + text + QLatin1Char('%');
 }
 
 // The lowest id in the first column of the rows; 0 when there is none. Taken
@@ -317,8 +313,7 @@ int CSqliteDBManager::loadEntities(ListEntityEntriesModel* model, const QString&
         model->clear();
         QByteArray statement = "select * from tb_taxpayers";
         if (filter.length() > 0)
-            statement += " where firstname LIKE :fn ESCAPE '\\' OR lastname LIKE :ln ESCAPE '\\'"
-                         " OR govID LIKE :govid ESCAPE '\\'";
+            statement += " where firstname LIKE :fn OR lastname LIKE :ln OR govID LIKE :govid";
         statement += " order by id desc";
         QSqlQuery query(defaultDb());
         if (!prepare(query, statement.constData()))

@@ -53,7 +53,8 @@ public:
     int deleteConfigValue(const char* name);
 
     // Taxpayers of tb_taxpayers, newest first; a non-empty filter keeps those
-    // whose first name, last name or government id contains it as typed.
+    // whose first name, last name or government id contains it, "%" and "_"
+    // in it matching like LIKE wildcards.
     int loadEntities(ListEntityEntriesModel* model, const QString& filter);
     int insertEntity(EntityEntry* entry);
     int saveEntity(EntityEntry* entry);

@@ -357,9 +357,11 @@ private slots:
         QTest::newRow("letters in any case") << "SMITH" << QStringList{"John Smith"};
         QTest::newRow("part of the government id") << "123" << QStringList{"Osmin Park", "John Smith"};
         QTest::newRow("apostrophe") << "O'Neil" << QStringList{"Ann O'Neil"};
-        QTest::newRow("percent matches itself") << "%" << QStringList{"100% Holdings"};
-        QTest::newRow("underscore matches itself") << "_" << QStringList{"Under_Score Inc"};
-        QTest::newRow("escape character matches itself") << "\\" << QStringList{};
+        QTest::newRow("percent is a wildcard") << "Smi%h" << QStringList{"John Smith"};
+        QTest::newRow("underscore is a wildcard") << "Sm_th" << QStringList{"John Smith"};
+        QTest::newRow("lone percent lists all") << "%" << QStringList{"Under_Score Inc", "100% Holdings",
+                                                                     "Ann O'Neil", "Osmin Park", "John Smith"};
+        QTest::newRow("backslash is plain text") << "\\" << QStringList{};
         QTest::newRow("blank is a filter too") << " " << QStringList{"Under_Score Inc", "100% Holdings"};
         QTest::newRow("statement text stays text") << "' OR 1=1 --" << QStringList{};
         QTest::newRow("double quote") << "\"" << QStringList{};
