@@ -125,8 +125,10 @@ bool QWebClient::postAndExpectFileDownload(QDataStream* out)
     QByteArray body;
     if (!postForm(QByteArray(), body))
         return false;
-    if (out && !body.isEmpty())
-        out->writeRawData(body.constData(), body.size());
+    if (out && !body.isEmpty() && out->writeRawData(body.constData(), body.size()) != body.size()) {
+        m_error = QStringLiteral("cannot write the downloaded body");
+        return false;
+    }
     return true;
 }
 

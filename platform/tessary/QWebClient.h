@@ -54,7 +54,8 @@ public:
                      const char* password, std::string& reply);
 
     // Posts like post() without authorization and writes the reply body, byte
-    // for byte, into out. Nothing is written when the post fails.
+    // for byte, into out. Nothing is written when the post fails; false also
+    // when out does not take the whole body.
     bool postAndExpectFileDownload(QDataStream* out);
 
     void setTimeout(int msecs);

@@ -239,6 +239,20 @@ private slots:
         QCOMPARE(parts.at(2).data, QByteArray("<forms/>"));
     }
 
+    // A download that cannot be written out is no download: the caller would
+    // otherwise go on with a file that is empty or cut short.
+    void downloadThatCannotBeWrittenFails()
+    {
+        QVERIFY(m_peer.setReply(Reply::ok(QByteArray("%PDF-1.7 body"), "application/pdf")));
+        QWebClient client(m_peer.url("/print/xml"), false);
+        QBuffer out;
+        out.open(QIODevice::ReadOnly);
+        QDataStream stream(&out);
+        QVERIFY(!client.postAndExpectFileDownload(&stream));
+        QVERIFY(!client.errorString().isEmpty());
+        QCOMPARE(client.httpStatus(), 200);
+    }
+
     // Every post kind treats each reply the same way: an HTTP reply of any
     // status is a reply; a broken one is a failure with nothing returned.
     void replyKinds_data()
