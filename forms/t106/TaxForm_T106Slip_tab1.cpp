@@ -23,6 +23,9 @@ TaxForm_T106Slip_tab1::~TaxForm_T106Slip_tab1()
 void TaxForm_T106Slip_tab1::AssociateFormData()
 {
     auto* form = dynamic_cast<TaxData_T106Slip*>(getForm());
+    // A form of another class has none of these fields.
+    if (!form)
+        return;
     const auto tpm = &CT1ComboBox::LoadT106TPM;
 
     // Action code

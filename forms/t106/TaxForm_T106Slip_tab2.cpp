@@ -23,6 +23,9 @@ TaxForm_T106Slip_tab2::~TaxForm_T106Slip_tab2()
 void TaxForm_T106Slip_tab2::AssociateFormData()
 {
     auto* form = dynamic_cast<TaxData_T106Slip*>(getForm());
+    // A form of another class has none of these fields.
+    if (!form)
+        return;
 
     // Part IV
     bindFloat(ui->fld_Part4BeginOwedBy, form->fld_Part4BeginOwedBy);

@@ -23,6 +23,9 @@ TaxForm_T106Summary_tab1::~TaxForm_T106Summary_tab1()
 void TaxForm_T106Summary_tab1::AssociateFormData()
 {
     auto* form = dynamic_cast<TaxData_T106Summary*>(getForm());
+    // A form of another class has none of these fields.
+    if (!form)
+        return;
     // The currency list is filled before anything is bound; the province list
     // just before its own entries.
     ui->fld_iCurrency->LoadCurrency();

@@ -29,8 +29,13 @@ constexpr int EDITOR_DEFAULT_MAX_LENGTH = 32767;
 // the widget does not show it already; takeValue puts a changed widget value
 // into the field and tells whether it did. Neither blocks signals.
 
+// An editor holding typing not yet taken (another widget's edit refreshed
+// the page mid-typing) keeps it: its editing's end takes it into the field.
+
 void showValue(DoubleLineEdit* edit, const CFloatField* field)
 {
+    if (edit->isModified())
+        return;
     const QString text = edit->textForValue(field->m_val);
     if (edit->text() != text)
         edit->setText(text);
@@ -52,6 +57,8 @@ bool takeValue(DoubleLineEdit* edit, CFloatField* field)
 
 void showValue(StringLineEdit* edit, const CStringField* field)
 {
+    if (edit->isModified())
+        return;
     if (edit->text() != field->m_val)
         edit->setText(field->m_val);
 }

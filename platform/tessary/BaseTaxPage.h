@@ -95,7 +95,8 @@ public:
     // it is not bound yet and fills it from the form.
     virtual void syncData();
     // Shows the value of every mapped field in its widget, display kinds
-    // included. Writes nothing and emits nothing.
+    // included, except in a line editor holding typing not yet taken, which
+    // keeps it. Writes nothing and emits nothing.
     virtual void GetDataFromDoc();
     // Writes into its field the value of every editable widget that the user
     // changed since it was last filled (nothing before the first fill).

@@ -1,4 +1,7 @@
 #include "t106/TaxData_T106Slip.h"
+#include "t106/TaxData_T106Summary.h"
+#include "t106/TaxForm_T106Slip_tab1.h"
+#include "t106/TaxForm_T106Slip_tab2.h"
 
 #include "FormFieldCheck.h"
 #include "PageCheck.h"
@@ -564,6 +567,23 @@ private slots:
     {
         TaxData_T106Slip slip;
         checkFormPages(slip, 2);
+    }
+
+    // A slip page handed a form of another class binds nothing: filling it
+    // and writing it back neither crash nor touch that form.
+    void pageOnAnotherFormBindsNothing()
+    {
+        TaxData_T106Summary summary;
+        summary.fld_ClaimType = 1;
+        TaxForm_T106Slip_tab1 page1(1, &summary, nullptr);
+        TaxForm_T106Slip_tab2 page2(2, &summary, nullptr);
+        for (BaseTaxPage* page : {static_cast<BaseTaxPage*>(&page1), static_cast<BaseTaxPage*>(&page2)}) {
+            page->syncData();
+            page->PutDataToDoc();
+            QVERIFY(page->isBound());
+            QVERIFY(page->bindings().empty());
+        }
+        QCOMPARE(summary.fld_ClaimType.m_val, 1);
     }
 
     void pageClasses()

@@ -1,4 +1,6 @@
 #include "t106/TaxData_T106Summary.h"
+#include "t106/TaxData_T106Slip.h"
+#include "t106/TaxForm_T106Summary_tab1.h"
 
 #include "PageCheck.h"
 #include "PageHost.h"
@@ -273,6 +275,20 @@ private slots:
     {
         TaxData_T106Summary summary;
         checkFormPages(summary, 1);
+    }
+
+    // The summary page handed a form of another class binds nothing: filling
+    // it and writing it back neither crash nor touch that form.
+    void pageOnAnotherFormBindsNothing()
+    {
+        TaxData_T106Slip slip;
+        slip.fld_ClaimType = 1;
+        TaxForm_T106Summary_tab1 page(1, &slip, nullptr);
+        page.syncData();
+        page.PutDataToDoc();
+        QVERIFY(page.isBound());
+        QVERIFY(page.bindings().empty());
+        QCOMPARE(slip.fld_ClaimType.m_val, 1);
     }
 
     void getUIPagesMakesTheOnePage()

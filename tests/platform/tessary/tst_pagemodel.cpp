@@ -378,6 +378,32 @@ private slots:
         QCOMPARE(notes->textCursor().position(), 2);
     }
 
+    // Another widget's edit (a combo turned by the mouse wheel while the
+    // cursor stays in an editor) refreshes the page in the middle of typing:
+    // the typed text stays and reaches its field when the editing ends.
+    void refreshWhileTypingKeepsTheTyping()
+    {
+        TaxData_PageSample form;
+        PageHost host(form);
+        BaseTaxPage* page = host.pages().front();
+        auto* amount = widget<DoubleLineEdit>(page, "fld_Amount");
+        auto* name = widget<StringLineEdit>(page, "fld_PtnrName");
+        QTest::keyClicks(amount, QStringLiteral("500"));
+        QTest::keyClicks(name, QStringLiteral("Acme"));
+
+        widget<CT1ComboBox>(page, "fld_iCurrency")->setCurrentIndex(1);
+        QCOMPARE(host.reports().size(), size_t(1));
+        QCOMPARE(amount->text(), QStringLiteral("500"));
+        QCOMPARE(name->text(), QStringLiteral("Acme"));
+
+        QTest::keyClick(amount, Qt::Key_Return);
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(form.fld_Amount.m_val, 500.0);
+        QCOMPARE(QString(form.fld_PtnrName.m_val), QStringLiteral("Acme"));
+        QCOMPARE(host.reports().size(), size_t(3));
+        QCOMPARE(widget<DoubleLineEdit>(page, "fld_Amount_1")->text(), QStringLiteral("500"));
+    }
+
     void emptyDates()
     {
         TaxData_PageSample form;
