@@ -21,6 +21,13 @@ bool CReservedArea::setSlot(int slot, const CString& text)
 
 bool CReservedArea::writeToArchive(MyDataStream& ar) const
 {
+    // A slot longer than the reader takes would make the file unreadable.
+    for (const auto& slot : m_slots) {
+        if (quint32(slot.second.size()) > MAX_SLOT_LENGTH) {
+            ar.setStatus(QDataStream::WriteFailed);
+            return false;
+        }
+    }
     ar << quint32(m_slots.size());
     for (const auto& slot : m_slots) {
         ar << qint32(slot.first);

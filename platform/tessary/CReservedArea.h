@@ -27,7 +27,8 @@ public:
     bool setSlot(int slot, const CString& text);
     void clear() { m_slots.clear(); }
 
-    // True when the stream is still good afterwards.
+    // True when the stream is still good afterwards; a slot longer than
+    // MAX_SLOT_LENGTH fails the stream before anything is written.
     bool writeToArchive(MyDataStream& ar) const;
     // Replaces every slot with what the stream holds. False, with the area
     // empty and the stream marked failed, for a truncated or damaged area: too

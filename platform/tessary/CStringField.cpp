@@ -79,6 +79,10 @@ bool CStringField::serializeValue(MyDataStream& ar, unsigned int version)
 
 void CStringField::storeBlocks(MyDataStream& ar) const
 {
+    if (quint32(m_val.size()) > MyDataStream::MAX_TEXT_LENGTH) {
+        ar.setStatus(QDataStream::WriteFailed);
+        return;
+    }
     const int size = s_largeSize;
     int done = 0;
     for (;;) {

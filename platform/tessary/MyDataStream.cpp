@@ -53,6 +53,12 @@ bool MyDataStream::readCount(quint32& count, quint32 max)
 
 void MyDataStream::writeText(const QString& text)
 {
+    // A longer text would be written but refused on reading, and with it the
+    // whole file.
+    if (quint32(text.size()) > MAX_TEXT_LENGTH) {
+        setStatus(QDataStream::WriteFailed);
+        return;
+    }
     *this << quint32(text.size());
     writeUnits(text.constData(), text.size());
 }

@@ -40,7 +40,8 @@ public:
     // when it does or when the read fails.
     bool readCount(quint32& count, quint32 max);
 
-    // Text as a 32-bit length in UTF-16 units followed by the units.
+    // Text as a 32-bit length in UTF-16 units followed by the units; a text
+    // longer than MAX_TEXT_LENGTH fails the stream instead.
     void writeText(const QString& text);
     // Reads such a text; a length above maxLength fails before any unit is read.
     bool readText(QString& text, quint32 maxLength = MAX_TEXT_LENGTH);

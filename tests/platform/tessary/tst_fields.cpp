@@ -376,6 +376,33 @@ private slots:
         CStringField::setLargeSizeSerializeOption(65942, 10240);
     }
 
+    // A text the reader would refuse is not written either: saving fails
+    // instead of leaving a file that cannot be opened again.
+    void textTooLongToReadBackIsNotStored_data()
+    {
+        QTest::addColumn<uint>("version");
+        QTest::newRow("whole") << CURRENT;
+        QTest::newRow("old blocks") << OLD;
+    }
+
+    void textTooLongToReadBackIsNotStored()
+    {
+        QFETCH(uint, version);
+        CStringField field(0, "", 80, 65536);
+        field = QString(int(MyDataStream::MAX_TEXT_LENGTH) + 1, QLatin1Char('a'));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        MyDataStream ar(&buffer);
+        QVERIFY(!field.serializeValue(ar, version));
+        QVERIFY(!ar.ok());
+
+        field.m_val.chop(1);
+        CStringField loaded(0, "", 80, 65536);
+        QVERIFY(loadValue(loaded, storeValue(field, version), version));
+        QCOMPARE(loaded.m_val.size(), int(MyDataStream::MAX_TEXT_LENGTH));
+    }
+
     // Values that no writer produces: refused, the field unchanged.
     void damagedValues_data()
     {

@@ -100,6 +100,20 @@ private slots:
         QCOMPARE(read.getSlot(1000), CString());
     }
 
+    // A slot longer than the reader takes fails the writing, not the reading.
+    void slotTooLongToReadBackIsNotWritten()
+    {
+        CReservedArea area;
+        QVERIFY(area.setSlot(1, CString(QString(int(CReservedArea::MAX_SLOT_LENGTH) + 1, QLatin1Char('x')))));
+        QByteArray bytes;
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
+        MyDataStream ar(&out);
+        QVERIFY(!area.writeToArchive(ar));
+        QVERIFY(!ar.ok());
+        QVERIFY(bytes.isEmpty());
+    }
+
     void damagedReservedArea_data()
     {
         QTest::addColumn<QByteArray>("bytes");
