@@ -12,11 +12,11 @@ CSersCorpForm::CSersCorpForm(ENUMTYPE_FORM formType)
     , fld_address(0, "", 80, FIELD_FLAGS)
     , fld_postcode(0, "", 8, FIELD_FLAGS)
 {
-    registerField(fld_corp_name, "fld_corp_name");
-    registerField(fld_BN1, "fld_BN1");
-    registerField(fld_BN2, "fld_BN2");
-    registerField(fld_address, "fld_address");
-    registerField(fld_postcode, "fld_postcode");
+    REGISTER_FIELD(fld_corp_name);
+    REGISTER_FIELD(fld_BN1);
+    REGISTER_FIELD(fld_BN2);
+    REGISTER_FIELD(fld_address);
+    REGISTER_FIELD(fld_postcode);
 }
 
 CSersCorpForm::~CSersCorpForm() = default;

@@ -31,26 +31,26 @@ TaxData_T1134::TaxData_T1134()
     , fld_todate(0, FIELD_ATTR_PERIOD)
     , fld_NumOfT1134Supps(false, 0.0, 0, true, FIELD_ATTR_NONE, 0, FIELD_FLAGS)
 {
-    registerField(fld_ws_entType, "fld_ws_entType");
-    registerField(fld_Amended, "fld_Amended");
-    registerField(fld_ClaimType, "fld_ClaimType");
-    registerField(fld_firstname, "fld_firstname");
-    registerField(fld_lastname, "fld_lastname");
-    registerField(fld_initial, "fld_initial");
-    registerField(fld_SIN, "fld_SIN");
-    registerField(fld_CorpName, "fld_CorpName");
-    registerField(fld_BN1, "fld_BN1");
-    registerField(fld_BN2, "fld_BN2");
-    registerField(fld_trust_name, "fld_trust_name");
-    registerField(fld_trust_number, "fld_trust_number");
-    registerField(fld_PtnrName, "fld_PtnrName");
-    registerField(fld_PN1, "fld_PN1");
-    registerField(fld_PN2, "fld_PN2");
-    registerField(fld_addr, "fld_addr");
-    registerField(fld_postcode, "fld_postcode");
-    registerField(fld_fromdate, "fld_fromdate");
-    registerField(fld_todate, "fld_todate");
-    registerField(fld_NumOfT1134Supps, "fld_NumOfT1134Supps");
+    REGISTER_FIELD(fld_ws_entType);
+    REGISTER_FIELD(fld_Amended);
+    REGISTER_FIELD(fld_ClaimType);
+    REGISTER_FIELD(fld_firstname);
+    REGISTER_FIELD(fld_lastname);
+    REGISTER_FIELD(fld_initial);
+    REGISTER_FIELD(fld_SIN);
+    REGISTER_FIELD(fld_CorpName);
+    REGISTER_FIELD(fld_BN1);
+    REGISTER_FIELD(fld_BN2);
+    REGISTER_FIELD(fld_trust_name);
+    REGISTER_FIELD(fld_trust_number);
+    REGISTER_FIELD(fld_PtnrName);
+    REGISTER_FIELD(fld_PN1);
+    REGISTER_FIELD(fld_PN2);
+    REGISTER_FIELD(fld_addr);
+    REGISTER_FIELD(fld_postcode);
+    REGISTER_FIELD(fld_fromdate);
+    REGISTER_FIELD(fld_todate);
+    REGISTER_FIELD(fld_NumOfT1134Supps);
 }
 
 TaxData_T1134::~TaxData_T1134() = default;

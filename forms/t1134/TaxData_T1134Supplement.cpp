@@ -20,19 +20,19 @@ TaxData_T1134Supplement::TaxData_T1134Supplement()
     , fld_fromdate(0, FIELD_ATTR_PERIOD)
     , fld_todate(0, FIELD_ATTR_PERIOD)
 {
-    registerField(fld_sumStatus, "fld_sumStatus");
-    registerField(fld_indexSlip, "fld_indexSlip");
-    registerField(fld_TotalSlips, "fld_TotalSlips");
-    registerField(fld_ClaimType, "fld_ClaimType");
-    registerField(fld_firstname, "fld_firstname");
-    registerField(fld_lastname, "fld_lastname");
-    registerField(fld_SIN, "fld_SIN");
-    registerField(fld_BN1, "fld_BN1");
-    registerField(fld_BN2, "fld_BN2");
-    registerField(fld_PN1, "fld_PN1");
-    registerField(fld_PN2, "fld_PN2");
-    registerField(fld_fromdate, "fld_fromdate");
-    registerField(fld_todate, "fld_todate");
+    REGISTER_FIELD(fld_sumStatus);
+    REGISTER_FIELD(fld_indexSlip);
+    REGISTER_FIELD(fld_TotalSlips);
+    REGISTER_FIELD(fld_ClaimType);
+    REGISTER_FIELD(fld_firstname);
+    REGISTER_FIELD(fld_lastname);
+    REGISTER_FIELD(fld_SIN);
+    REGISTER_FIELD(fld_BN1);
+    REGISTER_FIELD(fld_BN2);
+    REGISTER_FIELD(fld_PN1);
+    REGISTER_FIELD(fld_PN2);
+    REGISTER_FIELD(fld_fromdate);
+    REGISTER_FIELD(fld_todate);
 }
 
 TaxData_T1134Supplement::~TaxData_T1134Supplement() = default;

@@ -10,9 +10,9 @@ TaxData_T183Trust::TaxData_T183Trust()
     , fld_TN(0, "", 9, FIELD_FLAGS)
     , fld_efilenum(0, "", 20, FIELD_FLAGS)
 {
-    registerField(fld_trust_name, "fld_trust_name");
-    registerField(fld_TN, "fld_TN");
-    registerField(fld_efilenum, "fld_efilenum");
+    REGISTER_FIELD(fld_trust_name);
+    REGISTER_FIELD(fld_TN);
+    REGISTER_FIELD(fld_efilenum);
 }
 
 TaxData_T183Trust::~TaxData_T183Trust() = default;

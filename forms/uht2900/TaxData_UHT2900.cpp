@@ -11,10 +11,10 @@ TaxData_UHT2900::TaxData_UHT2900()
     , fld_address(0, "", 80, FIELD_FLAGS)
     , fld_PostalCode(0, "", 80, FIELD_FLAGS)
 {
-    registerField(fld_LegalName, "fld_LegalName");
-    registerField(fld_001, "fld_001");
-    registerField(fld_address, "fld_address");
-    registerField(fld_PostalCode, "fld_PostalCode");
+    REGISTER_FIELD(fld_LegalName);
+    REGISTER_FIELD(fld_001);
+    REGISTER_FIELD(fld_address);
+    REGISTER_FIELD(fld_PostalCode);
 }
 
 TaxData_UHT2900::~TaxData_UHT2900() = default;

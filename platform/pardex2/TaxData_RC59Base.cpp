@@ -16,15 +16,15 @@ TaxData_RC59Base::TaxData_RC59Base(ENUMTYPE_FORM formType)
     , fld_RepBusiNumber(0, "", 20, FIELD_FLAGS)
     , fld_RepBusiName(0, "", 175, FIELD_FLAGS)
 {
-    registerField(fld_BusinessNumber, "fld_BusinessNumber");
-    registerField(fld_BusinessName, "fld_BusinessName");
-    registerField(fld_SoftwareCode, "fld_SoftwareCode");
-    registerField(fld_RepID, "fld_RepID");
-    registerField(fld_RepName, "fld_RepName");
-    registerField(fld_GroupID, "fld_GroupID");
-    registerField(fld_GroupName, "fld_GroupName");
-    registerField(fld_RepBusiNumber, "fld_RepBusiNumber");
-    registerField(fld_RepBusiName, "fld_RepBusiName");
+    REGISTER_FIELD(fld_BusinessNumber);
+    REGISTER_FIELD(fld_BusinessName);
+    REGISTER_FIELD(fld_SoftwareCode);
+    REGISTER_FIELD(fld_RepID);
+    REGISTER_FIELD(fld_RepName);
+    REGISTER_FIELD(fld_GroupID);
+    REGISTER_FIELD(fld_GroupName);
+    REGISTER_FIELD(fld_RepBusiNumber);
+    REGISTER_FIELD(fld_RepBusiName);
 }
 
 TaxData_RC59Base::~TaxData_RC59Base() = default;

@@ -10,8 +10,8 @@ TaxData_RC59_e::TaxData_RC59_e()
     , fld_RepPhone(0, NO_PHONE, 20, FIELD_FLAGS)
     , fld_Phone(0, NO_PHONE, 20, FIELD_FLAGS)
 {
-    registerField(fld_RepPhone, "fld_RepPhone");
-    registerField(fld_Phone, "fld_Phone");
+    REGISTER_FIELD(fld_RepPhone);
+    REGISTER_FIELD(fld_Phone);
 }
 
 TaxData_RC59_e::~TaxData_RC59_e() = default;

@@ -26,24 +26,24 @@ TaxData_T1013New::TaxData_T1013New()
     , fld_Confirmation(0, "", 80, FIELD_FLAGS)
     , fld_Message(0, "", 2000, FIELD_FLAGS)
 {
-    registerField(fld_FirstName, "fld_FirstName");
-    registerField(fld_LastName, "fld_LastName");
-    registerField(fld_Phone, "fld_Phone");
-    registerField(fld_GovID, "fld_GovID");
-    registerField(fld_EFileNum, "fld_EFileNum");
-    registerField(fld_RepID, "fld_RepID");
-    registerField(fld_RepFirstName, "fld_RepFirstName");
-    registerField(fld_RepLastName, "fld_RepLastName");
-    registerField(fld_GroupID, "fld_GroupID");
-    registerField(fld_GroupName, "fld_GroupName");
-    registerField(fld_BusiNumber, "fld_BusiNumber");
-    registerField(fld_BusiName, "fld_BusiName");
-    registerField(fld_MailAddr, "fld_MailAddr");
-    registerField(fld_RepPhone, "fld_RepPhone");
-    registerField(fld_FilingStatus, "fld_FilingStatus");
-    registerField(fld_FilingTime, "fld_FilingTime");
-    registerField(fld_Confirmation, "fld_Confirmation");
-    registerField(fld_Message, "fld_Message");
+    REGISTER_FIELD(fld_FirstName);
+    REGISTER_FIELD(fld_LastName);
+    REGISTER_FIELD(fld_Phone);
+    REGISTER_FIELD(fld_GovID);
+    REGISTER_FIELD(fld_EFileNum);
+    REGISTER_FIELD(fld_RepID);
+    REGISTER_FIELD(fld_RepFirstName);
+    REGISTER_FIELD(fld_RepLastName);
+    REGISTER_FIELD(fld_GroupID);
+    REGISTER_FIELD(fld_GroupName);
+    REGISTER_FIELD(fld_BusiNumber);
+    REGISTER_FIELD(fld_BusiName);
+    REGISTER_FIELD(fld_MailAddr);
+    REGISTER_FIELD(fld_RepPhone);
+    REGISTER_FIELD(fld_FilingStatus);
+    REGISTER_FIELD(fld_FilingTime);
+    REGISTER_FIELD(fld_Confirmation);
+    REGISTER_FIELD(fld_Message);
 }
 
 TaxData_T1013New::~TaxData_T1013New() = default;

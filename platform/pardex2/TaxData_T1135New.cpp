@@ -27,24 +27,24 @@ TaxData_T1135New::TaxData_T1135New()
     , fld_FilingResult(0, "", 2000, FIELD_FLAGS)
     , fld_FilingTime(0, "", 40, FIELD_FLAGS)
 {
-    registerField(fld_FilerKind, "fld_FilerKind");
-    registerField(fld_SIN, "fld_SIN");
-    registerField(fld_FirstName, "fld_FirstName");
-    registerField(fld_LastName, "fld_LastName");
-    registerField(fld_BusinessNumber, "fld_BusinessNumber");
-    registerField(fld_CorpName, "fld_CorpName");
-    registerField(fld_Address, "fld_Address");
-    registerField(fld_PostalCode, "fld_PostalCode");
-    registerField(fld_TrustNumber, "fld_TrustNumber");
-    registerField(fld_TrustName, "fld_TrustName");
-    registerField(fld_PtnrNumber, "fld_PtnrNumber");
-    registerField(fld_PtnrName, "fld_PtnrName");
-    registerField(fld_FromDate, "fld_FromDate");
-    registerField(fld_ToDate, "fld_ToDate");
-    registerField(fld_Amended, "fld_Amended");
-    registerField(fld_FilingState, "fld_FilingState");
-    registerField(fld_FilingResult, "fld_FilingResult");
-    registerField(fld_FilingTime, "fld_FilingTime");
+    REGISTER_FIELD(fld_FilerKind);
+    REGISTER_FIELD(fld_SIN);
+    REGISTER_FIELD(fld_FirstName);
+    REGISTER_FIELD(fld_LastName);
+    REGISTER_FIELD(fld_BusinessNumber);
+    REGISTER_FIELD(fld_CorpName);
+    REGISTER_FIELD(fld_Address);
+    REGISTER_FIELD(fld_PostalCode);
+    REGISTER_FIELD(fld_TrustNumber);
+    REGISTER_FIELD(fld_TrustName);
+    REGISTER_FIELD(fld_PtnrNumber);
+    REGISTER_FIELD(fld_PtnrName);
+    REGISTER_FIELD(fld_FromDate);
+    REGISTER_FIELD(fld_ToDate);
+    REGISTER_FIELD(fld_Amended);
+    REGISTER_FIELD(fld_FilingState);
+    REGISTER_FIELD(fld_FilingResult);
+    REGISTER_FIELD(fld_FilingTime);
 }
 
 TaxData_T1135New::~TaxData_T1135New() = default;

@@ -51,6 +51,9 @@ struct NetfileGenObjParamStru
 //     check box  quint8 0 or 1
 //     date       qint64 Julian day (smallest qint64 = no date)
 //     date-time  the date as above, then qint32 ms since midnight (-1 = none)
+// Registers a form's field member under the member's own name ("fld_...").
+#define REGISTER_FIELD(field) registerField(field, #field)
+
 class TESSARY_EXPORT CTaxData_Form : public QObject
 {
     Q_OBJECT
@@ -136,7 +139,8 @@ public:
     virtual void WriteJavaFileImplementation(FILE* file);
 
 protected:
-    // Appends the field to the field list and names it.
+    // Appends the field to the field list and names it. Forms register a
+    // member under its own name with REGISTER_FIELD.
     void registerField(CField& field, const char* name);
 
     ENUMTYPE_FORM m_formType;
