@@ -35,25 +35,6 @@
 
 namespace {
 
-enum FormType {
-    FORM_T1135 = 101,
-    FORM_T1013 = 117,
-    FORM_T1134 = 177,
-    FORM_T1134_SUPP = 178,
-    FORM_T2200 = 180,
-    FORM_T106_SUMMARY = 182,
-    FORM_T106_SLIP = 183,
-    FORM_RC59 = 184,
-    FORM_RC59X = 185,
-    FORM_T1044 = 186,
-    FORM_T3010 = 187,
-    FORM_T183_TRUST = 191,
-    FORM_NR5 = 194,
-    FORM_SCH89 = 195,
-    FORM_T2054 = 196,
-    FORM_UHT2900 = 204,
-};
-
 enum FilingInfo {
     INFO_TAX_YEAR = 995,
     INFO_FILING_NAME = 996,

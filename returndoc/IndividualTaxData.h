@@ -113,7 +113,7 @@ public:
     bool operator==(const IndividualTaxData& other) const;
     bool operator!=(const IndividualTaxData& other) const { return !(*this == other); }
 
-    bool isT1013Return() const { return m_mainFormType == 117; }
+    bool isT1013Return() const { return m_mainFormType == FORM_T1013; }
     bool isMainFormType(int type) const { return m_mainFormType == type; }
 
     int getMainFormType() const { return m_mainFormType; }

@@ -1,18 +1,20 @@
 #include "LocalFormsInfo.h"
 
+#include "GlobalTables.h"
+
 const LocalFormInfo Local_Forms_Info[] = {
-    {117, "E-Auth", false, "", false},
-    {186, "T1044", false, "", false},
-    {184, "RC59E", false, "", false},
-    {185, "RC59XE", false, "", false},
-    {187, "T3010", false, "", false},
-    {182, "T106Summary", false, "", true},
-    {177, "T1134", false, "", true},
-    {178, "T1134Supplement", false, "", true},
-    {101, "T1135", false, "", true},
-    {195, "T2Sch89", true, "0089", true},
-    {196, "T2054", true, "2054", true},
-    {204, "UHT2900", true, "2900", true},
+    {FORM_T1013, "E-Auth", false, "", false},
+    {FORM_T1044, "T1044", false, "", false},
+    {FORM_RC59, "RC59E", false, "", false},
+    {FORM_RC59X, "RC59XE", false, "", false},
+    {FORM_T3010, "T3010", false, "", false},
+    {FORM_T106_SUMMARY, "T106Summary", false, "", true},
+    {FORM_T1134, "T1134", false, "", true},
+    {FORM_T1134_SUPP, "T1134Supplement", false, "", true},
+    {FORM_T1135, "T1135", false, "", true},
+    {FORM_SCH89, "T2Sch89", true, "0089", true},
+    {FORM_T2054, "T2054", true, "2054", true},
+    {FORM_UHT2900, "UHT2900", true, "2900", true},
     // The end row holds no texts, so nothing can take it for a form.
     {0, nullptr, false, nullptr, false},
 };

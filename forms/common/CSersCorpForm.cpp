@@ -1,9 +1,5 @@
 #include "CSersCorpForm.h"
 
-namespace {
-constexpr unsigned FIELD_FLAGS = 0x10000;
-}
-
 CSersCorpForm::CSersCorpForm(ENUMTYPE_FORM formType)
     : CTaxData_Form(formType)
     , fld_corp_name(0, "", 80, FIELD_FLAGS)

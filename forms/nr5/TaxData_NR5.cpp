@@ -1,7 +1,7 @@
 #include "TaxData_NR5.h"
 
 TaxData_NR5::TaxData_NR5()
-    : CTaxData_Form(194)
+    : CTaxData_Form(FORM_NR5)
 {
 }
 

@@ -1,7 +1,7 @@
 #include "TaxData_Sch89.h"
 
 TaxData_Sch89::TaxData_Sch89()
-    : CSersCorpForm(195)
+    : CSersCorpForm(FORM_SCH89)
 {
 }
 

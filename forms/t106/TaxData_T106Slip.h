@@ -21,7 +21,7 @@
 class PARDEX3_EXPORT TaxData_T106Slip : public CTaxData_Form
 {
 public:
-    static constexpr ENUMTYPE_FORM FORM_TYPE = 183;
+    static constexpr ENUMTYPE_FORM FORM_TYPE = FORM_T106_SLIP;
     static constexpr int FIELD_COUNT = 156;
 
     // fld_slipAction: what an amended filing does with the slip.

@@ -22,7 +22,7 @@
 class PARDEX3_EXPORT TaxData_T106Summary : public CTaxData_Form
 {
 public:
-    static constexpr ENUMTYPE_FORM FORM_TYPE = 182;
+    static constexpr ENUMTYPE_FORM FORM_TYPE = FORM_T106_SUMMARY;
     static constexpr int FIELD_COUNT = 48;
 
     // fld_ClaimType: who files.

@@ -3,13 +3,11 @@
 #include <QStringList>
 
 namespace {
-constexpr unsigned FIELD_FLAGS = 0x10000;
-
 enum ClaimType { CLAIM_CORPORATION = 1, CLAIM_TRUST = 2, CLAIM_PARTNERSHIP = 3 };
 } // namespace
 
 TaxData_T1134::TaxData_T1134()
-    : CTaxData_Form(177)
+    : CTaxData_Form(FORM_T1134)
     , fld_ws_entType(-1, FIELD_ATTR_NONE)
     , fld_Amended(0, 0)
     , fld_ClaimType(-1, FIELD_ATTR_NONE)

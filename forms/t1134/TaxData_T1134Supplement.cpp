@@ -1,11 +1,7 @@
 #include "TaxData_T1134Supplement.h"
 
-namespace {
-constexpr unsigned FIELD_FLAGS = 0x10000;
-}
-
 TaxData_T1134Supplement::TaxData_T1134Supplement()
-    : CTaxData_Form(178)
+    : CTaxData_Form(FORM_T1134_SUPP)
     , fld_sumStatus(0, 0, FIELD_ATTR_NONE)
     , fld_indexSlip(0.0, 0)
     , fld_TotalSlips(0.0, 0)

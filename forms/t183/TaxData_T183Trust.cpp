@@ -1,11 +1,7 @@
 #include "TaxData_T183Trust.h"
 
-namespace {
-constexpr unsigned FIELD_FLAGS = 0x10000;
-}
-
 TaxData_T183Trust::TaxData_T183Trust()
-    : CTaxData_Form(191)
+    : CTaxData_Form(FORM_T183_TRUST)
     , fld_trust_name(0, "", 80, FIELD_FLAGS)
     , fld_TN(0, "", 9, FIELD_FLAGS)
     , fld_efilenum(0, "", 20, FIELD_FLAGS)

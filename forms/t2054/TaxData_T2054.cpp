@@ -1,7 +1,7 @@
 #include "TaxData_T2054.h"
 
 TaxData_T2054::TaxData_T2054()
-    : CSersCorpForm(196)
+    : CSersCorpForm(FORM_T2054)
 {
 }
 

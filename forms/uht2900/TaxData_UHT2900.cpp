@@ -1,11 +1,7 @@
 #include "TaxData_UHT2900.h"
 
-namespace {
-constexpr unsigned FIELD_FLAGS = 0x10000;
-}
-
 TaxData_UHT2900::TaxData_UHT2900()
-    : CTaxData_Form(204)
+    : CTaxData_Form(FORM_UHT2900)
     , fld_LegalName(0, "", 80, FIELD_FLAGS)
     , fld_001(1, "", 20, FIELD_FLAGS)
     , fld_address(0, "", 80, FIELD_FLAGS)

@@ -1,9 +1,5 @@
 #include "TaxData_RC59Base.h"
 
-namespace {
-constexpr unsigned FIELD_FLAGS = 0x10000;
-}
-
 TaxData_RC59Base::TaxData_RC59Base(ENUMTYPE_FORM formType)
     : CTaxData_Form(formType)
     , fld_BusinessNumber(0, "", 20, FIELD_FLAGS)

@@ -1,12 +1,11 @@
 #include "TaxData_T1013New.h"
 
 namespace {
-constexpr unsigned FIELD_FLAGS = 0x10000;
 const char* const NO_PHONE = "(000)-0000000";
 }
 
 TaxData_T1013New::TaxData_T1013New()
-    : CTaxData_Form(117)
+    : CTaxData_Form(FORM_T1013)
     , fld_FirstName(0, "", 80, FIELD_FLAGS)
     , fld_LastName(0, "", 80, FIELD_FLAGS)
     , fld_Phone(0, NO_PHONE, 20, FIELD_FLAGS)

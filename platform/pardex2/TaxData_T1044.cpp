@@ -1,7 +1,7 @@
 #include "TaxData_T1044.h"
 
 TaxData_T1044::TaxData_T1044()
-    : CTaxData_Form(186)
+    : CTaxData_Form(FORM_T1044)
 {
 }
 

@@ -2,12 +2,8 @@
 
 #include <QStringList>
 
-namespace {
-constexpr unsigned FIELD_FLAGS = 0x10000;
-}
-
 TaxData_T1135New::TaxData_T1135New()
-    : CTaxData_Form(101)
+    : CTaxData_Form(FORM_T1135)
     , fld_FilerKind(-1, FIELD_ATTR_NONE)
     , fld_SIN(0, "", 20, FIELD_FLAGS)
     , fld_FirstName(0, "", 80, FIELD_FLAGS)

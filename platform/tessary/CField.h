@@ -15,6 +15,10 @@ typedef int ENUMTYPE_FIELD_ATTR;
 constexpr ENUMTYPE_FIELD_ATTR FIELD_ATTR_NONE = 0;
 constexpr ENUMTYPE_FIELD_ATTR FIELD_ATTR_PERIOD = 3;  // start or end date of a reporting period
 
+// The flags every form gives its fields (texts, questions, amounts, computed
+// lines); nothing in the program reads them back.
+constexpr unsigned FIELD_FLAGS = 0x10000;
+
 // One typed value of a form. A form owns its fields as data members and
 // registers them, in a fixed order, in the field list of CTaxData_Form, which
 // stores, copies, compares and prints the form through the virtual

@@ -2,6 +2,7 @@
 
 #include "CField.h"
 #include "CString.h"
+#include "GlobalTables.h"
 #include "tessary_global.h"
 
 #include <QObject>

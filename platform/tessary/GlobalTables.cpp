@@ -10,22 +10,22 @@ struct FormsIndex
     FormsIndex()
     {
         static const FormInfo known[] = {
-            {101, "T1135", "T1135 Foreign Income Verification Statement", "T1135New", "t1135"},
-            {117, "T1013E", "T1013 Authorizing or Cancelling a Representative", "T1013New", "t1013"},
-            {177, "T1134", "T1134 Information Return Relating to Controlled and Not-Controlled Foreign Affiliates", "T1134", "t1134"},
-            {178, "T1134Supp", "T1134 Supplement", "T1134Supplement", "t1134supp"},
-            {180, "T2200", "T2200S Declaration of Conditions of Employment for Working at Home Due to COVID-19", "T2200Covid19", "t2200"},
-            {182, "T106", "T106 Information Return of Non-Arm's Length Transactions with Non-Residents", "T106Summary", "t106sum"},
-            {183, "T106Slip", "T106 Slip", "T106Slip", "t106slip"},
-            {184, "RC59", "RC59 Business Consent for Offline Access", "RC59_e", "rc59"},
-            {185, "RC59X", "RC59X Cancel Business Consent or Delegated Authority", "RC59X_e", "rc59x"},
-            {186, "T1044", "T1044 Non-Profit Organization (NPO) Information Return", "T1044", "t1044"},
-            {187, "T3010", "T3010 Registered Charity Information Return", "T3010", "t3010"},
-            {191, "T183Trust", "T183 Information Return for Electronic Filing of a Trust's Return", "T183Trust", "t183trust"},
-            {194, "NR5", "NR5 Application by a Non-Resident of Canada for a Reduction in the Amount of Non-Resident Tax Required to be Withheld", "NR5", "nr5"},
-            {195, "T2SCH89", "T2 Schedule 89 Request for Capital Dividend Account Balance Verification", "Sch89", "t2sch89"},
-            {196, "T2054", "T2054 Election for a Capital Dividend Under Subsection 83(2)", "T2054", "t2054"},
-            {204, "UHT2900", "UHT-2900 Underused Housing Tax Return and Election Form", "UHT2900", "uht2900"},
+            {FORM_T1135, "T1135", "T1135 Foreign Income Verification Statement", "T1135New", "t1135"},
+            {FORM_T1013, "T1013E", "T1013 Authorizing or Cancelling a Representative", "T1013New", "t1013"},
+            {FORM_T1134, "T1134", "T1134 Information Return Relating to Controlled and Not-Controlled Foreign Affiliates", "T1134", "t1134"},
+            {FORM_T1134_SUPP, "T1134Supp", "T1134 Supplement", "T1134Supplement", "t1134supp"},
+            {FORM_T2200, "T2200", "T2200S Declaration of Conditions of Employment for Working at Home Due to COVID-19", "T2200Covid19", "t2200"},
+            {FORM_T106_SUMMARY, "T106", "T106 Information Return of Non-Arm's Length Transactions with Non-Residents", "T106Summary", "t106sum"},
+            {FORM_T106_SLIP, "T106Slip", "T106 Slip", "T106Slip", "t106slip"},
+            {FORM_RC59, "RC59", "RC59 Business Consent for Offline Access", "RC59_e", "rc59"},
+            {FORM_RC59X, "RC59X", "RC59X Cancel Business Consent or Delegated Authority", "RC59X_e", "rc59x"},
+            {FORM_T1044, "T1044", "T1044 Non-Profit Organization (NPO) Information Return", "T1044", "t1044"},
+            {FORM_T3010, "T3010", "T3010 Registered Charity Information Return", "T3010", "t3010"},
+            {FORM_T183_TRUST, "T183Trust", "T183 Information Return for Electronic Filing of a Trust's Return", "T183Trust", "t183trust"},
+            {FORM_NR5, "NR5", "NR5 Application by a Non-Resident of Canada for a Reduction in the Amount of Non-Resident Tax Required to be Withheld", "NR5", "nr5"},
+            {FORM_SCH89, "T2SCH89", "T2 Schedule 89 Request for Capital Dividend Account Balance Verification", "Sch89", "t2sch89"},
+            {FORM_T2054, "T2054", "T2054 Election for a Capital Dividend Under Subsection 83(2)", "T2054", "t2054"},
+            {FORM_UHT2900, "UHT2900", "UHT-2900 Underused Housing Tax Return and Election Form", "UHT2900", "uht2900"},
         };
         for (const FormInfo& f : known)
             rows[f.nFormType] = f;
@@ -113,7 +113,7 @@ const LookupTable<ProvInfo> Global_Provs_Info(kProvs, int(sizeof kProvs / sizeof
 
 bool IsMultipleForm(int formType)
 {
-    return formType == 183 || formType == 178;
+    return formType == FORM_T106_SLIP || formType == FORM_T1134_SUPP;
 }
 
 bool IsSFDForm(int)

@@ -58,6 +58,26 @@ struct CountryInfo
     const char* szName;
 };
 
+// The form type codes (ENUMTYPE_FORM) of every form the program knows.
+enum FormType : int {
+    FORM_T1135 = 101,
+    FORM_T1013 = 117,
+    FORM_T1134 = 177,
+    FORM_T1134_SUPP = 178,
+    FORM_T2200 = 180,
+    FORM_T106_SUMMARY = 182,
+    FORM_T106_SLIP = 183,
+    FORM_RC59 = 184,
+    FORM_RC59X = 185,
+    FORM_T1044 = 186,
+    FORM_T3010 = 187,
+    FORM_T183_TRUST = 191,
+    FORM_NR5 = 194,
+    FORM_SCH89 = 195,
+    FORM_T2054 = 196,
+    FORM_UHT2900 = 204,
+};
+
 // Highest form type code the tables know of, plus one.
 constexpr int FORM_TYPE_LIMIT = 256;
 
