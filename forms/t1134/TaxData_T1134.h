@@ -316,6 +316,8 @@ public:
     CString getPN2() const { return fld_PN2; }
     void setPN1(const CString& text) { fld_PN1 = text; }
     void setPN2(const CString& text) { fld_PN2 = text; }
+    CString getTrustName() const { return fld_trust_name; }
+    CString getTrustNumber() const { return fld_trust_number; }
     void setAddr(const CString& text) { fld_addr = text; }
     void setPostcode(const CString& text) { fld_postcode = text; }
     QDate getFromDate() const { return fld_fromdate; }
