@@ -9,7 +9,7 @@ class TestUHT2900 : public QObject
     Q_OBJECT
 
 private slots:
-    void fieldList() { testsupport::checkFormClass<TaxData_UHT2900>(204, 4); }
+    void fieldList() { testsupport::checkFormClass<TaxData_UHT2900>(204, 115); }
 };
 
 QTEST_APPLESS_MAIN(TestUHT2900)
