@@ -6,11 +6,6 @@
 #include "CFloatField.h"
 #include "FilingVarmap.h"
 
-// A record of the maker's net-file writer; this system fills none.
-struct STRUCT_NETFILE_TIA_FIELD_TYPE
-{
-};
-
 // The T2 Schedule 89 (form type 195), a corporation's request for a capital
 // dividend account (CDA) balance verification: the predecessor and detail
 // lines of Part 2, the eligible capital property, dividends and policies of
