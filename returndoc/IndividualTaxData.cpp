@@ -618,8 +618,13 @@ void IndividualTaxData::syncT1134()
                 supp->setPN1(main->getPN1());
                 supp->setPN2(main->getPN2());
                 break;
+            case CLAIM_TRUST:
+                // Page 1 shows the trust's number read-only, so it comes
+                // from the T1134 like the other kinds' numbers.
+                supp->setTrustName(main->getTrustName());
+                supp->setTrustNumber(main->getTrustNumber());
+                break;
             default:
-                // A trust's supplements keep the identity typed on them.
                 break;
             }
             supp->setFromDate(main->getFromDate());

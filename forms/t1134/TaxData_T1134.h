@@ -51,6 +51,8 @@ public:
     void setCorpName(const CString& text) { fld_CorpName = text; }
     CString getPN1() const { return fld_PN1; }
     CString getPN2() const { return fld_PN2; }
+    CString getTrustName() const { return fld_trust_name; }
+    CString getTrustNumber() const { return fld_trust_number; }
     void setAddr(const CString& text) { fld_addr = text; }
     void setPostcode(const CString& text) { fld_postcode = text; }
     QDate getFromDate() const { return fld_fromdate; }

@@ -60,12 +60,15 @@ void buildT1134(IndividualTaxData& doc, int claimType, bool amended)
     t1134->fld_BN2 = "0001";
     t1134->fld_PN1 = "987654321";
     t1134->fld_PN2 = "0002";
+    t1134->fld_trust_name = "Lee Family Trust";
+    t1134->fld_trust_number = "T12345678";
     t1134->fld_fromdate = kYearStart;
     t1134->fld_todate = kYearEnd;
     for (int i = 0; i < 2; ++i) {
         auto* supp = static_cast<TaxData_T1134Supplement*>(doc.addForm(178, 0, true, 0)->form);
         for (CStringField* field : {&supp->fld_SIN, &supp->fld_firstname, &supp->fld_lastname, &supp->fld_BN1,
-                                    &supp->fld_BN2, &supp->fld_PN1, &supp->fld_PN2})
+                                    &supp->fld_BN2, &supp->fld_PN1, &supp->fld_PN2, &supp->fld_trust_name,
+                                    &supp->fld_trust_number, &supp->fld_CorpName})
             *field = "old";
         supp->fld_sumStatus = 1;
     }
@@ -178,17 +181,19 @@ private slots:
     {
         QTest::addColumn<int>("claimType");
         QTest::addColumn<bool>("amended");
-        QTest::addColumn<QStringList>("identity");  // SIN, first, last, BN1, BN2, PN1, PN2
-        QTest::newRow("individual") << 0 << false
-                                    << QStringList{"046454286", "Ann", "Lee", "", "", "", ""};
-        QTest::newRow("corporation, amended") << 1 << true
-                                              << QStringList{"old", "old", "old", "123456789", "0001", "", ""};
-        QTest::newRow("partnership") << 3 << false
-                                     << QStringList{"old", "old", "old", "", "", "987654321", "0002"};
-        QTest::newRow("trust: identity kept") << 2 << false
-                                              << QStringList{"old", "old", "old", "old", "old", "old", "old"};
-        QTest::newRow("kind not chosen: identity kept") << -1 << true
-                                                        << QStringList{"old", "old", "old", "old", "old", "old", "old"};
+        // SIN, first, last, BN1, BN2, PN1, PN2, trust name, trust number, corporation name
+        QTest::addColumn<QStringList>("identity");
+        QTest::newRow("individual")
+            << 0 << false << QStringList{"046454286", "Ann", "Lee", "", "", "", "", "old", "old", "old"};
+        QTest::newRow("corporation, amended: partnership number emptied")
+            << 1 << true << QStringList{"old", "old", "old", "123456789", "0001", "", "", "old", "old", "old"};
+        QTest::newRow("partnership")
+            << 3 << false << QStringList{"old", "old", "old", "", "", "987654321", "0002", "old", "old", "old"};
+        QTest::newRow("trust: name and number copied")
+            << 2 << false
+            << QStringList{"old", "old", "old", "old", "old", "old", "old", "Lee Family Trust", "T12345678", "old"};
+        QTest::newRow("kind not chosen: identity kept")
+            << -1 << true << QStringList{"old", "old", "old", "old", "old", "old", "old", "old", "old", "old"};
     }
 
     void t1134SupplementsFollowTheirT1134()
@@ -205,13 +210,30 @@ private slots:
             QCOMPARE(supp->fld_TotalSlips.m_val, 2.0);
             QCOMPARE(supp->fld_sumStatus.m_val, amended ? 1 : 0);
             QCOMPARE(supp->fld_ClaimType.m_val, claimType);
-            const QStringList got{supp->fld_SIN, supp->fld_firstname, supp->fld_lastname, supp->fld_BN1,
-                                  supp->fld_BN2, supp->fld_PN1, supp->fld_PN2};
+            const QStringList got{supp->fld_SIN,        supp->fld_firstname,      supp->fld_lastname,
+                                  supp->fld_BN1,        supp->fld_BN2,            supp->fld_PN1,
+                                  supp->fld_PN2,        supp->fld_trust_name,     supp->fld_trust_number,
+                                  supp->fld_CorpName};
             QCOMPARE(got, identity);
             QCOMPARE(supp->fld_fromdate.m_val, kYearStart);
             QCOMPARE(supp->fld_todate.m_val, kYearEnd);
         }
         QCOMPARE(formAt<TaxData_T1134>(doc, 0)->fld_NumOfT1134Supps.m_val, 2.0);
+    }
+
+    // A third supplement: each is numbered by its place, all get the count.
+    void t1134SupplementsNumberedInOrder()
+    {
+        IndividualTaxData doc(nullptr, 0);
+        buildT1134(doc, 1, false);
+        doc.addForm(178, 0, true, 0);
+        doc.calculateAll(nullptr);
+        for (int n = 1; n <= 3; ++n) {
+            auto* supp = formAt<TaxData_T1134Supplement>(doc, n);
+            QCOMPARE(supp->fld_indexSlip.m_val, double(n));
+            QCOMPARE(supp->fld_TotalSlips.m_val, 3.0);
+        }
+        QCOMPARE(formAt<TaxData_T1134>(doc, 0)->fld_NumOfT1134Supps.m_val, 3.0);
     }
 
     void t1134SupplementsWithoutT1134()

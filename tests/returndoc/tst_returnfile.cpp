@@ -577,8 +577,11 @@ private slots:
         QVERIFY(!doc.getForms().empty());
         if (doc.getMainFormType() == kSummary)
             doc.addForm(kSlip, 0, true, 2);
-        if (doc.getMainFormType() == 177)
+        if (doc.getMainFormType() == 177) {
+            // Two supplements, each with values of its own.
             doc.addForm(178, 0, true, 2);
+            doc.addForm(178, 0, true, 2);
+        }
         fillEveryForm(doc);
 
         int result = 0;

@@ -4,6 +4,7 @@
 #include "t106/TaxForm_T106Slip_tab2.h"
 
 #include "FormFieldCheck.h"
+#include "LayoutDescription.h"
 #include "PageCheck.h"
 #include "PageHost.h"
 
@@ -16,12 +17,8 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QDateTimeEdit>
-#include <QGridLayout>
 #include <QLabel>
-#include <QMetaEnum>
 #include <QRadioButton>
-#include <QSpacerItem>
-#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -30,183 +27,8 @@ using namespace testsupport;
 
 namespace {
 
-// QLineEdit's own limit: an editor the layout gave no maximum length.
-constexpr int NO_MAX_LENGTH = 32767;
-
-// ---- A page's layout in words ----------------------------------------------
-//
-// One line per item of each grid, in the order the grid got them (the order
-// the layout creates them): "row:col" or "row:first-last", then what stands
-// there. Labels carry their text in quotes and their looks when they are not
-// the page's default; editors their class, name, "disabled" and the maximum
-// length the layout gives; spacers their size and size policies.
-
-QString position(int row, int col, int last)
-{
-    return last > col ? QStringLiteral("%1:%2-%3").arg(row).arg(col).arg(last) : QStringLiteral("%1:%2").arg(row).arg(col);
-}
-
-QString policyName(QSizePolicy::Policy policy)
-{
-    return QLatin1String(QMetaEnum::fromType<QSizePolicy::Policy>().valueToKey(policy));
-}
-
-QString describeWidget(const QWidget* w, const QFont& pageFont)
-{
-    if (auto* label = qobject_cast<const QLabel*>(w)) {
-        QString text = QStringLiteral("label %1 \"%2\"").arg(label->objectName(), label->text());
-        if (label->font() != pageFont)
-            text += QStringLiteral(" %1pt%2").arg(label->font().pointSize())
-                        .arg(label->font().weight() == QFont::Bold ? QStringLiteral(" bold") : QString());
-        const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
-        if (horizontal & Qt::AlignRight)
-            text += QStringLiteral(" right");
-        else if (horizontal & Qt::AlignHCenter)
-            text += QStringLiteral(" centre");
-        if ((label->alignment() & Qt::AlignVertical_Mask) != Qt::AlignVCenter)
-            text += QStringLiteral(" not centred vertically");
-        return text;
-    }
-    if (auto* radio = qobject_cast<const QRadioButton*>(w))
-        return QStringLiteral("radio %1 \"%2\"").arg(radio->objectName(), radio->text());
-    const QString cls = QLatin1String(w->metaObject()->className());
-    if (cls == QLatin1String("QFrame")) {
-        auto* frame = static_cast<const QFrame*>(w);
-        if (frame->frameShape() == QFrame::HLine && frame->frameShadow() == QFrame::Sunken)
-            return QStringLiteral("line ") + frame->objectName();
-    }
-    QString text = cls + QLatin1Char(' ') + w->objectName();
-    if (!w->isEnabled())
-        text += QStringLiteral(" disabled");
-    if (auto* edit = qobject_cast<const StringLineEdit*>(w)) {
-        if (edit->maxLength() != NO_MAX_LENGTH)
-            text += QStringLiteral(" max %1").arg(edit->maxLength());
-    }
-    return text;
-}
-
-QString describeItem(QLayoutItem* item, const QFont& pageFont)
-{
-    QString text;
-    if (QSpacerItem* spacer = item->spacerItem()) {
-        text = QStringLiteral("spacer %1x%2 %3/%4")
-                   .arg(spacer->sizeHint().width())
-                   .arg(spacer->sizeHint().height())
-                   .arg(policyName(spacer->sizePolicy().horizontalPolicy()),
-                        policyName(spacer->sizePolicy().verticalPolicy()));
-    } else if (QWidget* w = item->widget()) {
-        text = describeWidget(w, pageFont);
-    } else if (QLayout* box = item->layout()) {
-        QStringList parts;
-        for (int i = 0; i < box->count(); ++i)
-            parts << describeItem(box->itemAt(i), pageFont);
-        text = QStringLiteral("%1 %2: %3")
-                   .arg(qobject_cast<QHBoxLayout*>(box) ? QStringLiteral("hbox") : QStringLiteral("layout"),
-                        box->objectName(), parts.join(QStringLiteral(", ")));
-    }
-    if (item->alignment() & Qt::AlignLeft)
-        text += QStringLiteral(" (left)");
-    return text;
-}
-
-QStringList describeLayout(const QWidget* page)
-{
-    QStringList lines;
-    auto* vbox = qobject_cast<QVBoxLayout*>(page->layout());
-    if (!vbox)
-        return {QStringLiteral("no vertical box")};
-    lines << QStringLiteral("vbox ") + vbox->objectName();
-    for (int i = 0; i < vbox->count(); ++i) {
-        auto* grid = qobject_cast<QGridLayout*>(vbox->itemAt(i)->layout());
-        if (!grid) {
-            lines << QStringLiteral("not a grid");
-            continue;
-        }
-        lines << QStringLiteral("grid %1 stretch %2").arg(grid->objectName()).arg(vbox->stretch(i));
-        for (int k = 0; k < grid->count(); ++k) {
-            int row = 0, col = 0, rows = 0, cols = 0;
-            grid->getItemPosition(k, &row, &col, &rows, &cols);
-            QString where = position(row, col, col + cols - 1);
-            if (rows != 1)
-                where += QStringLiteral(" rows %1").arg(rows);
-            lines << where + QLatin1Char(' ') + describeItem(grid->itemAt(k), page->font());
-        }
-    }
-    return lines;
-}
-
-// The same description written from the page's tables; labels are numbered
-// as they come.
-class Expected
-{
-public:
-    QStringList lines;
-
-    explicit Expected() { lines << QStringLiteral("vbox verticalLayout"); }
-
-    void grid(const char* name) { lines << QStringLiteral("grid %1 stretch 0").arg(QLatin1String(name)); }
-    void label(int row, int col, int last, const QString& text, const char* look = "")
-    {
-        const QString name = m_labels == 0 ? QStringLiteral("label") : QStringLiteral("label%1").arg(m_labels);
-        ++m_labels;
-        QString line = at(row, col, last) + QStringLiteral("label %1 \"%2\"").arg(name, text);
-        if (*look)
-            line += QLatin1Char(' ') + QLatin1String(look);
-        lines << line;
-    }
-    void label(int row, int col, const QString& text, const char* look = "") { label(row, col, col, text, look); }
-    void widget(int row, int col, int last, const char* cls, const char* name, const char* extra = "")
-    {
-        QString line = at(row, col, last) + QStringLiteral("%1 %2").arg(QLatin1String(cls), QLatin1String(name));
-        if (*extra)
-            line += QLatin1Char(' ') + QLatin1String(extra);
-        lines << line;
-    }
-    void widget(int row, int col, const char* cls, const char* name, const char* extra = "")
-    {
-        widget(row, col, col, cls, name, extra);
-    }
-    void radio(int row, int col, int last, const char* name, const QString& text)
-    {
-        lines << at(row, col, last) + QStringLiteral("radio %1 \"%2\" (left)").arg(QLatin1String(name), text);
-    }
-    // The buttons <group>_0, <group>_1, ... side by side.
-    void hbox(int row, int col, int last, const char* group, const QStringList& texts)
-    {
-        const QString name = m_hboxes == 0 ? QStringLiteral("hboxLayout") : QStringLiteral("hboxLayout%1").arg(m_hboxes);
-        ++m_hboxes;
-        QStringList radios;
-        for (int k = 0; k < texts.size(); ++k)
-            radios << QStringLiteral("radio %1_%2 \"%3\"").arg(QLatin1String(group)).arg(k).arg(texts[k]);
-        lines << at(row, col, last) + QStringLiteral("hbox %1: %2 (left)").arg(name, radios.join(QStringLiteral(", ")));
-    }
-    void line(int row, int col, int last, const char* name)
-    {
-        lines << at(row, col, last) + QStringLiteral("line ") + QLatin1String(name);
-    }
-    // A fixed gap in column 0.
-    void gap(int row, int height)
-    {
-        lines << at(row, 0, 0) + QStringLiteral("spacer 1x%1 Minimum/Fixed").arg(height);
-    }
-    // The fixed 10 by 1 spacer right of the last column.
-    void rightEdge(int row, int col) { lines << at(row, col, col) + QStringLiteral("spacer 10x1 Fixed/Minimum"); }
-    // The row of spacers that fixes the column widths.
-    void widths(int row, int height, const QVector<int>& widths)
-    {
-        lines << at(row, 0, 0) + QStringLiteral("spacer 20x%1 Minimum/Expanding").arg(height);
-        for (int k = 0; k < widths.size(); ++k)
-            lines << at(row, k + 1, k + 1) + QStringLiteral("spacer %1x%2 Fixed/Minimum").arg(widths[k]).arg(height);
-    }
-
-private:
-    static QString at(int row, int col, int last) { return position(row, col, last) + QLatin1Char(' '); }
-    int m_labels = 0;
-    int m_hboxes = 0;
-};
-
-const char* const HEADING = "10pt bold";
-const char* const GROUP_HEADING = "8pt bold";
+const char* const HEADING = ExpectedLayout::HEADING;
+const char* const GROUP_HEADING = ExpectedLayout::GROUP_HEADING;
 
 // One line of Part III: its row, text, the stem of its field names, the
 // description editor of a "specify" line and whether it has TPM lists.
@@ -250,7 +72,7 @@ const QVector<PartIIILine>& partIIILines()
 
 QStringList page1Layout()
 {
-    Expected e;
+    ExpectedLayout e;
     // Action code and Part I
     e.grid("gridLayout");
     e.gap(0, 28);
@@ -392,7 +214,7 @@ QStringList page1Layout()
 // Parts IV to VI: every grid has the same columns, amounts in 3, 5, 7, 9.
 const QVector<int> PAGE2_WIDTHS = {180, 10, 65, 10, 65, 10, 65, 10, 65};
 
-void balanceCaptions(Expected& e)
+void balanceCaptions(ExpectedLayout& e)
 {
     e.label(2, 2, 3, QStringLiteral("Beginning"), "centre");
     e.label(2, 8, 9, QStringLiteral("Ending"), "centre");
@@ -403,7 +225,7 @@ void balanceCaptions(Expected& e)
 }
 
 // A line of four amounts, the last one shown only.
-void balanceLine(Expected& e, int row, const QString& text, const QByteArray& prefix, const char* stem)
+void balanceLine(ExpectedLayout& e, int row, const QString& text, const QByteArray& prefix, const char* stem)
 {
     e.label(row, 1, text);
     e.widget(row, 3, "DoubleLineEdit", prefix + "Begin" + stem);
@@ -414,7 +236,7 @@ void balanceLine(Expected& e, int row, const QString& text, const QByteArray& pr
 
 QStringList page2Layout()
 {
-    Expected e;
+    ExpectedLayout e;
     // Part IV
     e.grid("gridLayout");
     e.gap(0, 28);
@@ -501,27 +323,6 @@ struct UnboundPages
             pages.emplace_back(page);
     }
 };
-
-// The names of the page's widgets that are direct children, in creation
-// order, and the names the layout lists, in its order.
-QStringList childWidgetNames(const QWidget* page)
-{
-    QStringList names;
-    for (const QWidget* w : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        names << w->objectName();
-    return names;
-}
-
-void collectLayoutWidgetNames(const QLayout* layout, QStringList& names)
-{
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (item->widget())
-            names << item->widget()->objectName();
-        else if (item->layout())
-            collectLayoutWidgetNames(item->layout(), names);
-    }
-}
 
 template <typename W>
 W* find(const std::vector<BaseTaxPage*>& pages, const QString& name)
@@ -626,9 +427,7 @@ private slots:
         QCOMPARE(describeLayout(p), expected);
 
         // The widgets were created in the order the layout holds them.
-        QStringList inLayout;
-        collectLayoutWidgetNames(p->layout(), inLayout);
-        QCOMPARE(childWidgetNames(p), inLayout);
+        QCOMPARE(childWidgetNames(p), layoutWidgetNames(p));
     }
 
     // The texts by object name, en dash and trailing blanks included, and

@@ -2,6 +2,7 @@
 #include "t106/TaxData_T106Slip.h"
 #include "t106/TaxForm_T106Summary_tab1.h"
 
+#include "LayoutDescription.h"
 #include "PageCheck.h"
 #include "PageHost.h"
 
@@ -212,6 +213,167 @@ const QMap<QString, int> kMaxLengths = {
     {"fld_PrimAcct2", 15},  {"fld_ContactAreaCode", 10}, {"fld_ContactPhone", 20},
 };
 
+// The page's layout item by item, written from its tables; the label texts
+// come from kTexts.
+QStringList summaryLayout()
+{
+    ExpectedLayout e;
+    const auto label = [&e](int row, int col, int last, const char* look = "") {
+        e.label(row, col, last, kTexts.value(e.nextLabelName()), look);
+    };
+    const char* const HEADING = ExpectedLayout::HEADING;
+    const QStringList yesNo = {"Yes", "No"};
+
+    // Header and Section 1
+    e.grid("gridLayout");
+    e.gap(0, 28);
+    e.line(0, 1, 8, "line");
+    e.rightEdge(0, 9);
+    label(1, 1, 7);
+    label(2, 1, 3);
+    e.widget(2, 4, 6, "CT1ComboBox", "fld_iCurrency");
+    e.checkBox(3, 1, 7, "fld_Amended", kTexts.value("fld_Amended"));
+    e.gap(4, 16);
+    label(5, 1, 7, HEADING);
+    e.radio(6, 1, 3, "fld_ClaimType_0", kTexts.value("fld_ClaimType_0"));
+    label(6, 5, 7, "disabled");
+    e.widget(7, 1, 3, "StringLineEdit", "fld_CorpName", "disabled");
+    e.widget(7, 5, "StringLineEdit", "fld_BN1", "disabled max 9");
+    label(7, 6, 6);
+    e.widget(7, 7, "StringLineEdit", "fld_BN2", "disabled max 4");
+    e.radio(8, 1, 2, "fld_ClaimType_1", kTexts.value("fld_ClaimType_1"));
+    label(8, 3, 3);
+    label(8, 5, 7, "disabled");
+    e.widget(9, 1, 2, "StringLineEdit", "fld_PtnrName");
+    e.hbox(9, 3, 3, "fld_PtnrType", {"1", "2", "3"});
+    e.widget(9, 5, "StringLineEdit", "fld_PN1", "max 9");
+    label(9, 6, 6);
+    e.widget(9, 7, "StringLineEdit", "fld_PN2", "max 4");
+    e.gap(10, 16);
+    label(11, 1, 1);
+    label(11, 2, 7);
+    e.widget(12, 1, "StringLineEdit", "fld_addr_num", "max 20");
+    e.widget(12, 2, 7, "StringLineEdit", "fld_addr");
+    label(13, 1, 1);
+    label(13, 2, 3);
+    label(13, 4, 5);
+    e.namedLabel(13, 6, 7, "URL_COUNTRY_CODE", kTexts.value("URL_COUNTRY_CODE"));
+    e.widget(14, 1, "StringLineEdit", "fld_city");
+    e.widget(14, 2, 3, "CT1ComboBox", "fld_iProv");
+    e.widget(14, 4, 5, "StringLineEdit", "fld_postcode", "max 20");
+    e.widget(14, 6, "StringLineEdit", "fld_country", "max 3");
+    label(14, 7, 7);
+    e.widths(15, 8, {110, 110, 50, 15, 65, 25, 55});
+
+    // Section 2
+    e.grid("gridLayout1");
+    e.gap(0, 28);
+    label(1, 1, 8, HEADING);
+    label(2, 1, 1);
+    label(2, 2, 4);
+    label(2, 5, 5, "right");
+    label(2, 6, 8);
+    label(3, 1, 1);
+    e.widget(3, 2, "StyledDateEdit", "fld_fromdate");
+    label(3, 3, 3);
+    e.widget(3, 4, "StyledDateEdit", "fld_todate");
+    e.hbox(3, 6, 6, "fld_FirstTime", yesNo);
+    label(4, 1, 1);
+    label(4, 2, 4);
+    label(4, 5, 8);
+    label(5, 2, 2);
+    e.widget(5, 3, "DoubleLineEdit", "fld_NumOfT106Slips", "disabled");
+    label(5, 5, 7);
+    e.widget(5, 8, "StyledDateEdit", "fld_LastReportYEDate");
+    label(6, 1, 1);
+    label(6, 2, 4);
+    label(6, 5, 5, "right");
+    label(6, 6, 8);
+    for (int row : {7, 8}) {
+        label(row, 2, 4);
+        label(row, 6, 8);
+    }
+    e.widget(9, 2, 3, "DoubleLineEdit", "fld_TotalBoxI", "disabled");
+    e.widget(9, 6, 7, "DoubleLineEdit", "fld_GrossRev");
+    label(10, 1, 1);
+    label(10, 2, 8);
+    for (int k = 0; k < 4; ++k)
+        e.widget(11, 2 + 2 * k, "StringLineEdit", qPrintable(QStringLiteral("fld_NAICS_%1").arg(k + 1)), "max 6");
+    label(12, 1, 1);
+    label(12, 2, 4);
+    label(12, 5, 5, "right");
+    label(12, 6, 8);
+    for (int row : {13, 14, 15}) {
+        label(row, 2, 4);
+        label(row, 6, 8);
+    }
+    e.hbox(16, 4, 4, "fld_ReqCompetentAssist", yesNo);
+    e.hbox(16, 8, 8, "fld_AssessForeignAdmin", yesNo);
+    label(17, 1, 1);
+    label(17, 2, 8);
+    label(18, 2, 7);
+    e.hbox(18, 8, 8, "fld_TPMUsed", yesNo);
+    label(19, 1, 1);
+    label(19, 2, 7);
+    label(20, 2, 7);
+    e.hbox(20, 8, 8, "fld_NonResiSlipsFiled", yesNo);
+    label(21, 2, 4);
+    e.widget(21, 5, 6, "StringLineEdit", "fld_PrimAcct1", "max 15");
+    e.widget(21, 7, 8, "StringLineEdit", "fld_PrimAcct2", "max 15");
+    e.widths(22, 8, {15, 75, 25, 75, 15, 75, 25, 75});
+
+    // Section 3
+    e.grid("gridLayout2");
+    e.gap(0, 28);
+    label(1, 1, 6, HEADING);
+    label(2, 1, 6);
+    label(3, 1, 5);
+    e.hbox(3, 6, 6, "fld_UnderExchange", yesNo);
+    label(4, 1, 6);
+    label(5, 1, 5);
+    e.hbox(5, 6, 6, "fld_NilConsideration", yesNo);
+    e.widths(6, 8, {15, 100, 100, 100, 80, 50});
+
+    // Certification
+    e.grid("gridLayout3");
+    e.gap(0, 28);
+    label(1, 1, 6, "12pt bold centre");
+    label(2, 1, 6);
+    label(3, 1, 2);
+    label(3, 3, 3);
+    label(3, 4, 4);
+    label(3, 5, 5);
+    e.widget(4, 1, 2, "StringLineEdit", "fld_ContactFirstName");
+    e.widget(4, 3, "StringLineEdit", "fld_ContactLastName");
+    e.widget(4, 4, "StringLineEdit", "fld_ContactAreaCode", "max 10");
+    e.widget(4, 5, "StringLineEdit", "fld_ContactPhone", "max 20");
+    e.gap(5, 16);
+    label(6, 1, 1);
+    e.widget(6, 2, 3, "StringLineEdit", "fld_CertName");
+    label(6, 4, 6);
+    label(7, 1, 6);
+    label(8, 1, 2);
+    label(8, 4, 6);
+    e.widget(9, 1, 2, "StyledDateEdit", "fld_CertDate");
+    e.widget(9, 4, 5, "StringLineEdit", "fld_CertPosition");
+    e.widths(10, 8, {15, 150, 150, 50, 80, 40});
+
+    // Filing status
+    e.grid("gridLayout4");
+    e.gap(0, 28);
+    label(1, 1, 1, HEADING);
+    e.checkBox(1, 2, 4, "fld_bSetStatus", kTexts.value("fld_bSetStatus"));
+    e.hbox(2, 1, 3, "fld_FileStatus", {"Not filed yet", "Filed successfully", "Amended", "Amended and re-Filed"});
+    label(3, 1, 1);
+    e.widget(3, 2, "StringLineEdit", "fld_ConfirmCode");
+    label(3, 3, 3, "right");
+    e.widget(3, 4, "StringLineEdit", "fld_FileDate");
+    e.widths(4, 18, {80, 160, 40, 80});
+    e.line(5, 1, 5, "line1");
+    e.rightEdge(5, 6);
+    return e.lines;
+}
+
 // The own objects of the page: named, and not one of Qt's inner widgets.
 bool own(const QObject* o)
 {
@@ -228,19 +390,6 @@ QStringList ownNames(const QWidget* page)
     }
     names.sort();
     return names;
-}
-
-int spacerCount(const QLayout* layout)
-{
-    int n = 0;
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (item->spacerItem())
-            ++n;
-        else if (item->layout())
-            n += spacerCount(item->layout());
-    }
-    return n;
 }
 
 // The summary with its page in a host, as the return view hosts it.
@@ -326,31 +475,27 @@ private slots:
             QVERIFY2(kTexts.contains(name), qPrintable(QStringLiteral("text not on the page: ") + name));
     }
 
-    // What the layout is made of, by class.
-    void objectsOfThePage()
+    // Every item of the layout with its place, name, text and looks, in
+    // creation order, as the layout alone makes it (not yet bound); the
+    // widgets were created in the layout's order. The button groups stand
+    // beside the layout.
+    void layout()
     {
-        HostedSummary h;
-        QVERIFY(h.page);
-        QCOMPARE(ownNames<QLabel>(h.page).size(), 73);
-        QCOMPARE(ownNames<StringLineEdit>(h.page).size(), 25);
-        QCOMPARE(ownNames<DoubleLineEdit>(h.page).size(), 3);
-        QCOMPARE(ownNames<CT1ComboBox>(h.page).size(), 2);
-        QCOMPARE(ownNames<StyledDateEdit>(h.page).size(), 4);
-        QCOMPARE(ownNames<StyledCheckBox>(h.page).size(), 2);
-        QCOMPARE(ownNames<QRadioButton>(h.page).size(), 23);
-        QCOMPARE(ownNames<QButtonGroup>(h.page).size(), 10);
-        QCOMPARE(ownNames<QGridLayout>(h.page),
-                 QStringList({"gridLayout", "gridLayout1", "gridLayout2", "gridLayout3", "gridLayout4"}));
-        QCOMPARE(ownNames<QHBoxLayout>(h.page).size(), 9);
-        QCOMPARE(ownNames<QVBoxLayout>(h.page), QStringList({"verticalLayout"}));
-        QCOMPARE(h.page->layout()->objectName(), QStringLiteral("verticalLayout"));
-        QCOMPARE(spacerCount(h.page->layout()), 46);
-        for (const char* name : {"line", "line1"}) {
-            auto* line = h.widget<QFrame>(name);
-            QVERIFY2(line, name);
-            QCOMPARE(line->frameShape(), QFrame::HLine);
-            QCOMPARE(line->frameShadow(), QFrame::Sunken);
-        }
+        TaxData_T106Summary summary;
+        std::list<BaseTaxPage*> pages;
+        QCOMPARE(summary.getUIPages(pages, nullptr), 1);
+        const std::unique_ptr<BaseTaxPage> page(pages.front());
+        QVERIFY(!page->isBound());
+        const QStringList seen = describeLayout(page.get());
+        const QStringList expected = summaryLayout();
+        for (int k = 0; k < qMin(seen.size(), expected.size()); ++k)
+            QCOMPARE(seen.at(k), expected.at(k));
+        QCOMPARE(seen.size(), expected.size());
+        QCOMPARE(childWidgetNames(page.get()), layoutWidgetNames(page.get()));
+        QCOMPARE(ownNames<QButtonGroup>(page.get()),
+                 QStringList({"fld_AssessForeignAdmin", "fld_ClaimType", "fld_FileStatus", "fld_FirstTime",
+                              "fld_NilConsideration", "fld_NonResiSlipsFiled", "fld_PtnrType",
+                              "fld_ReqCompetentAssist", "fld_TPMUsed", "fld_UnderExchange"}));
     }
 
     // Column widths, from the row of width spacers of each grid.

@@ -15,7 +15,7 @@ private slots:
         testsupport::checkFormClass<TaxData_T1134>(177, 20);
         if (QTest::currentTestFailed())
             return;
-        testsupport::checkFormClass<TaxData_T1134Supplement>(178, 13);
+        testsupport::checkFormClass<TaxData_T1134Supplement>(178, 579);
     }
 
     void newFormsAreUnanswered()
