@@ -106,6 +106,23 @@ FilingVarmap callersMap()
             {"preparerRepresentExpDate", "old expiry"}};
 }
 
+// The caller's map after a new form filled it, with some entries changed.
+QStringList varmapWith(const QStringList& changed)
+{
+    QStringList out = {"dcn=24",        "efilerID=E1234",      "esigndate=old date",
+                       "esigned=0",     "esigntime=old time",  "firstTimer=0",
+                       "postcntctcode=1", "precntctcode=1",    "preparerRepresent=0",
+                       "preparerRepresentExpDate=old expiry"};
+    for (const QString& entry : changed) {
+        const QString key = entry.section(QLatin1Char('='), 0, 0) + QLatin1Char('=');
+        for (QString& e : out) {
+            if (e.startsWith(key))
+                e = entry;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 class TestT183Trust : public QObject
@@ -342,91 +359,24 @@ private slots:
     {
         QTest::addColumn<QString>("assignments");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("a new form") << ""
-                                    << QStringList{"dcn=24",
-                                                   "efilerID=E1234",
-                                                   "esigndate=old date",
-                                                   "esigned=0",
-                                                   "esigntime=old time",
-                                                   "firstTimer=0",
-                                                   "postcntctcode=1",
-                                                   "precntctcode=1",
-                                                   "preparerRepresent=0",
-                                                   "preparerRepresentExpDate=old expiry"};
+        QTest::newRow("a new form") << "" << varmapWith({});
         QTest::newRow("first-time filer, authorised, preparer then client")
             << "fld_bFirstTime=1;fld_controlnum=OAK051;fld_represent=1;fld_expirydate=2026-03-31;"
                "fld_contactmethod=0;fld_contactmethod_post=1"
-            << QStringList{"dcn=24OAK051",
-                           "efilerID=E1234",
-                           "esigndate=old date",
-                           "esigned=0",
-                           "esigntime=old time",
-                           "firstTimer=1",
-                           "postcntctcode=3",
-                           "precntctcode=2",
-                           "preparerRepresent=1",
-                           "preparerRepresentExpDate=2026-03-31"};
+            << varmapWith({"dcn=24OAK051", "firstTimer=1", "postcntctcode=3", "precntctcode=2", "preparerRepresent=1",
+                           "preparerRepresentExpDate=2026-03-31"});
         QTest::newRow("authorised without an expiry date, not applicable")
-            << "fld_represent=1;fld_contactmethod=2;fld_contactmethod_post=2"
-            << QStringList{"dcn=24",
-                           "efilerID=E1234",
-                           "esigndate=old date",
-                           "esigned=0",
-                           "esigntime=old time",
-                           "firstTimer=0",
-                           "postcntctcode=1",
-                           "precntctcode=1",
-                           "preparerRepresent=1",
-                           "preparerRepresentExpDate=old expiry"};
+            << "fld_represent=1;fld_contactmethod=2;fld_contactmethod_post=2" << varmapWith({"preparerRepresent=1"});
         // The zero date stands for no date: it is never filed.
-        QTest::newRow("authorised until the zero date")
-            << "fld_represent=1;fld_expirydate=1899-12-30"
-            << QStringList{"dcn=24",
-                           "efilerID=E1234",
-                           "esigndate=old date",
-                           "esigned=0",
-                           "esigntime=old time",
-                           "firstTimer=0",
-                           "postcntctcode=1",
-                           "precntctcode=1",
-                           "preparerRepresent=1",
-                           "preparerRepresentExpDate=old expiry"};
+        QTest::newRow("authorised until the zero date") << "fld_represent=1;fld_expirydate=1899-12-30"
+                                                        << varmapWith({"preparerRepresent=1"});
         QTest::newRow("an expiry date without the authorisation")
             << "fld_represent=0;fld_expirydate=2026-03-31;fld_contactmethod=1;fld_contactmethod_post=0"
-            << QStringList{"dcn=24",
-                           "efilerID=E1234",
-                           "esigndate=old date",
-                           "esigned=0",
-                           "esigntime=old time",
-                           "firstTimer=0",
-                           "postcntctcode=2",
-                           "precntctcode=3",
-                           "preparerRepresent=0",
-                           "preparerRepresentExpDate=old expiry"};
-        QTest::newRow("e-signed at 13:05:09")
-            << "fld_ws_bESigned=1;fld_ws_ESignedDate=2024-05-06T13:05:09"
-            << QStringList{"dcn=24",
-                           "efilerID=E1234",
-                           "esigndate=2024-05-06",
-                           "esigned=1",
-                           "esigntime=13:05:09",
-                           "firstTimer=0",
-                           "postcntctcode=1",
-                           "precntctcode=1",
-                           "preparerRepresent=0",
-                           "preparerRepresentExpDate=old expiry"};
-        QTest::newRow("a DCN with markup and an accent")
-            << QStringLiteral("fld_controlnum=A&<é\"'")
-            << QStringList{"dcn=24A&amp;&lt;é&quot;&apos;",
-                           "efilerID=E1234",
-                           "esigndate=old date",
-                           "esigned=0",
-                           "esigntime=old time",
-                           "firstTimer=0",
-                           "postcntctcode=1",
-                           "precntctcode=1",
-                           "preparerRepresent=0",
-                           "preparerRepresentExpDate=old expiry"};
+            << varmapWith({"postcntctcode=2", "precntctcode=3"});
+        QTest::newRow("e-signed at 13:05:09") << "fld_ws_bESigned=1;fld_ws_ESignedDate=2024-05-06T13:05:09"
+                                              << varmapWith({"esigndate=2024-05-06", "esigned=1", "esigntime=13:05:09"});
+        QTest::newRow("a DCN with markup and an accent") << QStringLiteral("fld_controlnum=A&<é\"'")
+                                                         << varmapWith({"dcn=24A&amp;&lt;é&quot;&apos;"});
     }
 
     void fillT1135Varmap()
