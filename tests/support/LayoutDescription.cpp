@@ -216,14 +216,20 @@ void ExpectedLayout::rightEdge(int row, int col)
     lines << at(row, col, col) + QStringLiteral("spacer 10x1 Fixed/Minimum");
 }
 
+void ExpectedLayout::widths(int row, int height, const QVector<int>& widths)
+{
+    this->widths(row, height, widths, 0);
+}
+
 void ExpectedLayout::widths(int row, int height, const QVector<int>& widths, int expanding)
 {
     lines << at(row, 0, 0) + QStringLiteral("spacer 20x%1 Minimum/Expanding").arg(height);
-    for (int k = 0; k < widths.size(); ++k) {
-        const QString policy = k < expanding ? QStringLiteral("Expanding") : QStringLiteral("Fixed");
+    for (int k = 0; k < widths.size(); ++k)
         lines << at(row, k + 1, k + 1)
-                + QStringLiteral("spacer %1x%2 %3/Minimum").arg(widths[k]).arg(height).arg(policy);
-    }
+                     + QStringLiteral("spacer %1x%2 %3/Minimum")
+                           .arg(widths[k])
+                           .arg(height)
+                           .arg(k < expanding ? QStringLiteral("Expanding") : QStringLiteral("Fixed"));
 }
 
 } // namespace testsupport

@@ -75,9 +75,11 @@ public:
     // The fixed 10 by 1 spacer right of the last column.
     void rightEdge(int row, int col);
     // The row of spacers that fixes the column widths: 20 wide in column 0,
-    // then the given widths, all of the given height. The first `expanding`
-    // columns take the spare width from their minimum; the others are fixed.
-    void widths(int row, int height, const QVector<int>& widths, int expanding = 0);
+    // then the given widths, all of the given height.
+    void widths(int row, int height, const QVector<int>& widths);
+    // The same, with the first `expanding` columns growing (Expanding) from
+    // their widths and the others fixed.
+    void widths(int row, int height, const QVector<int>& widths, int expanding);
 
 private:
     static QString at(int row, int col, int last) { return layoutPosition(row, col, last) + QLatin1Char(' '); }
