@@ -268,7 +268,7 @@ QString floatPattern(const CFloatField& f)
     const bool plain = f.m_attr == 0 && f.m_extra == 0 && f.m_val == 0.0;
     if (plain && !f.m_bTotal && !f.m_bComputed && f.m_flags == 0)
         return QStringLiteral("amount");
-    if (plain && f.m_bTotal && f.m_bComputed && f.m_flags == 65536)
+    if (plain && f.m_bTotal && f.m_bComputed && f.m_flags == FIELD_FLAGS)
         return QStringLiteral("computed");
     return QStringLiteral("float(total %1, initial %2, computed %3, attr %4, extra %5, flags %6)")
         .arg(f.m_bTotal).arg(f.m_val).arg(f.m_bComputed).arg(f.m_attr).arg(f.m_extra).arg(f.m_flags);
@@ -285,7 +285,7 @@ QString fieldPattern(const CField& field)
         pattern = QStringLiteral("text %1").arg(f.m_maxLength);
         if (!f.m_val.isEmpty())
             pattern += QStringLiteral(" \"%1\"").arg(f.m_val);
-        if (f.m_flags != 65536 || f.m_attr != 0)
+        if (f.m_flags != FIELD_FLAGS || f.m_attr != 0)
             pattern += QStringLiteral(" (attr %1, flags %2)").arg(f.m_attr).arg(f.m_flags);
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "FormClassCheck.h"
 #include "../FullBNCases.h"
+#include "GlobalTables.h"
 
 #include <QtTest>
 
@@ -10,7 +11,7 @@ class TestSch89 : public QObject
     Q_OBJECT
 
 private slots:
-    void fieldList() { testsupport::checkFormClass<TaxData_Sch89>(195, 5); }
+    void fieldList() { testsupport::checkFormClass<TaxData_Sch89>(FORM_SCH89, 5); }
 
     void fullBN_data() { testsupport::addFullBNRows(); }
     void fullBN() { testsupport::checkFullBNRow<TaxData_Sch89>(); }

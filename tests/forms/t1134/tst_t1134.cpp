@@ -2,6 +2,7 @@
 #include "t1134/TaxData_T1134Supplement.h"
 
 #include "FormClassCheck.h"
+#include "GlobalTables.h"
 
 #include <QtTest>
 
@@ -12,10 +13,10 @@ class TestT1134 : public QObject
 private slots:
     void fieldLists()
     {
-        testsupport::checkFormClass<TaxData_T1134>(177, 20);
+        testsupport::checkFormClass<TaxData_T1134>(FORM_T1134, 20);
         if (QTest::currentTestFailed())
             return;
-        testsupport::checkFormClass<TaxData_T1134Supplement>(178, 13);
+        testsupport::checkFormClass<TaxData_T1134Supplement>(FORM_T1134_SUPP, 13);
     }
 
     void newFormsAreUnanswered()

@@ -1,6 +1,7 @@
 #include "t183/TaxData_T183Trust.h"
 
 #include "FormClassCheck.h"
+#include "GlobalTables.h"
 
 #include <QtTest>
 
@@ -9,7 +10,7 @@ class TestT183Trust : public QObject
     Q_OBJECT
 
 private slots:
-    void fieldList() { testsupport::checkFormClass<TaxData_T183Trust>(191, 3); }
+    void fieldList() { testsupport::checkFormClass<TaxData_T183Trust>(FORM_T183_TRUST, 3); }
 };
 
 QTEST_APPLESS_MAIN(TestT183Trust)

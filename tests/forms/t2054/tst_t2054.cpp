@@ -2,6 +2,7 @@
 
 #include "FormClassCheck.h"
 #include "../FullBNCases.h"
+#include "GlobalTables.h"
 
 #include <QtTest>
 
@@ -10,7 +11,7 @@ class TestT2054 : public QObject
     Q_OBJECT
 
 private slots:
-    void fieldList() { testsupport::checkFormClass<TaxData_T2054>(196, 5); }
+    void fieldList() { testsupport::checkFormClass<TaxData_T2054>(FORM_T2054, 5); }
 
     void fullBN_data() { testsupport::addFullBNRows(); }
     void fullBN() { testsupport::checkFullBNRow<TaxData_T2054>(); }

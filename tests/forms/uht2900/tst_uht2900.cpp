@@ -1,6 +1,7 @@
 #include "uht2900/TaxData_UHT2900.h"
 
 #include "FormClassCheck.h"
+#include "GlobalTables.h"
 
 #include <QtTest>
 
@@ -9,7 +10,7 @@ class TestUHT2900 : public QObject
     Q_OBJECT
 
 private slots:
-    void fieldList() { testsupport::checkFormClass<TaxData_UHT2900>(204, 4); }
+    void fieldList() { testsupport::checkFormClass<TaxData_UHT2900>(FORM_UHT2900, 4); }
 };
 
 QTEST_APPLESS_MAIN(TestUHT2900)

@@ -5,6 +5,8 @@
 #include "TaxData_T1135New.h"
 #include "TaxData_T3010.h"
 
+#include "GlobalTables.h"
+
 #include "FormClassCheck.h"
 
 #include <QtTest>
@@ -18,17 +20,17 @@ class TestPardex2Forms : public QObject
 private slots:
     void fieldLists()
     {
-        checkFormClass<TaxData_T1135New>(101, 18);
+        checkFormClass<TaxData_T1135New>(FORM_T1135, 18);
         if (!QTest::currentTestFailed())
-            checkFormClass<TaxData_T1013New>(117, 18);
+            checkFormClass<TaxData_T1013New>(FORM_T1013, 18);
         if (!QTest::currentTestFailed())
-            checkFormClass<TaxData_RC59_e>(184, 11);
+            checkFormClass<TaxData_RC59_e>(FORM_RC59, 11);
         if (!QTest::currentTestFailed())
-            checkFormClass<TaxData_RC59X_e>(185, 9);
+            checkFormClass<TaxData_RC59X_e>(FORM_RC59X, 9);
         if (!QTest::currentTestFailed())
-            checkFormClass<TaxData_T1044>(186, 0);
+            checkFormClass<TaxData_T1044>(FORM_T1044, 0);
         if (!QTest::currentTestFailed())
-            checkFormClass<TaxData_T3010>(187, 0);
+            checkFormClass<TaxData_T3010>(FORM_T3010, 0);
     }
 
     // The return view copies the representative preferences into
