@@ -1,6 +1,7 @@
 #include "IndividualTaxData.h"
 
 #include "CEnumTaxFormObj.h"
+#include "Checks.h"
 #include "EntityEntry.h"
 #include "FileNames.h"
 #include "FormEntry.h"
@@ -618,8 +619,13 @@ void IndividualTaxData::syncT1134()
                 supp->setPN1(main->getPN1());
                 supp->setPN2(main->getPN2());
                 break;
+            case CLAIM_TRUST:
+                // Page 1 shows the trust's number read-only, so it comes
+                // from the T1134 like the other kinds' numbers.
+                supp->setTrustName(main->getTrustName());
+                supp->setTrustNumber(main->getTrustNumber());
+                break;
             default:
-                // A trust's supplements keep the identity typed on them.
                 break;
             }
             supp->setFromDate(main->getFromDate());
@@ -638,6 +644,27 @@ void IndividualTaxData::syncT1134()
         main->Calculate();
     }
 }
+
+namespace {
+
+// The T1134's trust and partnership numbers are read-only on its first page,
+// so they come from the taxpayer's government id: a trust's as it stands, a
+// partnership's split into its two parts when the id is a whole partnership
+// number. The kind and the names stay the preparer's.
+void fillT1134AccountNumber(TaxData_T1134& t1134, const EntityEntry& who)
+{
+    if (who.isTrust()) {
+        t1134.setTrustNumber(who.getGovID());
+    } else if (who.isPartnership()) {
+        const CString id = who.getGovID().trimmed();
+        if (CheckPartnershipID(id.toStdStringUTF8().c_str())) {
+            t1134.setPN1(id.Left(9));
+            t1134.setPN2(id.Right(4));
+        }
+    }
+}
+
+} // namespace
 
 int IndividualTaxData::fillEntityIntoMainForm(bool withAddress)
 {
@@ -698,6 +725,8 @@ int IndividualTaxData::fillEntityIntoMainForm(bool withAddress)
                     t1134->setAddr(who.getAddr1());
                     t1134->setPostcode(who.getPostal());
                 }
+            } else {
+                fillT1134AccountNumber(*t1134, who);
             }
         }
         break;

@@ -1,6 +1,6 @@
 #include "T106Checks.h"
 
-#include "CheckNAICS.h"
+#include "IndustryCodes.h"
 
 bool isT106CountryCode(const CStringField& country)
 {
@@ -13,18 +13,6 @@ void appendIndustryCodeMessages(const CStringField& code1, const CStringField& c
                                 std::list<CString>& messages)
 {
     const CStringField* const codes[] = {&code1, &code2, &code3, &code4};
-    bool anyCode = false;
-    for (int k = 1; k <= 4; ++k) {
-        const CStringField& code = *codes[k - 1];
-        if (code.IsEmptyIfRemoveBlank())
-            continue;
-        anyCode = true;
-        if (!CheckNAICS(code.m_val.toStdStringUTF8().c_str())) {
-            const CString position = CString::Formatted(positionFormat, k);
-            messages.push_back(
-                CString::Formatted("The industry code %s is invalid.", position.toStdStringUTF8().c_str()));
-        }
-    }
-    if (!anyCode)
+    if (!appendInvalidIndustryCodeMessages(codes, 4, positionFormat, messages))
         messages.push_back(CString::Formatted("%s is empty.", "The industry code in section II"));
 }

@@ -419,14 +419,7 @@ int TaxData_T106Slip::Calculate()
 {
     // Only an amended return says what becomes of each slip; a deleted slip
     // always carries one of the three reasons.
-    if (fld_sumStatus == 0 || fld_slipAction < 0) {
-        fld_slipAction = ACTION_ORIGINAL;
-        fld_delReason = CIntField::UNANSWERED;
-    } else if (fld_slipAction != ACTION_DELETED) {
-        fld_delReason = CIntField::UNANSWERED;
-    } else if (fld_delReason < REASON_DUPLICATE || fld_delReason > REASON_OTHER) {
-        fld_delReason = REASON_DUPLICATE;
-    }
+    SlipControl::normalise(fld_sumStatus, fld_slipAction, fld_delReason);
 
     // The treaty question belongs to relationship "1" only.
     if (fld_RelType != 0)

@@ -8,6 +8,7 @@
 #include "CStringField.h"
 #include "CTaxData_Form.h"
 #include "FilingVarmap.h"
+#include "SlipControl.h"
 
 // One T106 slip (form type 183): the reporting corporation's or partnership's
 // transactions with one non-resident in one tax year. A T106 return holds one
@@ -25,9 +26,18 @@ public:
     static constexpr int FIELD_COUNT = 156;
 
     // fld_slipAction: what an amended filing does with the slip.
-    enum SlipAction { ACTION_ORIGINAL = 0, ACTION_MODIFIED = 1, ACTION_DELETED = 2, ACTION_NEW = 3 };
+    enum SlipAction {
+        ACTION_ORIGINAL = SlipControl::ACTION_ORIGINAL,
+        ACTION_MODIFIED = SlipControl::ACTION_MODIFIED,
+        ACTION_DELETED = SlipControl::ACTION_DELETED,
+        ACTION_NEW = SlipControl::ACTION_NEW
+    };
     // fld_delReason: why a deleted slip is deleted.
-    enum DeleteReason { REASON_DUPLICATE = 0, REASON_FILED_IN_ERROR = 1, REASON_OTHER = 2 };
+    enum DeleteReason {
+        REASON_DUPLICATE = SlipControl::REASON_DUPLICATE,
+        REASON_FILED_IN_ERROR = SlipControl::REASON_FILED_IN_ERROR,
+        REASON_OTHER = SlipControl::REASON_OTHER
+    };
 
     TaxData_T106Slip();
     ~TaxData_T106Slip() override;

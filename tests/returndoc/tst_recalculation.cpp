@@ -61,12 +61,15 @@ void buildT1134(IndividualTaxData& doc, int claimType, bool amended)
     t1134->fld_BN2 = "0001";
     t1134->fld_PN1 = "987654321";
     t1134->fld_PN2 = "0002";
+    t1134->fld_trust_name = "Lee Family Trust";
+    t1134->fld_trust_number = "T12345678";
     t1134->fld_fromdate = kYearStart;
     t1134->fld_todate = kYearEnd;
     for (int i = 0; i < 2; ++i) {
         auto* supp = static_cast<TaxData_T1134Supplement*>(doc.addForm(FORM_T1134_SUPP, 0, true, 0)->form);
         for (CStringField* field : {&supp->fld_SIN, &supp->fld_firstname, &supp->fld_lastname, &supp->fld_BN1,
-                                    &supp->fld_BN2, &supp->fld_PN1, &supp->fld_PN2})
+                                    &supp->fld_BN2, &supp->fld_PN1, &supp->fld_PN2, &supp->fld_trust_name,
+                                    &supp->fld_trust_number, &supp->fld_CorpName})
             *field = "old";
         supp->fld_sumStatus = 1;
     }
@@ -179,17 +182,19 @@ private slots:
     {
         QTest::addColumn<int>("claimType");
         QTest::addColumn<bool>("amended");
-        QTest::addColumn<QStringList>("identity");  // SIN, first, last, BN1, BN2, PN1, PN2
-        QTest::newRow("individual") << 0 << false
-                                    << QStringList{"046454286", "Ann", "Lee", "", "", "", ""};
-        QTest::newRow("corporation, amended") << 1 << true
-                                              << QStringList{"old", "old", "old", "123456789", "0001", "", ""};
-        QTest::newRow("partnership") << 3 << false
-                                     << QStringList{"old", "old", "old", "", "", "987654321", "0002"};
-        QTest::newRow("trust: identity kept") << 2 << false
-                                              << QStringList{"old", "old", "old", "old", "old", "old", "old"};
-        QTest::newRow("kind not chosen: identity kept") << -1 << true
-                                                        << QStringList{"old", "old", "old", "old", "old", "old", "old"};
+        // SIN, first, last, BN1, BN2, PN1, PN2, trust name, trust number, corporation name
+        QTest::addColumn<QStringList>("identity");
+        QTest::newRow("individual")
+            << 0 << false << QStringList{"046454286", "Ann", "Lee", "", "", "", "", "old", "old", "old"};
+        QTest::newRow("corporation, amended: partnership number emptied")
+            << 1 << true << QStringList{"old", "old", "old", "123456789", "0001", "", "", "old", "old", "old"};
+        QTest::newRow("partnership")
+            << 3 << false << QStringList{"old", "old", "old", "", "", "987654321", "0002", "old", "old", "old"};
+        QTest::newRow("trust: name and number copied")
+            << 2 << false
+            << QStringList{"old", "old", "old", "old", "old", "old", "old", "Lee Family Trust", "T12345678", "old"};
+        QTest::newRow("kind not chosen: identity kept")
+            << -1 << true << QStringList{"old", "old", "old", "old", "old", "old", "old", "old", "old", "old"};
     }
 
     void t1134SupplementsFollowTheirT1134()
@@ -206,13 +211,30 @@ private slots:
             QCOMPARE(supp->fld_TotalSlips.m_val, 2.0);
             QCOMPARE(supp->fld_sumStatus.m_val, amended ? 1 : 0);
             QCOMPARE(supp->fld_ClaimType.m_val, claimType);
-            const QStringList got{supp->fld_SIN, supp->fld_firstname, supp->fld_lastname, supp->fld_BN1,
-                                  supp->fld_BN2, supp->fld_PN1, supp->fld_PN2};
+            const QStringList got{supp->fld_SIN,        supp->fld_firstname,      supp->fld_lastname,
+                                  supp->fld_BN1,        supp->fld_BN2,            supp->fld_PN1,
+                                  supp->fld_PN2,        supp->fld_trust_name,     supp->fld_trust_number,
+                                  supp->fld_CorpName};
             QCOMPARE(got, identity);
             QCOMPARE(supp->fld_fromdate.m_val, kYearStart);
             QCOMPARE(supp->fld_todate.m_val, kYearEnd);
         }
         QCOMPARE(formAt<TaxData_T1134>(doc, 0)->fld_NumOfT1134Supps.m_val, 2.0);
+    }
+
+    // A third supplement: each is numbered by its place, all get the count.
+    void t1134SupplementsNumberedInOrder()
+    {
+        IndividualTaxData doc(nullptr, 0);
+        buildT1134(doc, 1, false);
+        doc.addForm(FORM_T1134_SUPP, 0, true, 0);
+        doc.calculateAll(nullptr);
+        for (int n = 1; n <= 3; ++n) {
+            auto* supp = formAt<TaxData_T1134Supplement>(doc, n);
+            QCOMPARE(supp->fld_indexSlip.m_val, double(n));
+            QCOMPARE(supp->fld_TotalSlips.m_val, 3.0);
+        }
+        QCOMPARE(formAt<TaxData_T1134>(doc, 0)->fld_NumOfT1134Supps.m_val, 3.0);
     }
 
     void t1134SupplementsWithoutT1134()
@@ -300,7 +322,10 @@ private slots:
         withAddr.insert({{"fld_addr", "1 Bay St"}, {"fld_postcode", "M5J 2N8"}});
         QTest::newRow("T1134 corporation, address") << int(FORM_T1134) << corp << true << withAddr;
         QTest::newRow("T1134 corporation") << int(FORM_T1134) << corp << false << t1134Corp;
-        QTest::newRow("T1134 partnership: nothing") << int(FORM_T1134) << ptnr << true << QVariantMap{};
+        QTest::newRow("T1134 partnership, id not a partnership number: nothing") << int(FORM_T1134) << ptnr << true
+                                                                                << QVariantMap{};
+        QTest::newRow("T1134 trust: its number only") << int(FORM_T1134) << trust << true
+                                                      << QVariantMap{{"fld_trust_number", "T12345678"}};
 
         QTest::newRow("T1013 person")
             << int(FORM_T1013) << person << true
@@ -368,6 +393,59 @@ private slots:
         }
         for (const QString& name : written.keys())
             QVERIFY2(form->findField(name.toStdString()), qPrintable(name));
+    }
+
+    // A partnership's number reaches the T1134 only as a whole partnership
+    // number, split in its two parts; the kind stays the preparer's.
+    void t1134PartnershipNumber_data()
+    {
+        QTest::addColumn<QString>("govId");
+        QTest::addColumn<QStringList>("expected");  // PN1, PN2
+        QTest::newRow("whole number") << "987654321RZ0002" << QStringList{"987654321", "0002"};
+        QTest::newRow("blanks around") << " 987654321RZ0002 " << QStringList{"987654321", "0002"};
+        QTest::newRow("root alone") << "987654321" << QStringList{"", ""};
+        QTest::newRow("business number") << "987654321RC0002" << QStringList{"", ""};
+        QTest::newRow("digit short") << "98765432RZ0002" << QStringList{"", ""};
+        QTest::newRow("empty") << "" << QStringList{"", ""};
+    }
+
+    void t1134PartnershipNumber()
+    {
+        QFETCH(QString, govId);
+        QFETCH(QStringList, expected);
+        auto who = taxpayer(EntityEntry::ENTITY_PARTNERSHIP);
+        who->update("", "Lee Partners", EntityEntry::ENTITY_PARTNERSHIP, govId, "", "", "", "", "", "");
+        IndividualTaxData doc(who.get(), 0);
+        doc.startNewT1134();
+        QCOMPARE(doc.fillEntityIntoMainForm(true), 0);
+        auto* t1134 = formAt<TaxData_T1134>(doc, 0);
+        QCOMPARE((QStringList{t1134->getPN1(), t1134->getPN2()}), expected);
+        QCOMPARE(t1134->getClaimType(), -1);
+        QCOMPARE(QString(t1134->fld_PtnrName.m_val), QString());
+    }
+
+    // Once the preparer chooses the partnership kind, the recalculation
+    // keeps the taxpayer's number and carries it into every supplement.
+    void t1134PartnershipNumberReachesTheSupplements()
+    {
+        auto who = taxpayer(EntityEntry::ENTITY_PARTNERSHIP);
+        who->update("", "Lee Partners", EntityEntry::ENTITY_PARTNERSHIP, "987654321RZ0002", "", "", "", "", "", "");
+        IndividualTaxData doc(who.get(), 0);
+        doc.startNewT1134();
+        doc.addForm(FORM_T1134_SUPP, 0, true, 0);
+        auto* t1134 = formAt<TaxData_T1134>(doc, 0);
+        doc.calculateAll(t1134);
+        QCOMPARE(QString(t1134->getPN1()), QString());
+
+        t1134->setClaimType(TaxData_T1134::CLAIM_PARTNERSHIP);
+        t1134->fld_OneEntOrGrp = TaxData_T1134::FILED_FOR_ONE_ENTITY;
+        doc.calculateAll(t1134);
+        QCOMPARE(QString(t1134->fld_account_num_1.m_val), QString("987654321RZ0002"));
+        for (int n = 1; n <= 2; ++n) {
+            auto* supp = formAt<TaxData_T1134Supplement>(doc, n);
+            QCOMPARE(supp->fld_ClaimType.m_val, int(TaxData_T1134::CLAIM_PARTNERSHIP));
+            QCOMPARE((QStringList{supp->fld_PN1, supp->fld_PN2}), (QStringList{"987654321", "0002"}));
+        }
     }
 
     void identityNeedsATaxpayerAndAMainForm()

@@ -577,8 +577,11 @@ private slots:
         QVERIFY(!doc.getForms().empty());
         if (doc.getMainFormType() == kSummary)
             doc.addForm(kSlip, 0, true, 2);
-        if (doc.getMainFormType() == FORM_T1134)
+        if (doc.getMainFormType() == FORM_T1134) {
+            // Two supplements, each with values of its own.
             doc.addForm(FORM_T1134_SUPP, 0, true, 2);
+            doc.addForm(FORM_T1134_SUPP, 0, true, 2);
+        }
         fillEveryForm(doc);
 
         int result = 0;
