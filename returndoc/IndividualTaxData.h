@@ -8,12 +8,14 @@
 #include <QtGlobal>
 
 #include <climits>
+#include <list>
 #include <vector>
 
 class CEnumTaxFormObj;
 class EntityEntry;
 class FormEntry;
 class MyDataStream;
+struct ValidationRecord;
 
 // One open return: its taxpayer, the type of its main form and the ordered
 // list of its forms. The return owns its entries, their forms and its own
@@ -193,6 +195,13 @@ public:
     // 999 filing number. An item the form type does not give leaves out as
     // it was. 1 when a filing name was delivered, else 0.
     int getFilingInfo(int formType, int infoId, CString& out) const;
+    // Validates the first form of the type and, for a T106 summary or a
+    // T1134, every slip or supplement of the return in list order (also when
+    // the main form had nothing to say). Appends a record (kind tax form,
+    // owned by the list) for each form with messages; a return without such
+    // a form gets one record with "No form is in the filing package.".
+    // Returns the number of messages appended.
+    int collectMessages(unsigned char flag, int formType, std::list<ValidationRecord*>& records);
     // Stores the outcome of an online filing in the first T1013 or T1135.
     void setFilingResult(int formType, int status, const QString& text);
     // The name part of an untitled return's file name: the main form's short
