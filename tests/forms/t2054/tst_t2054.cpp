@@ -11,7 +11,7 @@ class TestT2054 : public QObject
     Q_OBJECT
 
 private slots:
-    void fieldList() { testsupport::checkFormClass<TaxData_T2054>(FORM_T2054, 5); }
+    void fieldList() { testsupport::checkFormClass<TaxData_T2054>(FORM_T2054, 15); }
 
     void fullBN_data() { testsupport::addFullBNRows(); }
     void fullBN() { testsupport::checkFullBNRow<TaxData_T2054>(); }
