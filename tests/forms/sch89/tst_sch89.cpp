@@ -18,11 +18,8 @@ using namespace testsupport;
 namespace {
 
 // The patterns of the schedule's field kinds.
-const QByteArray kQuestionPattern = "int(initial -1, attr 0, extra 0, flags " + QByteArray::number(FIELD_FLAGS) + ")";
-const char* const kQuestion = kQuestionPattern.constData();
-const QByteArray kLine110Pattern =
-    "float(total 0, initial 0, computed 0, attr 0, extra 0, flags " + QByteArray::number(FIELD_FLAGS) + ")";
-const char* const kLine110 = kLine110Pattern.constData();
+const char* const kQuestion = "int(initial -1, attr 0, extra 0, flags FIELD_FLAGS)";
+const char* const kLine110 = "float(total 0, initial 0, computed 0, attr 0, extra 0, flags FIELD_FLAGS)";
 
 // The schedule's 384 fields in their stored order, written out from the
 // form's field table: the identification, lines 003-005, the rows of each

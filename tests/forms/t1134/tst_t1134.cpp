@@ -24,9 +24,7 @@ struct Column
 // The summary's fields in their stored order, as the form's description
 // lists them: the head, then each table row by row.
 // The count of supplements: a computed amount that is no total.
-const QByteArray kCountPattern =
-    "float(total 0, initial 0, computed 1, attr 0, extra 0, flags " + QByteArray::number(FIELD_FLAGS) + ")";
-const char* const kCount = kCountPattern.constData();
+const char* const kCount = "float(total 0, initial 0, computed 1, attr 0, extra 0, flags FIELD_FLAGS)";
 
 std::vector<std::pair<QByteArray, QByteArray>> expectedFields()
 {

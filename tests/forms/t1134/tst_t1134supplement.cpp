@@ -19,8 +19,7 @@ const char* const I = "integer";   // country, currency, status: CIntField(0, 0,
 const char* const A = "amount";    // amounts and numbers: CFloatField(0.0, 0)
 const char* const P = "percent";
 const char* const C = "check";
-const QString TOTAL =
-    QStringLiteral("float(total 0, initial 0, computed 1, attr 0, extra 0, flags %1)").arg(FIELD_FLAGS);
+const char* const TOTAL = "float(total 0, initial 0, computed 1, attr 0, extra 0, flags FIELD_FLAGS)";
 
 // The expected field list, built group by group as the record describes it:
 // a repeated group holds rows 1 to 5, every field of row 1 first.
