@@ -170,7 +170,7 @@ class TestUHT2900 : public QObject
     Q_OBJECT
 
 private slots:
-    void fieldList() { checkFormClass<TaxData_UHT2900>(204, 115); }
+    void fieldList() { checkFormClass<TaxData_UHT2900>(FORM_UHT2900, 115); }
 
     void fieldTable()
     {
