@@ -54,16 +54,6 @@ constexpr int TREE_PANE_WIDTH = 270;
 constexpr int TREE_PANE_NARROW = 30;
 constexpr int TREE_PANE_COLLAPSED = 10;
 
-// The sub-form a main form type holds several of; 0 for none.
-int subFormTypeOf(int mainFormType)
-{
-    if (mainFormType == FORM_T106_SUMMARY)
-        return FORM_T106_SLIP;
-    if (mainFormType == FORM_T1134)
-        return FORM_T1134_SUPP;
-    return 0;
-}
-
 // Forms whose online filing is open whatever the taxpayer.
 bool alwaysFiledOnline(int formType)
 {
@@ -295,7 +285,7 @@ void Form_Return::addTaxForm()
 {
     if (!m_data)
         return;
-    const int subType = subFormTypeOf(m_data->getMainFormType());
+    const int subType = IndividualTaxData::subFormTypeOf(m_data->getMainFormType());
     if (subType == 0)
         return;
     FormEntry* entry = m_data->addForm(subType, m_data->takeNextInstanceId(), true, 0);
