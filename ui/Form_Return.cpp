@@ -368,12 +368,11 @@ int Form_Return::writeFile(QString& path)
 {
     path = getFullPath();
     WaitCursor wait;
-    QString error;
-    const int result = m_data->saveToFile(path, error);
-    if (result != int(IndividualTaxData::FILE_VERSION)) {
-        qWarning("return file not written: %s", qPrintable(error));
+    QString reason;
+    if (m_data->saveReturnFile(path, &reason) != IndividualTaxData::FILE_SAVED) {
+        qWarning("return file not written: %s", qPrintable(reason));
         showInfoMessage(QStringLiteral("Software cannot write the file %1.").arg(path));
-        return result > 0 ? 0 : result;
+        return 0;
     }
     m_snapshot->copyFrom(*m_data);
     if (theApp()) {
@@ -383,7 +382,7 @@ int Form_Return::writeFile(QString& path)
         if (id != m_data->getRecordId())
             m_data->setRecordId(id);
     }
-    return result;
+    return int(IndividualTaxData::FILE_VERSION);
 }
 
 bool Form_Return::save(CString& path)
