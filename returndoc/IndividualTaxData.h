@@ -62,6 +62,8 @@ public:
         FILE_UNKNOWN_FORM = -3,
         // Storing: the device did not take every byte.
         FILE_WRITE_FAILED = -4,
+        // Saving to a path: the file was written whole and replaced the old one.
+        FILE_SAVED = 0,
     };
 
     // An empty return of the current file version for a copy of the taxpayer
@@ -158,6 +160,14 @@ public:
     // cannot be made; FILE_WRITE_FAILED when the device refused bytes; else 0.
     int writeMainFormXml(MyDataStream& ar);
 
+    // Writes the return file (Serialize) or the print XML (writeMainFormXml)
+    // whole to the path: the file there is replaced only once everything is
+    // written. FILE_SAVED, else the failure's code (FILE_WRITE_FAILED when
+    // the file could not be written), the old file unchanged and the reason
+    // in reason when given.
+    int saveReturnFile(const QString& path, QString* reason = nullptr);
+    int saveMainFormXml(const QString& path, QString* reason = nullptr);
+
     // Hands every entry, in list order, to the visitor: begin, visit until a
     // visit returns false, end (also after such a stop). param passes through
     // to all three unchanged. The visitor must not add or remove forms.
@@ -204,6 +214,9 @@ public:
     // a form gets one record with "No form is in the filing package.".
     // Returns the number of messages appended.
     int collectMessages(unsigned char flag, int formType, std::list<ValidationRecord*>& records);
+    // The sub-form a return of the main form type holds several of (the
+    // T106 slip, the T1134 supplement); 0 for none.
+    static int subFormTypeOf(int mainFormType);
     // Stores the outcome of an online filing in the first T1013 or T1135.
     void setFilingResult(int formType, int status, const QString& text);
     // The name part of an untitled return's file name: the main form's short
