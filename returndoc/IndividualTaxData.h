@@ -214,6 +214,9 @@ public:
     // a form gets one record with "No form is in the filing package.".
     // Returns the number of messages appended.
     int collectMessages(unsigned char flag, int formType, std::list<ValidationRecord*>& records);
+    // The sub-form a return of the main form type holds several of (the
+    // T106 slip, the T1134 supplement); 0 for none.
+    static int subFormTypeOf(int mainFormType);
     // Stores the outcome of an online filing in the first T1013 or T1135.
     void setFilingResult(int formType, int status, const QString& text);
     // The name part of an untitled return's file name: the main form's short
