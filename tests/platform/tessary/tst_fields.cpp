@@ -445,6 +445,36 @@ private slots:
         QVERIFY(!ar.ok());
         QCOMPARE(field->getVariant(), before);
     }
+
+    // A date-time field counts the settings of its value, whoever makes
+    // them; a refused value, storing and loading count nothing.
+    void dateTimeSetCount()
+    {
+        CDateTimeField field(0);
+        QCOMPARE(field.m_nSetCount, 0);
+        field = QDateTime(QDate(2024, 5, 6), QTime(13, 5, 9));
+        QCOMPARE(field.m_nSetCount, 1);
+        QVERIFY(field.setVariant(QDateTime(QDate(2024, 5, 7), QTime(1, 2, 3))));
+        QCOMPARE(field.m_nSetCount, 2);
+        QVERIFY(!field.setVariant(QStringLiteral("no date")));
+        QCOMPARE(field.m_nSetCount, 2);
+        CDateTimeField other(0);
+        other = field;
+        QCOMPARE(other.m_nSetCount, 1);
+        other.copyValue(field);
+        QCOMPARE(other.m_nSetCount, 2);
+        CBoolField check(0, 0);
+        other.copyValue(check);
+        QCOMPARE(other.m_nSetCount, 2);
+        QVERIFY(!other.sameValue(check));
+        CDateTimeField copy(field);
+        QCOMPARE(copy.m_nSetCount, 2);
+        // Not part of the value.
+        QVERIFY(copy.sameValue(other));
+        field.m_nSetCount = std::numeric_limits<qint32>::max();
+        field = QDateTime();
+        QCOMPARE(field.m_nSetCount, 0);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestFields)
