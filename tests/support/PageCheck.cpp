@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace testsupport {
@@ -131,16 +132,18 @@ QStringList radioProblems(const QButtonGroup* group)
                             .arg(buttons[k]->objectName())
                             .arg(group->id(buttons[k]))
                             .arg(k);
-        if (buttons[k] && !buttons[k]->isEnabled())
-            problems << QStringLiteral("radio button %1 is disabled").arg(buttons[k]->objectName());
     }
     return problems;
 }
 
 bool widgetEnabled(const Binding& b)
 {
-    if (auto* group = qobject_cast<QButtonGroup*>(b.widget))
-        return !group->buttons().isEmpty() && group->buttons().first()->isEnabled();
+    // A layout may rule out one answer of a group by disabling its button;
+    // the group is editable while any button is.
+    if (auto* group = qobject_cast<QButtonGroup*>(b.widget)) {
+        const QList<QAbstractButton*> buttons = group->buttons();
+        return std::any_of(buttons.begin(), buttons.end(), [](const QAbstractButton* w) { return w->isEnabled(); });
+    }
     return static_cast<QWidget*>(b.widget)->isEnabled();
 }
 
@@ -320,7 +323,12 @@ QVariant editWidget(const Binding& b, QString* why)
     }
     if (auto* group = qobject_cast<QButtonGroup*>(b.widget)) {
         const QVector<QAbstractButton*> buttons = radioButtons(group);
-        const int target = current.toInt() < 0 ? 0 : (current.toInt() + 1) % std::max(1, buttons.size());
+        const int n = std::max(1, buttons.size());
+        int target = current.toInt() < 0 ? 0 : (current.toInt() + 1) % n;
+        // A disabled button cannot be clicked: the next one is.
+        for (int tries = 1; tries < n && target < buttons.size() && buttons[target] && !buttons[target]->isEnabled();
+             ++tries)
+            target = (target + 1) % n;
         if (target >= buttons.size() || !buttons[target]) {
             *why = QStringLiteral("has no button %1").arg(target);
             return QVariant();
