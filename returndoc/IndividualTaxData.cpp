@@ -1,6 +1,7 @@
 #include "IndividualTaxData.h"
 
 #include "CEnumTaxFormObj.h"
+#include "Checks.h"
 #include "EntityEntry.h"
 #include "FileNames.h"
 #include "FormEntry.h"
@@ -644,6 +645,27 @@ void IndividualTaxData::syncT1134()
     }
 }
 
+namespace {
+
+// The T1134's trust and partnership numbers are read-only on its first page,
+// so they come from the taxpayer's government id: a trust's as it stands, a
+// partnership's split into its two parts when the id is a whole partnership
+// number. The kind and the names stay the preparer's.
+void fillT1134AccountNumber(TaxData_T1134& t1134, const EntityEntry& who)
+{
+    if (who.isTrust()) {
+        t1134.setTrustNumber(who.getGovID());
+    } else if (who.isPartnership()) {
+        const CString id = who.getGovID().trimmed();
+        if (CheckPartnershipID(id.toStdStringUTF8().c_str())) {
+            t1134.setPN1(id.Left(9));
+            t1134.setPN2(id.Right(4));
+        }
+    }
+}
+
+} // namespace
+
 int IndividualTaxData::fillEntityIntoMainForm(bool withAddress)
 {
     if (!m_entity)
@@ -703,6 +725,8 @@ int IndividualTaxData::fillEntityIntoMainForm(bool withAddress)
                     t1134->setAddr(who.getAddr1());
                     t1134->setPostcode(who.getPostal());
                 }
+            } else {
+                fillT1134AccountNumber(*t1134, who);
             }
         }
         break;

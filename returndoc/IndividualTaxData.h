@@ -3,17 +3,21 @@
 #include "CReservedArea.h"
 #include "CString.h"
 #include "CTaxData_Form.h"
+#include "FilingVarmap.h"
 
 #include <QString>
 #include <QtGlobal>
 
 #include <climits>
+#include <list>
 #include <vector>
 
 class CEnumTaxFormObj;
 class EntityEntry;
 class FormEntry;
 class MyDataStream;
+class QWidget;
+struct ValidationRecord;
 
 // One open return: its taxpayer, the type of its main form and the ordered
 // list of its forms. The return owns its entries, their forms and its own
@@ -193,6 +197,13 @@ public:
     // 999 filing number. An item the form type does not give leaves out as
     // it was. 1 when a filing name was delivered, else 0.
     int getFilingInfo(int formType, int infoId, CString& out) const;
+    // Validates the first form of the type and, for a T106 summary or a
+    // T1134, every slip or supplement of the return in list order (also when
+    // the main form had nothing to say). Appends a record (kind tax form,
+    // owned by the list) for each form with messages; a return without such
+    // a form gets one record with "No form is in the filing package.".
+    // Returns the number of messages appended.
+    int collectMessages(unsigned char flag, int formType, std::list<ValidationRecord*>& records);
     // Stores the outcome of an online filing in the first T1013 or T1135.
     void setFilingResult(int formType, int status, const QString& text);
     // The name part of an untitled return's file name: the main form's short
@@ -200,7 +211,44 @@ public:
     // underscores and made a valid file name.
     CString defaultFileName() const;
 
+    // ---- Online filing (filing/FilingRequest.cpp)
+
+    // What the request assembly returns besides 0 and the codes it passes on
+    // from the template expansion and the form classes.
+    enum FilingRequestResult {
+        // No form of the main form type, or not of the class that type needs.
+        REQUEST_NO_FORM = -100,
+        // The taxpayer is a trust and the return holds no T183.
+        REQUEST_NO_T183 = -105,
+        // The user did not confirm the payment a T2054 has due.
+        REQUEST_PAYMENT_NOT_CONFIRMED = 111,
+    };
+
+    // Appends the return's e-file XML to xml, built from the template parts
+    // in vars, after writing the request variables (tax year, software
+    // identification, a trust's T183 keys) into vars. 0, or the first
+    // failure's code; whatever was appended before a failure stays in xml.
+    int buildFilingRequest(CString& xml, FilingVarmap& vars);
+    // The e-filer's keys: number and password, representative id, a trust's
+    // account number for its T1135, the test case (testing mode) and the
+    // first-time flag. Values are XML text.
+    void fillFilingVars(FilingVarmap& vars) const;
+    // "test_qlt_" + the main form's short code + ".xml"; returns 0.
+    int testRequestFileName(CString& name) const;
+    // The RC59's or RC59X's content for a return of that main form type;
+    // 0 with xml untouched for any other; REQUEST_NO_FORM without its form.
+    int getRc59Xml(CString& xml) const;
+    // For a T2054 owing a payment, asks the user to confirm it will be made:
+    // 0, or REQUEST_PAYMENT_NOT_CONFIRMED after a No. 0 for any other return.
+    int confirmPaymentDue(QWidget* parent) const;
+
 private:
+    int writeRequestVars(FilingVarmap& vars);
+    int getT1013Xml(CString& xml, FilingVarmap& vars);
+    int getSersBody(CString& xml, FilingVarmap& vars);
+    int getT1135Xml(CString& xml, FilingVarmap& vars);
+    int getT106Xml(CString& xml, FilingVarmap& vars);
+
     int storeFile(MyDataStream& ar);
     int loadFile(MyDataStream& ar);
     // Appends a new entry with exactly the given id; null when the type

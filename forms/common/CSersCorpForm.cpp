@@ -1,21 +1,63 @@
 #include "CSersCorpForm.h"
 
+#include "EntityEntry.h"
+
+#include <string>
+
 CSersCorpForm::CSersCorpForm(ENUMTYPE_FORM formType)
     : CTaxData_Form(formType)
     , fld_corp_name(0, "", 80, FIELD_FLAGS)
     , fld_BN1(0, "", 80, FIELD_FLAGS)
     , fld_BN2(0, "", 80, FIELD_FLAGS)
     , fld_address(0, "", 80, FIELD_FLAGS)
+    , fld_city(0, "", 80, FIELD_FLAGS)
+    , fld_iprovince(0, 0, 0)
     , fld_postcode(0, "", 8, FIELD_FLAGS)
+    , fld_contact_person(0, "", 80, FIELD_FLAGS)
+    , fld_firm_name(0, "", 80, FIELD_FLAGS)
+    , fld_phone(0, "(000)-0000000", 20, FIELD_FLAGS)
+    , fld_phone_ext(0, "", 6, FIELD_FLAGS)
+    , fld_bSetStatus(0, 0)
+    , fld_FileStatus(-1, 0)
+    , fld_ConfirmCode(0, "", 80, FIELD_FLAGS)
+    , fld_FileDate(0, "", 80, FIELD_FLAGS)
 {
     REGISTER_FIELD(fld_corp_name);
     REGISTER_FIELD(fld_BN1);
     REGISTER_FIELD(fld_BN2);
     REGISTER_FIELD(fld_address);
+    REGISTER_FIELD(fld_city);
+    REGISTER_FIELD(fld_iprovince);
     REGISTER_FIELD(fld_postcode);
+    REGISTER_FIELD(fld_contact_person);
+    REGISTER_FIELD(fld_firm_name);
+    REGISTER_FIELD(fld_phone);
+    REGISTER_FIELD(fld_phone_ext);
 }
 
 CSersCorpForm::~CSersCorpForm() = default;
+
+void CSersCorpForm::registerFilingStatus()
+{
+    REGISTER_FIELD(fld_bSetStatus);
+    REGISTER_FIELD(fld_FileStatus);
+    REGISTER_FIELD(fld_ConfirmCode);
+    REGISTER_FIELD(fld_FileDate);
+}
+
+void CSersCorpForm::registerRowField(CField& field, const char* line, int row)
+{
+    const std::string name = std::string("fld_") + line + '_' + std::to_string(row);
+    registerField(field, name.c_str());
+}
+
+EntityEntry* CSersCorpForm::deduceEntity()
+{
+    EntityEntry* entity = new EntityEntry(0);
+    entity->update(CString(), fld_corp_name.m_val, EntityEntry::ENTITY_CORP, fld_BN1.GetTrimedString(), CString(),
+                   CString(), CString(), CString(), CString(), CString());
+    return entity;
+}
 
 int CSersCorpForm::getFullBN(CString& out) const
 {

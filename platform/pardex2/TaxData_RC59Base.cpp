@@ -1,5 +1,10 @@
 #include "TaxData_RC59Base.h"
 
+#include "Pardex2Xml.h"
+#include "XmlWriters.h"
+
+#include <QByteArray>
+
 TaxData_RC59Base::TaxData_RC59Base(ENUMTYPE_FORM formType)
     : CTaxData_Form(formType)
     , fld_BusinessNumber(0, "", 20, FIELD_FLAGS)
@@ -24,3 +29,34 @@ TaxData_RC59Base::TaxData_RC59Base(ENUMTYPE_FORM formType)
 }
 
 TaxData_RC59Base::~TaxData_RC59Base() = default;
+
+int TaxData_RC59Base::writeConsentXml(CString& xml, const char* prefix, const char* element, const char* ns,
+                                      const CStringField* phone, const CStringField* repPhone) const
+{
+    const auto tag = [prefix](const char* name) { return QByteArray(prefix) + ':' + name; };
+    const auto write = [&](const char* name, const CStringField* field) {
+        if (field)
+            writeXMLString(xml, tag(name).constData(), *field);
+    };
+    const QByteArray root = tag(element);
+    const QByteArray business = tag("Business");
+    const QByteArray representative = tag("Representative");
+    pardex2xml::openContent(xml, root.constData(), prefix, ns);
+    writeXMLOpenTagString(xml, business.constData());
+    write("BusinessNumber", &fld_BusinessNumber);
+    write("BusinessName", &fld_BusinessName);
+    write("Telephone", phone);
+    writeXMLCloseTagString(xml, business.constData());
+    write("SoftwareCode", &fld_SoftwareCode);
+    writeXMLOpenTagString(xml, representative.constData());
+    write("RepID", &fld_RepID);
+    write("RepName", &fld_RepName);
+    write("GroupID", &fld_GroupID);
+    write("GroupName", &fld_GroupName);
+    write("BusinessNumber", &fld_RepBusiNumber);
+    write("BusinessName", &fld_RepBusiName);
+    write("Telephone", repPhone);
+    writeXMLCloseTagString(xml, representative.constData());
+    writeXMLCloseTagString(xml, root.constData());
+    return 0;
+}

@@ -46,4 +46,11 @@ public:
 
 protected:
     explicit TaxData_RC59Base(ENUMTYPE_FORM formType);
+
+    // Appends the form's content: one element "<prefix>:<element>" declaring
+    // the namespace, with the business (its telephone when given), the
+    // software code and the representative (the representative's telephone
+    // when given). Returns 0.
+    int writeConsentXml(CString& xml, const char* prefix, const char* element, const char* ns,
+                        const CStringField* phone, const CStringField* repPhone) const;
 };

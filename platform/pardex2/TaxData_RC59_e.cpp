@@ -1,5 +1,7 @@
 #include "TaxData_RC59_e.h"
 
+#include "Pardex2Xml.h"
+
 namespace {
 const char* const NO_PHONE = "(000)-0000000";
 }
@@ -14,3 +16,8 @@ TaxData_RC59_e::TaxData_RC59_e()
 }
 
 TaxData_RC59_e::~TaxData_RC59_e() = default;
+
+int TaxData_RC59_e::getXMLContent(CString& xml) const
+{
+    return writeConsentXml(xml, "rc59", "BusinessConsent", pardex2xml::NS_RC59, &fld_Phone, &fld_RepPhone);
+}

@@ -11,6 +11,9 @@ public:
     TaxData_RC59_e();
     ~TaxData_RC59_e() override;
 
+    // Appends the consent: one element "rc59:BusinessConsent" declaring its namespace. Returns 0.
+    int getXMLContent(CString& xml) const;
+
     CString getRepPhone() const { return fld_RepPhone; }
     void setRepPhone(const CString& text) { fld_RepPhone = text; }
     CString getPhone() const { return fld_Phone; }

@@ -1,5 +1,10 @@
 #include "TaxData_T1013New.h"
 
+#include "Pardex2Xml.h"
+#include "XmlWriters.h"
+
+#include <iterator>
+
 namespace {
 const char* const NO_PHONE = "(000)-0000000";
 }
@@ -46,3 +51,32 @@ TaxData_T1013New::TaxData_T1013New()
 }
 
 TaxData_T1013New::~TaxData_T1013New() = default;
+
+int TaxData_T1013New::getT1013XMLContent(CString& xml, FilingVarmap& vars) const
+{
+    Q_UNUSED(vars);
+    using pardex2xml::TextRow;
+    const TextRow taxpayer[] = {{"t1013:SocialInsuranceNumber", &fld_GovID},
+                                {"t1013:FirstName", &fld_FirstName},
+                                {"t1013:LastName", &fld_LastName},
+                                {"t1013:Telephone", &fld_Phone}};
+    const TextRow representative[] = {{"t1013:RepID", &fld_RepID},
+                                      {"t1013:FirstName", &fld_RepFirstName},
+                                      {"t1013:LastName", &fld_RepLastName},
+                                      {"t1013:GroupID", &fld_GroupID},
+                                      {"t1013:GroupName", &fld_GroupName},
+                                      {"t1013:BusinessNumber", &fld_BusiNumber},
+                                      {"t1013:BusinessName", &fld_BusiName},
+                                      {"t1013:MailingAddress", &fld_MailAddr},
+                                      {"t1013:Telephone", &fld_RepPhone}};
+    pardex2xml::openContent(xml, "t1013:AuthorizationRequest", "t1013", pardex2xml::NS_T1013);
+    writeXMLString(xml, "t1013:EfilerNumber", fld_EFileNum);
+    writeXMLOpenTagString(xml, "t1013:Taxpayer");
+    pardex2xml::writeRows(xml, taxpayer, int(std::size(taxpayer)));
+    writeXMLCloseTagString(xml, "t1013:Taxpayer");
+    writeXMLOpenTagString(xml, "t1013:Representative");
+    pardex2xml::writeRows(xml, representative, int(std::size(representative)));
+    writeXMLCloseTagString(xml, "t1013:Representative");
+    writeXMLCloseTagString(xml, "t1013:AuthorizationRequest");
+    return 0;
+}

@@ -5,6 +5,7 @@
 #include "CIntField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "FilingVarmap.h"
 
 // The T1013 request to authorize or cancel a representative (form type 117):
 // the taxpayer, the representative and the preparer's e-filer number, and
@@ -46,6 +47,11 @@ public:
     void setMailAddr(const CString& text) { fld_MailAddr = text; }
     CString getRepPhone() const { return fld_RepPhone; }
     void setRepPhone(const CString& text) { fld_RepPhone = text; }
+
+    // Appends the request: one element "t1013:AuthorizationRequest" declaring
+    // its namespace, with the e-filer number, the taxpayer and the
+    // representative. vars is neither read nor written. Returns 0.
+    int getT1013XMLContent(CString& xml, FilingVarmap& vars) const;
 
     int getFilingStatus() const { return fld_FilingStatus; }
     void setFilingStatus(int status) { fld_FilingStatus = status; }

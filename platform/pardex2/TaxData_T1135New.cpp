@@ -1,6 +1,11 @@
 #include "TaxData_T1135New.h"
 
+#include "Pardex2Xml.h"
+#include "XmlWriters.h"
+
 #include <QStringList>
+
+#include <iterator>
 
 TaxData_T1135New::TaxData_T1135New()
     : CTaxData_Form(FORM_T1135)
@@ -83,4 +88,42 @@ void TaxData_T1135New::getFilingNumber(CString& out) const
 {
     const CStringField* number = filerField(fld_BusinessNumber, fld_TrustNumber, fld_PtnrNumber);
     out = number ? *number : fld_SIN;
+}
+
+int TaxData_T1135New::getT1135XMLContent(CString& xml, FilingVarmap& vars) const
+{
+    Q_UNUSED(vars);
+    using pardex2xml::TextRow;
+    pardex2xml::openContent(xml, "t1135:FilerInformation", "t1135", pardex2xml::NS_T1135);
+    writeXMLForBool(xml, "t1135:AmendedReturnIndicator", fld_Amended, false);
+    pardex2xml::writeDate(xml, "t1135:ReportingPeriodStartDate", fld_FromDate);
+    pardex2xml::writeDate(xml, "t1135:ReportingPeriodEndDate", fld_ToDate);
+    const TextRow individual[] = {{"t1135:SocialInsuranceNumber", &fld_SIN},
+                                  {"t1135:FirstName", &fld_FirstName},
+                                  {"t1135:LastName", &fld_LastName}};
+    const TextRow corporation[] = {{"t1135:BusinessNumber", &fld_BusinessNumber},
+                                   {"t1135:CorporationName", &fld_CorpName},
+                                   {"t1135:Address", &fld_Address},
+                                   {"t1135:PostalCode", &fld_PostalCode}};
+    const TextRow trust[] = {{"t1135:TrustAccountNumber", &fld_TrustNumber}, {"t1135:TrustName", &fld_TrustName}};
+    const TextRow partnership[] = {{"t1135:PartnershipAccountNumber", &fld_PtnrNumber},
+                                   {"t1135:PartnershipName", &fld_PtnrName}};
+    struct Filer
+    {
+        const char* tag;
+        const TextRow* rows;
+        int count;
+    };
+    // By filer kind; an individual for no kind chosen.
+    const Filer filers[] = {{"t1135:Individual", individual, int(std::size(individual))},
+                            {"t1135:Corporation", corporation, int(std::size(corporation))},
+                            {"t1135:Trust", trust, int(std::size(trust))},
+                            {"t1135:Partnership", partnership, int(std::size(partnership))}};
+    const int kind = fld_FilerKind;
+    const Filer& filer = filers[kind >= FILER_INDIVIDUAL && kind <= FILER_PARTNERSHIP ? kind : FILER_INDIVIDUAL];
+    writeXMLOpenTagString(xml, filer.tag);
+    pardex2xml::writeRows(xml, filer.rows, filer.count);
+    writeXMLCloseTagString(xml, filer.tag);
+    writeXMLCloseTagString(xml, "t1135:FilerInformation");
+    return 0;
 }

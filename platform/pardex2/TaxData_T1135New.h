@@ -7,6 +7,7 @@
 #include "CIntField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "FilingVarmap.h"
 
 #include <QDate>
 
@@ -31,6 +32,13 @@ public:
     // the social insurance number as stored.
     void getFilingName(CString& out) const;
     void getFilingNumber(CString& out) const;
+
+    // Appends the statement's filer information: one element
+    // "t1135:FilerInformation" declaring its namespace, with the amended
+    // indicator, the reporting period and the filer of its kind (an
+    // individual when no kind is chosen). vars is neither read nor written.
+    // Returns 0.
+    int getT1135XMLContent(CString& xml, FilingVarmap& vars) const;
 
     int getFilerKind() const { return fld_FilerKind; }
     void setFilerKind(int kind) { fld_FilerKind = kind; }

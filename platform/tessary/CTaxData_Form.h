@@ -29,6 +29,9 @@ struct _ReFileFieldCompareStru
 struct DependantInfoStruct
 {
 };
+struct STRUCT_NETFILE_TIA_FIELD_TYPE
+{
+};
 struct NetfileGenObjParamStru
 {
     unsigned char cFlag = 0;  // handed to WriteNetfile as its first argument

@@ -38,6 +38,27 @@ const FormsIndex& formsIndex()
     return index;
 }
 
+struct SlipsIndex
+{
+    SlipInfo rows[FORM_TYPE_LIMIT] = {};
+
+    SlipsIndex()
+    {
+        static const SlipInfo known[] = {
+            {FORM_T1134_SUPP, "T1134 Supplement"},
+            {FORM_T106_SLIP, "T106 Slip"},
+        };
+        for (const SlipInfo& s : known)
+            rows[s.nSlipType] = s;
+    }
+};
+
+const SlipsIndex& slipsIndex()
+{
+    static const SlipsIndex index;
+    return index;
+}
+
 const ProvInfo kProvs[] = {
     {"", ""},
     {"AB", "Alberta"},
@@ -109,6 +130,7 @@ const ProvInfo kProvs[] = {
 } // namespace
 
 const LookupTable<FormInfo> Global_Forms_Info(formsIndex().rows, FORM_TYPE_LIMIT);
+const LookupTable<SlipInfo> Global_Slips_Info(slipsIndex().rows, FORM_TYPE_LIMIT);
 const LookupTable<ProvInfo> Global_Provs_Info(kProvs, int(sizeof kProvs / sizeof kProvs[0]));
 
 bool IsMultipleForm(int formType)

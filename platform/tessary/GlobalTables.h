@@ -37,6 +37,14 @@ struct FormInfo
     const char* szDevName2;   // developer export: description name; empty = not exported
 };
 
+// One kind of slip: a form of which a return holds one per recipient or
+// affiliate. The table is indexed by form type.
+struct SlipInfo
+{
+    int nSlipType;               // 0 for a code that names no slip
+    const char* szDescription;  // the name shown to the user
+};
+
 // Row 0 is the "none chosen" row. Rows 1 to 13 are Canada's provinces and
 // territories; the US states follow for the lists that offer both.
 struct ProvInfo
@@ -82,6 +90,7 @@ enum FormType : int {
 constexpr int FORM_TYPE_LIMIT = 256;
 
 extern TESSARY_EXPORT const LookupTable<FormInfo> Global_Forms_Info;
+extern TESSARY_EXPORT const LookupTable<SlipInfo> Global_Slips_Info;
 extern TESSARY_EXPORT const LookupTable<ProvInfo> Global_Provs_Info;
 extern TESSARY_EXPORT const LookupTable<CurrencyInfo> Global_Currency_Info;
 extern TESSARY_EXPORT const LookupTable<CountryInfo> Global_Countries_Info;

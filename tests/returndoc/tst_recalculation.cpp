@@ -321,7 +321,10 @@ private slots:
         withAddr.insert({{"fld_addr", "1 Bay St"}, {"fld_postcode", "M5J 2N8"}});
         QTest::newRow("T1134 corporation, address") << 177 << corp << true << withAddr;
         QTest::newRow("T1134 corporation") << 177 << corp << false << t1134Corp;
-        QTest::newRow("T1134 partnership: nothing") << 177 << ptnr << true << QVariantMap{};
+        QTest::newRow("T1134 partnership, id not a partnership number: nothing") << 177 << ptnr << true
+                                                                                << QVariantMap{};
+        QTest::newRow("T1134 trust: its number only") << 177 << trust << true
+                                                      << QVariantMap{{"fld_trust_number", "T12345678"}};
 
         QTest::newRow("T1013 person")
             << 117 << person << true
@@ -389,6 +392,59 @@ private slots:
         }
         for (const QString& name : written.keys())
             QVERIFY2(form->findField(name.toStdString()), qPrintable(name));
+    }
+
+    // A partnership's number reaches the T1134 only as a whole partnership
+    // number, split in its two parts; the kind stays the preparer's.
+    void t1134PartnershipNumber_data()
+    {
+        QTest::addColumn<QString>("govId");
+        QTest::addColumn<QStringList>("expected");  // PN1, PN2
+        QTest::newRow("whole number") << "987654321RZ0002" << QStringList{"987654321", "0002"};
+        QTest::newRow("blanks around") << " 987654321RZ0002 " << QStringList{"987654321", "0002"};
+        QTest::newRow("root alone") << "987654321" << QStringList{"", ""};
+        QTest::newRow("business number") << "987654321RC0002" << QStringList{"", ""};
+        QTest::newRow("digit short") << "98765432RZ0002" << QStringList{"", ""};
+        QTest::newRow("empty") << "" << QStringList{"", ""};
+    }
+
+    void t1134PartnershipNumber()
+    {
+        QFETCH(QString, govId);
+        QFETCH(QStringList, expected);
+        auto who = taxpayer(EntityEntry::ENTITY_PARTNERSHIP);
+        who->update("", "Lee Partners", EntityEntry::ENTITY_PARTNERSHIP, govId, "", "", "", "", "", "");
+        IndividualTaxData doc(who.get(), 0);
+        doc.startNewT1134();
+        QCOMPARE(doc.fillEntityIntoMainForm(true), 0);
+        auto* t1134 = formAt<TaxData_T1134>(doc, 0);
+        QCOMPARE((QStringList{t1134->getPN1(), t1134->getPN2()}), expected);
+        QCOMPARE(t1134->getClaimType(), -1);
+        QCOMPARE(QString(t1134->fld_PtnrName.m_val), QString());
+    }
+
+    // Once the preparer chooses the partnership kind, the recalculation
+    // keeps the taxpayer's number and carries it into every supplement.
+    void t1134PartnershipNumberReachesTheSupplements()
+    {
+        auto who = taxpayer(EntityEntry::ENTITY_PARTNERSHIP);
+        who->update("", "Lee Partners", EntityEntry::ENTITY_PARTNERSHIP, "987654321RZ0002", "", "", "", "", "", "");
+        IndividualTaxData doc(who.get(), 0);
+        doc.startNewT1134();
+        doc.addForm(178, 0, true, 0);
+        auto* t1134 = formAt<TaxData_T1134>(doc, 0);
+        doc.calculateAll(t1134);
+        QCOMPARE(QString(t1134->getPN1()), QString());
+
+        t1134->setClaimType(TaxData_T1134::CLAIM_PARTNERSHIP);
+        t1134->fld_OneEntOrGrp = TaxData_T1134::FILED_FOR_ONE_ENTITY;
+        doc.calculateAll(t1134);
+        QCOMPARE(QString(t1134->fld_account_num_1.m_val), QString("987654321RZ0002"));
+        for (int n = 1; n <= 2; ++n) {
+            auto* supp = formAt<TaxData_T1134Supplement>(doc, n);
+            QCOMPARE(supp->fld_ClaimType.m_val, int(TaxData_T1134::CLAIM_PARTNERSHIP));
+            QCOMPARE((QStringList{supp->fld_PN1, supp->fld_PN2}), (QStringList{"987654321", "0002"}));
+        }
     }
 
     void identityNeedsATaxpayerAndAMainForm()

@@ -481,14 +481,6 @@ QStringList fieldNamesBetween(const CTaxData_Form& form, const char* first, cons
     return names;
 }
 
-void typeInto(QLineEdit* edit, const QString& text)
-{
-    edit->selectAll();
-    edit->del();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
 } // namespace
 
 class TestT1134SupplementPages : public QObject

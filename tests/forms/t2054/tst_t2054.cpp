@@ -10,7 +10,7 @@ class TestT2054 : public QObject
     Q_OBJECT
 
 private slots:
-    void fieldList() { testsupport::checkFormClass<TaxData_T2054>(196, 5); }
+    void fieldList() { testsupport::checkFormClass<TaxData_T2054>(196, 15); }
 
     void fullBN_data() { testsupport::addFullBNRows(); }
     void fullBN() { testsupport::checkFullBNRow<TaxData_T2054>(); }

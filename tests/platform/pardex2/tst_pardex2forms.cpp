@@ -7,9 +7,68 @@
 
 #include "FormClassCheck.h"
 
+#include "CStringField.h"
+
+#include <QXmlStreamReader>
 #include <QtTest>
 
+#include <functional>
+
 using testsupport::checkFormClass;
+
+namespace {
+
+const QString HOSTILE_NAME = QStringLiteral("Émilie $$(efpasd) & <Fils> \"Ltée\"");
+
+// Every text field of the form holds the name.
+void fillTexts(CTaxData_Form& form, const QString& text)
+{
+    for (CField* field : form.getFieldList()) {
+        if (auto* string = dynamic_cast<CStringField*>(field))
+            *string = text;
+    }
+}
+
+// The content read back as XML: its root's qualified name, the texts of its
+// leaf elements in order, and the reader's complaint (empty when it is well
+// formed, namespaces included).
+struct ReadBack
+{
+    QString root;
+    QStringList texts;
+    QString error;
+};
+
+ReadBack readBack(const CString& xml)
+{
+    ReadBack result;
+    QXmlStreamReader reader(xml.toUtf8());
+    QString text;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (result.root.isEmpty())
+                result.root = reader.qualifiedName().toString();
+            text = QLatin1String("");
+            break;
+        case QXmlStreamReader::Characters:
+            text += reader.text();
+            break;
+        case QXmlStreamReader::EndElement:
+            if (!text.isNull())
+                result.texts << text;
+            text = QString();
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        result.error = reader.errorString();
+    return result;
+}
+
+} // namespace
 
 class TestPardex2Forms : public QObject
 {
@@ -99,6 +158,68 @@ private slots:
         form.setFromDate(QDate(2023, 1, 1));
         form.setToDate(QDate(2023, 12, 31));
         QCOMPARE(form.getTaxYear(), 2023);
+    }
+
+    void contentIsXmlWhateverTheNames_data()
+    {
+        QTest::addColumn<int>("formType");
+        QTest::addColumn<int>("filerKind");
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<int>("names");
+        QTest::newRow("T1135 individual") << 101 << int(TaxData_T1135New::FILER_INDIVIDUAL)
+                                          << "t1135:FilerInformation" << 3;
+        QTest::newRow("T1135 no kind chosen") << 101 << -1 << "t1135:FilerInformation" << 3;
+        QTest::newRow("T1135 corporation") << 101 << int(TaxData_T1135New::FILER_CORPORATION)
+                                           << "t1135:FilerInformation" << 4;
+        QTest::newRow("T1135 trust") << 101 << int(TaxData_T1135New::FILER_TRUST) << "t1135:FilerInformation" << 2;
+        QTest::newRow("T1135 partnership") << 101 << int(TaxData_T1135New::FILER_PARTNERSHIP)
+                                           << "t1135:FilerInformation" << 2;
+        QTest::newRow("T1013") << 117 << 0 << "t1013:AuthorizationRequest" << 14;
+        QTest::newRow("RC59") << 184 << 0 << "rc59:BusinessConsent" << 11;
+        QTest::newRow("RC59X") << 185 << 0 << "rc59x:BusinessConsentCancellation" << 9;
+    }
+
+    void contentIsXmlWhateverTheNames()
+    {
+        QFETCH(int, formType);
+        QFETCH(int, filerKind);
+        QFETCH(QString, root);
+        QFETCH(int, names);
+        TaxData_T1135New t1135;
+        TaxData_T1013New t1013;
+        TaxData_RC59_e rc59;
+        TaxData_RC59X_e rc59x;
+        FilingVarmap vars;
+        CString xml;
+        switch (formType) {
+        case 101:
+            fillTexts(t1135, HOSTILE_NAME);
+            t1135.setFilerKind(filerKind);
+            t1135.setFromDate(QDate(2024, 1, 1));
+            QCOMPARE(t1135.getT1135XMLContent(xml, vars), 0);
+            break;
+        case 117:
+            fillTexts(t1013, HOSTILE_NAME);
+            QCOMPARE(t1013.getT1013XMLContent(xml, vars), 0);
+            break;
+        case 184:
+            fillTexts(rc59, HOSTILE_NAME);
+            QCOMPARE(rc59.getXMLContent(xml), 0);
+            break;
+        default:
+            fillTexts(rc59x, HOSTILE_NAME);
+            QCOMPARE(rc59x.getXMLContent(xml), 0);
+            break;
+        }
+        QVERIFY(vars.empty());
+        const ReadBack back = readBack(xml);
+        QVERIFY2(back.error.isEmpty(), qPrintable(back.error + QLatin1Char('\n') + xml));
+        QCOMPARE(back.root, root);
+        QCOMPARE(back.texts.count(HOSTILE_NAME), names);
+        if (formType == 101) {
+            // The amended indicator and the period come first, an unset date as an empty element.
+            QCOMPARE(back.texts.mid(0, 3), QStringList({"0", "2024-01-01", ""}));
+        }
     }
 };
 
