@@ -92,6 +92,8 @@ constexpr int FORM_TYPE_LIMIT = 256;
 extern TESSARY_EXPORT const LookupTable<FormInfo> Global_Forms_Info;
 extern TESSARY_EXPORT const LookupTable<SlipInfo> Global_Slips_Info;
 extern TESSARY_EXPORT const LookupTable<ProvInfo> Global_Provs_Info;
+// The same province table under the name the SERS writers know it by.
+extern TESSARY_EXPORT const LookupTable<ProvInfo> Global2_Provs_Info;
 extern TESSARY_EXPORT const LookupTable<CurrencyInfo> Global_Currency_Info;
 extern TESSARY_EXPORT const LookupTable<CountryInfo> Global_Countries_Info;
 

@@ -218,9 +218,18 @@ void ExpectedLayout::rightEdge(int row, int col)
 
 void ExpectedLayout::widths(int row, int height, const QVector<int>& widths)
 {
+    this->widths(row, height, widths, 0);
+}
+
+void ExpectedLayout::widths(int row, int height, const QVector<int>& widths, int expanding)
+{
     lines << at(row, 0, 0) + QStringLiteral("spacer 20x%1 Minimum/Expanding").arg(height);
     for (int k = 0; k < widths.size(); ++k)
-        lines << at(row, k + 1, k + 1) + QStringLiteral("spacer %1x%2 Fixed/Minimum").arg(widths[k]).arg(height);
+        lines << at(row, k + 1, k + 1)
+                     + QStringLiteral("spacer %1x%2 %3/Minimum")
+                           .arg(widths[k])
+                           .arg(height)
+                           .arg(k < expanding ? QStringLiteral("Expanding") : QStringLiteral("Fixed"));
 }
 
 } // namespace testsupport

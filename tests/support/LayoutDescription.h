@@ -77,6 +77,9 @@ public:
     // The row of spacers that fixes the column widths: 20 wide in column 0,
     // then the given widths, all of the given height.
     void widths(int row, int height, const QVector<int>& widths);
+    // The same, with the first `expanding` columns growing (Expanding) from
+    // their widths and the others fixed.
+    void widths(int row, int height, const QVector<int>& widths, int expanding);
 
 private:
     static QString at(int row, int col, int last) { return layoutPosition(row, col, last) + QLatin1Char(' '); }

@@ -1,0 +1,394 @@
+#include "uht2900/TaxData_UHT2900.h"
+
+#include "LayoutDescription.h"
+#include "PageCheck.h"
+#include "PageHost.h"
+
+#include "BaseTaxPage.h"
+#include "CT1ComboBox.h"
+#include "DoubleLineEdit.h"
+#include "StringLineEdit.h"
+#include "StyledCheckBox.h"
+#include "StyledDateEdit.h"
+#include "UnderlineLabel.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+using namespace testsupport;
+
+namespace {
+
+// The pages the form makes.
+constexpr int kPageCount = 1;
+
+// A caption that shows the paper form's line number as a black badge, then
+// two blanks and its words; a badge alone is followed by one blank.
+QString badge(const char* line, const char* caption)
+{
+    return QStringLiteral("<html><head/><body><p> <span style=\" color:#ffffff; background:#000000;\">%1</span>  %2"
+                          "</p></body></html>")
+        .arg(QLatin1String(line), QString::fromUtf8(caption));
+}
+
+QString badgeAlone(const char* line)
+{
+    return QStringLiteral("<html><head/><body><p> <span style=\" color:#ffffff; background:#000000;\">%1</span> "
+                          "</p></body></html>")
+        .arg(QLatin1String(line));
+}
+
+const char* const BADGE_LOOK = "right";
+const char* const BADGE_STYLE = "background: black; color: white";
+const char* const PHONE_MASK = "(000)-0000000";
+const QStringList kYesNo = {"Yes", "No"};
+
+// The column widths of the question grids: seven growing from 35, five of
+// 25, the badge column of 10 and the answer column of 25.
+const QVector<int> kQuestionWidths = {35, 35, 35, 35, 35, 35, 35, 25, 25, 25, 25, 25, 10, 25};
+constexpr int GROWING_COLUMNS = 7;
+constexpr int WIDTH_ROW_HEIGHT = 8;
+
+// ---- Page 1 --------------------------------------------------------------
+
+QStringList page1Layout()
+{
+    ExpectedLayout e;
+    e.grid("gridLayout");
+    e.gap(0, 28);
+    e.line(0, 1, 7, "line");
+    e.rightEdge(0, 8);
+    e.label(2, 1, badgeAlone("010"));
+    e.checkBox(2, 2, 2, "fld_Amended", "Amended");
+    e.label(2, 5, badge("012", "Calendar year"));
+    e.widget(2, 6, "StringLineEdit", "fld_Year", "max 4");
+    e.widths(3, WIDTH_ROW_HEIGHT, {10, 50, 50, 50, 50, 50});
+
+    e.grid("gridLayout1");
+    e.gap(0, 28);
+    e.label(1, 1, 7, "Part 1 -Identification", ExpectedLayout::HEADING);
+    e.label(2, 1, 4, badge("002", "- Legal name of owner"));
+    e.label(2, 5, 7, badge("001", "- S.I.N., I.T.N., B.N."));
+    e.widget(3, 1, 4, "StringLineEdit", "fld_LegalName");
+    e.widget(3, 5, "StringLineEdit", "fld_001", "max 20");
+    e.label(4, 1, 4, "Address");
+    e.label(4, 5, 7, "Province/Territory/State");
+    e.widget(5, 1, 4, "StringLineEdit", "fld_address");
+    e.widget(5, 5, "CT1ComboBox", "fld_iprovince");
+    e.label(6, 1, 2, "019 - Country code");
+    e.label(6, 3, 4, "020 - Postal or Zip code");
+    e.label(6, 5, 6, "022 - Telephone number");
+    e.label(6, 7, "023 - Extension");
+    e.widget(7, 1, 2, "CT1ComboBox", "fld_iCountryCode");
+    e.widget(7, 3, 4, "StringLineEdit", "fld_PostalCode");
+    e.widget(7, 5, 6, "StringLineEdit", "fld_phone", "max 13");
+    e.widget(7, 7, "StringLineEdit", "fld_phone_ext", "max 6");
+    e.label(8, 1, 7, "Contact Person (authorized person, optional)");
+    e.label(9, 1, 4, badge("025", "- Name of contact person"));
+    e.label(9, 5, 7, badge("024", "- Name of firm"));
+    e.widget(10, 1, 4, "StringLineEdit", "fld_PersonName");
+    e.widget(10, 5, "StringLineEdit", "fld_FirmName");
+    e.label(11, 1, 4, "Address");
+    e.label(11, 5, 7, "Province/Territory/State");
+    e.widget(12, 1, 4, "StringLineEdit", "fld_026");
+    e.widget(12, 5, "CT1ComboBox", "fld_027");
+    e.label(13, 1, 2, "029 - Country code");
+    e.label(13, 3, 4, "028 - Postal or Zip code");
+    e.label(13, 5, 6, "030 - Telephone number");
+    e.label(13, 7, "031 - Extension");
+    e.widget(14, 1, 2, "CT1ComboBox", "fld_029");
+    e.widget(14, 3, 4, "StringLineEdit", "fld_028");
+    e.widget(14, 5, 6, "StringLineEdit", "fld_030", "max 13");
+    e.widget(14, 7, "StringLineEdit", "fld_031", "max 6");
+    e.label(15, 1, 7, "Citizenship of the owner who is an individual:");
+    e.label(16, 1, 4,
+            badge("106", "If you are an owner and an individual who is neither a Canadian citizen nor permanent "
+                         "resident of Canada, in which country do you have citizenship?"));
+    e.widget(16, 5, 7, "CT1ComboBox", "fld_iCtzCountry");
+    e.widths(17, WIDTH_ROW_HEIGHT, {50, 50, 50, 50, 50, 10, 20});
+
+    e.grid("gridLayout2");
+    e.gap(0, 28);
+    e.label(1, 1, 14, "Partnership and trust related questions:", ExpectedLayout::GROUP_HEADING);
+    e.namedLabel(2, 1, 12, "underlineLabel", "Do you own the residential property as a partner of a partnership?");
+    e.label(2, 13, "110", BADGE_LOOK);
+    e.hbox(2, 14, 14, "fld_110", kYesNo);
+    e.namedLabel(3, 1, 12, "underlineLabel1",
+                 "If line 110 is yes, what is the partnership account number (if applicable)?");
+    e.label(3, 13, "115", BADGE_LOOK);
+    e.widget(3, 14, "StringLineEdit", "fld_115", "max 15");
+    e.namedLabel(4, 1, 12, "underlineLabel2",
+                 "Do you own the residential property as a trustee of a trust (other than a trust that is a mutual "
+                 "fund trust, real estate investment trust or specified investment flow-through trust for Canadian "
+                 "income tax purposes)?");
+    e.label(4, 13, "120", BADGE_LOOK);
+    e.hbox(4, 14, 14, "fld_120", kYesNo);
+    e.namedLabel(5, 1, 12, "underlineLabel3", "If line 120 is yes, what is the trust account number (if applicable)?");
+    e.label(5, 13, "125", BADGE_LOOK);
+    e.widget(5, 14, "StringLineEdit", "fld_125", "max 9");
+    e.widths(6, WIDTH_ROW_HEIGHT, kQuestionWidths, GROWING_COLUMNS);
+    e.line(7, 1, 15, "line1");
+    e.rightEdge(7, 16);
+    return e.lines;
+}
+
+// ---- All pages -----------------------------------------------------------
+
+// One page of the form: its layout, the bindings by kind and name in the
+// form's field order, its separate badge labels and the captions that wrap
+// (object name, minimum width and height).
+struct PageTable
+{
+    std::function<QStringList()> layout;
+    std::vector<std::pair<BaseTaxPage::BindingKind, const char*>> bindings;
+    QStringList badgeLabels;
+    std::vector<std::tuple<const char*, int, int>> wrapped;
+};
+
+const std::vector<PageTable>& pageTables()
+{
+    static const std::vector<PageTable> tables = {
+        {page1Layout,
+         {{BaseTaxPage::BindBool, "fld_Amended"},       {BaseTaxPage::BindString, "fld_Year"},
+          {BaseTaxPage::BindString, "fld_LegalName"},   {BaseTaxPage::BindString, "fld_001"},
+          {BaseTaxPage::BindString, "fld_address"},     {BaseTaxPage::BindCombo, "fld_iprovince"},
+          {BaseTaxPage::BindCombo, "fld_iCountryCode"}, {BaseTaxPage::BindString, "fld_PostalCode"},
+          {BaseTaxPage::BindString, "fld_phone"},       {BaseTaxPage::BindString, "fld_phone_ext"},
+          {BaseTaxPage::BindString, "fld_PersonName"},  {BaseTaxPage::BindString, "fld_FirmName"},
+          {BaseTaxPage::BindString, "fld_026"},         {BaseTaxPage::BindCombo, "fld_027"},
+          {BaseTaxPage::BindCombo, "fld_029"},          {BaseTaxPage::BindString, "fld_028"},
+          {BaseTaxPage::BindString, "fld_030"},         {BaseTaxPage::BindString, "fld_031"},
+          {BaseTaxPage::BindCombo, "fld_iCtzCountry"},  {BaseTaxPage::BindRadio, "fld_110"},
+          {BaseTaxPage::BindString, "fld_115"},         {BaseTaxPage::BindRadio, "fld_120"},
+          {BaseTaxPage::BindString, "fld_125"}},
+         {"label23", "label24", "label25", "label26"},
+         {{"label21", 200, 24}, {"underlineLabel", 300, 24}, {"underlineLabel2", 300, 24}}},
+    };
+    return tables;
+}
+
+// The pages made and bound in a host, as the return view shows them.
+struct HostedPages
+{
+    TaxData_UHT2900 form;
+    std::unique_ptr<PageHost> host;
+
+    HostedPages() { host.reset(new PageHost(form)); }
+
+    BaseTaxPage* page(int number) const
+    {
+        return number >= 1 && number <= int(host->pages().size()) ? host->pages()[size_t(number - 1)] : nullptr;
+    }
+    template <typename T>
+    T* widget(int number, const char* name) const
+    {
+        BaseTaxPage* p = page(number);
+        return p ? p->findChild<T*>(QLatin1String(name)) : nullptr;
+    }
+};
+
+} // namespace
+
+class TestUHT2900Pages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyPagePassesThePageChecks()
+    {
+        TaxData_UHT2900 form;
+        checkFormPages(form, kPageCount);
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<int>("number");
+        for (int n = 1; n <= kPageCount; ++n)
+            QTest::newRow(qPrintable(QStringLiteral("page %1").arg(n))) << n;
+    }
+
+    // Item by item, in creation order, as the page's tables give them.
+    void layout()
+    {
+        QFETCH(int, number);
+        TaxData_UHT2900 form;
+        std::list<BaseTaxPage*> pages;
+        QCOMPARE(form.getUIPages(pages, nullptr), 1);
+        std::vector<std::unique_ptr<BaseTaxPage>> owned(pages.begin(), pages.end());
+        const BaseTaxPage* page = owned[size_t(number - 1)].get();
+        const QString cls = QStringLiteral("TaxForm_UHT2900_tab%1").arg(number);
+        QCOMPARE(QString::fromLatin1(page->metaObject()->className()), cls);
+        QCOMPARE(page->objectName(), cls);
+        QCOMPARE(page->windowTitle(), cls);
+        QCOMPARE(page->size(), QSize(735, 630));
+        QVERIFY(!page->autoFillBackground());
+
+        const QStringList seen = describeLayout(page);
+        const QStringList expected = pageTables()[size_t(number - 1)].layout();
+        for (int k = 0; k < qMin(seen.size(), expected.size()); ++k)
+            QCOMPARE(seen.at(k), expected.at(k));
+        QCOMPARE(seen.size(), expected.size());
+        QCOMPARE(childWidgetNames(page), layoutWidgetNames(page));
+    }
+
+    void looks_data() { layout_data(); }
+
+    // What the layout descriptions do not show: the badge labels' style, the
+    // captions that wrap, radio buttons and combo boxes as the layout leaves
+    // them.
+    void looks()
+    {
+        QFETCH(int, number);
+        TaxData_UHT2900 form;
+        std::list<BaseTaxPage*> pages;
+        form.getUIPages(pages, nullptr);
+        std::vector<std::unique_ptr<BaseTaxPage>> owned(pages.begin(), pages.end());
+        const BaseTaxPage* page = owned[size_t(number - 1)].get();
+        const PageTable& table = pageTables()[size_t(number - 1)];
+
+        for (const QLabel* label : page->findChildren<QLabel*>()) {
+            const bool isBadge = table.badgeLabels.contains(label->objectName());
+            QCOMPARE(label->objectName() + QLatin1Char(' ') + label->styleSheet(),
+                     label->objectName() + QLatin1Char(' ') + (isBadge ? QLatin1String(BADGE_STYLE) : QString()));
+            const auto wrap = std::find_if(table.wrapped.begin(), table.wrapped.end(), [&](const auto& w) {
+                return label->objectName() == QLatin1String(std::get<0>(w));
+            });
+            const bool wraps = wrap != table.wrapped.end();
+            QCOMPARE(label->objectName() + (label->wordWrap() ? " wraps" : ""),
+                     label->objectName() + (wraps ? " wraps" : ""));
+            QCOMPARE(label->margin(), wraps ? 1 : 0);
+            QCOMPARE(label->minimumSize(), wraps ? QSize(std::get<1>(*wrap), std::get<2>(*wrap)) : QSize(0, 0));
+            QCOMPARE(label->frameShape(), label->objectName().startsWith("boxed") ? QFrame::Box : QFrame::NoFrame);
+        }
+        for (const QRadioButton* radio : page->findChildren<QRadioButton*>()) {
+            QCOMPARE(radio->focusPolicy(), Qt::StrongFocus);
+            QCOMPARE(radio->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+            QCOMPARE(radio->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+        }
+        for (const CT1ComboBox* list : page->findChildren<CT1ComboBox*>()) {
+            QCOMPARE(list->focusPolicy(), Qt::TabFocus);
+            QCOMPARE(list->count(), 0);
+        }
+        for (const QLineEdit* edit : page->findChildren<QLineEdit*>()) {
+            if (edit->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            QCOMPARE(edit->toolTip(), QString());
+        }
+    }
+
+    void bindings_data() { layout_data(); }
+
+    // Each page's maps hold exactly its fields, each under its own kind.
+    void bindings()
+    {
+        QFETCH(int, number);
+        HostedPages h;
+        BaseTaxPage* page = h.page(number);
+        QVERIFY(page);
+        std::set<std::pair<int, QString>> seen;
+        for (const BaseTaxPage::Binding& b : page->bindings()) {
+            QCOMPARE(b.field, h.form.findField(b.name.toStdString()));
+            seen.insert({b.kind, b.name});
+        }
+        std::set<std::pair<int, QString>> expected;
+        for (const auto& b : pageTables()[size_t(number - 1)].bindings)
+            expected.insert({b.first, QLatin1String(b.second)});
+        QCOMPARE(seen, expected);
+    }
+
+    // The pages together bind fields of the form once each, in the order of
+    // the form's field list page after page.
+    void pagesFollowTheFieldList()
+    {
+        TaxData_UHT2900 form;
+        QStringList shown;
+        for (const PageTable& table : pageTables())
+            for (const auto& b : table.bindings)
+                shown << QLatin1String(b.second);
+        QStringList fields;
+        for (const CField* f : form.getFieldList())
+            fields << f->objectName();
+        QCOMPARE(shown, fields.mid(0, shown.size()));
+    }
+
+    // ---- Page 1
+
+    void page1NewForm()
+    {
+        HostedPages h;
+        QCOMPARE(h.widget<StyledCheckBox>(1, "fld_Amended")->isChecked(), false);
+        for (const char* name : {"fld_phone", "fld_030"}) {
+            StringLineEdit* phone = h.widget<StringLineEdit>(1, name);
+            QCOMPARE(phone->inputMask(), QLatin1String(PHONE_MASK));
+            QCOMPARE(phone->text(), QStringLiteral("(000)-0000000"));
+            QCOMPARE(phone->displayText(), QStringLiteral("(000)-0000000"));
+        }
+        for (const char* name : {"fld_iprovince", "fld_iCountryCode", "fld_027", "fld_029", "fld_iCtzCountry"}) {
+            CT1ComboBox* list = h.widget<CT1ComboBox>(1, name);
+            QVERIFY(list->count() > 1);
+            QCOMPARE(list->currentIndex(), 0);
+            QCOMPARE(list->focusPolicy(), Qt::StrongFocus);
+        }
+        for (const char* name : {"fld_110", "fld_120"}) {
+            QButtonGroup* group = h.widget<QButtonGroup>(1, name);
+            QCOMPARE(group->checkedId(), -1);
+            QCOMPARE(group->id(h.widget<QRadioButton>(1, qPrintable(QString::fromLatin1(name) + "_0"))), 0);
+            QCOMPARE(group->id(h.widget<QRadioButton>(1, qPrintable(QString::fromLatin1(name) + "_1"))), 1);
+        }
+        // The lists of provinces and countries.
+        QCOMPARE(h.widget<CT1ComboBox>(1, "fld_iprovince")->count(),
+                 h.widget<CT1ComboBox>(1, "fld_027")->count());
+        QCOMPARE(h.widget<CT1ComboBox>(1, "fld_iCountryCode")->count(),
+                 h.widget<CT1ComboBox>(1, "fld_iCtzCountry")->count());
+    }
+
+    void page1Answers_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("110 Yes") << "fld_110_0" << "fld_110" << 0;
+        QTest::newRow("110 No") << "fld_110_1" << "fld_110" << 1;
+        QTest::newRow("120 Yes") << "fld_120_0" << "fld_120" << 0;
+        QTest::newRow("120 No") << "fld_120_1" << "fld_120" << 1;
+    }
+
+    // A click stores the button's id; lines 115 and 125 stay editable.
+    void page1Answers()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, field);
+        QFETCH(int, expected);
+        HostedPages h;
+        h.page(1)->show();
+        QTest::mouseClick(h.widget<QRadioButton>(1, qPrintable(button)), Qt::LeftButton);
+        QCOMPARE(h.form.findField(field.toStdString())->getVariant().toInt(), expected);
+        QVERIFY(h.widget<StringLineEdit>(1, "fld_115")->isEnabled());
+        QVERIFY(h.widget<StringLineEdit>(1, "fld_125")->isEnabled());
+    }
+
+    // The telephone takes digits in its ten places only; the brackets and
+    // the dash stay.
+    void page1TelephoneTakesDigits()
+    {
+        HostedPages h;
+        StringLineEdit* phone = h.widget<StringLineEdit>(1, "fld_phone");
+        h.page(1)->show();
+        phone->setFocus();
+        phone->selectAll();
+        phone->home(false);
+        QTest::keyClicks(phone, "41a6555x1234");
+        QTest::keyClick(phone, Qt::Key_Return);
+        QCOMPARE(QString(h.form.fld_phone.m_val), QStringLiteral("(416)-5551234"));
+    }
+};
+
+QTEST_MAIN(TestUHT2900Pages)
+#include "tst_uht2900pages.moc"
