@@ -1,6 +1,7 @@
 #include "CSersCorpForm.h"
 
 #include "EntityEntry.h"
+#include "SersFieldCodeWriters.h"
 
 #include <string>
 
@@ -51,6 +52,16 @@ void CSersCorpForm::registerRowField(CField& field, const char* line, int row)
     registerField(field, name.c_str());
 }
 
+CStringField CSersCorpForm::textField(int id, int maxLength)
+{
+    return CStringField(id, "", maxLength, FIELD_FLAGS);
+}
+
+CIntField CSersCorpForm::questionField(int id)
+{
+    return CIntField(id, -1, 0, 0, FIELD_FLAGS);
+}
+
 EntityEntry* CSersCorpForm::deduceEntity()
 {
     EntityEntry* entity = new EntityEntry(0);
@@ -63,4 +74,21 @@ int CSersCorpForm::getFullBN(CString& out) const
 {
     out = fld_BN1.GetTrimedString() + QLatin1String("RC") + fld_BN2.GetTrimedString();
     return 0;
+}
+
+void CSersCorpForm::writeSersPolicy(CString& xml, int firstLine, const CStringField& insured,
+                                    const CStringField& beneficiary, const CStringField& number,
+                                    const CFloatField& acb, const CFloatField& proceeds, const CDateField& redeemed)
+{
+    if (insured.IsEmptyIfRemoveBlank())
+        return;
+    std::string lines[6];
+    for (int k = 0; k < 6; ++k)
+        lines[k] = std::to_string(firstLine + k);
+    writeSersStringField(xml, lines[0].c_str(), insured, 0);
+    writeSersStringField(xml, lines[1].c_str(), beneficiary, 0);
+    writeSersStringField(xml, lines[2].c_str(), number, 0);
+    writeSersAmountNonZero(xml, lines[3].c_str(), acb, 0);
+    writeSersAmountNonZero(xml, lines[4].c_str(), proceeds, 0);
+    writeSersDateField(xml, lines[5].c_str(), redeemed, 0);
 }

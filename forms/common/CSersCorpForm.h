@@ -3,6 +3,8 @@
 #include "pardex3_global.h"
 
 #include "CBoolField.h"
+#include "CDateField.h"
+#include "CFloatField.h"
 #include "CIntField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
@@ -64,12 +66,44 @@ protected:
     // Registers a table field under "fld_<line>_<row>".
     void registerRowField(CField& field, const char* line, int row);
 
+    // A text field (flags FIELD_FLAGS, empty) and a yes/no question (-1).
+    static CStringField textField(int id, int maxLength);
+    static CIntField questionField(int id);
+
     // A column of a table: make(r) builds the field of row r, for r = 1 to N.
     template <class Field, std::size_t N, class Make>
     static std::array<Field, N> makeColumn(Make make)
     {
         return makeColumn<Field>(make, std::make_index_sequence<N>());
     }
+
+    // The rows of a column added in row order.
+    template <std::size_t N>
+    static double columnSum(const std::array<CFloatField, N>& column)
+    {
+        double total = 0.0;
+        for (const CFloatField& field : column)
+            total += field.m_val;
+        return total;
+    }
+
+    // Calls write(index, n) for each row index (from 0) that passes
+    // present(index), n counting those rows from 1: the row numbers of a
+    // table's lines in the SERS content.
+    template <class Present, class Write>
+    static void writePresentRows(int rows, Present present, Write write)
+    {
+        int n = 0;
+        for (int r = 0; r < rows; ++r)
+            if (present(r))
+                write(r, ++n);
+    }
+
+    // A life insurance policy, lines firstLine to firstLine + 5, without row:
+    // nothing when the insured's name is blank.
+    static void writeSersPolicy(CString& xml, int firstLine, const CStringField& insured,
+                                const CStringField& beneficiary, const CStringField& number, const CFloatField& acb,
+                                const CFloatField& proceeds, const CDateField& redeemed);
 
 private:
     template <class Field, class Make, std::size_t... I>

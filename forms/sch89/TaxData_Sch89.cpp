@@ -6,29 +6,10 @@ namespace {
 
 using Sch89 = TaxData_Sch89;
 
-CStringField textField(int id, int maxLength)
-{
-    return CStringField(id, "", maxLength, FIELD_FLAGS);
-}
-
-CIntField questionField(int id)
-{
-    return CIntField(id, -1, 0, 0, FIELD_FLAGS);
-}
-
 // Column 2 of Part 2B and its total keep the seven-argument form.
 CFloatField line110Amount(int id)
 {
     return CFloatField(false, 0.0, id, false, 0, 0, FIELD_FLAGS);
-}
-
-template <std::size_t N>
-double columnSum(const std::array<CFloatField, N>& column)
-{
-    double total = 0.0;
-    for (const CFloatField& field : column)
-        total += field.m_val;
-    return total;
 }
 
 // The amount columns of the two Part 2 tables and their totals.
@@ -75,36 +56,6 @@ const AmountLine<Sch89::PART3_ROWS> kPart3AAmounts[] = {
 
 const AmountLine<Sch89::PART3_ROWS> kPart3BAmounts[] = {
     {"261", &Sch89::fld_261}, {"262", &Sch89::fld_262}, {"270", &Sch89::fld_270},
-};
-
-// Visits the rows of a table that pass present(r), numbering them 1, 2, ...
-// in the order met.
-template <class Present, class Write>
-void writePresentRows(int rows, Present present, Write write)
-{
-    int n = 0;
-    for (int r = 0; r < rows; ++r)
-        if (present(r))
-            write(r, ++n);
-}
-
-// A life insurance policy: lines base to base + 5.
-struct Policy
-{
-    const char* lines[6];
-    CStringField Sch89::*name;
-    CStringField Sch89::*beneficiary;
-    CStringField Sch89::*number;
-    CFloatField Sch89::*acb;
-    CFloatField Sch89::*proceeds;
-    CDateField Sch89::*redeemed;
-};
-
-const Policy kPolicies[] = {
-    {{"350", "351", "352", "353", "354", "355"}, &Sch89::fld_insured_individual_name, &Sch89::fld_beneficiary_name,
-     &Sch89::fld_policy_num, &Sch89::fld_ACB, &Sch89::fld_total_net_proceeds, &Sch89::fld_policy_redemption_date},
-    {{"360", "361", "362", "363", "364", "365"}, &Sch89::fld_insured_individual_name2, &Sch89::fld_beneficiary_name2,
-     &Sch89::fld_policy_num2, &Sch89::fld_ACB2, &Sch89::fld_total_net_proceeds2, &Sch89::fld_policy_redemption_date2},
 };
 
 } // namespace
@@ -374,16 +325,10 @@ int TaxData_Sch89::getSERSXMLContent(CString& xml, FilingVarmap& /*vars*/)
                 writeSersDateField(xml, "340", fld_340[r], n);
             });
 
-    for (const Policy& policy : kPolicies) {
-        if ((this->*policy.name).IsEmptyIfRemoveBlank())
-            continue;
-        writeSersStringField(xml, policy.lines[0], this->*policy.name, 0);
-        writeSersStringField(xml, policy.lines[1], this->*policy.beneficiary, 0);
-        writeSersStringField(xml, policy.lines[2], this->*policy.number, 0);
-        writeSersAmountNonZero(xml, policy.lines[3], this->*policy.acb, 0);
-        writeSersAmountNonZero(xml, policy.lines[4], this->*policy.proceeds, 0);
-        writeSersDateField(xml, policy.lines[5], this->*policy.redeemed, 0);
-    }
+    writeSersPolicy(xml, 350, fld_insured_individual_name, fld_beneficiary_name, fld_policy_num, fld_ACB,
+                    fld_total_net_proceeds, fld_policy_redemption_date);
+    writeSersPolicy(xml, 360, fld_insured_individual_name2, fld_beneficiary_name2, fld_policy_num2, fld_ACB2,
+                    fld_total_net_proceeds2, fld_policy_redemption_date2);
 
     writeSersAmount(xml, "400", fld_400, 0);
     writeSersAmount(xml, "410", fld_410, 0);

@@ -4,6 +4,8 @@
 #include "GlobalTables.h"
 #include "SersFieldCodeWriters.h"
 #include "TaxForm_UHT2900_tab1.h"
+#include "TaxForm_UHT2900_tab2.h"
+#include "TaxForm_UHT2900_tab3.h"
 
 TaxData_UHT2900::TaxData_UHT2900()
     : CTaxData_Form(FORM_TYPE)
@@ -245,6 +247,8 @@ TaxData_UHT2900::~TaxData_UHT2900() = default;
 int TaxData_UHT2900::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
     pages.push_back(new TaxForm_UHT2900_tab1(1, this, parent));
+    pages.push_back(new TaxForm_UHT2900_tab2(2, this, parent));
+    pages.push_back(new TaxForm_UHT2900_tab3(3, this, parent));
     return 1;
 }
 

@@ -19,6 +19,8 @@ public:
     // Number of decimals every amount editor starts with; the program sets
     // it once at start-up, before any page exists.
     static int s_defDecimals;
+    // The decimals of a percentage editor, so a typed 33.5 % stays 33.5.
+    static constexpr int PERCENT_DECIMALS = 4;
 
     // This editor's decimals (percentages use 4); set before the editor is
     // bound. Negative counts as 0.

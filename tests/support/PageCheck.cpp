@@ -279,6 +279,22 @@ QString showProblem(const Binding& b)
 
 // ---- Edits as a user makes them ------------------------------------------
 
+// A line editor the user cannot type in gets its text from the program;
+// one the user can type in gets it typed, then Return.
+void typeInto(QLineEdit* edit, const QString& text)
+{
+    if (edit->isReadOnly()) {
+        edit->setText(text);
+        edit->setModified(true);
+        QMetaObject::invokeMethod(edit, "editingFinished");
+        return;
+    }
+    edit->selectAll();
+    edit->del();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
 // Makes one edit of the widget of b; returns the value its field must then
 // hold, or an invalid QVariant when the widget cannot be edited so.
 QVariant editWidget(const Binding& b, QString* why)
@@ -358,22 +374,6 @@ void pokeDisplayWidget(const Binding& b)
 }
 
 } // namespace
-
-// A line editor the user cannot type in gets its text from the program;
-// one the user can type in gets it typed, then Return.
-void typeInto(QLineEdit* edit, const QString& text)
-{
-    if (edit->isReadOnly()) {
-        edit->setText(text);
-        edit->setModified(true);
-        QMetaObject::invokeMethod(edit, "editingFinished");
-        return;
-    }
-    edit->selectAll();
-    edit->del();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
 
 QStringList pageBuildProblems(const PageHost& host, int expectedPages)
 {

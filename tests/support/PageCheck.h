@@ -6,7 +6,6 @@
 
 class BaseTaxPage;
 class CTaxData_Form;
-class QLineEdit;
 class QWidget;
 
 namespace testsupport {
@@ -50,11 +49,6 @@ QStringList pageEditProblems(PageHost& host, BaseTaxPage& page);
 // each page. Fails the running test function with every problem found. The
 // form's bound fields are left with sample values and edits.
 void checkFormPages(CTaxData_Form& form, int expectedPages);
-
-// Types into a line editor as a user does, the old text replaced, ending
-// with Return; a read-only editor gets the text from the program and its
-// editingFinished, as no user can type there.
-void typeInto(QLineEdit* edit, const QString& text);
 
 // The texts of a page by object name: labels (their text), buttons and
 // check boxes (their text), date editors (their display format).

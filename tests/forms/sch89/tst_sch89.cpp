@@ -4,9 +4,9 @@
 #include "FormClassCheck.h"
 #include "FormFieldCheck.h"
 #include "../FullBNCases.h"
+#include "../SersContentCheck.h"
 
 #include <QLocale>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <memory>
@@ -106,39 +106,10 @@ double amountOf(const TaxData_Sch89& form, const char* name)
     return field ? field->getVariant().toDouble() : qQNaN();
 }
 
-// One FieldCode element as the service reads it.
-QString fc(const char* line, const char* value, int row = 0)
-{
-    QString text = QStringLiteral("<FieldCode><Line>%1</Line>").arg(QLatin1String(line));
-    if (row > 0)
-        text += QStringLiteral("<Row>%1</Row>").arg(row);
-    return text + QStringLiteral("<Value>%1</Value></FieldCode>").arg(QString::fromUtf8(value));
-}
-
 // Lines 400, 410 and 430 of a form whose Part 7 is all 0.
 QString zeroPart7()
 {
     return fc("400", "0.00") + fc("410", "0.00") + fc("430", "0.00");
-}
-
-// The content of one call, checked to parse inside a wrapper element; the
-// values of its Value elements are collected, decoded.
-QString sersContent(TaxData_Sch89& form, QStringList* values = nullptr)
-{
-    CString xml;
-    FilingVarmap vars;
-    if (form.getSERSXMLContent(xml, vars) != 0)
-        QTest::qFail("getSERSXMLContent did not return 0", __FILE__, __LINE__);
-    QXmlStreamReader reader(QStringLiteral("<Body>") + xml + QStringLiteral("</Body>"));
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (values && reader.isStartElement() && reader.name() == QLatin1String("Value"))
-            *values << reader.readElementText();
-    }
-    if (reader.hasError())
-        QTest::qFail(qPrintable(QStringLiteral("content does not parse: ") + reader.errorString()), __FILE__,
-                     __LINE__);
-    return xml;
 }
 
 } // namespace
@@ -347,7 +318,7 @@ private slots:
         QFETCH(QString, expected);
         TaxData_Sch89 form;
         QVERIFY(setFieldValues(form, values));
-        QCOMPARE(::sersContent(form), expected);
+        QCOMPARE(sersContentOf(form), expected);
     }
 
     // Every line once: the order of the groups, and each text parses back
@@ -369,7 +340,7 @@ private slots:
                 "fld_420=24")));
         form.Calculate();
         QStringList values;
-        const QString xml = ::sersContent(form, &values);
+        const QString xml = sersContentOf(form, &values);
         QCOMPARE(values, QStringList({
                 "Les Placements Émile & Fils <Québec>", "2024-12-31", "1", "2", "Émile", "Firm", "5145551234", "9",
                 "1", "2001-01-01", "1.00", "2.00", "3.00", "4.00", "5.00", "6.00",
@@ -387,13 +358,7 @@ private slots:
     {
         TaxData_Sch89 form;
         form.fld_corp_name = "Acme";
-        CString xml("<Head/>");
-        FilingVarmap vars;
-        form.getSERSXMLContent(xml, vars);
-        const QString once = QString(xml).mid(7);
-        form.getSERSXMLContent(xml, vars);
-        QCOMPARE(QString(xml), QStringLiteral("<Head/>") + once + once);
-        QVERIFY(vars.empty());
+        checkSersContentAppends(form);
     }
 };
 

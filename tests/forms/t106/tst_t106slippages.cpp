@@ -334,6 +334,15 @@ W* find(const std::vector<BaseTaxPage*>& pages, const QString& name)
     return nullptr;
 }
 
+// Types into an editor as a user does, ending with Return.
+void typeInto(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    edit->del();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
 QStringList tpmFieldNames(const TaxData_T106Slip& slip)
 {
     QStringList names;

@@ -481,6 +481,15 @@ QStringList fieldNamesBetween(const CTaxData_Form& form, const char* first, cons
     return names;
 }
 
+// Types into an editor as a user does, ending with Return.
+void typeInto(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    edit->del();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
 } // namespace
 
 class TestT1134SupplementPages : public QObject

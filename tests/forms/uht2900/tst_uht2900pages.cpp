@@ -13,6 +13,7 @@
 #include "UnderlineLabel.h"
 
 #include <QButtonGroup>
+#include <QDate>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -27,7 +28,7 @@ using namespace testsupport;
 namespace {
 
 // The pages the form makes.
-constexpr int kPageCount = 1;
+constexpr int kPageCount = 3;
 
 // A caption that shows the paper form's line number as a black badge, then
 // two blanks and its words; a badge alone is followed by one blank.
@@ -139,6 +140,157 @@ QStringList page1Layout()
     return e.lines;
 }
 
+// ---- Page 2 --------------------------------------------------------------
+
+QStringList page2Layout()
+{
+    ExpectedLayout e;
+    e.grid("gridLayout");
+    e.gap(0, 28);
+    e.line(0, 1, 8, "line");
+    e.rightEdge(0, 9);
+    e.label(1, 1, 7, "Part 2 -Information about your residential property in Canada", ExpectedLayout::HEADING);
+    e.label(2, 1, 3, badge("200", "- Physical address"));
+    e.label(2, 4, 5, badge("210", "- Province/Territory"));
+    e.label(2, 6, 7, badge("220", "- Postal code"));
+    e.widget(3, 1, 3, "StringLineEdit", "fld_200");
+    e.widget(3, 4, 5, "CT1ComboBox", "fld_210");
+    e.widget(3, 6, 7, "StringLineEdit", "fld_220", "max 7");
+    e.label(4, 1, 7, "Additional information on the residential property identification");
+    e.label(5, 1, 3, badge("230", "- Property ID used in the land registration system or similar system"));
+    e.label(5, 4, 7, badge("235", "- Property tax or assessment roll number (if applicable)"));
+    e.widget(6, 1, 3, "StringLineEdit", "fld_230");
+    e.widget(6, 4, 7, "StringLineEdit", "fld_235", "max 40");
+    e.widths(7, WIDTH_ROW_HEIGHT, {50, 50, 50, 50, 50, 10, 20});
+
+    e.grid("gridLayout1");
+    e.gap(0, 28);
+    e.label(1, 1, 8, "What type is the residential property?");
+    e.label(2, 1, badgeAlone("240"));
+    e.checkBox(2, 2, 2, "fld_240", "Detached house");
+    e.label(2, 3, badgeAlone("241"));
+    e.checkBox(2, 4, 4, "fld_241", "Duplex");
+    e.label(2, 5, badgeAlone("242"));
+    e.checkBox(2, 6, 6, "fld_242", "Triplex");
+    e.label(2, 7, badgeAlone("243"));
+    e.checkBox(2, 8, 8, "fld_243", "Semi-detached house");
+    e.label(3, 1, badgeAlone("244"));
+    e.checkBox(3, 2, 4, "fld_244", "Townhouse or rowhouse unit");
+    e.label(3, 5, badgeAlone("245"));
+    e.checkBox(3, 6, 8, "fld_245", "Residential condominium unit");
+    e.gap(4, 16);
+    e.label(5, 1, 8, "Ownership of the residential property?", ExpectedLayout::GROUP_HEADING);
+    e.label(6, 1, 6, "In which year did you become an owner of the residential property?");
+    e.label(6, 7, badgeAlone("260"));
+    e.widget(6, 8, "StringLineEdit", "fld_260", "max 4");
+    e.label(7, 1, 8, "What type of Ownership do you have?");
+    e.label(8, 1, badgeAlone("261"));
+    e.checkBox(8, 2, 2, "fld_261", "Sole");
+    e.label(8, 3, badgeAlone("262"));
+    e.checkBox(8, 4, 4, "fld_262", "Joint tenancy");
+    e.label(8, 5, badgeAlone("263"));
+    e.checkBox(8, 6, 6, "fld_263", "Tenants in common");
+    e.label(9, 1, 6,
+            "What is your ownership percentage (%) of the residential property on December 31 of the calendar year?");
+    e.label(9, 7, badgeAlone("265"));
+    e.widget(9, 8, "DoubleLineEdit", "fld_265");
+    e.widths(10, WIDTH_ROW_HEIGHT, {10, 50, 10, 50, 10, 50, 10, 50});
+
+    e.grid("gridLayout2");
+    e.gap(0, 28);
+    e.label(1, 2, badge("270", "Name of owner"), "centre");
+    e.label(1, 3, badge("275", "Ownership percentage"), "centre");
+    for (int r = 1; r <= TaxData_UHT2900::OWNER_ROWS; ++r) {
+        e.label(1 + r, 1, QString::number(r));
+        e.widget(1 + r, 2, "StringLineEdit", qPrintable(QStringLiteral("fld_270_%1").arg(r)));
+        e.widget(1 + r, 3, "DoubleLineEdit", qPrintable(QStringLiteral("fld_275_%1").arg(r)));
+    }
+    e.widths(11, WIDTH_ROW_HEIGHT, {10, 250, 50});
+
+    e.grid("gridLayout3");
+    e.gap(0, 28);
+    e.namedLabel(1, 1, 11, "underlineLabel",
+                 "What is the assessed value of the property that is (or includes) the residential property?");
+    e.label(1, 11, "280", BADGE_LOOK);
+    e.widget(1, 12, "DoubleLineEdit", "fld_280");
+    e.namedLabel(2, 1, 11, "underlineLabel1",
+                 "What was the residential property's most recent sale price on or before December 31 of the "
+                 "calendar year?");
+    e.label(2, 11, "285", BADGE_LOOK);
+    e.widget(2, 12, "DoubleLineEdit", "fld_285");
+    e.namedLabel(3, 1, 12, "underlineLabel2", "Taxable value (the amount from line 280 or 285, whichever is greater)");
+    e.widget(3, 14, "DoubleLineEdit", "fld_TaxableValue");
+    e.label(3, 15, "2A");
+    e.widths(4, WIDTH_ROW_HEIGHT, kQuestionWidths, GROWING_COLUMNS);
+    e.line(5, 1, 15, "line1");
+    e.rightEdge(5, 16);
+    return e.lines;
+}
+
+// ---- Page 3 --------------------------------------------------------------
+
+QStringList page3Layout()
+{
+    ExpectedLayout e;
+    int underlined = 0;
+    const auto underline = [&](int row, int col, int last, const QString& text) {
+        const QString name = underlined == 0 ? QStringLiteral("underlineLabel")
+                                             : QStringLiteral("underlineLabel%1").arg(underlined);
+        ++underlined;
+        e.namedLabel(row, col, last, qPrintable(name), text);
+    };
+    const auto heading = [&](int row, const char* title, const char* explanation) {
+        e.gap(row - 1, 16);
+        e.label(row, 1, 14, QString::fromUtf8(title), "8pt bold centre");
+        e.label(row + 1, 1, 14, QString::fromUtf8(explanation));
+    };
+    const auto question = [&](int row, const char* line) {
+        e.label(row, 1, 12, QString());
+        e.label(row, 13, QLatin1String(line), BADGE_LOOK);
+        e.hbox(row, 14, 14, qPrintable(QStringLiteral("fld_%1").arg(QLatin1String(line))), kYesNo);
+    };
+    e.grid("gridLayout");
+    e.gap(0, 28);
+    e.line(0, 1, 15, "line");
+    e.rightEdge(0, 16);
+    e.label(2, 1, 14, "Part 3 - Multiple residential properties", "12pt bold");
+    heading(4, "Section 1 - Multiple properties", "All individuals must fill out this section");
+    question(6, "300");
+    e.label(7, 1, 12, QString());
+    e.label(7, 13, "305", BADGE_LOOK);
+    e.widget(7, 14, "DoubleLineEdit", "fld_305");
+    question(8, "310");
+    heading(10, "Section 2 \u2013 Election to designate a residential property",
+            "Fill out this section if you selected yes for line 300 and no for line 310.");
+    question(12, "315");
+    heading(14, "Section 3 \u2013 ", "Fill out this section if you selected yes for line 310.");
+    question(16, "320");
+    question(17, "325");
+    underline(18, 1, 9, badge("330", "- Legal name of your spouse or common-law partner (last name, first name)"));
+    e.label(18, 9, "330", BADGE_LOOK);
+    e.widget(18, 10, 14, "StringLineEdit", "fld_330");
+    underline(19, 1, 12, badge("335", "- SIN or ITN of your spouse or common-law partner"));
+    e.label(19, 13, "335", BADGE_LOOK);
+    e.widget(19, 14, "StringLineEdit", "fld_335", "max 9");
+    underline(20, 1, 12,
+              "If line 320 is no, are you and your spouse or common-law partner electing to designate another "
+              "residential property for the purposes of subsection 6(10) of the UHTA for the calendar year?");
+    e.label(20, 13, "345", BADGE_LOOK);
+    e.hbox(20, 14, 14, "fld_345", kYesNo);
+    e.gap(21, 16);
+    e.label(22, 1, 14, badge("350", "Address of the other residential property"));
+    underline(23, 1, 12, "Are you also an owner of the other residential property?");
+    e.label(23, 13, "355", BADGE_LOOK);
+    e.hbox(23, 14, 14, "fld_355", kYesNo);
+    underline(24, 1, 12, "If line 345 is yes, has your spouse or common-law partner consented to this election?");
+    e.label(24, 13, "360", BADGE_LOOK);
+    e.hbox(24, 14, 14, "fld_360", kYesNo);
+    e.widths(25, WIDTH_ROW_HEIGHT, kQuestionWidths, GROWING_COLUMNS);
+    e.line(26, 1, 15, "line1");
+    e.rightEdge(26, 16);
+    return e.lines;
+}
+
 // ---- All pages -----------------------------------------------------------
 
 // One page of the form: its layout, the bindings by kind and name in the
@@ -150,6 +302,7 @@ struct PageTable
     std::vector<std::pair<BaseTaxPage::BindingKind, const char*>> bindings;
     QStringList badgeLabels;
     std::vector<std::tuple<const char*, int, int>> wrapped;
+    QStringList boxed;
 };
 
 const std::vector<PageTable>& pageTables()
@@ -169,7 +322,19 @@ const std::vector<PageTable>& pageTables()
           {BaseTaxPage::BindString, "fld_115"},         {BaseTaxPage::BindRadio, "fld_120"},
           {BaseTaxPage::BindString, "fld_125"}},
          {"label23", "label24", "label25", "label26"},
-         {{"label21", 200, 24}, {"underlineLabel", 300, 24}, {"underlineLabel2", 300, 24}}},
+         {{"label21", 200, 24}, {"underlineLabel", 300, 24}, {"underlineLabel2", 300, 24}},
+         {}},
+        {page2Layout,
+         {{BaseTaxPage::BindString, "fld_200"}, {BaseTaxPage::BindCombo, "fld_210"}, {BaseTaxPage::BindString, "fld_220"}, {BaseTaxPage::BindString, "fld_230"}, {BaseTaxPage::BindString, "fld_235"}, {BaseTaxPage::BindBool, "fld_240"}, {BaseTaxPage::BindBool, "fld_241"}, {BaseTaxPage::BindBool, "fld_242"}, {BaseTaxPage::BindBool, "fld_243"}, {BaseTaxPage::BindBool, "fld_244"}, {BaseTaxPage::BindBool, "fld_245"}, {BaseTaxPage::BindString, "fld_260"}, {BaseTaxPage::BindBool, "fld_261"}, {BaseTaxPage::BindBool, "fld_262"}, {BaseTaxPage::BindBool, "fld_263"}, {BaseTaxPage::BindFloat, "fld_265"}, {BaseTaxPage::BindString, "fld_270_1"}, {BaseTaxPage::BindFloat, "fld_275_1"}, {BaseTaxPage::BindString, "fld_270_2"}, {BaseTaxPage::BindFloat, "fld_275_2"}, {BaseTaxPage::BindString, "fld_270_3"}, {BaseTaxPage::BindFloat, "fld_275_3"}, {BaseTaxPage::BindString, "fld_270_4"}, {BaseTaxPage::BindFloat, "fld_275_4"}, {BaseTaxPage::BindString, "fld_270_5"}, {BaseTaxPage::BindFloat, "fld_275_5"}, {BaseTaxPage::BindString, "fld_270_6"}, {BaseTaxPage::BindFloat, "fld_275_6"}, {BaseTaxPage::BindString, "fld_270_7"}, {BaseTaxPage::BindFloat, "fld_275_7"}, {BaseTaxPage::BindString, "fld_270_8"}, {BaseTaxPage::BindFloat, "fld_275_8"}, {BaseTaxPage::BindString, "fld_270_9"}, {BaseTaxPage::BindFloat, "fld_275_9"}, {BaseTaxPage::BindFloat, "fld_280"}, {BaseTaxPage::BindFloat, "fld_285"}, {BaseTaxPage::BindFloat, "fld_TaxableValue"}},
+         {"label34", "label35"},
+         {},
+         {"label23", "label24"}},
+        {page3Layout,
+         {{BaseTaxPage::BindRadio, "fld_300"}, {BaseTaxPage::BindFloat, "fld_305"}, {BaseTaxPage::BindRadio, "fld_310"}, {BaseTaxPage::BindRadio, "fld_315"}, {BaseTaxPage::BindRadio, "fld_320"}, {BaseTaxPage::BindRadio, "fld_325"}, {BaseTaxPage::BindString, "fld_330"}, {BaseTaxPage::BindString, "fld_335"}, {BaseTaxPage::BindRadio, "fld_345"}, {BaseTaxPage::BindRadio, "fld_355"}, {BaseTaxPage::BindRadio, "fld_360"}},
+         {"label4", "label6", "label8", "label12", "label16", "label18", "label19", "label20", "label21", "label23",
+          "label24"},
+         {{"underlineLabel2", 300, 24}},
+         {}},
     };
     return tables;
 }
@@ -193,6 +358,49 @@ struct HostedPages
         return p ? p->findChild<T*>(QLatin1String(name)) : nullptr;
     }
 };
+
+
+// Makes one edit on a bound widget as a user would, with a value other than
+// what it shows.
+void editWidget(const BaseTaxPage::Binding& b)
+{
+    switch (b.kind) {
+    case BaseTaxPage::BindRadio: {
+        auto* group = static_cast<QButtonGroup*>(b.widget);
+        QAbstractButton* button = group->button(group->checkedId() == 0 ? 1 : 0);
+        QTest::mouseClick(button, Qt::LeftButton);
+        break;
+    }
+    case BaseTaxPage::BindBool:
+        QTest::mouseClick(static_cast<QAbstractButton*>(b.widget), Qt::LeftButton, {}, QPoint(2, 2));
+        break;
+    case BaseTaxPage::BindDate: {
+        auto* edit = static_cast<StyledDateEdit*>(b.widget);
+        edit->setDate(edit->date() == QDate(2023, 5, 17) ? QDate(2022, 1, 3) : QDate(2023, 5, 17));
+        break;
+    }
+    case BaseTaxPage::BindFloat:
+    case BaseTaxPage::BindString: {
+        auto* edit = static_cast<QLineEdit*>(b.widget);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, edit->text() == QLatin1String("7") ? "8" : "7");
+        QTest::keyClick(edit, Qt::Key_Return);
+        break;
+    }
+    default:
+        QFAIL(qPrintable(QStringLiteral("no edit for %1").arg(b.name)));
+    }
+}
+
+// Types into a line editor and ends the edit.
+void typeInto(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
 
 } // namespace
 
@@ -265,7 +473,8 @@ private slots:
                      label->objectName() + (wraps ? " wraps" : ""));
             QCOMPARE(label->margin(), wraps ? 1 : 0);
             QCOMPARE(label->minimumSize(), wraps ? QSize(std::get<1>(*wrap), std::get<2>(*wrap)) : QSize(0, 0));
-            QCOMPARE(label->frameShape(), label->objectName().startsWith("boxed") ? QFrame::Box : QFrame::NoFrame);
+            QCOMPARE(label->objectName() + (label->frameShape() == QFrame::Box ? " boxed" : ""),
+                     label->objectName() + (table.boxed.contains(label->objectName()) ? " boxed" : ""));
         }
         for (const QRadioButton* radio : page->findChildren<QRadioButton*>()) {
             QCOMPARE(radio->focusPolicy(), Qt::StrongFocus);
@@ -316,6 +525,100 @@ private slots:
         for (const CField* f : form.getFieldList())
             fields << f->objectName();
         QCOMPARE(shown, fields.mid(0, shown.size()));
+    }
+
+    // ---- Page 2
+
+    // 2A follows the greater of 280 and 285 once an edit ends; it takes no
+    // typing of its own.
+    void page2TaxableValue()
+    {
+        HostedPages h;
+        h.page(2)->show();
+        auto* taxable = h.widget<DoubleLineEdit>(2, "fld_TaxableValue");
+        QVERIFY(taxable->isReadOnly());
+        typeInto(h.widget<DoubleLineEdit>(2, "fld_280"), "200");
+        typeInto(h.widget<DoubleLineEdit>(2, "fld_285"), "300");
+        QCOMPARE(taxable->text(), QStringLiteral("300"));
+        QCOMPARE(h.form.fld_TaxableValue.m_val, 300.0);
+        typeInto(h.widget<DoubleLineEdit>(2, "fld_285"), "0");
+        QCOMPARE(taxable->text(), QStringLiteral("200"));
+        h.host->reports().clear();
+        typeInto(taxable, "999");
+        QCOMPARE(taxable->text(), QStringLiteral("200"));
+        QCOMPARE(h.form.fld_TaxableValue.m_val, 200.0);
+    }
+
+    // A typed percentage keeps its decimals, and 8C follows it.
+    void page2PercentagesKeepDecimals()
+    {
+        HostedPages h;
+        h.page(2)->show();
+        typeInto(h.widget<DoubleLineEdit>(2, "fld_280"), "200");
+        typeInto(h.widget<DoubleLineEdit>(2, "fld_265"), "33.5");
+        QCOMPARE(h.form.fld_265.m_val, 33.5);
+        QCOMPARE(h.form.fld_OwnerPcnt.m_val, 33.5);
+        QVERIFY(qFuzzyCompare(h.form.fld_TaxableAmount.m_val, 67.0));
+        QCOMPARE(h.widget<DoubleLineEdit>(2, "fld_265")->text(), QStringLiteral("33.5000"));
+        typeInto(h.widget<DoubleLineEdit>(2, "fld_275_4"), "12.125");
+        QCOMPARE(h.form.fld_275_4.m_val, 12.125);
+        for (int r = 1; r <= TaxData_UHT2900::OWNER_ROWS; ++r)
+            QCOMPARE(h.widget<DoubleLineEdit>(2, qPrintable(QStringLiteral("fld_275_%1").arg(r)))->decimals(),
+                     DoubleLineEdit::PERCENT_DECIMALS);
+        // Amounts keep the program's whole numbers.
+        QCOMPARE(h.widget<DoubleLineEdit>(2, "fld_280")->decimals(), 0);
+        // Nothing totals the owners' percentages.
+        typeInto(h.widget<DoubleLineEdit>(2, "fld_275_1"), "90");
+        QCOMPARE(h.form.fld_275_1.m_val, 90.0);
+        QCOMPARE(h.form.fld_265.m_val, 33.5);
+    }
+
+    void page2CheckBoxesStandAlone_data()
+    {
+        QTest::addColumn<QString>("box");
+        for (const char* name : {"fld_240", "fld_241", "fld_242", "fld_243", "fld_244", "fld_245", "fld_261",
+                                 "fld_262", "fld_263"})
+            QTest::newRow(name) << name;
+    }
+
+    // Ticking one type or kind of ownership leaves the others as they were.
+    void page2CheckBoxesStandAlone()
+    {
+        QFETCH(QString, box);
+        HostedPages h;
+        h.page(2)->show();
+        h.form.fld_241 = true;
+        h.form.fld_262 = true;
+        h.host->refresh();
+        const QVariantList before = formValues(h.form);
+        QTest::mouseClick(h.widget<StyledCheckBox>(2, qPrintable(box)), Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(changedFields(h.form, before), QStringList{box});
+    }
+
+    void editsChangeOnlyTheirField_data()
+    {
+        QTest::addColumn<int>("number");
+        for (int n : {3})
+            QTest::newRow(qPrintable(QStringLiteral("page %1").arg(n))) << n;
+    }
+
+    // No answer of these pages enables, hides or clears another entry, and
+    // nothing is computed from them.
+    void editsChangeOnlyTheirField()
+    {
+        QFETCH(int, number);
+        HostedPages h;
+        BaseTaxPage* page = h.page(number);
+        page->show();
+        for (const BaseTaxPage::Binding& b : page->bindings()) {
+            const QVariantList before = formValues(h.form);
+            editWidget(b);
+            QCOMPARE(changedFields(h.form, before), QStringList{b.name});
+            for (const QWidget* w : page->findChildren<QWidget*>()) {
+                QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+                QVERIFY2(w->isVisibleTo(page) || w->objectName().startsWith("qt_"), qPrintable(w->objectName()));
+            }
+        }
     }
 
     // ---- Page 1
