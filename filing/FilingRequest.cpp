@@ -170,7 +170,7 @@ int IndividualTaxData::writeRequestVars(FilingVarmap& vars)
         }
         if (!t183)
             return REQUEST_NO_T183;
-        formcalls::t1135Varmap(*t183, vars);
+        t183->fillT1135Varmap(vars);
         efile = true;
         requestWord = "efilerequest";
     }

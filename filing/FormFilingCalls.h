@@ -8,10 +8,9 @@
 
 // Calls of form operations that some form families are still being given
 // (the SERS content of the Schedule 89 and the T2054, the T2054's payment
-// test, the T183's filing keys). Each calls the operation where the form
-// class has it and otherwise does what a form without it does: no content,
-// no payment due, no keys. Once every family has its operation, callers call
-// it directly and this header goes.
+// test). Each calls the operation where the form class has it and otherwise
+// does what a form without it does: no content, no payment due. Once every
+// family has its operation, callers call it directly and this header goes.
 namespace formcalls {
 
 template <class Form, class = void>
@@ -34,16 +33,6 @@ struct HasPaymentDue<Form, std::void_t<decltype(std::declval<Form&>().hasPayment
 {
 };
 
-template <class Form, class = void>
-struct HasT1135Varmap : std::false_type
-{
-};
-template <class Form>
-struct HasT1135Varmap<Form, std::void_t<decltype(std::declval<Form&>().fillT1135Varmap(
-                                std::declval<FilingVarmap&>()))>> : std::true_type
-{
-};
-
 // Appends the form's SERS FieldCode elements; nothing for a form without them.
 template <class Form>
 void sersContent(Form& form, CString& xml, FilingVarmap& vars)
@@ -60,14 +49,6 @@ bool paymentDue(Form& form, double& amount)
         return form.hasPaymentDue(amount);
     else
         return false;
-}
-
-// The T183's keys of a trust's request.
-template <class Form>
-void t1135Varmap(Form& form, FilingVarmap& vars)
-{
-    if constexpr (HasT1135Varmap<Form>::value)
-        form.fillT1135Varmap(vars);
 }
 
 } // namespace formcalls

@@ -165,7 +165,8 @@ bool takeValue(StyledDateTimeEdit* edit, CDateTimeField* field)
 {
     if (edit->showsDateTime(field->m_val))
         return false;
-    field->m_val = edit->dateTimeValue();
+    // Through the field's assignment, which counts the change.
+    *field = edit->dateTimeValue();
     return true;
 }
 
@@ -220,13 +221,13 @@ void listBindings(std::vector<BaseTaxPage::Binding>& out, BaseTaxPage::BindingKi
 } // namespace
 
 BaseTaxPage::BaseTaxPage(int pageNo, CTaxData_Form* form, QWidget* parent)
-    : QWidget(parent), m_pForm(form), m_nPageNo(pageNo)
+    : QWidget(parent), m_pForm(form), m_pHost(parent), m_nPageNo(pageNo)
 {
     registerSignalTypes();
 }
 
 BaseTaxPage::BaseTaxPage(const char* name, CTaxData_Form* form, QWidget* parent)
-    : QWidget(parent), m_pForm(form), m_nPageNo(0), m_szName(QString::fromUtf8(name ? name : ""))
+    : QWidget(parent), m_pForm(form), m_pHost(parent), m_nPageNo(0), m_szName(QString::fromUtf8(name ? name : ""))
 {
     registerSignalTypes();
 }

@@ -4,6 +4,7 @@
 #include "tessary_global.h"
 
 #include <QMetaType>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -87,6 +88,10 @@ public:
     ~BaseTaxPage() override;
 
     CTaxData_Form* getForm() const { return m_pForm; }
+    // The parent the page was made with (the return view), which keeps
+    // receiving the page's requests after the scrolling frame reparents the
+    // page; null once that widget is gone.
+    QWidget* getHost() const { return m_pHost; }
     int getPageNo() const { return m_nPageNo; }
     // The tab title: "Page N", or the text the page was made with.
     QString getTitle() const;
@@ -166,6 +171,7 @@ protected:
     std::map<QPlainTextEdit*, CStringField*> m_multiLineFields;
 
     CTaxData_Form* m_pForm;
+    QPointer<QWidget> m_pHost;
     int m_nPageNo;
     QString m_szName;
 

@@ -2,21 +2,50 @@
 
 #include "CDateField.h"
 
+#include <limits>
+
 CDateTimeField::CDateTimeField(ENUMTYPE_FIELD_ATTR attr)
     : CTypedField(0, attr, 0, QDateTime())
 {
 }
 
+namespace {
+
+qint32 nextCount(qint32 count)
+{
+    return count == std::numeric_limits<qint32>::max() ? 0 : count + 1;
+}
+
+} // namespace
+
 CDateTimeField& CDateTimeField::operator=(const CDateTimeField& other)
 {
     m_val = other.m_val;
+    m_nSetCount = nextCount(m_nSetCount);
     return *this;
 }
 
 CDateTimeField& CDateTimeField::operator=(const QDateTime& value)
 {
     m_val = value;
+    m_nSetCount = nextCount(m_nSetCount);
     return *this;
+}
+
+bool CDateTimeField::setVariant(const QVariant& value)
+{
+    if (!CTypedField::setVariant(value))
+        return false;
+    m_nSetCount = nextCount(m_nSetCount);
+    return true;
+}
+
+void CDateTimeField::copyValue(const CField& other)
+{
+    if (other.kind() != kind())
+        return;
+    CTypedField::copyValue(other);
+    m_nSetCount = nextCount(m_nSetCount);
 }
 
 bool CDateTimeField::serializeValue(MyDataStream& ar, unsigned int)

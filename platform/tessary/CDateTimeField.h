@@ -18,6 +18,16 @@ public:
 
     bool IsValid() const { return m_val.isValid(); }
 
+    // How many times the value was set (assignment, a page edit, a copy from
+    // another field) since the field was made: 0 at first, back to 0 past the
+    // largest value. The T183 page prints it in its third document control
+    // number. It is kept beside the value only: never stored, printed or
+    // compared, and a field made as a copy starts from the copied count.
+    qint32 m_nSetCount = 0;
+
+    bool setVariant(const QVariant& value) override;
+    void copyValue(const CField& other) override;
+
     FieldKind kind() const override { return KindDateTime; }
     // The date as a date field stores it, then the time as milliseconds
     // since midnight, -1 for no time.

@@ -56,15 +56,31 @@ CString GetRawPhoneStr(const CString& phone, bool keepCountryCode)
     return digits;
 }
 
+namespace {
+
+QDateTime s_fixedTime;
+
+} // namespace
+
+QDateTime currentLocalTime()
+{
+    return s_fixedTime.isValid() ? s_fixedTime : QDateTime::currentDateTime();
+}
+
+void setFixedCurrentTime(const QDateTime& time)
+{
+    s_fixedTime = time;
+}
+
 void GetCurTime(CString& out, int)
 {
-    out = getCurTimeStr();
+    out = getCurTimeStr("yyMMddHHmmss");
 }
 
 CString getCurTimeStr(const char* format)
 {
     const QString pattern = format ? QString::fromUtf8(format) : QStringLiteral("yyyy-MM-dd HH:mm:ss");
-    return QLocale::c().toString(QDateTime::currentDateTime(), pattern);
+    return QLocale::c().toString(currentLocalTime(), pattern);
 }
 
 double myStringToDouble(const char* text)

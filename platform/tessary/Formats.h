@@ -4,6 +4,7 @@
 #include "tessary_global.h"
 
 #include <QDate>
+#include <QDateTime>
 
 // Date texts by format number:
 //   0        "MMM d, yyyy"   (Dec 31, 2024) for display
@@ -28,8 +29,16 @@ TESSARY_EXPORT CString GetCARawPostcode(const CString& postcode);
 // leading 1 of an eleven-digit North American number is dropped as well.
 TESSARY_EXPORT CString GetRawPhoneStr(const CString& phone, bool keepCountryCode);
 
-// The current local time as "yyyy-MM-dd HH:mm:ss". The option is kept for
-// callers that pass it; every value gives this form.
+// The current local time that GetCurTime and getCurTimeStr give: the system
+// clock, unless setFixedCurrentTime fixed it (a test does; an invalid time
+// gives the system clock back).
+TESSARY_EXPORT QDateTime currentLocalTime();
+TESSARY_EXPORT void setFixedCurrentTime(const QDateTime& time);
+
+// The current local time as "yyMMddHHmmss" (241231235959): its characters at
+// indexes 6, 8 and 9 (hours' tens, minutes) change within a day, which the
+// T183's document control numbers rely on. The option is kept for callers
+// that pass it; every value gives this form.
 TESSARY_EXPORT void GetCurTime(CString& out, int option);
 // The current local time in a QDateTime format, "yyyy-MM-dd HH:mm:ss" when no
 // format is given.

@@ -172,9 +172,9 @@ private slots:
                  0);
         const QString text = QString::fromUtf8(readAll(path));
         const QRegularExpression record(QStringLiteral(
-            "^Time: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\nName: Société Ltée\\nResult: Accepted\\n"
+            "^Time: \\d{12} \\nName: Société Ltée\\nResult: Accepted\\n"
             "Confirmation: AB123\\nMsg: ok\\n\\n\\n"
-            "Time: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\nName: Second\\nResult: Rejected\\n"
+            "Time: \\d{12} \\nName: Second\\nResult: Rejected\\n"
             "Confirmation: \\nMsg: line one\\n\\n\\n$"));
         QVERIFY2(record.match(text).hasMatch(), qPrintable(text));
     }

@@ -114,7 +114,8 @@ private slots:
             << "taxyear=2024|t1rq_request=request|softwareID=EX28|softwareRevDate=2025-02-10|ptnrshipID=<absent>";
         QTest::newRow("T1135 of a trust")
             << "T1135" << trust << false << "fld_ToDate=2023-06-30"
-            << "taxyear=2023|t1rq_request=efilerequest|softwareID=095|softwareRevDate=2025-03-14";
+            << "taxyear=2023|t1rq_request=efilerequest|softwareID=095|softwareRevDate=2025-03-14|"
+               "dcn=24|firstTimer=0|precntctcode=1|esigned=0";
         QTest::newRow("T1135 of a person")
             << "T1135" << person << false << ""
             << "taxyear=0|t1rq_request=request|softwareID=095M|softwareRevDate=2023-03-14|softwareRev=<absent>";

@@ -1,6 +1,7 @@
 #include "nr5/TaxData_NR5.h"
 
 #include "FormClassCheck.h"
+#include "GlobalTables.h"
 
 #include <QtTest>
 
@@ -9,7 +10,7 @@ class TestNR5 : public QObject
     Q_OBJECT
 
 private slots:
-    void fieldList() { testsupport::checkFormClass<TaxData_NR5>(194, 0); }
+    void fieldList() { testsupport::checkFormClass<TaxData_NR5>(FORM_NR5, 0); }
 };
 
 QTEST_APPLESS_MAIN(TestNR5)

@@ -1,6 +1,7 @@
 #include "t2200/TaxData_T2200Covid19.h"
 
 #include "FormClassCheck.h"
+#include "GlobalTables.h"
 
 #include <QtTest>
 
@@ -9,7 +10,7 @@ class TestT2200Covid19 : public QObject
     Q_OBJECT
 
 private slots:
-    void fieldList() { testsupport::checkFormClass<TaxData_T2200Covid19>(180, 0); }
+    void fieldList() { testsupport::checkFormClass<TaxData_T2200Covid19>(FORM_T2200, 0); }
 };
 
 QTEST_APPLESS_MAIN(TestT2200Covid19)

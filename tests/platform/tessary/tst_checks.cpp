@@ -165,9 +165,22 @@ private slots:
     {
         CString now;
         GetCurTime(now, 0);
-        QVERIFY(QDateTime::fromString(now, QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid());
+        QVERIFY(QDateTime::fromString(now, QStringLiteral("yyMMddHHmmss")).isValid());
         QVERIFY(QDateTime::fromString(getCurTimeStr(), QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid());
         QCOMPARE(QString(getCurTimeStr("yyyy")), QString::number(QDate::currentDate().year()));
+    }
+
+    // A fixed time stands for the clock in both texts until it is lifted.
+    void fixedCurrentTime()
+    {
+        setFixedCurrentTime(QDateTime(QDate(2024, 3, 7), QTime(13, 5, 9)));
+        CString now;
+        GetCurTime(now, 7);
+        QCOMPARE(QString(now), QStringLiteral("240307130509"));
+        QCOMPARE(QString(getCurTimeStr()), QStringLiteral("2024-03-07 13:05:09"));
+        QCOMPARE(currentLocalTime(), QDateTime(QDate(2024, 3, 7), QTime(13, 5, 9)));
+        setFixedCurrentTime(QDateTime());
+        QVERIFY(qAbs(currentLocalTime().secsTo(QDateTime::currentDateTime())) < 60);
     }
 
     void numbers_data()
