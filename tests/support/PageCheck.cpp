@@ -505,7 +505,12 @@ QStringList pageEditProblems(PageHost& host, BaseTaxPage& page)
 
 void checkFormPages(CTaxData_Form& form, int expectedPages)
 {
-    PageHost host(form);
+    checkFormPages(form, expectedPages, PageHost::formsOwnPages(form));
+}
+
+void checkFormPages(CTaxData_Form& form, int expectedPages, const PageHost::PageMaker& make)
+{
+    PageHost host(form, make);
     QStringList problems = pageBuildProblems(host, expectedPages);
     for (BaseTaxPage* page : host.pages()) {
         QStringList pageProblems = pageBindingProblems(*page);
