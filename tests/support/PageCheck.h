@@ -53,6 +53,11 @@ void checkFormPages(CTaxData_Form& form, int expectedPages);
 // no getUIPages creates; the maker returns 1, as getUIPages does.
 void checkFormPages(CTaxData_Form& form, int expectedPages, const PageHost::PageMaker& make);
 
+// getUIPages on a list that holds a page already, twice: each call returns 1
+// and appends one new page of the class, numbered pageNo, made for the form
+// with the given parent, behind what the list held.
+void checkGetUIPagesAppends(CTaxData_Form& form, const char* pageClass, int pageNo);
+
 // The texts of a page by object name: labels (their text), buttons and
 // check boxes (their text), date editors (their display format).
 QMap<QString, QString> pageTexts(const QWidget* page);

@@ -2,13 +2,9 @@
 
 #include "FormClassCheck.h"
 #include "FormFieldCheck.h"
-#include "PageHost.h"
-
-#include "BaseTaxPage.h"
+#include "PageCheck.h"
 
 #include <QtTest>
-
-#include <memory>
 
 using namespace testsupport;
 
@@ -93,19 +89,7 @@ private slots:
     void computesAndChecksNothing()
     {
         QFETCH(int, seed);
-        TaxData_NR5 form;
-        if (seed)
-            fillFormFields(form, seed);
-        const QVariantList before = formValues(form);
-        std::list<CString> messages{CString("earlier")};
-        QCOMPARE(form.Validate(0, messages), 0);
-        QCOMPARE(messages.size(), size_t(1));
-        QCOMPARE(form.Calculate01(), 0);
-        QCOMPARE(form.Calculate(), 0);
-        NetfileGenObjParamStru param;
-        form.WriteNetfile(0, param);
-        QCOMPARE(param.nFormCount, 0);
-        QCOMPARE(changedFields(form, before), QStringList());
+        checkHoldsDataOnly<TaxData_NR5>(seed);
     }
 
     // Each call appends one page of its own, numbered 1, behind those the
@@ -113,23 +97,7 @@ private slots:
     void getUIPagesAppendsOnePage()
     {
         TaxData_NR5 form;
-        QWidget parent;
-        std::list<BaseTaxPage*> pages{new BaseTaxPage(7, nullptr, &parent)};
-        QCOMPARE(form.getUIPages(pages, &parent), 1);
-        QCOMPARE(pages.size(), size_t(2));
-        QCOMPARE(form.getUIPages(pages, &parent), 1);
-        QCOMPARE(pages.size(), size_t(3));
-        auto it = pages.begin();
-        QCOMPARE((*it)->getPageNo(), 7);
-        BaseTaxPage* first = *++it;
-        BaseTaxPage* second = *++it;
-        QVERIFY(first != second);
-        for (BaseTaxPage* page : {first, second}) {
-            QCOMPARE(page->metaObject()->className(), "TaxForm_NR5_tab1");
-            QCOMPARE(page->getPageNo(), 1);
-            QCOMPARE(page->getForm(), &form);
-            QCOMPARE(page->parentWidget(), &parent);
-        }
+        checkGetUIPagesAppends(form, "TaxForm_NR5_tab1", 1);
     }
 };
 

@@ -140,15 +140,6 @@ QStringList boundNames(const BaseTaxPage& page)
     return names;
 }
 
-void compareLayout(const QWidget* page, const QStringList& expected)
-{
-    const QStringList seen = describeLayout(page);
-    for (int k = 0; k < qMin(seen.size(), expected.size()); ++k)
-        QCOMPARE(seen.at(k), expected.at(k));
-    QCOMPARE(seen.size(), expected.size());
-    QCOMPARE(childWidgetNames(page), layoutWidgetNames(page));
-}
-
 } // namespace
 
 class TestNR5Pages : public QObject
@@ -188,8 +179,8 @@ private slots:
                 QCOMPARE(edit->focusPolicy(), Qt::StrongFocus);
             }
         }
-        compareLayout(&page1, identificationLayout());
-        compareLayout(&page2, certificationLayout());
+        checkLayout(&page1, identificationLayout());
+        checkLayout(&page2, certificationLayout());
         QCOMPARE(page1.findChild<CT1ComboBox*>("fld_country")->focusPolicy(), Qt::TabFocus);
         QVERIFY(page1.findChild<StringLineEdit*>("fld_phone")->inputMask().isEmpty());
     }

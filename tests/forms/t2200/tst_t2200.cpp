@@ -136,41 +136,15 @@ private slots:
     void computesAndChecksNothing()
     {
         QFETCH(int, seed);
-        TaxData_T2200Covid19 form;
-        if (seed)
-            fillFormFields(form, seed);
-        const QVariantList before = formValues(form);
-        std::list<CString> messages{CString("earlier")};
-        QCOMPARE(form.Validate(0, messages), 0);
-        QCOMPARE(messages.size(), size_t(1));
-        QCOMPARE(form.Calculate01(), 0);
-        QCOMPARE(form.Calculate(), 0);
-        NetfileGenObjParamStru param;
-        form.WriteNetfile(0, param);
-        QCOMPARE(param.nFormCount, 0);
-        QCOMPARE(changedFields(form, before), QStringList());
+        checkHoldsDataOnly<TaxData_T2200Covid19>(seed);
     }
 
-    // Each call appends one page of its own, numbered 2.
+    // Each call appends one page of its own, numbered 2, behind those the
+    // list held.
     void getUIPagesAppendsPageTwo()
     {
         TaxData_T2200Covid19 form;
-        QWidget parent;
-        std::list<BaseTaxPage*> pages{new BaseTaxPage(1, nullptr, &parent)};
-        QCOMPARE(form.getUIPages(pages, &parent), 1);
-        QCOMPARE(form.getUIPages(pages, &parent), 1);
-        QCOMPARE(pages.size(), size_t(3));
-        auto it = pages.begin();
-        BaseTaxPage* first = *++it;
-        BaseTaxPage* second = *++it;
-        QVERIFY(first != second);
-        for (BaseTaxPage* page : {first, second}) {
-            QCOMPARE(page->metaObject()->className(), kPageClass);
-            QCOMPARE(page->getPageNo(), 2);
-            QCOMPARE(page->getTitle(), QStringLiteral("Page 2"));
-            QCOMPARE(page->getForm(), &form);
-            QCOMPARE(page->parentWidget(), &parent);
-        }
+        checkGetUIPagesAppends(form, "TaxForm_T2200Covid19_tab1", 2);
     }
 
     void pageChecks()
@@ -187,12 +161,7 @@ private slots:
         QCOMPARE(page.windowTitle(), QString::fromLatin1(kPageClass));
         QCOMPARE(page.size(), QSize(735, 630));
         QVERIFY(!page.autoFillBackground());
-        const QStringList seen = describeLayout(&page);
-        const QStringList expected = t2200Layout();
-        for (int k = 0; k < qMin(seen.size(), expected.size()); ++k)
-            QCOMPARE(seen.at(k), expected.at(k));
-        QCOMPARE(seen.size(), expected.size());
-        QCOMPARE(childWidgetNames(&page), layoutWidgetNames(&page));
+        checkLayout(&page, t2200Layout());
         // The three empty labels keep their names.
         for (const char* name : {"label8", "label9", "label10"})
             QVERIFY2(page.findChild<QLabel*>(name)->text().isEmpty(), name);
