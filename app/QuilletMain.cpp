@@ -1,6 +1,7 @@
 #include "QuilletMain.h"
 
 #include "MainWindow.h"
+#include "Messages.h"
 #include "SingleInstanceGuard.h"
 #include "TabWndApp.h"
 

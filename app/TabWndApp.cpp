@@ -10,15 +10,12 @@
 #include "MainWindow.h"
 #include "MessageSink.h"
 
-#include <QCursor>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <vector>
-
-QString appTitle;
 
 namespace {
 
@@ -33,26 +30,6 @@ bool appendToFile(const QString& path, const QByteArray& text)
     file.write(text);
     file.close();
     return true;
-}
-
-MessageRequest boxRequest(MessageRequest::Kind kind, const QString& text, QWidget* parent,
-                          QMessageBox::StandardButtons buttons)
-{
-    MessageRequest request;
-    request.kind = kind;
-    request.parent = parent;
-    request.title = appTitle;
-    request.text = text;
-    request.buttons = buttons;
-    request.defaultButton = QMessageBox::NoButton;
-    return request;
-}
-
-QWidget* parentOrMainWindow(QWidget* parent)
-{
-    if (parent)
-        return parent;
-    return theApp() ? theApp()->mainWindow : nullptr;
 }
 
 // One stored preference and the member it feeds.
@@ -173,10 +150,10 @@ int TabWndApp::initialize()
     CString dbPath = commonDir;
     openDatabase(dbPath);
     if (!dbManager.isOpened()) {
-        MessageRequest request = boxRequest(MessageRequest::Critical,
-                                            QStringLiteral("Program cannot read/write config file %1.").arg(dbPath),
-                                            nullptr, QMessageBox::Ok);
+        MessageRequest request;
+        request.kind = MessageRequest::Critical;
         request.title = tr("Error");
+        request.text = QStringLiteral("Program cannot read/write config file %1.").arg(dbPath);
         sendMessage(request);
         return 101;
     }
@@ -446,32 +423,4 @@ int TabWndApp::deleteReturnFile(const QModelIndex& index)
     QFile::remove(entry->getFilePath());
     delete entry;
     return 1;
-}
-
-int showInfoMessage(const QString& text, QWidget* parent)
-{
-    sendMessage(boxRequest(MessageRequest::Information, text, parentOrMainWindow(parent), QMessageBox::Ok));
-    return 1;
-}
-
-bool askYesNo(const QString& text, QWidget* parent)
-{
-    const QMessageBox::StandardButton answer = sendMessage(
-        boxRequest(MessageRequest::Question, text, parentOrMainWindow(parent), QMessageBox::Yes | QMessageBox::No));
-    return answer == QMessageBox::Yes || answer == QMessageBox::Ok;
-}
-
-QMessageBox::StandardButton askQuestion(const QString& text, QWidget* parent, QMessageBox::StandardButtons buttons)
-{
-    return sendMessage(boxRequest(MessageRequest::Question, text, parent, buttons));
-}
-
-void showWaitCursor()
-{
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-}
-
-void restoreWaitCursor()
-{
-    QGuiApplication::restoreOverrideCursor();
 }

@@ -3,6 +3,7 @@
 #include "CSqliteDBManager.h"
 #include "CString.h"
 #include "CT1AppConfig.h"
+#include "Messages.h"
 #include "ListEntityEntriesModel.h"
 #include "ReturnFileEntriesModel.h"
 #include "SecretStore.h"
@@ -105,19 +106,3 @@ private:
 
 // The application object; null until TabWndApp::instance has run.
 TabWndApp* theApp();
-
-// Title of every message box: "Quillet", with " - Testing" in testing mode.
-extern QString appTitle;
-
-// Information box with one Ok button over the parent, or over the main window
-// when the parent is null; always 1.
-int showInfoMessage(const QString& text, QWidget* parent = nullptr);
-// Yes/No question over the parent or the main window; true only for Yes (or Ok).
-bool askYesNo(const QString& text, QWidget* parent = nullptr);
-// Question with the caller's buttons over exactly the given parent.
-QMessageBox::StandardButton askQuestion(const QString& text, QWidget* parent,
-                                        QMessageBox::StandardButtons buttons);
-
-// The wait cursor around a lengthy operation; the two calls always pair.
-void showWaitCursor();
-void restoreWaitCursor();

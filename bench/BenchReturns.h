@@ -5,6 +5,7 @@
 #include "CFloatField.h"
 #include "EntityEntry.h"
 #include "FormEntry.h"
+#include "GlobalTables.h"
 #include "IndividualTaxData.h"
 
 #include <memory>
@@ -22,10 +23,10 @@ inline std::unique_ptr<IndividualTaxData> bigT106Return()
     auto doc = std::make_unique<IndividualTaxData>(&corp, 0);
     doc->startNewT106();
     for (int i = 1; i < kSlips; ++i)
-        doc->addForm(183, 0, true, 0);
+        doc->addForm(FORM_T106_SLIP, 0, true, 0);
     double amount = 1.0;
     for (const FormEntry* entry : doc->getForms()) {
-        if (entry->formType != 183)
+        if (entry->formType != FORM_T106_SLIP)
             continue;
         for (CField* field : entry->form->getFieldList()) {
             if (field->kind() == CField::KindFloat)

@@ -10,6 +10,7 @@
 #include "CPercentField.h"
 #include "CStringField.h"
 #include "FormEntry.h"
+#include "GlobalTables.h"
 #include "IndividualTaxData.h"
 
 #include <benchmark/benchmark.h>
@@ -44,7 +45,7 @@ void BM_ReadEverySlipField(benchmark::State& state)
     for (auto _ : state) {
         double total = 0.0;
         for (const FormEntry* entry : doc->getForms()) {
-            if (entry->formType != 183)
+            if (entry->formType != FORM_T106_SLIP)
                 continue;
             for (const CField* field : entry->form->getFieldList())
                 total += readField(field);

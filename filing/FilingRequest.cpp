@@ -8,6 +8,7 @@
 #include "GlobalTables.h"
 #include "LocalFormsInfo.h"
 #include "SoftwareCode.h"
+#include "Messages.h"
 #include "TabWndApp.h"
 #include "TemplateExpansion.h"
 #include "XmlWriters.h"

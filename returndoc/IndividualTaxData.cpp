@@ -13,6 +13,7 @@
 #include "MyDataStream.h"
 #include "SoftwareCode.h"
 #include "TabWndApp.h"
+#include "WaitCursor.h"
 
 #include "TaxData_RC59Base.h"
 #include "TaxData_RC59_e.h"
@@ -83,16 +84,6 @@ int periodFilingInfo(const Form& form, int infoId, CString& out)
 
 // The second part of a business number the program files a corporation with.
 const char* const kFirstAccount = "0001";
-
-// The wait cursor for as long as the object lives, however the scope is left.
-class WaitCursor
-{
-public:
-    WaitCursor() { showWaitCursor(); }
-    ~WaitCursor() { restoreWaitCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 void refuseReturnFile()
 {

@@ -9,10 +9,13 @@
 #include "CPercentField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "FilingVarmap.h"
+#include "T1134NamesSearch.h"
 
 #include <QDate>
 
-struct struct_t1134_names_search;
+#include <map>
+#include <string>
 
 // The fields of the T1134 summary in their stored order, as one list that
 // declares and registers them. F(kind, name, length): kind S a text of that
@@ -272,6 +275,34 @@ public:
     // names search, in that order; returns the number of affiliates the
     // search then holds.
     int _composeFrgnAffNamesMap(struct_t1134_names_search& search);
+
+    // The summary's share of the T1134 e-file request. The template part
+    // "t1134part1", expanded with getXmlMapVars's keys, opens the return and
+    // the summary elements and holds everything before Section 3; then
+    // getXmlContent appends Section 3 and closes the summary. Both use the
+    // request's names search: getXmlMapVars composes the summary's names into
+    // it (after the supplements' names), everything later only looks numbers
+    // up. Every text from the user is escaped for XML exactly once, in a map
+    // value or by the element writers.
+
+    // The keys of "t1134part1" (at most 25); returns 0.
+    int getXmlMapVars(FilingVarmap& vars, struct_t1134_names_search& search);
+    // Section 3 Parts A to E, then the summary's closing tag; returns 0.
+    int getXmlContent(CString& out, struct_t1134_names_search& search);
+    // Part A, the group members, only on a form filed for a group; returns 0.
+    int xml_Content_Sec3PartA(CString& out, struct_t1134_names_search& search);
+    // Part B; returns the number of rows written.
+    int xml_Content_Sec3PartB(CString& out);
+    // Parts C, D and E; each returns 0.
+    int xml_Content_Sec3PartC(CString& out, struct_t1134_names_search& search);
+    int xml_Content_Sec3PartD(CString& out, struct_t1134_names_search& search);
+    int xml_Content_Sec3PartE(CString& out, struct_t1134_names_search& search);
+    // The group-list fragment: each Part B account number, numbered from 1
+    // like the Part B rows; returns 0.
+    int xml_FillGroupList(CString& out);
+    // The foreign-affiliate list fragment: every entry of the map in key
+    // order with its number; returns 0.
+    static int xml_FillFrgnAffList(std::map<std::string, struct_frgn_aff_name_seqid>& affiliates, CString& out);
 
     // The year of fld_todate; 0 without a valid date.
     int getTaxYear() const;

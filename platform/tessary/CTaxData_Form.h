@@ -18,7 +18,7 @@ class EntityEntry;
 class MyDataStream;
 class QWidget;
 
-// Form type codes (101 T1135, 182 T106 summary, ...) and province codes.
+// Form type codes (FormType, GlobalTables.h) and province codes.
 typedef int ENUMTYPE_FORM;
 typedef int ENUMTYPE_PROVINCE;
 

@@ -2,6 +2,7 @@
 // welcome view and the return views use them.
 
 #include "DatabaseCheck.h"
+#include "GlobalTables.h"
 #include "RecordingMessageSink.h"
 #include "TabWndApp.h"
 
@@ -102,13 +103,13 @@ private slots:
         // same record is found.
         const QString first = touch(dir + QStringLiteral("/first.qlt"));
         QCOMPARE(app->findReturnFileId(uid, first), 0);
-        const int firstId = app->saveReturnFileRecord(uid, 0, 182, first);
+        const int firstId = app->saveReturnFileRecord(uid, 0, FORM_T106_SUMMARY, first);
         QVERIFY(firstId > 0);
         QCOMPARE(app->findReturnFileId(uid, first), firstId);
         const QString second = touch(dir + QStringLiteral("/second.qlt"));
-        const int secondId = app->saveReturnFileRecord(uid, 0, 177, second);
+        const int secondId = app->saveReturnFileRecord(uid, 0, FORM_T1134, second);
         const QString gone = dir + QStringLiteral("/gone.qlt");
-        const int goneId = app->saveReturnFileRecord(uid, 0, 195, gone);
+        const int goneId = app->saveReturnFileRecord(uid, 0, FORM_SCH89, gone);
         QVERIFY(sqlExec(QStringLiteral("update tb_otherforms set AccessTime='2024-01-01 00:00:00'")));
 
         ReturnFileEntriesModel* model = app->loadReturnFiles(&owner);

@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 #include "RecordingMessageSink.h"
 #include "TabWndApp.h"
+#include "WaitCursor.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,6 +134,23 @@ private slots:
         restoreWaitCursor();
         QVERIFY(QGuiApplication::overrideCursor());
         restoreWaitCursor();
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // The scoped wait cursor is gone however its scope is left.
+    void waitCursorForAScope()
+    {
+        const auto throwing = [] {
+            WaitCursor wait;
+            QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            throw std::runtime_error("left early");
+        };
+        QVERIFY_EXCEPTION_THROWN(throwing(), std::runtime_error);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        {
+            WaitCursor wait;
+            QVERIFY(QGuiApplication::overrideCursor());
+        }
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 

@@ -4,6 +4,7 @@
 #include "CSqliteDBManager.h"
 #include "DatabaseCheck.h"
 #include "EntityEntry.h"
+#include "GlobalTables.h"
 #include "ListEntityEntriesModel.h"
 #include "ReturnFileEntriesModel.h"
 
@@ -156,7 +157,7 @@ private slots:
         Entry e(person(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("046454286")));
         const int id = m_db->saveEntity(e.get());
         QVERIFY(id > 0);
-        QVERIFY(m_db->insertOtherForm(id, 182, QStringLiteral("/r/a.qlt")) > 0);
+        QVERIFY(m_db->insertOtherForm(id, FORM_T106_SUMMARY, QStringLiteral("/r/a.qlt")) > 0);
         m_db->setConfigValue("FontSize", QStringLiteral("11"), 0);
         QCOMPARE(reopen(), 0);
 
@@ -442,7 +443,7 @@ private slots:
     {
         Entry e(person(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("046454286")));
         const int id = m_db->saveEntity(e.get());
-        m_db->insertOtherForm(id, 182, QStringLiteral("/r/a.qlt"));
+        m_db->insertOtherForm(id, FORM_T106_SUMMARY, QStringLiteral("/r/a.qlt"));
         QCOMPARE(m_db->deleteEntity(e.get()), 0);
         QCOMPARE(sqlRows(QStringLiteral("select count(*) from tb_taxpayers")), QStringList{QStringLiteral("0")});
         QCOMPARE(sqlRows(QStringLiteral("select uid from tb_otherforms")), QStringList{QString::number(id)});
@@ -455,10 +456,10 @@ private slots:
     {
         EntityEntry owner(5);
         EntityEntry other(6);
-        const int a = m_db->insertOtherForm(5, 182, QStringLiteral("/r/a.qlt"));
-        const int b = m_db->insertOtherForm(5, 177, QStringLiteral("/r/b.qlt"));
-        const int c = m_db->insertOtherForm(5, 195, QStringLiteral("/r/c.qlt"));
-        m_db->insertOtherForm(6, 195, QStringLiteral("/r/other.qlt"));
+        const int a = m_db->insertOtherForm(5, FORM_T106_SUMMARY, QStringLiteral("/r/a.qlt"));
+        const int b = m_db->insertOtherForm(5, FORM_T1134, QStringLiteral("/r/b.qlt"));
+        const int c = m_db->insertOtherForm(5, FORM_SCH89, QStringLiteral("/r/c.qlt"));
+        m_db->insertOtherForm(6, FORM_SCH89, QStringLiteral("/r/other.qlt"));
         QVERIFY(sqlExec(QStringLiteral("update tb_otherforms set AccessTime='2024-05-01 10:00:00'")));
         QVERIFY(sqlExec(QStringLiteral("update tb_otherforms set AccessTime='2024-04-01 10:00:00', Note='a note' "
                                        "where id=%1").arg(b)));
@@ -467,14 +468,14 @@ private slots:
         QCOMPARE(m_db->loadOtherForms(&model, &owner), 3);
         QCOMPARE(ids(model), (QList<int>{c, a, b}));  // same time: higher id first
         const ReturnFileEntry* last = model.getEntry(model.index(2, 0));
-        QCOMPARE(last->formType, 177);
+        QCOMPARE(last->formType, int(FORM_T1134));
         QCOMPARE(last->filePath, QStringLiteral("/r/b.qlt"));
         QCOMPARE(last->note, QStringLiteral("a note"));
         QCOMPARE(last->accessTime, QStringLiteral("2024-04-01 10:00:00"));
         QVERIFY(model.getEntry(model.index(0, 0))->note.isEmpty());
 
         // Saving an existing record refreshes its time and puts it on top.
-        QCOMPARE(m_db->saveOtherForm(5, b, 177, QStringLiteral("/r/b.qlt")), b);
+        QCOMPARE(m_db->saveOtherForm(5, b, FORM_T1134, QStringLiteral("/r/b.qlt")), b);
         QCOMPARE(m_db->loadOtherForms(&model, &owner), 3);
         QCOMPARE(ids(model), (QList<int>{b, c, a}));
 
@@ -489,10 +490,10 @@ private slots:
 
     void returnFileRecordsAreFoundByExactPath()
     {
-        const int id = m_db->saveOtherForm(5, 0, 182, QStringLiteral("/r/Return.qlt"));
+        const int id = m_db->saveOtherForm(5, 0, FORM_T106_SUMMARY, QStringLiteral("/r/Return.qlt"));
         QVERIFY(id > 0);
         QCOMPARE(sqlRows(QStringLiteral("select uid, swVersion, idformtype, filepath, Note from tb_otherforms")),
-                 QStringList{QStringLiteral("5|2024|182|/r/Return.qlt|<null>")});
+                 QStringList{QStringLiteral("5|2024|%1|/r/Return.qlt|<null>").arg(FORM_T106_SUMMARY)});
         QCOMPARE(m_db->findOtherFormId(5, QStringLiteral("/r/Return.qlt")), id);
         QCOMPARE(m_db->findOtherFormId(5, QStringLiteral("/r/return.qlt")), 0);
         QCOMPARE(m_db->findOtherFormId(5, QStringLiteral("/r//Return.qlt")), 0);
@@ -501,7 +502,7 @@ private slots:
 
         // A record deleted meanwhile: the save changes and creates nothing.
         QCOMPARE(m_db->deleteOtherForm(id), 0);
-        QCOMPARE(m_db->saveOtherForm(5, id, 182, QStringLiteral("/r/Return.qlt")), id);
+        QCOMPARE(m_db->saveOtherForm(5, id, FORM_T106_SUMMARY, QStringLiteral("/r/Return.qlt")), id);
         QCOMPARE(sqlRows(QStringLiteral("select count(*) from tb_otherforms")), QStringList{QStringLiteral("0")});
     }
 };

@@ -1,5 +1,7 @@
 #include "SoftwareCode.h"
 
+#include "GlobalTables.h"
+
 #include <QtTest>
 
 class TestSoftwareCode : public QObject
@@ -14,20 +16,20 @@ private slots:
         QTest::addColumn<int>("entityType");
         QTest::addColumn<QString>("expected");
         // A trust comes first, then the RC59 forms and corporations.
-        QTest::newRow("trust T1135") << true << 101 << 8 << "095";
-        QTest::newRow("trust RC59") << false << 184 << 8 << "095";
-        QTest::newRow("trust T1134") << true << 177 << 8 << "095";
-        QTest::newRow("RC59 person") << false << 184 << 1 << "EX28";
-        QTest::newRow("RC59X partnership") << true << 185 << 4 << "EX28";
-        QTest::newRow("corporation T1135") << true << 101 << 2 << "EX28";
-        QTest::newRow("corporation T1134") << false << 177 << 2 << "EX28";
-        QTest::newRow("corporation T106") << false << 182 << 2 << "EX28";
-        QTest::newRow("person T1134 e-filed") << true << 177 << 1 << "095Y";
-        QTest::newRow("person T1134 on paper") << false << 177 << 1 << "095W";
-        QTest::newRow("partnership T1135 e-filed") << true << 101 << 4 << "095K";
-        QTest::newRow("partnership T1135 on paper") << false << 101 << 4 << "095M";
-        QTest::newRow("person T106") << true << 182 << 1 << "007?";
-        QTest::newRow("person T1013") << false << 117 << 1 << "007?";
+        QTest::newRow("trust T1135") << true << int(FORM_T1135) << 8 << "095";
+        QTest::newRow("trust RC59") << false << int(FORM_RC59) << 8 << "095";
+        QTest::newRow("trust T1134") << true << int(FORM_T1134) << 8 << "095";
+        QTest::newRow("RC59 person") << false << int(FORM_RC59) << 1 << "EX28";
+        QTest::newRow("RC59X partnership") << true << int(FORM_RC59X) << 4 << "EX28";
+        QTest::newRow("corporation T1135") << true << int(FORM_T1135) << 2 << "EX28";
+        QTest::newRow("corporation T1134") << false << int(FORM_T1134) << 2 << "EX28";
+        QTest::newRow("corporation T106") << false << int(FORM_T106_SUMMARY) << 2 << "EX28";
+        QTest::newRow("person T1134 e-filed") << true << int(FORM_T1134) << 1 << "095Y";
+        QTest::newRow("person T1134 on paper") << false << int(FORM_T1134) << 1 << "095W";
+        QTest::newRow("partnership T1135 e-filed") << true << int(FORM_T1135) << 4 << "095K";
+        QTest::newRow("partnership T1135 on paper") << false << int(FORM_T1135) << 4 << "095M";
+        QTest::newRow("person T106") << true << int(FORM_T106_SUMMARY) << 1 << "007?";
+        QTest::newRow("person T1013") << false << int(FORM_T1013) << 1 << "007?";
         QTest::newRow("no taxpayer kind") << true << 0 << 0 << "007?";
     }
 

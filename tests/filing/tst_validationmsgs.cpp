@@ -26,14 +26,17 @@ namespace {
 const QString kHeadingColour = "#ff3566";
 
 // Records from "kind:formType:count,..." with messages "m1" ... "mN".
+// A record list from "kind:form:count,...": the form "summary" or "slip"
+// (the T106 forms) or a number.
 ValidationRecords makeRecords(const QString& spec)
 {
+    const QMap<QString, int> forms = {{"summary", FORM_T106_SUMMARY}, {"slip", FORM_T106_SLIP}};
     ValidationRecords records;
     for (const QString& part : spec.split(',', Qt::SkipEmptyParts)) {
         const QStringList v = part.split(':');
         auto* record = new ValidationRecord;
         record->kind = v.at(0).toInt();
-        record->formType = v.at(1).toInt();
+        record->formType = forms.value(v.at(1), v.at(1).toInt());
         for (int i = 1; i <= v.at(2).toInt(); ++i)
             record->messages.push_back(CString(QStringLiteral("m%1").arg(i)));
         records.push_back(record);
@@ -144,18 +147,18 @@ private slots:
 
         QTest::newRow("no records") << "" << QStringList();
         QTest::newRow("one form, 9 messages")
-            << "2:182:9" << (QStringList{first, forms, heading(summary, 9)} + numbered(9) + QStringList{""});
+            << "2:summary:9" << (QStringList{first, forms, heading(summary, 9)} + numbered(9) + QStringList{""});
         QTest::newRow("one form, 10 messages")
-            << "2:183:10" << (QStringList{first, forms, heading(slip, 10)} + numbered(10) + QStringList{""});
+            << "2:slip:10" << (QStringList{first, forms, heading(slip, 10)} + numbered(10) + QStringList{""});
         QTest::newRow("100 messages keep every digit")
-            << "2:182:100" << (QStringList{first, forms, heading(summary, 100)} + numbered(100) + QStringList{""});
+            << "2:summary:100" << (QStringList{first, forms, heading(summary, 100)} + numbered(100) + QStringList{""});
         QTest::newRow("kinds 2, 1, 2: three sections")
-            << "2:182:1,1:183:2,2:183:1"
+            << "2:summary:1,1:slip:2,2:slip:1"
             << (QStringList{first, forms, heading(summary, 1)} + numbered(1) + QStringList{"", slips} +
                 QStringList{heading(slipKind, 2)} + numbered(2) + QStringList{"", forms, heading(slip, 1)} +
                 numbered(1) + QStringList{""});
         QTest::newRow("two forms in one section")
-            << "2:182:1,2:183:1"
+            << "2:summary:1,2:slip:1"
             << (QStringList{first, forms, heading(summary, 1)} + numbered(1) + QStringList{"", heading(slip, 1)} +
                 numbered(1) + QStringList{""});
         QTest::newRow("cross-form and spouse: sections, no headings")
@@ -163,9 +166,9 @@ private slots:
             << (QStringList{first, "------- Cross Tax Forms Validation -------"} + numbered(2) +
                 QStringList{"", "------- Spouse-Return Validation -------"} + numbered(1) + QStringList{""});
         QTest::newRow("unknown kind: no section, no heading")
-            << "7:182:2" << (QStringList{first} + numbered(2) + QStringList{""});
+            << "7:summary:2" << (QStringList{first} + numbered(2) + QStringList{""});
         QTest::newRow("a record without messages is passed over")
-            << "2:182:0,4:0:1" << (QStringList{first, "------- Cross Tax Forms Validation -------"} + numbered(1) +
+            << "2:summary:0,4:0:1" << (QStringList{first, "------- Cross Tax Forms Validation -------"} + numbered(1) +
                                    QStringList{""});
     }
 
@@ -225,7 +228,7 @@ private slots:
 
     void setPageTwiceLeavesOneTab()
     {
-        ValidationRecords list = makeRecords("2:182:2");
+        ValidationRecords list = makeRecords("2:summary:2");
         DlgValidationMsgs dialog(nullptr);
         dialog.setPage("Errors", list);
         dialog.setPage("Again", list);

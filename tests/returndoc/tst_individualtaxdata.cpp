@@ -2,6 +2,7 @@
 #include "CNetfileGenObj.h"
 #include "CSetCoupledFlagObj.h"
 #include "FormEntry.h"
+#include "GlobalTables.h"
 #include "IndividualTaxData.h"
 #include "ReturnTestData.h"
 
@@ -15,8 +16,8 @@ using namespace returntest;
 
 namespace {
 
-const int kSummary = 182;
-const int kSlip = 183;
+const int kSummary = FORM_T106_SUMMARY;
+const int kSlip = FORM_T106_SLIP;
 
 // A visitor that records what the walk hands it and stops at a given visit.
 class RecordingVisitor : public CEnumTaxFormObj
@@ -208,7 +209,7 @@ private slots:
         QTest::newRow("by instance id") << kSlip << 3 << 2;
         QTest::newRow("by instance id, type matters") << kSummary << 3 << -1;
         QTest::newRow("unknown instance id") << kSlip << 99 << -1;
-        QTest::newRow("type not held") << 177 << 0 << -1;
+        QTest::newRow("type not held") << int(FORM_T1134) << 0 << -1;
     }
 
     void findForm()
@@ -306,9 +307,9 @@ private slots:
 
         auto trust = taxpayer(EntityEntry::ENTITY_TRUST);
         IndividualTaxData copy(trust.get(), 5);
-        copy.addForm(101, 0, true, 0);
-        copy.addForm(101, 0, true, 0);
-        copy.addForm(101, 0, true, 0);
+        copy.addForm(FORM_T1135, 0, true, 0);
+        copy.addForm(FORM_T1135, 0, true, 0);
+        copy.addForm(FORM_T1135, 0, true, 0);
         QPointer<CTaxData_Form> old = copy.getForms().front()->form;
         const int nextBefore = copy.getNextInstanceId();
 
@@ -420,7 +421,8 @@ private slots:
         RecordingVisitor visitor(2);
         int marker = 0;
         doc.forEachForm(visitor, &marker);
-        QCOMPARE(visitor.calls, (QStringList{"begin", "visit 182", "visit 183", "end"}));
+        QCOMPARE(visitor.calls, (QStringList{"begin", QStringLiteral("visit %1").arg(FORM_T106_SUMMARY),
+                                              QStringLiteral("visit %1").arg(FORM_T106_SLIP), "end"}));
         QCOMPARE(visitor.params, (QList<void*>{&marker, &marker, &marker, &marker}));
     }
 

@@ -1,5 +1,7 @@
 #include "LocalFormsInfo.h"
 
+#include "GlobalTables.h"
+
 #include <QtTest>
 
 class TestLocalFormsInfo : public QObject
@@ -14,20 +16,20 @@ private slots:
         QTest::addColumn<bool>("sers");
         QTest::addColumn<QString>("sersCode");
         QTest::addColumn<bool>("pdfFromReturnFile");
-        QTest::newRow("T1013") << 117 << "E-Auth" << false << "" << false;
-        QTest::newRow("T1044") << 186 << "T1044" << false << "" << false;
-        QTest::newRow("RC59") << 184 << "RC59E" << false << "" << false;
-        QTest::newRow("RC59X") << 185 << "RC59XE" << false << "" << false;
-        QTest::newRow("T3010") << 187 << "T3010" << false << "" << false;
-        QTest::newRow("T106 summary") << 182 << "T106Summary" << false << "" << true;
-        QTest::newRow("T1134") << 177 << "T1134" << false << "" << true;
-        QTest::newRow("T1134 supplement") << 178 << "T1134Supplement" << false << "" << true;
-        QTest::newRow("T1135") << 101 << "T1135" << false << "" << true;
-        QTest::newRow("Schedule 89, leading zeros") << 195 << "T2Sch89" << true << "0089" << true;
-        QTest::newRow("T2054") << 196 << "T2054" << true << "2054" << true;
-        QTest::newRow("UHT-2900") << 204 << "UHT2900" << true << "2900" << true;
+        QTest::newRow("T1013") << int(FORM_T1013) << "E-Auth" << false << "" << false;
+        QTest::newRow("T1044") << int(FORM_T1044) << "T1044" << false << "" << false;
+        QTest::newRow("RC59") << int(FORM_RC59) << "RC59E" << false << "" << false;
+        QTest::newRow("RC59X") << int(FORM_RC59X) << "RC59XE" << false << "" << false;
+        QTest::newRow("T3010") << int(FORM_T3010) << "T3010" << false << "" << false;
+        QTest::newRow("T106 summary") << int(FORM_T106_SUMMARY) << "T106Summary" << false << "" << true;
+        QTest::newRow("T1134") << int(FORM_T1134) << "T1134" << false << "" << true;
+        QTest::newRow("T1134 supplement") << int(FORM_T1134_SUPP) << "T1134Supplement" << false << "" << true;
+        QTest::newRow("T1135") << int(FORM_T1135) << "T1135" << false << "" << true;
+        QTest::newRow("Schedule 89, leading zeros") << int(FORM_SCH89) << "T2Sch89" << true << "0089" << true;
+        QTest::newRow("T2054") << int(FORM_T2054) << "T2054" << true << "2054" << true;
+        QTest::newRow("UHT-2900") << int(FORM_UHT2900) << "UHT2900" << true << "2900" << true;
         // Types without a row, the end row's type among them.
-        for (int type : {183, 180, 191, 194, 0, -1, 100, 205})
+        for (int type : {int(FORM_T106_SLIP), int(FORM_T2200), int(FORM_T183_TRUST), int(FORM_NR5), 0, -1, 100, 205})
             QTest::newRow(qPrintable(QStringLiteral("absent %1").arg(type)))
                 << type << "NoName" << false << "" << true;
     }
@@ -49,7 +51,7 @@ private slots:
     // The developer export walks the rows in order up to the end row.
     void rowOrder()
     {
-        const QList<int> expected{117, 186, 184, 185, 187, 182, 177, 178, 101, 195, 196, 204};
+        const QList<int> expected{FORM_T1013, FORM_T1044, FORM_RC59, FORM_RC59X, FORM_T3010, FORM_T106_SUMMARY, FORM_T1134, FORM_T1134_SUPP, FORM_T1135, FORM_SCH89, FORM_T2054, FORM_UHT2900};
         QList<int> types;
         for (const LocalFormInfo* row = Local_Forms_Info; row->nFormType != 0; ++row)
             types << row->nFormType;

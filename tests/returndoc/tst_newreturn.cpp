@@ -1,5 +1,6 @@
 #include "FormEntry.h"
 #include "FormFactory.h"
+#include "GlobalTables.h"
 #include "IndividualTaxData.h"
 #include "ReturnTestData.h"
 
@@ -40,14 +41,14 @@ private slots:
     void factoryMakesTheSixteenForms()
     {
         const std::vector<std::pair<int, std::type_index>> table = {
-            {101, typeid(TaxData_T1135New)},     {117, typeid(TaxData_T1013New)},
-            {177, typeid(TaxData_T1134)},        {178, typeid(TaxData_T1134Supplement)},
-            {180, typeid(TaxData_T2200Covid19)}, {182, typeid(TaxData_T106Summary)},
-            {183, typeid(TaxData_T106Slip)},     {184, typeid(TaxData_RC59_e)},
-            {185, typeid(TaxData_RC59X_e)},      {186, typeid(TaxData_T1044)},
-            {187, typeid(TaxData_T3010)},        {191, typeid(TaxData_T183Trust)},
-            {194, typeid(TaxData_NR5)},          {195, typeid(TaxData_Sch89)},
-            {196, typeid(TaxData_T2054)},        {204, typeid(TaxData_UHT2900)},
+            {FORM_T1135, typeid(TaxData_T1135New)},     {FORM_T1013, typeid(TaxData_T1013New)},
+            {FORM_T1134, typeid(TaxData_T1134)},        {FORM_T1134_SUPP, typeid(TaxData_T1134Supplement)},
+            {FORM_T2200, typeid(TaxData_T2200Covid19)}, {FORM_T106_SUMMARY, typeid(TaxData_T106Summary)},
+            {FORM_T106_SLIP, typeid(TaxData_T106Slip)},     {FORM_RC59, typeid(TaxData_RC59_e)},
+            {FORM_RC59X, typeid(TaxData_RC59X_e)},      {FORM_T1044, typeid(TaxData_T1044)},
+            {FORM_T3010, typeid(TaxData_T3010)},        {FORM_T183_TRUST, typeid(TaxData_T183Trust)},
+            {FORM_NR5, typeid(TaxData_NR5)},          {FORM_SCH89, typeid(TaxData_Sch89)},
+            {FORM_T2054, typeid(TaxData_T2054)},        {FORM_UHT2900, typeid(TaxData_UHT2900)},
         };
         QSet<int> known;
         for (const auto& row : table) {
@@ -77,22 +78,22 @@ private slots:
         const int corp = EntityEntry::ENTITY_CORP;
         const int trust = EntityEntry::ENTITY_TRUST;
         const int ptnr = EntityEntry::ENTITY_PARTNERSHIP;
-        QTest::newRow("T1135 person") << "T1135" << person << 101 << QList<int>{101};
-        QTest::newRow("T1135 corporation") << "T1135" << corp << 101 << QList<int>{101};
-        QTest::newRow("T1135 partnership") << "T1135" << ptnr << 101 << QList<int>{101};
-        QTest::newRow("T1135 trust, with its T183") << "T1135" << trust << 101 << QList<int>{101, 191};
-        QTest::newRow("T1013") << "T1013" << person << 117 << QList<int>{117};
-        QTest::newRow("T1134, with a supplement") << "T1134" << corp << 177 << QList<int>{177, 178};
-        QTest::newRow("T2200") << "T2200" << person << 180 << QList<int>{180};
-        QTest::newRow("T106, with a slip") << "T106" << corp << 182 << QList<int>{182, 183};
-        QTest::newRow("RC59") << "RC59" << corp << 184 << QList<int>{184};
-        QTest::newRow("RC59X") << "RC59X" << corp << 185 << QList<int>{185};
-        QTest::newRow("T1044") << "T1044" << corp << 186 << QList<int>{186};
-        QTest::newRow("T3010") << "T3010" << corp << 187 << QList<int>{187};
-        QTest::newRow("NR5") << "NR5" << person << 194 << QList<int>{194};
-        QTest::newRow("Schedule 89") << "Sch89" << corp << 195 << QList<int>{195};
-        QTest::newRow("T2054") << "T2054" << corp << 196 << QList<int>{196};
-        QTest::newRow("UHT-2900") << "UHT2900" << corp << 204 << QList<int>{204};
+        QTest::newRow("T1135 person") << "T1135" << person << int(FORM_T1135) << QList<int>{FORM_T1135};
+        QTest::newRow("T1135 corporation") << "T1135" << corp << int(FORM_T1135) << QList<int>{FORM_T1135};
+        QTest::newRow("T1135 partnership") << "T1135" << ptnr << int(FORM_T1135) << QList<int>{FORM_T1135};
+        QTest::newRow("T1135 trust, with its T183") << "T1135" << trust << int(FORM_T1135) << QList<int>{FORM_T1135, FORM_T183_TRUST};
+        QTest::newRow("T1013") << "T1013" << person << int(FORM_T1013) << QList<int>{FORM_T1013};
+        QTest::newRow("T1134, with a supplement") << "T1134" << corp << int(FORM_T1134) << QList<int>{FORM_T1134, FORM_T1134_SUPP};
+        QTest::newRow("T2200") << "T2200" << person << int(FORM_T2200) << QList<int>{FORM_T2200};
+        QTest::newRow("T106, with a slip") << "T106" << corp << int(FORM_T106_SUMMARY) << QList<int>{FORM_T106_SUMMARY, FORM_T106_SLIP};
+        QTest::newRow("RC59") << "RC59" << corp << int(FORM_RC59) << QList<int>{FORM_RC59};
+        QTest::newRow("RC59X") << "RC59X" << corp << int(FORM_RC59X) << QList<int>{FORM_RC59X};
+        QTest::newRow("T1044") << "T1044" << corp << int(FORM_T1044) << QList<int>{FORM_T1044};
+        QTest::newRow("T3010") << "T3010" << corp << int(FORM_T3010) << QList<int>{FORM_T3010};
+        QTest::newRow("NR5") << "NR5" << person << int(FORM_NR5) << QList<int>{FORM_NR5};
+        QTest::newRow("Schedule 89") << "Sch89" << corp << int(FORM_SCH89) << QList<int>{FORM_SCH89};
+        QTest::newRow("T2054") << "T2054" << corp << int(FORM_T2054) << QList<int>{FORM_T2054};
+        QTest::newRow("UHT-2900") << "UHT2900" << corp << int(FORM_UHT2900) << QList<int>{FORM_UHT2900};
     }
 
     // The main form first, its companion next, each with its own instance id.
@@ -162,11 +163,11 @@ private slots:
 
         // Two main forms already: none is taken, and the return is emptied.
         IndividualTaxData twice(nullptr, 0);
-        twice.addForm(182, 0, true, 0);
-        twice.addForm(182, 0, true, 0);
+        twice.addForm(FORM_T106_SUMMARY, 0, true, 0);
+        twice.addForm(FORM_T106_SUMMARY, 0, true, 0);
         twice.startNewT106();
         QVERIFY(twice.getForms().empty());
-        QCOMPARE(twice.getMainFormType(), 182);
+        QCOMPARE(twice.getMainFormType(), int(FORM_T106_SUMMARY));
     }
 
     // A starter without taxpayer still builds the return's forms.
@@ -174,12 +175,12 @@ private slots:
     {
         IndividualTaxData t1134(nullptr, 0);
         t1134.startNewT1134();
-        QCOMPARE(entryTypes(t1134), (QList<int>{177, 178}));
+        QCOMPARE(entryTypes(t1134), (QList<int>{FORM_T1134, FORM_T1134_SUPP}));
         QCOMPARE(formAt<TaxData_T1134>(t1134, 0)->fld_ws_entType.m_val, -1);
 
         IndividualTaxData rc59(nullptr, 0);
         rc59.startNewRC59();
-        QCOMPARE(entryTypes(rc59), (QList<int>{184}));
+        QCOMPARE(entryTypes(rc59), (QList<int>{FORM_RC59}));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "FormEntry.h"
 #include "FormFactory.h"
+#include "GlobalTables.h"
 #include "IndividualTaxData.h"
 #include "ReturnTestData.h"
 #include "TabWndApp.h"
@@ -30,8 +31,8 @@ const QDate kYearEnd(2024, 12, 31);
 // slips with the given box I amounts, the second one marked deleted.
 void buildT106(IndividualTaxData& doc, bool amended, const QList<double>& amounts)
 {
-    doc.setMainFormType(182);
-    auto* summary = static_cast<TaxData_T106Summary*>(doc.addForm(182, 0, true, 0)->form);
+    doc.setMainFormType(FORM_T106_SUMMARY);
+    auto* summary = static_cast<TaxData_T106Summary*>(doc.addForm(FORM_T106_SUMMARY, 0, true, 0)->form);
     summary->fld_Amended = amended;
     summary->fld_ClaimType = TaxData_T106Summary::CLAIM_PARTNERSHIP;
     summary->fld_PN1 = "987654321";
@@ -39,7 +40,7 @@ void buildT106(IndividualTaxData& doc, bool amended, const QList<double>& amount
     summary->fld_fromdate = kYearStart;
     summary->fld_todate = kYearEnd;
     for (double amount : amounts) {
-        auto* slip = static_cast<TaxData_T106Slip*>(doc.addForm(183, 0, true, 0)->form);
+        auto* slip = static_cast<TaxData_T106Slip*>(doc.addForm(FORM_T106_SLIP, 0, true, 0)->form);
         slip->fld_P3TangibleStockSold = amount;
     }
     formAt<TaxData_T106Slip>(doc, 2)->fld_slipAction = TaxData_T106Slip::ACTION_DELETED;
@@ -49,8 +50,8 @@ void buildT106(IndividualTaxData& doc, bool amended, const QList<double>& amount
 // and every identity filled, then two supplements holding older identities.
 void buildT1134(IndividualTaxData& doc, int claimType, bool amended)
 {
-    doc.setMainFormType(177);
-    auto* t1134 = static_cast<TaxData_T1134*>(doc.addForm(177, 0, true, 0)->form);
+    doc.setMainFormType(FORM_T1134);
+    auto* t1134 = static_cast<TaxData_T1134*>(doc.addForm(FORM_T1134, 0, true, 0)->form);
     t1134->fld_ClaimType = claimType;
     t1134->fld_Amended = amended;
     t1134->fld_SIN = "046454286";
@@ -65,7 +66,7 @@ void buildT1134(IndividualTaxData& doc, int claimType, bool amended)
     t1134->fld_fromdate = kYearStart;
     t1134->fld_todate = kYearEnd;
     for (int i = 0; i < 2; ++i) {
-        auto* supp = static_cast<TaxData_T1134Supplement*>(doc.addForm(178, 0, true, 0)->form);
+        auto* supp = static_cast<TaxData_T1134Supplement*>(doc.addForm(FORM_T1134_SUPP, 0, true, 0)->form);
         for (CStringField* field : {&supp->fld_SIN, &supp->fld_firstname, &supp->fld_lastname, &supp->fld_BN1,
                                     &supp->fld_BN2, &supp->fld_PN1, &supp->fld_PN2, &supp->fld_trust_name,
                                     &supp->fld_trust_number, &supp->fld_CorpName})
@@ -139,9 +140,9 @@ private slots:
     void t106SlipsWithoutSummary()
     {
         IndividualTaxData doc(nullptr, 0);
-        doc.setMainFormType(182);
+        doc.setMainFormType(FORM_T106_SUMMARY);
         for (int i = 0; i < 2; ++i) {
-            auto* slip = static_cast<TaxData_T106Slip*>(doc.addForm(183, 0, true, 0)->form);
+            auto* slip = static_cast<TaxData_T106Slip*>(doc.addForm(FORM_T106_SLIP, 0, true, 0)->form);
             slip->fld_sumStatus = 1;
             slip->fld_ClaimType = 0;
             slip->fld_BN1 = "555555555";
@@ -226,7 +227,7 @@ private slots:
     {
         IndividualTaxData doc(nullptr, 0);
         buildT1134(doc, 1, false);
-        doc.addForm(178, 0, true, 0);
+        doc.addForm(FORM_T1134_SUPP, 0, true, 0);
         doc.calculateAll(nullptr);
         for (int n = 1; n <= 3; ++n) {
             auto* supp = formAt<TaxData_T1134Supplement>(doc, n);
@@ -242,7 +243,7 @@ private slots:
         buildT1134(doc, 0, false);
         doc.removeForm(doc.mainFormData(), true);
         doc.calculateAll(nullptr);
-        QCOMPARE(entryTypes(doc), (QList<int>{178, 178}));
+        QCOMPARE(entryTypes(doc), (QList<int>{FORM_T1134_SUPP, FORM_T1134_SUPP}));
         for (int n = 1; n <= 2; ++n) {
             auto* supp = formAt<TaxData_T1134Supplement>(doc, n - 1);
             QCOMPARE(supp->fld_indexSlip.m_val, double(n));
@@ -258,7 +259,7 @@ private slots:
     void whichFormsAreCalculated()
     {
         auto strayslip = [](IndividualTaxData& doc) {
-            auto* slip = static_cast<TaxData_T106Slip*>(doc.addForm(183, 0, true, 0)->form);
+            auto* slip = static_cast<TaxData_T106Slip*>(doc.addForm(FORM_T106_SLIP, 0, true, 0)->form);
             slip->fld_P3TangibleStockSold = 50.0;
             return slip;
         };
@@ -292,79 +293,79 @@ private slots:
                                    {"fld_CorpName", "Acme Inc."}};
         QVariantMap withAddr = t106Corp;
         withAddr.insert({{"fld_addr", "1 Bay St"}, {"fld_postcode", "M5J 2N8"}});
-        QTest::newRow("T106 corporation, address") << 182 << corp << true << withAddr;
-        QTest::newRow("T106 corporation") << 182 << corp << false << t106Corp;
-        QTest::newRow("T106 person: nothing") << 182 << person << true << QVariantMap{};
+        QTest::newRow("T106 corporation, address") << int(FORM_T106_SUMMARY) << corp << true << withAddr;
+        QTest::newRow("T106 corporation") << int(FORM_T106_SUMMARY) << corp << false << t106Corp;
+        QTest::newRow("T106 person: nothing") << int(FORM_T106_SUMMARY) << person << true << QVariantMap{};
 
         const QVariantMap sersCorp{{"fld_BN1", "123456789"}, {"fld_corp_name", "Acme Inc."}};
         withAddr = sersCorp;
         withAddr.insert({{"fld_BN2", "0001"}, {"fld_address", "1 Bay St"}, {"fld_postcode", "M5J 2N8"}});
-        QTest::newRow("Schedule 89 corporation, address") << 195 << corp << true << withAddr;
-        QTest::newRow("Schedule 89 corporation") << 195 << corp << false << sersCorp;
-        QTest::newRow("Schedule 89 partnership: nothing") << 195 << ptnr << true << QVariantMap{};
-        QTest::newRow("T2054 corporation, address") << 196 << corp << true << withAddr;
-        QTest::newRow("T2054 corporation") << 196 << corp << false << sersCorp;
+        QTest::newRow("Schedule 89 corporation, address") << int(FORM_SCH89) << corp << true << withAddr;
+        QTest::newRow("Schedule 89 corporation") << int(FORM_SCH89) << corp << false << sersCorp;
+        QTest::newRow("Schedule 89 partnership: nothing") << int(FORM_SCH89) << ptnr << true << QVariantMap{};
+        QTest::newRow("T2054 corporation, address") << int(FORM_T2054) << corp << true << withAddr;
+        QTest::newRow("T2054 corporation") << int(FORM_T2054) << corp << false << sersCorp;
 
         const QVariantMap uhtCorp{{"fld_001", "123456789"}, {"fld_LegalName", "Acme Inc."}};
         withAddr = uhtCorp;
         withAddr.insert({{"fld_address", "1 Bay St"}, {"fld_PostalCode", "M5J 2N8"}});
-        QTest::newRow("UHT-2900 corporation, address") << 204 << corp << true << withAddr;
-        QTest::newRow("UHT-2900 corporation") << 204 << corp << false << uhtCorp;
-        QTest::newRow("UHT-2900 trust: nothing") << 204 << trust << true << QVariantMap{};
+        QTest::newRow("UHT-2900 corporation, address") << int(FORM_UHT2900) << corp << true << withAddr;
+        QTest::newRow("UHT-2900 corporation") << int(FORM_UHT2900) << corp << false << uhtCorp;
+        QTest::newRow("UHT-2900 trust: nothing") << int(FORM_UHT2900) << trust << true << QVariantMap{};
 
         QTest::newRow("T1134 person: no address")
-            << 177 << person << true
+            << int(FORM_T1134) << person << true
             << QVariantMap{{"fld_ClaimType", "0"}, {"fld_SIN", "046454286"}, {"fld_firstname", "Ann"},
                            {"fld_lastname", "Lee"}};
         const QVariantMap t1134Corp{{"fld_ClaimType", "1"}, {"fld_BN1", "123456789"}, {"fld_CorpName", "Acme Inc."}};
         withAddr = t1134Corp;
         withAddr.insert({{"fld_addr", "1 Bay St"}, {"fld_postcode", "M5J 2N8"}});
-        QTest::newRow("T1134 corporation, address") << 177 << corp << true << withAddr;
-        QTest::newRow("T1134 corporation") << 177 << corp << false << t1134Corp;
-        QTest::newRow("T1134 partnership, id not a partnership number: nothing") << 177 << ptnr << true
+        QTest::newRow("T1134 corporation, address") << int(FORM_T1134) << corp << true << withAddr;
+        QTest::newRow("T1134 corporation") << int(FORM_T1134) << corp << false << t1134Corp;
+        QTest::newRow("T1134 partnership, id not a partnership number: nothing") << int(FORM_T1134) << ptnr << true
                                                                                 << QVariantMap{};
-        QTest::newRow("T1134 trust: its number only") << 177 << trust << true
+        QTest::newRow("T1134 trust: its number only") << int(FORM_T1134) << trust << true
                                                       << QVariantMap{{"fld_trust_number", "T12345678"}};
 
         QTest::newRow("T1013 person")
-            << 117 << person << true
+            << int(FORM_T1013) << person << true
             << QVariantMap{{"fld_FirstName", "Ann"}, {"fld_LastName", "Lee"}, {"fld_Phone", "613-555-0100"},
                            {"fld_GovID", "046454286"}};
-        QTest::newRow("T1013 trust") << 117 << trust << false
+        QTest::newRow("T1013 trust") << int(FORM_T1013) << trust << false
                                      << QVariantMap{{"fld_LastName", "Lee Family Trust"}, {"fld_Phone", "613-555-0142"},
                                                     {"fld_GovID", "T12345678"}};
 
         QTest::newRow("RC59 corporation")
-            << 184 << corp << true
+            << int(FORM_RC59) << corp << true
             << QVariantMap{{"fld_BusinessNumber", "123456789"}, {"fld_BusinessName", "Acme Inc."},
                            {"fld_SoftwareCode", "EX28"}};
-        QTest::newRow("RC59 person: software code only") << 184 << person << true
+        QTest::newRow("RC59 person: software code only") << int(FORM_RC59) << person << true
                                                          << QVariantMap{{"fld_SoftwareCode", "EX28"}};
         QTest::newRow("RC59X corporation")
-            << 185 << corp << false
+            << int(FORM_RC59X) << corp << false
             << QVariantMap{{"fld_BusinessNumber", "123456789"}, {"fld_BusinessName", "Acme Inc."},
                            {"fld_SoftwareCode", "EX28"}};
-        QTest::newRow("RC59X trust: software code only") << 185 << trust << false
+        QTest::newRow("RC59X trust: software code only") << int(FORM_RC59X) << trust << false
                                                          << QVariantMap{{"fld_SoftwareCode", "095"}};
 
         QTest::newRow("T1135 person: no address")
-            << 101 << person << true
+            << int(FORM_T1135) << person << true
             << QVariantMap{{"fld_FilerKind", "0"}, {"fld_SIN", "046454286"}, {"fld_FirstName", "Ann"},
                            {"fld_LastName", "Lee"}};
         const QVariantMap t1135Corp{{"fld_FilerKind", "1"}, {"fld_BusinessNumber", "123456789"},
                                     {"fld_CorpName", "Acme Inc."}};
         withAddr = t1135Corp;
         withAddr.insert({{"fld_Address", "1 Bay St"}, {"fld_PostalCode", "M5J 2N8"}});
-        QTest::newRow("T1135 corporation, address") << 101 << corp << true << withAddr;
-        QTest::newRow("T1135 corporation") << 101 << corp << false << t1135Corp;
+        QTest::newRow("T1135 corporation, address") << int(FORM_T1135) << corp << true << withAddr;
+        QTest::newRow("T1135 corporation") << int(FORM_T1135) << corp << false << t1135Corp;
         QTest::newRow("T1135 trust")
-            << 101 << trust << true
+            << int(FORM_T1135) << trust << true
             << QVariantMap{{"fld_FilerKind", "2"}, {"fld_TrustNumber", "T12345678"}, {"fld_TrustName", "Lee Family Trust"}};
         QTest::newRow("T1135 partnership")
-            << 101 << ptnr << true
+            << int(FORM_T1135) << ptnr << true
             << QVariantMap{{"fld_FilerKind", "3"}, {"fld_PtnrNumber", "987654321"}, {"fld_PtnrName", "Lee Partners"}};
 
-        for (int type : {180, 186, 187, 194})
+        for (int type : {FORM_T2200, FORM_T1044, FORM_T3010, FORM_NR5})
             QTest::addRow("form type %d: nothing", type) << type << corp << true << QVariantMap{};
     }
 
@@ -431,7 +432,7 @@ private slots:
         who->update("", "Lee Partners", EntityEntry::ENTITY_PARTNERSHIP, "987654321RZ0002", "", "", "", "", "", "");
         IndividualTaxData doc(who.get(), 0);
         doc.startNewT1134();
-        doc.addForm(178, 0, true, 0);
+        doc.addForm(FORM_T1134_SUPP, 0, true, 0);
         auto* t1134 = formAt<TaxData_T1134>(doc, 0);
         doc.calculateAll(t1134);
         QCOMPARE(QString(t1134->getPN1()), QString());
@@ -456,10 +457,10 @@ private slots:
 
         auto corp = taxpayer(EntityEntry::ENTITY_CORP);
         IndividualTaxData noMainForm(corp.get(), 0);
-        noMainForm.setMainFormType(182);
-        noMainForm.addForm(183, 0, true, 0);
+        noMainForm.setMainFormType(FORM_T106_SUMMARY);
+        noMainForm.addForm(FORM_T106_SLIP, 0, true, 0);
         QCOMPARE(noMainForm.fillEntityIntoMainForm(true), 0);
-        QCOMPARE(entryTypes(noMainForm), (QList<int>{183}));
+        QCOMPARE(entryTypes(noMainForm), (QList<int>{FORM_T106_SLIP}));
     }
 
     // A trust's T1135 return carries its T183, filled from the T1135 and
@@ -484,9 +485,9 @@ private slots:
         QCOMPARE(QString(t183->fld_efilenum.m_val), QString("EF9999"));
 
         doc.removeForm(t183, true);
-        QCOMPARE(entryTypes(doc), (QList<int>{101}));
+        QCOMPARE(entryTypes(doc), (QList<int>{FORM_T1135}));
         doc.calculateAll(nullptr);
-        QCOMPARE(entryTypes(doc), (QList<int>{101, 191}));
+        QCOMPARE(entryTypes(doc), (QList<int>{FORM_T1135, FORM_T183_TRUST}));
         QCOMPARE(QString(formAt<TaxData_T183Trust>(doc, 1)->fld_TN.m_val), QString("T12345678"));
     }
 
@@ -514,25 +515,25 @@ private slots:
         QTest::addColumn<QString>("out");
         QTest::addColumn<int>("result");
         const QString unchanged = "unchanged";
-        QTest::newRow("T1135 year") << 101 << 995 << "2024" << 0;
-        QTest::newRow("T1135 name") << 101 << 996 << "Acme Inc." << 1;
-        QTest::newRow("T1135 period end") << 101 << 997 << "2024-12-31" << 0;
-        QTest::newRow("T1135 period start") << 101 << 998 << "2024-01-01" << 0;
-        QTest::newRow("T1135 number") << 101 << 999 << "123456789RC0001" << 0;
-        QTest::newRow("T1135 other item") << 101 << 994 << unchanged << 0;
-        QTest::newRow("T1134 year") << 177 << 995 << "2024" << 0;
-        QTest::newRow("T1134 name") << 177 << 996 << "Lee Partners" << 1;
-        QTest::newRow("T1134 period end") << 177 << 997 << "2024-03-31" << 0;
-        QTest::newRow("T1134 period start") << 177 << 998 << "2023-04-01" << 0;
-        QTest::newRow("T1134 number") << 177 << 999 << "987654321RZ0002" << 0;
-        QTest::newRow("T106 year") << 182 << 995 << "2024" << 0;
-        QTest::newRow("T106 name: none") << 182 << 996 << unchanged << 0;
-        QTest::newRow("T106 number: none") << 182 << 999 << unchanged << 0;
-        QTest::newRow("Schedule 89 number, trimmed") << 195 << 999 << "123456789RC0001" << 0;
-        QTest::newRow("Schedule 89 year: none") << 195 << 995 << unchanged << 0;
-        QTest::newRow("T2054 number") << 196 << 999 << "222222222RC0002" << 0;
-        QTest::newRow("T2200: none") << 180 << 999 << unchanged << 0;
-        QTest::newRow("form not in the return") << 117 << 996 << unchanged << 0;
+        QTest::newRow("T1135 year") << int(FORM_T1135) << 995 << "2024" << 0;
+        QTest::newRow("T1135 name") << int(FORM_T1135) << 996 << "Acme Inc." << 1;
+        QTest::newRow("T1135 period end") << int(FORM_T1135) << 997 << "2024-12-31" << 0;
+        QTest::newRow("T1135 period start") << int(FORM_T1135) << 998 << "2024-01-01" << 0;
+        QTest::newRow("T1135 number") << int(FORM_T1135) << 999 << "123456789RC0001" << 0;
+        QTest::newRow("T1135 other item") << int(FORM_T1135) << 994 << unchanged << 0;
+        QTest::newRow("T1134 year") << int(FORM_T1134) << 995 << "2024" << 0;
+        QTest::newRow("T1134 name") << int(FORM_T1134) << 996 << "Lee Partners" << 1;
+        QTest::newRow("T1134 period end") << int(FORM_T1134) << 997 << "2024-03-31" << 0;
+        QTest::newRow("T1134 period start") << int(FORM_T1134) << 998 << "2023-04-01" << 0;
+        QTest::newRow("T1134 number") << int(FORM_T1134) << 999 << "987654321RZ0002" << 0;
+        QTest::newRow("T106 year") << int(FORM_T106_SUMMARY) << 995 << "2024" << 0;
+        QTest::newRow("T106 name: none") << int(FORM_T106_SUMMARY) << 996 << unchanged << 0;
+        QTest::newRow("T106 number: none") << int(FORM_T106_SUMMARY) << 999 << unchanged << 0;
+        QTest::newRow("Schedule 89 number, trimmed") << int(FORM_SCH89) << 999 << "123456789RC0001" << 0;
+        QTest::newRow("Schedule 89 year: none") << int(FORM_SCH89) << 995 << unchanged << 0;
+        QTest::newRow("T2054 number") << int(FORM_T2054) << 999 << "222222222RC0002" << 0;
+        QTest::newRow("T2200: none") << int(FORM_T2200) << 999 << unchanged << 0;
+        QTest::newRow("form not in the return") << int(FORM_T1013) << 996 << unchanged << 0;
     }
 
     void filingInfo()
@@ -542,27 +543,27 @@ private slots:
         QFETCH(QString, out);
         QFETCH(int, result);
         IndividualTaxData doc(nullptr, 0);
-        auto* t1135 = static_cast<TaxData_T1135New*>(doc.addForm(101, 0, true, 0)->form);
+        auto* t1135 = static_cast<TaxData_T1135New*>(doc.addForm(FORM_T1135, 0, true, 0)->form);
         t1135->setFilerKind(TaxData_T1135New::FILER_CORPORATION);
         t1135->setCorpName("Acme Inc.");
         t1135->setBusinessNumber("123456789RC0001");
         t1135->setFromDate(kYearStart);
         t1135->setToDate(kYearEnd);
-        auto* t1134 = static_cast<TaxData_T1134*>(doc.addForm(177, 0, true, 0)->form);
+        auto* t1134 = static_cast<TaxData_T1134*>(doc.addForm(FORM_T1134, 0, true, 0)->form);
         t1134->fld_ClaimType = 3;
         t1134->fld_PtnrName = "Lee Partners";
         t1134->fld_PN1 = "987654321";
         t1134->fld_PN2 = "0002";
         t1134->fld_fromdate = QDate(2023, 4, 1);
         t1134->fld_todate = QDate(2024, 3, 31);
-        static_cast<TaxData_T106Summary*>(doc.addForm(182, 0, true, 0)->form)->fld_todate = QDate(2024, 6, 30);
-        auto* sch89 = static_cast<TaxData_Sch89*>(doc.addForm(195, 0, true, 0)->form);
+        static_cast<TaxData_T106Summary*>(doc.addForm(FORM_T106_SUMMARY, 0, true, 0)->form)->fld_todate = QDate(2024, 6, 30);
+        auto* sch89 = static_cast<TaxData_Sch89*>(doc.addForm(FORM_SCH89, 0, true, 0)->form);
         sch89->fld_BN1 = " 123456789 ";
         sch89->fld_BN2 = "0001";
-        auto* t2054 = static_cast<TaxData_T2054*>(doc.addForm(196, 0, true, 0)->form);
+        auto* t2054 = static_cast<TaxData_T2054*>(doc.addForm(FORM_T2054, 0, true, 0)->form);
         t2054->fld_BN1 = "222222222";
         t2054->fld_BN2 = "0002";
-        doc.addForm(180, 0, true, 0);
+        doc.addForm(FORM_T2200, 0, true, 0);
 
         CString text("unchanged");
         QCOMPARE(doc.getFilingInfo(formType, infoId, text), result);
@@ -575,14 +576,14 @@ private slots:
         doc.startNewT1013();
         auto* t1013 = formAt<TaxData_T1013New>(doc, 0);
         t1013->setMessage("earlier failure");
-        doc.setFilingResult(117, 1, "CONF-1");
+        doc.setFilingResult(FORM_T1013, 1, "CONF-1");
         QCOMPARE(t1013->getFilingStatus(), 1);
         QCOMPARE(QString(t1013->getConfirmation()), QString("CONF-1"));
         QVERIFY(t1013->getMessage().isEmpty());
         const QRegularExpression timeText("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$");
         QVERIFY(timeText.match(t1013->getFilingTime()).hasMatch());
 
-        doc.setFilingResult(117, 2, "Rejected");
+        doc.setFilingResult(FORM_T1013, 2, "Rejected");
         QCOMPARE(t1013->getFilingStatus(), 2);
         QCOMPARE(QString(t1013->getConfirmation()), QString("CONF-1"));
         QCOMPARE(QString(t1013->getMessage()), QString("Rejected"));
@@ -616,7 +617,7 @@ private slots:
         t1135->setAmended(amended);
         t1135->setFilingState(stateBefore);
         t1135->setFilingResult("earlier");
-        doc.setFilingResult(101, status, "now");
+        doc.setFilingResult(FORM_T1135, status, "now");
         QCOMPARE(t1135->getFilingState(), stateAfter);
         QCOMPARE(QString(t1135->getFilingResult()), QString(stored ? "now" : "earlier"));
         QCOMPARE(t1135->getFilingTime().isEmpty(), !stored);
@@ -628,8 +629,8 @@ private slots:
         doc.startNewT106();
         IndividualTaxData before(nullptr, 0);
         before.copyFrom(doc);
-        doc.setFilingResult(182, 1, "CONF");
-        doc.setFilingResult(101, 1, "CONF");
+        doc.setFilingResult(FORM_T106_SUMMARY, 1, "CONF");
+        doc.setFilingResult(FORM_T1135, 1, "CONF");
         QVERIFY(doc == before);
     }
 
@@ -640,11 +641,11 @@ private slots:
         QTest::addColumn<QString>("lastName");
         QTest::addColumn<bool>("withTaxpayer");
         QTest::addColumn<QString>("name");
-        QTest::newRow("person") << 101 << "Ann" << "Lee" << true << "T1135_Ann_Lee_2024";
-        QTest::newRow("corporation") << 182 << "" << "Acme Inc." << true << "T106__Acme Inc._2024";
-        QTest::newRow("no taxpayer") << 182 << "" << "" << false << "T106___2024";
-        QTest::newRow("separators") << 195 << "" << "A/B: Holdings" << true << "T2SCH89__A_B_ Holdings_2024";
-        QTest::newRow("a placeholder in a name") << 101 << "Ann%3" << "Lee" << true << "T1135_Ann%3_Lee_2024";
+        QTest::newRow("person") << int(FORM_T1135) << "Ann" << "Lee" << true << "T1135_Ann_Lee_2024";
+        QTest::newRow("corporation") << int(FORM_T106_SUMMARY) << "" << "Acme Inc." << true << "T106__Acme Inc._2024";
+        QTest::newRow("no taxpayer") << int(FORM_T106_SUMMARY) << "" << "" << false << "T106___2024";
+        QTest::newRow("separators") << int(FORM_SCH89) << "" << "A/B: Holdings" << true << "T2SCH89__A_B_ Holdings_2024";
+        QTest::newRow("a placeholder in a name") << int(FORM_T1135) << "Ann%3" << "Lee" << true << "T1135_Ann%3_Lee_2024";
     }
 
     void defaultFileName()

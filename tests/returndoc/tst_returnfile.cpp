@@ -31,8 +31,8 @@ using namespace returntest;
 
 namespace {
 
-const int kSummary = 182;
-const int kSlip = 183;
+const int kSummary = FORM_T106_SUMMARY;
+const int kSlip = FORM_T106_SLIP;
 const QString kNote = QStringLiteral("Call the client before filing – note é");
 
 QString fixturePath(const QString& name)
@@ -262,7 +262,7 @@ private slots:
         RecordingMessageSink sink;
         const T106Sample sample;
         IndividualTaxData doc(nullptr, 0);
-        QTest::ignoreMessage(QtInfoMsg, "mainFormType - [182]\n");
+        QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("mainFormType - [%1]\n").arg(FORM_T106_SUMMARY)));
         QCOMPARE(readInto(doc, readFixture(name)), version);
         QCOMPARE(doc.getFileVersion(), quint32(version));
         QCOMPARE(doc.getMainFormType(), kSummary);
@@ -577,10 +577,10 @@ private slots:
         QVERIFY(!doc.getForms().empty());
         if (doc.getMainFormType() == kSummary)
             doc.addForm(kSlip, 0, true, 2);
-        if (doc.getMainFormType() == 177) {
+        if (doc.getMainFormType() == FORM_T1134) {
             // Two supplements, each with values of its own.
-            doc.addForm(178, 0, true, 2);
-            doc.addForm(178, 0, true, 2);
+            doc.addForm(FORM_T1134_SUPP, 0, true, 2);
+            doc.addForm(FORM_T1134_SUPP, 0, true, 2);
         }
         fillEveryForm(doc);
 
@@ -702,7 +702,7 @@ private slots:
         out.open(QIODevice::WriteOnly);
         MyDataStream storing(&out);
         QCOMPARE(doc.writeMainFormXml(storing), 0);
-        QVERIFY(xml.contains("<form name=\"T106Summary\" type=\"182\" instance=\"1\">"));
+        QVERIFY(xml.contains(QStringLiteral("<form name=\"T106Summary\" type=\"%1\" instance=\"1\">").arg(FORM_T106_SUMMARY).toUtf8()));
         QVERIFY(xml.contains("<field name=\"fld_CorpName\">"));
         QVERIFY(xml.endsWith("</form>\n"));
         QCOMPARE(doc.getForms().size(), size_t(3));
@@ -715,15 +715,15 @@ private slots:
     void writeMainFormXmlMakesAMissingMainForm()
     {
         IndividualTaxData doc(nullptr, 0);
-        doc.setMainFormType(180);
+        doc.setMainFormType(FORM_T2200);
         QByteArray xml;
         QBuffer out(&xml);
         out.open(QIODevice::WriteOnly);
         MyDataStream ar(&out);
         QCOMPARE(doc.writeMainFormXml(ar), 0);
-        QCOMPARE(entryTypes(doc), QList<int>{180});
+        QCOMPARE(entryTypes(doc), QList<int>{FORM_T2200});
         // A form without a row in the forms table goes out under "NoName".
-        QVERIFY(xml.contains("<form name=\"NoName\" type=\"180\" instance=\"1\">"));
+        QVERIFY(xml.contains(QStringLiteral("<form name=\"NoName\" type=\"%1\" instance=\"1\">").arg(FORM_T2200).toUtf8()));
     }
 
     void writeMainFormXmlWithTwoMainForms()

@@ -253,6 +253,12 @@ QString idSuffix(const CField& field)
     return field.m_id != 0 ? QStringLiteral(" id %1").arg(field.m_id) : QString();
 }
 
+// The field flags by the name of their constant.
+QString flagsText(unsigned flags)
+{
+    return flags == FIELD_FLAGS ? QStringLiteral("FIELD_FLAGS") : QString::number(flags);
+}
+
 QString intPattern(const CIntField& f)
 {
     if (f.m_attr == 0 && f.m_extra == 0 && f.m_flags == 0 && f.m_val == -1)
@@ -260,7 +266,7 @@ QString intPattern(const CIntField& f)
     if (f.m_attr == 0 && f.m_extra == 0 && f.m_flags == 0 && f.m_val == 0)
         return QStringLiteral("integer");
     return QStringLiteral("int(initial %1, attr %2, extra %3, flags %4)")
-        .arg(f.m_val).arg(f.m_attr).arg(f.m_extra).arg(f.m_flags);
+        .arg(f.m_val).arg(f.m_attr).arg(f.m_extra).arg(flagsText(f.m_flags));
 }
 
 QString floatPattern(const CFloatField& f)
@@ -268,10 +274,10 @@ QString floatPattern(const CFloatField& f)
     const bool plain = f.m_attr == 0 && f.m_extra == 0 && f.m_val == 0.0;
     if (plain && !f.m_bTotal && !f.m_bComputed && f.m_flags == 0)
         return QStringLiteral("amount");
-    if (plain && f.m_bTotal && f.m_bComputed && f.m_flags == 65536)
+    if (plain && f.m_bTotal && f.m_bComputed && f.m_flags == FIELD_FLAGS)
         return QStringLiteral("computed");
     return QStringLiteral("float(total %1, initial %2, computed %3, attr %4, extra %5, flags %6)")
-        .arg(f.m_bTotal).arg(f.m_val).arg(f.m_bComputed).arg(f.m_attr).arg(f.m_extra).arg(f.m_flags);
+        .arg(f.m_bTotal).arg(f.m_val).arg(f.m_bComputed).arg(f.m_attr).arg(f.m_extra).arg(flagsText(f.m_flags));
 }
 
 } // namespace
@@ -285,8 +291,8 @@ QString fieldPattern(const CField& field)
         pattern = QStringLiteral("text %1").arg(f.m_maxLength);
         if (!f.m_val.isEmpty())
             pattern += QStringLiteral(" \"%1\"").arg(f.m_val);
-        if (f.m_flags != 65536 || f.m_attr != 0)
-            pattern += QStringLiteral(" (attr %1, flags %2)").arg(f.m_attr).arg(f.m_flags);
+        if (f.m_flags != FIELD_FLAGS || f.m_attr != 0)
+            pattern += QStringLiteral(" (attr %1, flags %2)").arg(f.m_attr).arg(flagsText(f.m_flags));
         break;
     }
     case CField::KindInt:
@@ -322,8 +328,13 @@ void checkFieldTable(const CTaxData_Form& form, const std::vector<ExpectedField>
         const QString where = QStringLiteral("field %1").arg(i + 1);
         QCOMPARE(fields[i]->objectName() + QLatin1Char(' ') + where,
                  QString::fromUtf8(expected[i].name) + QLatin1Char(' ') + where);
+        // A table that still spells the flags as their number reads as one
+        // that names them.
+        const QString pattern = QString::fromUtf8(expected[i].pattern)
+                                    .replace(QStringLiteral("flags %1").arg(FIELD_FLAGS),
+                                             QStringLiteral("flags FIELD_FLAGS"));
         QCOMPARE(fields[i]->objectName() + QLatin1String(": ") + fieldPattern(*fields[i]),
-                 fields[i]->objectName() + QLatin1String(": ") + QString::fromUtf8(expected[i].pattern));
+                 fields[i]->objectName() + QLatin1String(": ") + pattern);
     }
     QCOMPARE(fields.size(), expected.size());
 }

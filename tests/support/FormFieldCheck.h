@@ -56,7 +56,8 @@ void checkFormFieldList(CTaxData_Form& a, CTaxData_Form& b, int expectedCount, s
 // not empty), "question" (initial -1), "integer" (initial 0), "amount",
 // "computed" (the pattern of amounts the form or the program fills in),
 // "check", "date 3" (the attribute), "percent", "datetime"; " id N" follows
-// a line code. Any other argument pattern is spelled out whole.
+// a line code. Any other argument pattern is spelled out whole, the field
+// flags as "FIELD_FLAGS" when they are that constant.
 QString fieldPattern(const CField& field);
 
 // One expected field: its name and fieldPattern.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GlobalTables.h"
 #include "MyDataStream.h"
 
 #include <QBuffer>
@@ -9,7 +10,7 @@
 namespace testsupport {
 
 // Bytes as MyDataStream's operators write the values, one after the other:
-// streamBytes(qint32(182), quint32(0)).
+// streamBytes(qint32(FORM_T106_SUMMARY), quint32(0)).
 template <typename... Values>
 QByteArray streamBytes(Values... values)
 {

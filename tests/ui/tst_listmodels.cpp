@@ -78,12 +78,12 @@ private slots:
     {
         ReturnFileEntriesModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.addEntry(new ReturnFileEntry(7, 182, QStringLiteral("/r/a.qlt"), QStringLiteral("a note"),
+        model.addEntry(new ReturnFileEntry(7, FORM_T106_SUMMARY, QStringLiteral("/r/a.qlt"), QStringLiteral("a note"),
                                            QStringLiteral("2024-05-01 10:00:00")));
         model.addEntry(new ReturnFileEntry(8, 999, QStringLiteral("/r/b.qlt"), QString(), QString()));
 
         QCOMPARE(model.data(model.index(0, 0)), QVariant(7));
-        QCOMPARE(model.data(model.index(0, 1)).toString(), QString::fromUtf8(Global_Forms_Info[182].szLongName));
+        QCOMPARE(model.data(model.index(0, 1)).toString(), QString::fromUtf8(Global_Forms_Info[FORM_T106_SUMMARY].szLongName));
         QVERIFY(!model.data(model.index(0, 1)).toString().isEmpty());
         QCOMPARE(model.data(model.index(1, 1)).toString(), QString());  // a type the table does not know
         QCOMPARE(model.data(model.index(0, 2)).toString(), QStringLiteral("2024-05-01 10:00:00"));
@@ -124,7 +124,7 @@ private slots:
         ReturnFileEntriesModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         for (int id = 1; id <= 3; ++id)
-            model.addEntry(new ReturnFileEntry(id, 182, QStringLiteral("/r/%1.qlt").arg(id), QString(), QString()));
+            model.addEntry(new ReturnFileEntry(id, FORM_T106_SUMMARY, QStringLiteral("/r/%1.qlt").arg(id), QString(), QString()));
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
 
         QVERIFY(!model.removeEntryAt(3));

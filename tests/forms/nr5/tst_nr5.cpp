@@ -60,7 +60,7 @@ private slots:
     void fieldList()
     {
         TaxData_NR5 form;
-        QCOMPARE(form.getFormType(), 194);
+        QCOMPARE(form.getFormType(), int(FORM_NR5));
         checkFieldTable(form, kNR5Fields);
         checkFormFieldList<TaxData_NR5>(TaxData_NR5::FIELD_COUNT);
     }

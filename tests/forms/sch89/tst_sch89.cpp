@@ -5,6 +5,7 @@
 #include "FormFieldCheck.h"
 #include "../FullBNCases.h"
 #include "../SersContentCheck.h"
+#include "GlobalTables.h"
 
 #include <QLocale>
 #include <QtTest>
@@ -17,8 +18,8 @@ using namespace testsupport;
 namespace {
 
 // The patterns of the schedule's field kinds.
-const char* const kQuestion = "int(initial -1, attr 0, extra 0, flags 65536)";
-const char* const kLine110 = "float(total 0, initial 0, computed 0, attr 0, extra 0, flags 65536)";
+const char* const kQuestion = "int(initial -1, attr 0, extra 0, flags FIELD_FLAGS)";
+const char* const kLine110 = "float(total 0, initial 0, computed 0, attr 0, extra 0, flags FIELD_FLAGS)";
 
 // The schedule's 384 fields in their stored order, written out from the
 // form's field table: the identification, lines 003-005, the rows of each
@@ -125,7 +126,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada));
     }
 
-    void fieldList() { checkFormClass<TaxData_Sch89>(195, 384); }
+    void fieldList() { checkFormClass<TaxData_Sch89>(FORM_SCH89, 384); }
 
     void fieldTable()
     {

@@ -1,6 +1,7 @@
 #include "t106/TaxData_T106Slip.h"
 
 #include "FormFieldCheck.h"
+#include "GlobalTables.h"
 
 #include <QtTest>
 
@@ -273,7 +274,7 @@ private slots:
     void fieldList()
     {
         TaxData_T106Slip slip;
-        QCOMPARE(slip.getFormType(), 183);
+        QCOMPARE(slip.getFormType(), int(FORM_T106_SLIP));
         checkFieldTable(slip, kSlipFields);
         checkFormFieldList<TaxData_T106Slip>(156);
     }

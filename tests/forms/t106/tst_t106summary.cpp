@@ -77,7 +77,7 @@ private slots:
     void fieldList()
     {
         TaxData_T106Summary summary;
-        QCOMPARE(summary.getFormType(), 182);
+        QCOMPARE(summary.getFormType(), int(FORM_T106_SUMMARY));
         checkFieldTable(summary, kSummaryFields);
         checkFormFieldList<TaxData_T106Summary>(48);
     }

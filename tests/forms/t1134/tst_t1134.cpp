@@ -4,6 +4,7 @@
 #include "EntityEntry.h"
 #include "FormClassCheck.h"
 #include "FormFieldCheck.h"
+#include "GlobalTables.h"
 
 #include <QtTest>
 
@@ -23,7 +24,7 @@ struct Column
 // The summary's fields in their stored order, as the form's description
 // lists them: the head, then each table row by row.
 // The count of supplements: a computed amount that is no total.
-const char* const kCount = "float(total 0, initial 0, computed 1, attr 0, extra 0, flags 65536)";
+const char* const kCount = "float(total 0, initial 0, computed 1, attr 0, extra 0, flags FIELD_FLAGS)";
 
 std::vector<std::pair<QByteArray, QByteArray>> expectedFields()
 {
@@ -274,10 +275,10 @@ class TestT1134 : public QObject
 private slots:
     void fieldLists()
     {
-        testsupport::checkFormClass<TaxData_T1134>(177, 398);
+        testsupport::checkFormClass<TaxData_T1134>(FORM_T1134, 398);
         if (QTest::currentTestFailed())
             return;
-        testsupport::checkFormClass<TaxData_T1134Supplement>(178, 579);
+        testsupport::checkFormClass<TaxData_T1134Supplement>(FORM_T1134_SUPP, 579);
     }
 
     void fieldTableFollowsTheFormsDescription()

@@ -19,7 +19,7 @@ const char* const I = "integer";   // country, currency, status: CIntField(0, 0,
 const char* const A = "amount";    // amounts and numbers: CFloatField(0.0, 0)
 const char* const P = "percent";
 const char* const C = "check";
-const char* const TOTAL = "float(total 0, initial 0, computed 1, attr 0, extra 0, flags 65536)";
+const char* const TOTAL = "float(total 0, initial 0, computed 1, attr 0, extra 0, flags FIELD_FLAGS)";
 
 // The expected field list, built group by group as the record describes it:
 // a repeated group holds rows 1 to 5, every field of row 1 first.
@@ -228,11 +228,11 @@ private slots:
     void fieldRecord()
     {
         TaxData_T1134Supplement supp;
-        QCOMPARE(supp.getFormType(), 178);
+        QCOMPARE(supp.getFormType(), int(FORM_T1134_SUPP));
         checkFieldTable(supp, supplementRecord().fields());
     }
 
-    void fieldListOperations() { checkFormClass<TaxData_T1134Supplement>(178, 579); }
+    void fieldListOperations() { checkFormClass<TaxData_T1134Supplement>(FORM_T1134_SUPP, 579); }
 
     // Positions the record singles out, counted from 1.
     void positions_data()

@@ -136,7 +136,7 @@ private slots:
     void fieldList()
     {
         TaxData_T183Trust form;
-        QCOMPARE(form.getFormType(), 191);
+        QCOMPARE(form.getFormType(), int(FORM_T183_TRUST));
         checkFieldTable(form, kT183Fields);
         checkFormFieldList<TaxData_T183Trust>(TaxData_T183Trust::FIELD_COUNT);
     }

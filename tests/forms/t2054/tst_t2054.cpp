@@ -5,6 +5,7 @@
 #include "FormFieldCheck.h"
 #include "../FullBNCases.h"
 #include "../SersContentCheck.h"
+#include "GlobalTables.h"
 
 #include <QLocale>
 #include <QtTest>
@@ -18,8 +19,8 @@ using namespace testsupport;
 
 namespace {
 
-const char* const kQuestion = "int(initial -1, attr 0, extra 0, flags 65536)";
-const char* const kComputed = "float(total 0, initial 0, computed 1, attr 0, extra 0, flags 65536)";
+const char* const kQuestion = "int(initial -1, attr 0, extra 0, flags FIELD_FLAGS)";
+const char* const kComputed = "float(total 0, initial 0, computed 1, attr 0, extra 0, flags FIELD_FLAGS)";
 
 // The election's 176 fields in their stored order, written out from the
 // form's field table.
@@ -120,7 +121,7 @@ class TestT2054 : public QObject
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada)); }
 
-    void fieldList() { checkFormClass<TaxData_T2054>(196, 176); }
+    void fieldList() { checkFormClass<TaxData_T2054>(FORM_T2054, 176); }
 
     void fieldTable()
     {

@@ -120,7 +120,7 @@ private slots:
     void fieldList()
     {
         TaxData_T2200Covid19 form;
-        QCOMPARE(form.getFormType(), 180);
+        QCOMPARE(form.getFormType(), int(FORM_T2200));
         checkFieldTable(form, kT2200Fields);
         checkFormFieldList<TaxData_T2200Covid19>(TaxData_T2200Covid19::FIELD_COUNT);
     }

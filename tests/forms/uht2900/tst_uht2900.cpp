@@ -19,8 +19,8 @@ using namespace testsupport;
 namespace {
 
 // How the form builds its questions and the amounts it declares as calculated.
-#define QUESTION(line) "int(initial -1, attr 0, extra 0, flags 65536) id " #line
-#define COMPUTED "float(total 0, initial 0, computed 1, attr 0, extra 0, flags 65536)"
+#define QUESTION(line) "int(initial -1, attr 0, extra 0, flags FIELD_FLAGS) id " #line
+#define COMPUTED "float(total 0, initial 0, computed 1, attr 0, extra 0, flags FIELD_FLAGS)"
 
 // The form's fields in their stored order, as its field table gives them.
 const std::vector<ExpectedField> kFields = {
@@ -170,7 +170,7 @@ class TestUHT2900 : public QObject
     Q_OBJECT
 
 private slots:
-    void fieldList() { checkFormClass<TaxData_UHT2900>(204, 115); }
+    void fieldList() { checkFormClass<TaxData_UHT2900>(FORM_UHT2900, 115); }
 
     void fieldTable()
     {

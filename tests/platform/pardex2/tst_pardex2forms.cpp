@@ -5,6 +5,8 @@
 #include "TaxData_T1135New.h"
 #include "TaxData_T3010.h"
 
+#include "GlobalTables.h"
+
 #include "FormClassCheck.h"
 
 #include "CStringField.h"
@@ -77,17 +79,17 @@ class TestPardex2Forms : public QObject
 private slots:
     void fieldLists()
     {
-        checkFormClass<TaxData_T1135New>(101, 18);
+        checkFormClass<TaxData_T1135New>(FORM_T1135, 18);
         if (!QTest::currentTestFailed())
-            checkFormClass<TaxData_T1013New>(117, 18);
+            checkFormClass<TaxData_T1013New>(FORM_T1013, 18);
         if (!QTest::currentTestFailed())
-            checkFormClass<TaxData_RC59_e>(184, 11);
+            checkFormClass<TaxData_RC59_e>(FORM_RC59, 11);
         if (!QTest::currentTestFailed())
-            checkFormClass<TaxData_RC59X_e>(185, 9);
+            checkFormClass<TaxData_RC59X_e>(FORM_RC59X, 9);
         if (!QTest::currentTestFailed())
-            checkFormClass<TaxData_T1044>(186, 0);
+            checkFormClass<TaxData_T1044>(FORM_T1044, 0);
         if (!QTest::currentTestFailed())
-            checkFormClass<TaxData_T3010>(187, 0);
+            checkFormClass<TaxData_T3010>(FORM_T3010, 0);
     }
 
     // The return view copies the representative preferences into
@@ -166,17 +168,17 @@ private slots:
         QTest::addColumn<int>("filerKind");
         QTest::addColumn<QString>("root");
         QTest::addColumn<int>("names");
-        QTest::newRow("T1135 individual") << 101 << int(TaxData_T1135New::FILER_INDIVIDUAL)
+        QTest::newRow("T1135 individual") << int(FORM_T1135) << int(TaxData_T1135New::FILER_INDIVIDUAL)
                                           << "t1135:FilerInformation" << 3;
-        QTest::newRow("T1135 no kind chosen") << 101 << -1 << "t1135:FilerInformation" << 3;
-        QTest::newRow("T1135 corporation") << 101 << int(TaxData_T1135New::FILER_CORPORATION)
+        QTest::newRow("T1135 no kind chosen") << int(FORM_T1135) << -1 << "t1135:FilerInformation" << 3;
+        QTest::newRow("T1135 corporation") << int(FORM_T1135) << int(TaxData_T1135New::FILER_CORPORATION)
                                            << "t1135:FilerInformation" << 4;
-        QTest::newRow("T1135 trust") << 101 << int(TaxData_T1135New::FILER_TRUST) << "t1135:FilerInformation" << 2;
-        QTest::newRow("T1135 partnership") << 101 << int(TaxData_T1135New::FILER_PARTNERSHIP)
+        QTest::newRow("T1135 trust") << int(FORM_T1135) << int(TaxData_T1135New::FILER_TRUST) << "t1135:FilerInformation" << 2;
+        QTest::newRow("T1135 partnership") << int(FORM_T1135) << int(TaxData_T1135New::FILER_PARTNERSHIP)
                                            << "t1135:FilerInformation" << 2;
-        QTest::newRow("T1013") << 117 << 0 << "t1013:AuthorizationRequest" << 14;
-        QTest::newRow("RC59") << 184 << 0 << "rc59:BusinessConsent" << 11;
-        QTest::newRow("RC59X") << 185 << 0 << "rc59x:BusinessConsentCancellation" << 9;
+        QTest::newRow("T1013") << int(FORM_T1013) << 0 << "t1013:AuthorizationRequest" << 14;
+        QTest::newRow("RC59") << int(FORM_RC59) << 0 << "rc59:BusinessConsent" << 11;
+        QTest::newRow("RC59X") << int(FORM_RC59X) << 0 << "rc59x:BusinessConsentCancellation" << 9;
     }
 
     void contentIsXmlWhateverTheNames()
@@ -192,17 +194,17 @@ private slots:
         FilingVarmap vars;
         CString xml;
         switch (formType) {
-        case 101:
+        case FORM_T1135:
             fillTexts(t1135, HOSTILE_NAME);
             t1135.setFilerKind(filerKind);
             t1135.setFromDate(QDate(2024, 1, 1));
             QCOMPARE(t1135.getT1135XMLContent(xml, vars), 0);
             break;
-        case 117:
+        case FORM_T1013:
             fillTexts(t1013, HOSTILE_NAME);
             QCOMPARE(t1013.getT1013XMLContent(xml, vars), 0);
             break;
-        case 184:
+        case FORM_RC59:
             fillTexts(rc59, HOSTILE_NAME);
             QCOMPARE(rc59.getXMLContent(xml), 0);
             break;
@@ -216,7 +218,7 @@ private slots:
         QVERIFY2(back.error.isEmpty(), qPrintable(back.error + QLatin1Char('\n') + xml));
         QCOMPARE(back.root, root);
         QCOMPARE(back.texts.count(HOSTILE_NAME), names);
-        if (formType == 101) {
+        if (formType == FORM_T1135) {
             // The amended indicator and the period come first, an unset date as an empty element.
             QCOMPARE(back.texts.mid(0, 3), QStringList({"0", "2024-01-01", ""}));
         }

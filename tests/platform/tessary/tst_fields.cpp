@@ -26,10 +26,10 @@ constexpr unsigned int OLD = 65900;
 std::unique_ptr<CField> makeField(int kind)
 {
     switch (kind) {
-    case CField::KindString: return std::make_unique<CStringField>(0, "", 80, 65536);
+    case CField::KindString: return std::make_unique<CStringField>(0, "", 80, FIELD_FLAGS);
     case CField::KindInt: return std::make_unique<CIntField>(-1, 0);
     case CField::KindFloat: return std::make_unique<CFloatField>(0.0, 0);
-    case CField::KindPercent: return std::make_unique<CPercentField>(0.0, 0, false, 65536);
+    case CField::KindPercent: return std::make_unique<CPercentField>(0.0, 0, false, FIELD_FLAGS);
     case CField::KindBool: return std::make_unique<CBoolField>(0, 0);
     case CField::KindDate: return std::make_unique<CDateField>(0, 3);
     case CField::KindDateTime: return std::make_unique<CDateTimeField>(0);
@@ -82,18 +82,18 @@ private slots:
 
     void constructionPatterns()
     {
-        const CStringField text(0, "", 80, 65536);
+        const CStringField text(0, "", 80, FIELD_FLAGS);
         QCOMPARE(text.m_val, CString());
         QCOMPARE(text.GetMaxLength(), 80);
         QCOMPARE(text.m_flags, 65536u);
-        QCOMPARE(CStringField(0, "(000)-0000000", 20, 65536).m_val, CString("(000)-0000000"));
+        QCOMPARE(CStringField(0, "(000)-0000000", 20, FIELD_FLAGS).m_val, CString("(000)-0000000"));
 
         const CIntField question(-1, 0);
         QCOMPARE(question.m_val, -1);
         QCOMPARE(question.m_id, 0);
         const CIntField index(0, 0, 0);
         QCOMPARE(index.m_val, 0);
-        const CIntField lineQuestion(150, -1, 0, 0, 65536);
+        const CIntField lineQuestion(150, -1, 0, 0, FIELD_FLAGS);
         QCOMPARE(lineQuestion.m_id, 150);
         QCOMPARE(lineQuestion.m_val, -1);
         QCOMPARE(lineQuestion.m_flags, 65536u);
@@ -101,9 +101,9 @@ private slots:
         const CFloatField amount(0.0, 100084);
         QCOMPARE(amount.m_val, 0.0);
         QCOMPARE(amount.m_id, 100084);
-        const CFloatField total(true, 0.0, 0, true, 0, 0, 65536);
+        const CFloatField total(true, 0.0, 0, true, 0, 0, FIELD_FLAGS);
         QVERIFY(total.m_bTotal && total.m_bComputed);
-        const CFloatField computed(false, 0.0, 1500110, false, 0, 0, 65536);
+        const CFloatField computed(false, 0.0, 1500110, false, 0, 0, FIELD_FLAGS);
         QCOMPARE(computed.m_id, 1500110);
         QVERIFY(!computed.m_bTotal && !computed.m_bComputed);
 
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(period.m_attr, FIELD_ATTR_PERIOD);
         QVERIFY(!period.IsValid());
         QVERIFY(!period.IsPresent());
-        QCOMPARE(CPercentField(0.0, 0, false, 65536).m_val, 0.0);
+        QCOMPARE(CPercentField(0.0, 0, false, FIELD_FLAGS).m_val, 0.0);
         QVERIFY(!CDateTimeField(0).IsValid());
     }
 
@@ -146,7 +146,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, blank);
         QFETCH(QString, trimmed);
-        CStringField field(0, "", 80, 65536);
+        CStringField field(0, "", 80, FIELD_FLAGS);
         field = text;
         QCOMPARE(field.IsEmptyIfRemoveBlank(), blank);
         QCOMPARE(QString(field.GetTrimedString()), trimmed);
@@ -218,7 +218,7 @@ private slots:
     // names and construction arguments whatever is assigned between them.
     void assignmentCopiesTheValueOnly()
     {
-        CStringField a(0, "", 80, 65536), b(7, "", 9, 0);
+        CStringField a(0, "", 80, FIELD_FLAGS), b(7, "", 9, 0);
         a.setName("fld_A");
         b.setName("fld_B");
         b = "Acme";
@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(a.m_id, 0);
         QCOMPARE(a.GetMaxLength(), 80);
 
-        CPercentField p(0.0, 0, false, 65536), q(0.0, 3, true, 0);
+        CPercentField p(0.0, 0, false, FIELD_FLAGS), q(0.0, 3, true, 0);
         q = 12.5;
         p = q;
         QCOMPARE(p.m_val, 12.5);
@@ -355,7 +355,7 @@ private slots:
         QFETCH(int, length);
         QFETCH(uint, version);
         QFETCH(int, bytes);
-        CStringField field(0, "", 80, 65536);
+        CStringField field(0, "", 80, FIELD_FLAGS);
         field = longText(length);
         const QByteArray stored = storeValue(field, version);
         QCOMPARE(stored.size(), bytes);
@@ -366,11 +366,11 @@ private slots:
     void largeSizeOptionGovernsTheLayout()
     {
         CStringField::setLargeSizeSerializeOption(66000, 5);
-        CStringField field(0, "", 80, 65536);
+        CStringField field(0, "", 80, FIELD_FLAGS);
         field = "abcdefghijkl";
         QCOMPARE(storeValue(field, 65999).size(), 4 + 10 + 4 + 10 + 4 + 4);
         QCOMPARE(storeValue(field, 66000).size(), 4 + 24);
-        CStringField loaded(0, "", 80, 65536);
+        CStringField loaded(0, "", 80, FIELD_FLAGS);
         QVERIFY(loadValue(loaded, storeValue(field, 65999), 65999));
         QCOMPARE(loaded.m_val, field.m_val);
         CStringField::setLargeSizeSerializeOption(65942, 10240);
@@ -388,7 +388,7 @@ private slots:
     void textTooLongToReadBackIsNotStored()
     {
         QFETCH(uint, version);
-        CStringField field(0, "", 80, 65536);
+        CStringField field(0, "", 80, FIELD_FLAGS);
         field = QString(int(MyDataStream::MAX_TEXT_LENGTH) + 1, QLatin1Char('a'));
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -398,7 +398,7 @@ private slots:
         QVERIFY(!ar.ok());
 
         field.m_val.chop(1);
-        CStringField loaded(0, "", 80, 65536);
+        CStringField loaded(0, "", 80, FIELD_FLAGS);
         QVERIFY(loadValue(loaded, storeValue(field, version), version));
         QCOMPARE(loaded.m_val.size(), int(MyDataStream::MAX_TEXT_LENGTH));
     }

@@ -209,7 +209,7 @@ private slots:
         fillTestForm(stored);
         const QByteArray body = storeForm(stored);
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("another form type") << streamBytes(qint32(182)) + body.mid(4);
+        QTest::newRow("another form type") << streamBytes(qint32(FORM_T106_SUMMARY)) + body.mid(4);
         QTest::newRow("one field less") << streamBytes(qint32(TestForm::FORM_TYPE), quint32(13)) + body.mid(8);
         QTest::newRow("one field more") << streamBytes(qint32(TestForm::FORM_TYPE), quint32(15)) + body.mid(8);
         QTest::newRow("count of 2^32-1") << streamBytes(qint32(TestForm::FORM_TYPE), quint32(0xffffffff)) + body.mid(8);
@@ -373,9 +373,9 @@ private slots:
         CString name("old");
         form.GetDisplayName(name);
         QCOMPARE(name, CString());
-        CTaxData_Form t106(182);
+        CTaxData_Form t106(FORM_T106_SUMMARY);
         t106.GetDisplayName(name);
-        QCOMPARE(name, CString(Global_Forms_Info[182].szLongName));
+        QCOMPARE(name, CString(Global_Forms_Info[FORM_T106_SUMMARY].szLongName));
         QVERIFY(!form.isCoupledReturn());
         form.setCoupledReturn(true);
         QVERIFY(form.isCoupledReturn());

@@ -1,3 +1,4 @@
+#include "CField.h"
 #include "GlobalTables.h"
 
 #include <QSet>
@@ -9,10 +10,45 @@ class TestTables : public QObject
     Q_OBJECT
 
 private slots:
+    // The codes are stored in return files, the database and requests: the
+    // one place that spells out their numbers, and the field flags' value.
+    void formTypeCodes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("T1135") << int(FORM_T1135) << 101;
+        QTest::newRow("T1013") << int(FORM_T1013) << 117;
+        QTest::newRow("T1134") << int(FORM_T1134) << 177;
+        QTest::newRow("T1134 supplement") << int(FORM_T1134_SUPP) << 178;
+        QTest::newRow("T2200") << int(FORM_T2200) << 180;
+        QTest::newRow("T106 summary") << int(FORM_T106_SUMMARY) << 182;
+        QTest::newRow("T106 slip") << int(FORM_T106_SLIP) << 183;
+        QTest::newRow("RC59") << int(FORM_RC59) << 184;
+        QTest::newRow("RC59X") << int(FORM_RC59X) << 185;
+        QTest::newRow("T1044") << int(FORM_T1044) << 186;
+        QTest::newRow("T3010") << int(FORM_T3010) << 187;
+        QTest::newRow("T183 trust") << int(FORM_T183_TRUST) << 191;
+        QTest::newRow("NR5") << int(FORM_NR5) << 194;
+        QTest::newRow("Schedule 89") << int(FORM_SCH89) << 195;
+        QTest::newRow("T2054") << int(FORM_T2054) << 196;
+        QTest::newRow("UHT-2900") << int(FORM_UHT2900) << 204;
+    }
+
+    void formTypeCodes()
+    {
+        QFETCH(int, type);
+        QFETCH(int, expected);
+        QCOMPARE(type, expected);
+    }
+
+    void fieldFlags() { QCOMPARE(FIELD_FLAGS, 65536u); }
+
     void formsByType_data()
     {
         QTest::addColumn<int>("type");
-        for (int type : {101, 117, 177, 178, 180, 182, 183, 184, 185, 186, 187, 191, 194, 195, 196, 204})
+        for (int type : {FORM_T1135, FORM_T1013, FORM_T1134, FORM_T1134_SUPP, FORM_T2200, FORM_T106_SUMMARY,
+                         FORM_T106_SLIP, FORM_RC59, FORM_RC59X, FORM_T1044, FORM_T3010, FORM_T183_TRUST, FORM_NR5,
+                         FORM_SCH89, FORM_T2054, FORM_UHT2900})
             QTest::newRow(qPrintable(QString::number(type))) << type;
     }
 
@@ -50,11 +86,11 @@ private slots:
 
     void multipleForms()
     {
-        QVERIFY(IsMultipleForm(183));
-        QVERIFY(IsMultipleForm(178));
-        QVERIFY(!IsMultipleForm(182));
-        QVERIFY(!IsMultipleForm(177));
-        QVERIFY(!IsSFDForm(183));
+        QVERIFY(IsMultipleForm(FORM_T106_SLIP));
+        QVERIFY(IsMultipleForm(FORM_T1134_SUPP));
+        QVERIFY(!IsMultipleForm(FORM_T106_SUMMARY));
+        QVERIFY(!IsMultipleForm(FORM_T1134));
+        QVERIFY(!IsSFDForm(FORM_T106_SLIP));
     }
 
     void provinces()

@@ -1,0 +1,14 @@
+#include "WaitCursor.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+void showWaitCursor()
+{
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+void restoreWaitCursor()
+{
+    QGuiApplication::restoreOverrideCursor();
+}
