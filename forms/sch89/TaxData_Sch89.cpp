@@ -1,6 +1,9 @@
 #include "TaxData_Sch89.h"
 
 #include "SersFieldCodeWriters.h"
+#include "TaxForm_Sch89_tab1.h"
+#include "TaxForm_Sch89_tab2.h"
+#include "TaxForm_Sch89_tab3.h"
 
 namespace {
 
@@ -219,6 +222,14 @@ TaxData_Sch89::TaxData_Sch89()
 }
 
 TaxData_Sch89::~TaxData_Sch89() = default;
+
+int TaxData_Sch89::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_Sch89_tab1(1, this, parent));
+    pages.push_back(new TaxForm_Sch89_tab2(2, this, parent));
+    pages.push_back(new TaxForm_Sch89_tab3(3, this, parent));
+    return 1;
+}
 
 int TaxData_Sch89::Calculate()
 {

@@ -26,6 +26,8 @@ public:
     TaxData_Sch89();
     ~TaxData_Sch89() override;
 
+    // Appends pages 1, 2 and 3; returns 1.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     // Column totals of Parts 2A and 2B and the Part 7 amounts; a negative
     // line 400 becomes 0. Returns 0.
     int Calculate() override;

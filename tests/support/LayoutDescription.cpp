@@ -3,9 +3,12 @@
 #include "StringLineEdit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMetaEnum>
 #include <QRadioButton>
 #include <QSpacerItem>
@@ -20,6 +23,41 @@ namespace {
 QString policyName(QSizePolicy::Policy policy)
 {
     return QLatin1String(QMetaEnum::fromType<QSizePolicy::Policy>().valueToKey(policy));
+}
+
+QString focusName(Qt::FocusPolicy policy)
+{
+    return QLatin1String(QMetaEnum::fromType<Qt::FocusPolicy>().valueToKey(policy));
+}
+
+// What LayoutLooks adds to a widget's line.
+QString describeLooks(const QWidget* w)
+{
+    QString text;
+    if (auto* label = qobject_cast<const QLabel*>(w)) {
+        if (label->frameShape() == QFrame::Box)
+            text += QStringLiteral(" box");
+        if (!label->styleSheet().isEmpty())
+            text += QStringLiteral(" style \"%1\"").arg(label->styleSheet());
+        if (label->wordWrap())
+            text += QStringLiteral(" wrap");
+        if (!label->minimumSize().isNull())
+            text += QStringLiteral(" min %1x%2").arg(label->minimumWidth()).arg(label->minimumHeight());
+        if (label->margin() != 0)
+            text += QStringLiteral(" margin %1").arg(label->margin());
+        return text;
+    }
+    if (auto* edit = qobject_cast<const QLineEdit*>(w)) {
+        if (edit->isReadOnly())
+            text += QStringLiteral(" readonly");
+        if (!edit->inputMask().isEmpty())
+            text += QStringLiteral(" mask \"%1\"").arg(edit->inputMask());
+    }
+    if (auto* date = qobject_cast<const QDateEdit*>(w))
+        text += QStringLiteral(" format \"%1\"").arg(date->displayFormat());
+    if (qobject_cast<const QDateEdit*>(w) || qobject_cast<const QComboBox*>(w))
+        text += QStringLiteral(" focus ") + focusName(w->focusPolicy());
+    return text;
 }
 
 QString describeWidget(const QWidget* w, const QFont& pageFont)
@@ -60,7 +98,7 @@ QString describeWidget(const QWidget* w, const QFont& pageFont)
     return text;
 }
 
-QString describeItem(QLayoutItem* item, const QFont& pageFont)
+QString describeItem(QLayoutItem* item, const QFont& pageFont, LayoutDetail detail)
 {
     QString text;
     if (QSpacerItem* spacer = item->spacerItem()) {
@@ -71,10 +109,12 @@ QString describeItem(QLayoutItem* item, const QFont& pageFont)
                         policyName(spacer->sizePolicy().verticalPolicy()));
     } else if (QWidget* w = item->widget()) {
         text = describeWidget(w, pageFont);
+        if (detail == LayoutLooks)
+            text += describeLooks(w);
     } else if (QLayout* box = item->layout()) {
         QStringList parts;
         for (int i = 0; i < box->count(); ++i)
-            parts << describeItem(box->itemAt(i), pageFont);
+            parts << describeItem(box->itemAt(i), pageFont, detail);
         text = QStringLiteral("%1 %2: %3")
                    .arg(qobject_cast<QHBoxLayout*>(box) ? QStringLiteral("hbox") : QStringLiteral("layout"),
                         box->objectName(), parts.join(QStringLiteral(", ")));
@@ -118,7 +158,7 @@ QString layoutPosition(int row, int col, int last)
     return last > col ? QStringLiteral("%1:%2-%3").arg(row).arg(col).arg(last) : QStringLiteral("%1:%2").arg(row).arg(col);
 }
 
-QStringList describeLayout(const QWidget* page)
+QStringList describeLayout(const QWidget* page, LayoutDetail detail)
 {
     QStringList lines;
     auto* vbox = qobject_cast<QVBoxLayout*>(page->layout());
@@ -138,7 +178,7 @@ QStringList describeLayout(const QWidget* page)
             QString where = layoutPosition(row, col, col + cols - 1);
             if (rows != 1)
                 where += QStringLiteral(" rows %1").arg(rows);
-            lines << where + QLatin1Char(' ') + describeItem(grid->itemAt(k), page->font());
+            lines << where + QLatin1Char(' ') + describeItem(grid->itemAt(k), page->font(), detail);
         }
     }
     return lines;

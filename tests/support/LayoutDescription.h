@@ -23,7 +23,13 @@ constexpr int NO_MAX_LENGTH = 32767;
 // moved, renamed or restyled item shows as the one line that differs.
 //
 // The page's layout must be a vertical box of grids.
-QStringList describeLayout(const QWidget* page);
+//
+// With LayoutLooks the lines also carry, after the above: a label's " box"
+// frame, " style \"...\"" sheet, " wrap", " min WxH" minimum size and
+// " margin N"; a line editor's " readonly" and " mask \"...\""; a date
+// editor's " format \"...\"" and a date editor's or list's " focus <policy>".
+enum LayoutDetail { LayoutBasic, LayoutLooks };
+QStringList describeLayout(const QWidget* page, LayoutDetail detail = LayoutBasic);
 
 // The page's layout compared with the expected description, as a Qt Test
 // check: the first line that differs fails the running test, then a
