@@ -3,6 +3,7 @@
 #include "LayoutDescription.h"
 
 #include "BaseTaxPage.h"
+#include "CField.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -160,6 +161,59 @@ inline void typeInto(QLineEdit* edit, const QString& text)
     edit->selectAll();
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// getUIPages appends the form's three pages, numbered 1 to 3, of the
+// classes <prefix>1 to <prefix>3, after what the list held, and returns 1.
+template <class Form>
+void checkGetUIPagesAppends(const char* prefix)
+{
+    Form form;
+    std::list<BaseTaxPage*> pages{nullptr};
+    QCOMPARE(form.getUIPages(pages, nullptr), 1);
+    QCOMPARE(int(pages.size()), 4);
+    pages.pop_front();
+    int number = 1;
+    for (BaseTaxPage* page : pages) {
+        std::unique_ptr<BaseTaxPage> owned(page);
+        QCOMPARE(page->getPageNo(), number);
+        QCOMPARE(QString::fromLatin1(page->metaObject()->className()), QLatin1String(prefix) + QString::number(number));
+        ++number;
+    }
+}
+
+// The page's frame (name, title, size, no background fill), its layout
+// against the description written from its tables, and focus in creation
+// order, which is the layout's order.
+inline void checkPageLayout(const BaseTaxPage* page, const QStringList& expected)
+{
+    const QString cls = QString::fromLatin1(page->metaObject()->className());
+    QCOMPARE(page->objectName(), cls);
+    QCOMPARE(page->windowTitle(), cls);
+    QCOMPARE(page->size(), QSize(735, 630));
+    QVERIFY(!page->autoFillBackground());
+    const QStringList seen = describeLayout(page, LayoutLooks);
+    for (int k = 0; k < qMin(seen.size(), expected.size()); ++k)
+        QCOMPARE(seen.at(k), expected.at(k));
+    QCOMPARE(seen.size(), expected.size());
+    QCOMPARE(childWidgetNames(page), layoutWidgetNames(page));
+}
+
+// Every field of the form has exactly one widget of its name on the pages,
+// but the filing-status flag, which has none.
+template <class Form>
+void checkOneWidgetPerField()
+{
+    Pages<Form> pages;
+    QStringList unbound;
+    for (const CField* field : pages.form.getFieldList()) {
+        int widgets = 0;
+        for (const auto& page : pages.owned)
+            widgets += int(page->template findChildren<QObject*>(field->objectName()).size());
+        if (widgets != 1)
+            unbound << field->objectName();
+    }
+    QCOMPARE(unbound, QStringList{"fld_bSetStatus"});
 }
 
 } // namespace testsupport

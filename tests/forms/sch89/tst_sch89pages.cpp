@@ -301,22 +301,7 @@ private slots:
         checkFormPages(form, 3);
     }
 
-    void getUIPagesAppends()
-    {
-        TaxData_Sch89 form;
-        std::list<BaseTaxPage*> pages{nullptr};
-        QCOMPARE(form.getUIPages(pages, nullptr), 1);
-        QCOMPARE(int(pages.size()), 4);
-        pages.pop_front();
-        int number = 1;
-        for (BaseTaxPage* page : pages) {
-            std::unique_ptr<BaseTaxPage> owned(page);
-            QCOMPARE(page->getPageNo(), number);
-            QCOMPARE(QString::fromLatin1(page->metaObject()->className()),
-                     QStringLiteral("TaxForm_Sch89_tab%1").arg(number));
-            ++number;
-        }
-    }
+    void getUIPagesAppends() { checkGetUIPagesAppends<TaxData_Sch89>("TaxForm_Sch89_tab"); }
 
     void layout_data()
     {
@@ -332,12 +317,6 @@ private slots:
         QFETCH(int, number);
         Pages<TaxData_Sch89> pages;
         const BaseTaxPage* page = pages.page(number);
-        const QString cls = QStringLiteral("TaxForm_Sch89_tab%1").arg(number);
-        QCOMPARE(page->objectName(), cls);
-        QCOMPARE(page->windowTitle(), cls);
-        QCOMPARE(page->size(), QSize(735, 630));
-        QVERIFY(!page->autoFillBackground());
-
         QStringList expected;
         if (number == 1)
             expected = page1Layout();
@@ -345,12 +324,7 @@ private slots:
             expected = page2Layout();
         else
             expected = page3Layout(child<QLabel>(page, "label1")->text(), child<QLabel>(page, "label24")->text());
-        const QStringList seen = describeLayout(page, LayoutLooks);
-        for (int k = 0; k < qMin(seen.size(), expected.size()); ++k)
-            QCOMPARE(seen.at(k), expected.at(k));
-        QCOMPARE(seen.size(), expected.size());
-        // Focus follows creation order, which is the layout's order.
-        QCOMPARE(childWidgetNames(page), layoutWidgetNames(page));
+        checkPageLayout(page, expected);
     }
 
     // Widgets bound in the form's field order, each to the field of its name.
@@ -370,19 +344,7 @@ private slots:
         }
     }
 
-    void everyFieldButTheFlagHasOneWidget()
-    {
-        Pages<TaxData_Sch89> pages;
-        QStringList unbound;
-        for (const CField* field : pages.form.getFieldList()) {
-            int widgets = 0;
-            for (const auto& page : pages.owned)
-                widgets += int(page->findChildren<QObject*>(field->objectName()).size());
-            if (widgets != 1)
-                unbound << field->objectName();
-        }
-        QCOMPARE(unbound, QStringList{"fld_bSetStatus"});
-    }
+    void everyFieldButTheFlagHasOneWidget() { checkOneWidgetPerField<TaxData_Sch89>(); }
 
     void objectNameSetBeforeSetupIsKept()
     {

@@ -270,22 +270,7 @@ private slots:
         checkFormPages(form, 3);
     }
 
-    void getUIPagesAppends()
-    {
-        TaxData_T2054 form;
-        std::list<BaseTaxPage*> pages{nullptr};
-        QCOMPARE(form.getUIPages(pages, nullptr), 1);
-        QCOMPARE(int(pages.size()), 4);
-        pages.pop_front();
-        int number = 1;
-        for (BaseTaxPage* page : pages) {
-            std::unique_ptr<BaseTaxPage> owned(page);
-            QCOMPARE(page->getPageNo(), number);
-            QCOMPARE(QString::fromLatin1(page->metaObject()->className()),
-                     QStringLiteral("TaxForm_T2054_tab%1").arg(number));
-            ++number;
-        }
-    }
+    void getUIPagesAppends() { checkGetUIPagesAppends<TaxData_T2054>("TaxForm_T2054_tab"); }
 
     void layout_data()
     {
@@ -301,12 +286,6 @@ private slots:
         QFETCH(int, number);
         Pages<TaxData_T2054> pages;
         const BaseTaxPage* page = pages.page(number);
-        const QString cls = QStringLiteral("TaxForm_T2054_tab%1").arg(number);
-        QCOMPARE(page->objectName(), cls);
-        QCOMPARE(page->windowTitle(), cls);
-        QCOMPARE(page->size(), QSize(735, 630));
-        QVERIFY(!page->autoFillBackground());
-
         QStringList expected;
         if (number == 1)
             expected = page1Layout(child<QLabel>(page, "underlineLabel7")->text());
@@ -314,11 +293,7 @@ private slots:
             expected = page2Layout();
         else
             expected = page3Layout();
-        const QStringList seen = describeLayout(page, LayoutLooks);
-        for (int k = 0; k < qMin(seen.size(), expected.size()); ++k)
-            QCOMPARE(seen.at(k), expected.at(k));
-        QCOMPARE(seen.size(), expected.size());
-        QCOMPARE(childWidgetNames(page), layoutWidgetNames(page));
+        checkPageLayout(page, expected);
     }
 
     // Bound in field order, each widget to the field of its name; the one
@@ -345,19 +320,7 @@ private slots:
         QCOMPARE(display, number == 3 ? QStringList{"fld_9A_1 fld_9A"} : QStringList());
     }
 
-    void everyFieldButTheFlagHasOneWidget()
-    {
-        Pages<TaxData_T2054> pages;
-        QStringList unbound;
-        for (const CField* field : pages.form.getFieldList()) {
-            int widgets = 0;
-            for (const auto& page : pages.owned)
-                widgets += int(page->findChildren<QObject*>(field->objectName()).size());
-            if (widgets != 1)
-                unbound << field->objectName();
-        }
-        QCOMPARE(unbound, QStringList{"fld_bSetStatus"});
-    }
+    void everyFieldButTheFlagHasOneWidget() { checkOneWidgetPerField<TaxData_T2054>(); }
 
     // Edits as a user makes them, through the host that recalculates.
     void editsRecalculate()
