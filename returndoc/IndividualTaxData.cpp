@@ -14,6 +14,7 @@
 #include "SoftwareCode.h"
 #include "TabWndApp.h"
 #include "WaitCursor.h"
+#include "WholeFile.h"
 
 #include "TaxData_RC59Base.h"
 #include "TaxData_RC59_e.h"
@@ -413,6 +414,34 @@ int IndividualTaxData::writeMainFormXml(MyDataStream& ar)
         return 99;
     entry->form->SerializeXml(getFormShortName(m_mainFormType), entry->instanceId, ar);
     return ar.ok() ? 0 : FILE_WRITE_FAILED;
+}
+
+int IndividualTaxData::saveReturnFile(const QString& path, QString* reason)
+{
+    const bool saved = writeWholeFile(
+        path,
+        [this](QIODevice& device) {
+            MyDataStream ar(&device);
+            return Serialize(ar) == int(FILE_VERSION) && ar.ok();
+        },
+        reason);
+    return saved ? FILE_SAVED : FILE_WRITE_FAILED;
+}
+
+int IndividualTaxData::saveMainFormXml(const QString& path, QString* reason)
+{
+    int result = FILE_SAVED;
+    const bool saved = writeWholeFile(
+        path,
+        [this, &result](QIODevice& device) {
+            MyDataStream ar(&device);
+            result = writeMainFormXml(ar);
+            return result == 0 && ar.ok();
+        },
+        reason);
+    if (saved)
+        return FILE_SAVED;
+    return result != 0 ? result : int(FILE_WRITE_FAILED);
 }
 
 // ---------------------------------------------------------------------------

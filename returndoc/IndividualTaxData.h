@@ -62,6 +62,8 @@ public:
         FILE_UNKNOWN_FORM = -3,
         // Storing: the device did not take every byte.
         FILE_WRITE_FAILED = -4,
+        // Saving to a path: the file was written whole and replaced the old one.
+        FILE_SAVED = 0,
     };
 
     // An empty return of the current file version for a copy of the taxpayer
@@ -157,6 +159,14 @@ public:
     // stream; 99 when the return holds the main form more than once or it
     // cannot be made; FILE_WRITE_FAILED when the device refused bytes; else 0.
     int writeMainFormXml(MyDataStream& ar);
+
+    // Writes the return file (Serialize) or the print XML (writeMainFormXml)
+    // whole to the path: the file there is replaced only once everything is
+    // written. FILE_SAVED, else the failure's code (FILE_WRITE_FAILED when
+    // the file could not be written), the old file unchanged and the reason
+    // in reason when given.
+    int saveReturnFile(const QString& path, QString* reason = nullptr);
+    int saveMainFormXml(const QString& path, QString* reason = nullptr);
 
     // Hands every entry, in list order, to the visitor: begin, visit until a
     // visit returns false, end (also after such a stop). param passes through

@@ -5,9 +5,9 @@
 #include "FileNames.h"
 #include "GlobalTables.h"
 #include "MyDataStream.h"
+#include "WholeFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QVariant>
 #include <QVector>
@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -351,30 +353,32 @@ int CTaxData_Form::writeDescription(const char* folder, const char* name1, const
                                     unsigned int version, const char* root)
 {
     const QString path = exportPath(folder, name1, ".xml");
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (path.isEmpty())
         return -1;
-    QXmlStreamWriter xml(&file);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeStartElement(QLatin1String(root));
-    xml.writeAttribute(QStringLiteral("class"), QString::fromUtf8(name1));
-    xml.writeAttribute(QStringLiteral("name"), QString::fromUtf8(name2 ? name2 : ""));
-    xml.writeAttribute(QStringLiteral("type"), QString::number(m_formType));
-    xml.writeAttribute(QStringLiteral("version"), QString::number(version));
-    for (const CField* field : m_fieldList) {
-        xml.writeEmptyElement(QStringLiteral("field"));
-        xml.writeAttribute(QStringLiteral("name"), field->objectName());
-        xml.writeAttribute(QStringLiteral("kind"), QLatin1String(CField::kindName(field->kind())));
-        xml.writeAttribute(QStringLiteral("id"), QString::number(field->m_id));
-        if (field->kind() == CField::KindString) {
-            xml.writeAttribute(QStringLiteral("maxlength"),
-                               QString::number(static_cast<const CStringField*>(field)->GetMaxLength()));
+    const auto write = [&](QIODevice& device) {
+        QXmlStreamWriter xml(&device);
+        xml.setAutoFormatting(true);
+        xml.writeStartDocument();
+        xml.writeStartElement(QLatin1String(root));
+        xml.writeAttribute(QStringLiteral("class"), QString::fromUtf8(name1));
+        xml.writeAttribute(QStringLiteral("name"), QString::fromUtf8(name2 ? name2 : ""));
+        xml.writeAttribute(QStringLiteral("type"), QString::number(m_formType));
+        xml.writeAttribute(QStringLiteral("version"), QString::number(version));
+        for (const CField* field : m_fieldList) {
+            xml.writeEmptyElement(QStringLiteral("field"));
+            xml.writeAttribute(QStringLiteral("name"), field->objectName());
+            xml.writeAttribute(QStringLiteral("kind"), QLatin1String(CField::kindName(field->kind())));
+            xml.writeAttribute(QStringLiteral("id"), QString::number(field->m_id));
+            if (field->kind() == CField::KindString) {
+                xml.writeAttribute(QStringLiteral("maxlength"),
+                                   QString::number(static_cast<const CStringField*>(field)->GetMaxLength()));
+            }
         }
-    }
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    return xml.hasError() || !file.flush() ? -1 : 0;
+        xml.writeEndElement();
+        xml.writeEndDocument();
+        return !xml.hasError();
+    };
+    return writeWholeFile(path, write) ? 0 : -1;
 }
 
 int CTaxData_Form::WriteJavaFile(const char* folder, const char* className, bool)
@@ -382,7 +386,11 @@ int CTaxData_Form::WriteJavaFile(const char* folder, const char* className, bool
     const QString path = exportPath(folder, className, ".java");
     if (path.isEmpty())
         return -1;
-    FILE* file = std::fopen(QFile::encodeName(path).constData(), "w");
+    // The parts write to a stream; it gathers the text in memory, and the
+    // file is then written whole.
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* file = open_memstream(&text, &size);
     if (!file)
         return -1;
     const std::string name = QFileInfo(path).completeBaseName().toStdString();
@@ -394,7 +402,10 @@ int CTaxData_Form::WriteJavaFile(const char* folder, const char* className, bool
     WriteJavaFileImplementation(file);
     std::fprintf(file, "}\n");
     const bool failed = std::ferror(file) != 0;
-    return std::fclose(file) != 0 || failed ? -1 : 0;
+    const bool closed = std::fclose(file) == 0;
+    const QByteArray bytes(text, int(size));
+    std::free(text);
+    return !failed && closed && writeWholeFile(path, bytes) ? 0 : -1;
 }
 
 void CTaxData_Form::WriteJavaFileDeclaration(FILE* file)

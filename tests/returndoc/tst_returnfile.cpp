@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -198,6 +197,12 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
 }
 
 } // namespace
@@ -630,8 +635,9 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
-    // Written through a QSaveFile, a return replaces the file only on commit.
-    void writeThroughASaveFile()
+    // Saved to a path, a return replaces the file there only once all of it
+    // is written; a save that fails leaves the old file and says why.
+    void saveReturnFile()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("return.qlt");
@@ -639,32 +645,52 @@ private slots:
         IndividualTaxData doc(nullptr, 0);
         QCOMPARE(readInto(doc, readFixture("t106_v66098.qlt")), 66098);
 
-        QSaveFile cancelled(path);
-        QVERIFY(cancelled.open(QIODevice::WriteOnly));
-        {
-            MyDataStream ar(&cancelled);
-            QVERIFY(ar.IsStoring());
-            QCOMPARE(doc.Serialize(ar), 66098);
-        }
-        cancelled.cancelWriting();
-        QVERIFY(!cancelled.commit());
-        QFile before(path);
-        QVERIFY(before.open(QIODevice::ReadOnly));
-        QCOMPARE(before.readAll(), QByteArray("the file before"));
-        before.close();
+        QString reason;
+        QCOMPARE(doc.saveReturnFile(dir.filePath("no such folder/return.qlt"), &reason),
+                 int(IndividualTaxData::FILE_WRITE_FAILED));
+        QVERIFY(!reason.isEmpty());
+        QVERIFY(!QFileInfo::exists(dir.filePath("no such folder")));
 
-        QSaveFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        {
-            MyDataStream ar(&file);
-            QCOMPARE(doc.Serialize(ar), 66098);
-        }
-        QVERIFY(file.commit());
-        QCOMPARE(readFixture("t106_v66098.qlt"), [&] {
-            QFile f(path);
-            f.open(QIODevice::ReadOnly);
-            return f.readAll();
-        }());
+        // A text longer than the reader takes fails the write part-way.
+        auto* summary = static_cast<TaxData_T106Summary*>(doc.findForm(kSummary, 0));
+        QVERIFY(summary);
+        const CString name = summary->fld_CorpName.m_val;
+        summary->fld_CorpName.m_val = CString(QString(int(MyDataStream::MAX_TEXT_LENGTH) + 1, QLatin1Char('x')));
+        reason.clear();
+        QCOMPARE(doc.saveReturnFile(path, &reason), int(IndividualTaxData::FILE_WRITE_FAILED));
+        QVERIFY(!reason.isEmpty());
+        QCOMPARE(readFile(path), QByteArray("the file before"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"return.qlt"});
+
+        summary->fld_CorpName.m_val = name;
+        QCOMPARE(doc.saveReturnFile(path), int(IndividualTaxData::FILE_SAVED));
+        QCOMPARE(readFile(path), readFixture("t106_v66098.qlt"));
+    }
+
+    // The print XML goes to its file the same way.
+    void saveMainFormXml()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("print.xml");
+        IndividualTaxData doc(nullptr, 0);
+        QCOMPARE(readInto(doc, readFixture("t106_v66098.qlt")), 66098);
+        QCOMPARE(doc.saveMainFormXml(path), int(IndividualTaxData::FILE_SAVED));
+        QByteArray xml;
+        QBuffer out(&xml);
+        out.open(QIODevice::WriteOnly);
+        MyDataStream ar(&out);
+        QCOMPARE(doc.writeMainFormXml(ar), 0);
+        QCOMPARE(readFile(path), xml);
+
+        // Two main forms: the code of the refusal, the file untouched.
+        IndividualTaxData twice(nullptr, 0);
+        twice.setMainFormType(kSummary);
+        twice.addForm(kSummary, 0, true, 0);
+        twice.addForm(kSummary, 0, true, 0);
+        QString reason;
+        QCOMPARE(twice.saveMainFormXml(path, &reason), 99);
+        QVERIFY(!reason.isEmpty());
+        QCOMPARE(readFile(path), xml);
     }
 
     // A device that stops taking bytes anywhere makes the write fail, so the

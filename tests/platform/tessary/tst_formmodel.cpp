@@ -319,8 +319,16 @@ private slots:
         QVERIFY(dir.isValid());
         const QByteArray folder = QFile::encodeName(dir.path());
         TestForm form;
+        {
+            QFile older(dir.filePath("TestForm.java"));
+            QVERIFY(older.open(QIODevice::WriteOnly));
+            older.write(QByteArray(100000, 'x'));
+        }
         QCOMPARE(form.WriteJavaFile(folder, "TestForm", false), 0);
         QCOMPARE(form.WriteXMLFile(folder, "TestForm", "Test form", 66098), 0);
+        // Each file written whole in place of the older one, nothing beside it.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"TestForm.java", "TestForm.xml"}));
         QVERIFY(QDir().mkpath(dir.filePath("glimmer")));
         QCOMPARE(form.WriteGlimmerFormXmlFile(QFile::encodeName(dir.filePath("glimmer")), "TestForm", "Test form",
                                               66098),
@@ -330,6 +338,8 @@ private slots:
         QVERIFY(java.open(QIODevice::ReadOnly));
         const QByteArray source = java.readAll();
         QVERIFY(source.startsWith("public class TestForm {"));
+        QVERIFY(source.endsWith("}\n"));
+        QVERIFY(!source.contains(QByteArray(100, 'x')));
         QVERIFY(source.contains("    public String fld_Phone;"));
         QVERIFY(source.contains("        fld_Phone = \"(000)-0000000\";"));
         QVERIFY(source.contains("        fld_Question = -1;"));
