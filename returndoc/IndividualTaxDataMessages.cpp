@@ -6,16 +6,6 @@
 
 namespace {
 
-// Sub-forms validated with their main form.
-int subFormTypeOf(int formType)
-{
-    if (formType == FORM_T106_SUMMARY)
-        return FORM_T106_SLIP;
-    if (formType == FORM_T1134)
-        return FORM_T1134_SUPP;
-    return 0;
-}
-
 // Keeps the record when it holds messages; returns how many.
 int keepIfAny(ValidationRecord* record, std::list<ValidationRecord*>& records)
 {
@@ -28,6 +18,15 @@ int keepIfAny(ValidationRecord* record, std::list<ValidationRecord*>& records)
 }
 
 } // namespace
+
+int IndividualTaxData::subFormTypeOf(int mainFormType)
+{
+    if (mainFormType == FORM_T106_SUMMARY)
+        return FORM_T106_SLIP;
+    if (mainFormType == FORM_T1134)
+        return FORM_T1134_SUPP;
+    return 0;
+}
 
 int IndividualTaxData::collectMessages(unsigned char flag, int formType, std::list<ValidationRecord*>& records)
 {

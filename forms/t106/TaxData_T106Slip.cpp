@@ -415,6 +415,11 @@ int TaxData_T106Slip::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent
     return 1;
 }
 
+void TaxData_T106Slip::GetDisplayName(CString& name)
+{
+    name = fld_NonResiName.GetTrimedString();
+}
+
 int TaxData_T106Slip::Calculate()
 {
     // Only an amended return says what becomes of each slip; a deleted slip

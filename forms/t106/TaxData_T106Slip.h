@@ -43,6 +43,9 @@ public:
     ~TaxData_T106Slip() override;
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    // The non-resident's name, which tells the slips of a return apart;
+    // empty while it is not filled in.
+    void GetDisplayName(CString& name) override;
     // Normalises the action, the reason for deletion and the treaty answer,
     // and computes the totals; returns 0.
     int Calculate() override;

@@ -78,6 +78,9 @@ public:
     ~CTaxData_Form() override;
 
     ENUMTYPE_FORM getFormType() const { return m_formType; }
+    // Every form of the program is a tax form (FormKind); the slips and
+    // supplements too, which are named by their long names.
+    int getFormKind() const { return FORM_KIND_TAX; }
     const std::vector<CField*>& getFieldList() const { return m_fieldList; }
     // The registered field of that name, or null.
     CField* findField(const std::string& name) const;

@@ -131,6 +131,7 @@ const ProvInfo kProvs[] = {
 
 const LookupTable<FormInfo> Global_Forms_Info(formsIndex().rows, FORM_TYPE_LIMIT);
 const LookupTable<SlipInfo> Global_Slips_Info(slipsIndex().rows, FORM_TYPE_LIMIT);
+const LookupTable<TaxWizardInfo> Global_TaxWizard_Info(nullptr, 0);
 const LookupTable<ProvInfo> Global_Provs_Info(kProvs, int(sizeof kProvs / sizeof kProvs[0]));
 const LookupTable<ProvInfo> Global2_Provs_Info(kProvs, int(sizeof kProvs / sizeof kProvs[0]));
 

@@ -45,6 +45,19 @@ struct SlipInfo
     const char* szDescription;  // the name shown to the user
 };
 
+// One form of the program's guided questionnaires (wizard forms). The
+// table is indexed by form type; the program has no such form.
+struct TaxWizardInfo
+{
+    int nFormType;
+    const char* szDescription;
+};
+
+// What a form is, which decides the table that names it: a slip is named by
+// Global_Slips_Info, a wizard form by Global_TaxWizard_Info, a tax form by
+// the long name of Global_Forms_Info.
+enum FormKind { FORM_KIND_SLIP = 1, FORM_KIND_TAX = 2, FORM_KIND_WIZARD = 3 };
+
 // Row 0 is the "none chosen" row. Rows 1 to 13 are Canada's provinces and
 // territories; the US states follow for the lists that offer both.
 struct ProvInfo
@@ -91,6 +104,7 @@ constexpr int FORM_TYPE_LIMIT = 256;
 
 extern TESSARY_EXPORT const LookupTable<FormInfo> Global_Forms_Info;
 extern TESSARY_EXPORT const LookupTable<SlipInfo> Global_Slips_Info;
+extern TESSARY_EXPORT const LookupTable<TaxWizardInfo> Global_TaxWizard_Info;
 extern TESSARY_EXPORT const LookupTable<ProvInfo> Global_Provs_Info;
 // The same province table under the name the SERS writers know it by.
 extern TESSARY_EXPORT const LookupTable<ProvInfo> Global2_Provs_Info;

@@ -1,0 +1,74 @@
+// One edit on a slip page of a large T106 return in the return view (the
+// whole return recalculated, the shown pages refreshed), next to filling
+// the shown pages once from their form.
+
+#include "BaseTaxPage.h"
+#include "BenchReturns.h"
+#include "DoubleLineEdit.h"
+#include "FolderView.h"
+#include "Form_Return.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct ViewOnLastSlip
+{
+    Form_Return view;
+    DoubleLineEdit* edit = nullptr;
+
+    ViewOnLastSlip()
+        : view(nullptr, bench::bigT106Return().release(), nullptr, nullptr, 1)
+    {
+        view.resize(1227, 818);
+        view.show();
+        auto* tree = view.findChild<FolderView*>("treeFolderView");
+        QTreeWidgetItem* root = tree->rootItem();
+        tree->setCurrentItem(root->child(root->childCount() - 1));
+        for (BaseTaxPage* page : view.getPages()) {
+            if (auto* found = page->findChild<DoubleLineEdit*>("fld_Part5Revenue101"))
+                edit = found;
+        }
+    }
+};
+
+ViewOnLastSlip& fixture()
+{
+    static ViewOnLastSlip f;
+    return f;
+}
+
+void BM_EditOnSlipPage(benchmark::State& state)
+{
+    ViewOnLastSlip& f = fixture();
+    int value = 1000;
+    for (auto _ : state) {
+        f.edit->setText(QString::number(++value));
+        f.edit->setModified(true);
+        emit f.edit->editingFinished();
+    }
+}
+BENCHMARK(BM_EditOnSlipPage)->Unit(benchmark::kMicrosecond);
+
+void BM_FillShownPages(benchmark::State& state)
+{
+    ViewOnLastSlip& f = fixture();
+    for (auto _ : state) {
+        for (BaseTaxPage* page : f.view.getPages())
+            page->GetDataFromDoc();
+    }
+}
+BENCHMARK(BM_FillShownPages)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

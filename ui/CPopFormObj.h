@@ -1,0 +1,20 @@
+#pragma once
+
+#include "CEnumTaxFormObj.h"
+
+class TreeItem;
+
+// Fills the form tree (the walk's parameter, a FolderView) from the return's
+// forms in list order, reusing the items it already has: each entry takes
+// the next existing item, and only entries beyond them get new items. Lives
+// for one walk.
+class CPopFormObj : public CEnumTaxFormObj
+{
+public:
+    bool visit(FormEntry* entry, void* param) override;
+    bool begin(void* param) override;
+    int end(void* param) override;
+
+private:
+    TreeItem* m_cursor = nullptr;  // the next item to reuse
+};

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "CString.h"
+
+#include <QWidget>
+
+#include <list>
+
+class ActionShowReturn;
+class BaseTaxPage;
+class CField;
+class CTaxData_Form;
+class IndividualTaxData;
+class QFileInfo;
+class QItemSelection;
+class QMenu;
+class Ui_Form_Return;
+
+// The view of one open return, a page of the main window's stack: the form
+// tree on the left, the pages of the selected form as tabs on the right.
+// It owns the return and a snapshot of it as loaded or last written, which
+// tells whether there are unsaved changes. Every edit on a page
+// recalculates the whole return and refreshes the pages on screen.
+//
+// The filing and printing commands of the view live in files of their own.
+class Form_Return : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Custom events the view answers (sent by pages or from outside).
+    enum EventType {
+        EVENT_T1013_REPRESENTATIVE = 1013,  // the preferences' representative into the T1013
+        EVENT_RC59_REPRESENTATIVE = 5901,   // ... into the RC59 or RC59X
+        EVENT_T183_1 = 1831,                // sent by the T183 page; nothing to do
+        EVENT_T183_2 = 1832,
+    };
+    // Kinds of the form tree's context menus.
+    enum MenuKind { MENU_ROOT = 10, MENU_FORM = 11 };
+
+    // The view takes the return. fileInfo null: an untitled return.
+    // mainWindow is the parent of the view's Windows-menu action.
+    Form_Return(const QFileInfo* fileInfo, IndividualTaxData* data, QObject* mainWindow, QWidget* parent,
+                int number);
+    // Nothing is saved.
+    ~Form_Return() override;
+
+    // "folder/name", or "Untitled (unsaved)".
+    QString getTitleText() const;
+    bool hasFile() const { return !m_folder.isEmpty() && !m_fileName.isEmpty(); }
+    // The file, or none (untitled); the Windows-menu entry shows the title.
+    void setFileInfo(const QFileInfo* fileInfo);
+    QString getFullPath() const;
+
+    // Shows the form's pages as tabs; the number of pages, -1 for a form
+    // without pages, 0 for none.
+    int showForm(CTaxData_Form* form);
+    // Removes every tab; the pages are deleted later and reach no form any more.
+    void clearPages();
+    // Rebuilds the shown pages in that font size, when it differs.
+    void setFontSize(int points);
+    int getFontSize() const { return m_fontSize; }
+    // The page on screen into its form, then the recalculation.
+    void commitCurrentPage();
+    void fillContextMenu(int kind, QMenu* menu);
+    // A T106 slip or T1134 supplement at the end of the return.
+    void addTaxForm();
+    // The selected sub-form leaves the return.
+    void removeTaxForm();
+    // Whether online filing is open for the main form type; says so when not.
+    bool isFilingEnabled(int mainFormType);
+    // Testing-mode developer export of every form.
+    static void generatePrintFiles();
+    // Collapses (false) or restores (true) the form tree.
+    bool toggleTreePane();
+
+    // Writes the return to its file whole, or leaves the old file as it
+    // was. Returns what the return's Serialize gave (the file version when
+    // written), or 0 when the file could not be written; says so then.
+    int writeFile(QString& path);
+    // An untitled return is named first (in the RetPath folder). True when
+    // the file was written.
+    bool save(CString& path);
+    // Saves an untitled return, or asks about unsaved changes; false (the
+    // view stays open) when a save that was due failed.
+    bool closeReturn(QString& path);
+    // Validates the return and shows the messages; their number.
+    int validate(bool showOkMessage);
+
+    IndividualTaxData* getReturn() const { return m_data; }
+    // True when the return differs from the snapshot.
+    bool hasChanges() const;
+    CTaxData_Form* getCurrentForm() const { return m_currentForm; }
+    const std::list<BaseTaxPage*>& getPages() const { return m_pages; }
+    ActionShowReturn* getAction() const { return m_action; }
+    int getNumber() const { return m_number; }
+
+public slots:
+    void onFolderViewSelChange(const QItemSelection& selected, const QItemSelection& deselected);
+    void onSignalCalc(CTaxData_Form* pData, CField* pField);
+    void on_actionAddTaxForm();
+    void on_actionRemoveTaxForm();
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Every shown page from its form.
+    void refreshPages();
+    void fillRepresentative(int eventType);
+    void setDescription(const CTaxData_Form* form);
+
+    QString m_name;
+    Ui_Form_Return* ui;
+    CTaxData_Form* m_currentForm = nullptr;
+    int m_fontSize = 12;
+    int m_number;
+    ActionShowReturn* m_action;
+    IndividualTaxData* m_data;
+    IndividualTaxData* m_snapshot;
+    std::list<BaseTaxPage*> m_pages;
+    CString m_folder;
+    CString m_fileName;
+};
