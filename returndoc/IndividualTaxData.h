@@ -149,12 +149,6 @@ public:
     // is refused with a message box. A refused return may hold the entries
     // read before the fault; callers discard it.
     int Serialize(MyDataStream& ar);
-    // Writes the whole return file to the path through a QSaveFile: the file
-    // is replaced only once every byte is written, else the file that was
-    // there stays as it was. Returns FILE_VERSION when written,
-    // FILE_WRITE_FAILED when writing or replacing failed, 0 when the file
-    // could not be opened; error then tells why.
-    int saveToFile(const QString& path, QString& error);
     // Opens the file and reads it into a new return for the taxpayer (a copy
     // of it; none for none) and the return-file row, recalculated, owned by
     // the caller. Null when the file cannot be opened or is refused; err (when

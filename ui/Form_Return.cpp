@@ -10,12 +10,14 @@
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
 #include "MessageSink.h"
+#include "Messages.h"
 #include "ScrollTaxForm.h"
 #include "TabWndApp.h"
 #include "TaxData_RC59X_e.h"
 #include "TaxData_RC59_e.h"
 #include "TaxData_T1013New.h"
 #include "ValidationRecord.h"
+#include "WaitCursor.h"
 #include "ui_Form_Return.h"
 
 #include <QDateTime>
@@ -69,12 +71,6 @@ void silence(BaseTaxPage* page)
         child->blockSignals(true);
 }
 
-struct WaitCursorScope
-{
-    WaitCursorScope() { showWaitCursor(); }
-    ~WaitCursorScope() { restoreWaitCursor(); }
-};
-
 } // namespace
 
 Form_Return::Form_Return(const QFileInfo* fileInfo, IndividualTaxData* data, QObject* mainWindow, QWidget* parent,
@@ -85,7 +81,7 @@ Form_Return::Form_Return(const QFileInfo* fileInfo, IndividualTaxData* data, QOb
     , m_number(number)
     , m_data(data)
 {
-    WaitCursorScope wait;
+    WaitCursor wait;
     ui->setupUi(this);
     ui->tabForm->setStyleSheet(QString::fromLatin1(kTabStyle));
 
@@ -159,7 +155,7 @@ int Form_Return::showForm(CTaxData_Form* form)
 {
     if (!form)
         return 0;
-    WaitCursorScope wait;
+    WaitCursor wait;
     clearPages();
     m_currentForm = form;
     form->getUIPages(m_pages, this);
@@ -248,7 +244,7 @@ void Form_Return::onSignalCalc(CTaxData_Form* pData, CField*)
 
 void Form_Return::onFolderViewSelChange(const QItemSelection&, const QItemSelection&)
 {
-    WaitCursorScope wait;
+    WaitCursor wait;
     QTreeWidgetItem* item = ui->treeFolderView->firstSelectedItem();
     if (item && item->parent() == ui->treeFolderView->rootItem()) {
         FormEntry* entry = static_cast<TreeItem*>(item)->getFormEntry();
@@ -349,7 +345,7 @@ bool Form_Return::isFilingEnabled(int mainFormType)
 
 void Form_Return::generatePrintFiles()
 {
-    WaitCursorScope wait;
+    WaitCursor wait;
     generateFormArtifacts();
 }
 
@@ -371,13 +367,12 @@ bool Form_Return::toggleTreePane()
 int Form_Return::writeFile(QString& path)
 {
     path = getFullPath();
-    WaitCursorScope wait;
-    QString error;
-    const int result = m_data->saveToFile(path, error);
-    if (result != int(IndividualTaxData::FILE_VERSION)) {
-        qWarning("return file not written: %s", qPrintable(error));
+    WaitCursor wait;
+    QString reason;
+    if (m_data->saveReturnFile(path, &reason) != IndividualTaxData::FILE_SAVED) {
+        qWarning("return file not written: %s", qPrintable(reason));
         showInfoMessage(QStringLiteral("Software cannot write the file %1.").arg(path));
-        return result > 0 ? 0 : result;
+        return 0;
     }
     m_snapshot->copyFrom(*m_data);
     if (theApp()) {
@@ -387,7 +382,7 @@ int Form_Return::writeFile(QString& path)
         if (id != m_data->getRecordId())
             m_data->setRecordId(id);
     }
-    return result;
+    return int(IndividualTaxData::FILE_VERSION);
 }
 
 bool Form_Return::save(CString& path)
