@@ -15,7 +15,7 @@ int quilletMain(int& argc, char** argv)
 
     // A failed start-up leaves the application object alone, so no
     // preference is written on the way out.
-    if (app->initialize() != 0)
+    if (app->initialize() != TabWndApp::START_OK)
         return -1;
 
     int exitCode = 0;

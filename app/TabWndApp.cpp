@@ -155,7 +155,7 @@ int TabWndApp::initialize()
         request.title = tr("Error");
         request.text = QStringLiteral("Program cannot read/write config file %1.").arg(dbPath);
         sendMessage(request);
-        return 101;
+        return START_NO_DATABASE;
     }
     log("check 70");
 
@@ -186,7 +186,7 @@ int TabWndApp::initialize()
     qInfo() << "debug info:" << debugInfo;
     log(debugInfo.toUtf8().constData());
     log("check 90");
-    return 0;
+    return START_OK;
 }
 
 int TabWndApp::checkNewVersion()
@@ -242,9 +242,9 @@ int TabWndApp::openDatabase(CString& folder)
 {
     dbManager.open(folder);
     if (!dbManager.isOpened())
-        return 99;
+        return DATABASE_NOT_OPENED;
     dbManager.purgeRetFiles();
-    return 0;
+    return DATABASE_OPENED;
 }
 
 int TabWndApp::loadPreferences()

@@ -29,8 +29,19 @@ public:
     // Saves the window preferences and closes the database.
     ~TabWndApp() override;
 
+    // What initialize returns.
+    enum StartResult {
+        START_OK = 0,
+        START_NO_DATABASE = 101,
+    };
+    // What openDatabase returns.
+    enum DatabaseResult {
+        DATABASE_OPENED = 0,
+        DATABASE_NOT_OPENED = 99,
+    };
+
     // The start-up sequence: folders, program log, database, settings.
-    // 0 on success, 101 when the database could not be opened.
+    // A StartResult.
     int initialize();
 
     // Asks the maker's web server for a newer release; always 0.
@@ -47,7 +58,7 @@ public:
 
     // Opens the database in the folder and clears out legacy return-file
     // rows whose file is gone; the folder comes back as the file's full path.
-    // 0 opened, 99 not opened.
+    // A DatabaseResult.
     int openDatabase(CString& folder);
 
     // Stored preferences; always 0. The passwords among them live in the

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDebug>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -44,11 +46,40 @@ QSqlDatabase defaultDb()
     return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
 }
 
+// The reason a statement failed, logged once where it failed: the driver's
+// text only, never a bound value.
+void logFailure(const QSqlQuery& query)
+{
+    qWarning().noquote() << "SQL statement failed:" << query.lastError().text();
+}
+
 // Prepares a statement on the default connection; false, with nothing sent,
 // when the connection is not open.
 bool prepare(QSqlQuery& query, const char* statement)
 {
-    return defaultDb().isOpen() && query.prepare(QString::fromUtf8(statement));
+    if (!defaultDb().isOpen())
+        return false;
+    if (query.prepare(QString::fromUtf8(statement)))
+        return true;
+    logFailure(query);
+    return false;
+}
+
+// Runs a prepared statement, or one given whole (no values in it).
+bool run(QSqlQuery& query)
+{
+    if (query.exec())
+        return true;
+    logFailure(query);
+    return false;
+}
+
+bool run(QSqlQuery& query, const QString& statement)
+{
+    if (query.exec(statement))
+        return true;
+    logFailure(query);
+    return false;
 }
 
 // LIKE pattern that finds the text anywhere; a "%" or "_" the person typed
@@ -97,7 +128,7 @@ int CSqliteDBManager::open(CString& folder)
         folder = QDir::toNativeSeparators(folder + QLatin1Char('/') + fileName);
 
         if (!QFileInfo::exists(folder) && !createPrivateFile(folder))
-            return 103;
+            return DB_FILE_REFUSED;
         if (QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection))) {
             m_db = defaultDb();
             m_db.close();
@@ -106,23 +137,23 @@ int CSqliteDBManager::open(CString& folder)
         }
         m_db.setDatabaseName(folder);
         if (!m_db.open())
-            return 103;
+            return DB_FILE_REFUSED;
         if (!canReadAndWrite()) {
             m_db.close();
-            return 103;
+            return DB_FILE_REFUSED;
         }
         // Deleted rows (a password moved out of tb_config) are overwritten,
         // not left behind in free pages of the file.
         QSqlQuery(m_db).exec(QStringLiteral("PRAGMA secure_delete = ON"));
         if (!createSchema()) {
             m_db.close();
-            return 99;
+            return DB_SCHEMA_FAILED;
         }
         m_opened = true;
-        return 0;
+        return DB_OPENED;
     } catch (...) {
         m_opened = false;
-        return 99;
+        return DB_SCHEMA_FAILED;
     }
 }
 
@@ -132,12 +163,12 @@ bool CSqliteDBManager::canReadAndWrite()
     // complaint: a read shows whether it is a database at all, and a write
     // that is rolled back whether changes would reach the disk.
     QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("select count(*) from sqlite_master")))
+    if (!run(query, QStringLiteral("select count(*) from sqlite_master")))
         return false;
     query.finish();
-    if (!query.exec(QStringLiteral("begin immediate")))
+    if (!run(query, QStringLiteral("begin immediate")))
         return false;
-    const bool written = query.exec(QStringLiteral("create table quillet_write_check (x integer)"));
+    const bool written = run(query, QStringLiteral("create table quillet_write_check (x integer)"));
     query.exec(QStringLiteral("rollback"));
     return written;
 }
@@ -160,9 +191,9 @@ bool CSqliteDBManager::createSchema()
             continue;
         QSqlQuery query(m_db);
         // A table that cannot be created would swallow every later write.
-        if (!query.exec(QString::fromUtf8(table.create)))
+        if (!run(query, QString::fromUtf8(table.create)))
             return false;
-        query.exec(QString::fromUtf8(table.index));
+        run(query, QString::fromUtf8(table.index));
         if (table.create == kCreateConfig)
             setConfigInt("dbVer", 1);
     }
@@ -188,10 +219,13 @@ bool CSqliteDBManager::tableExists(const char* table)
 
 int CSqliteDBManager::purgeRetFiles()
 {
+    // Only old databases have the table.
+    if (!tableExists("tb_retfile"))
+        return 0;
     QList<int> gone;
     {
         QSqlQuery query(defaultDb());
-        if (!prepare(query, "select id, filepath from tb_retfile") || !query.exec())
+        if (!prepare(query, "select id, filepath from tb_retfile") || !run(query))
             return 0;
         while (query.next()) {
             const QFileInfo file(query.value(1).toString());
@@ -204,7 +238,7 @@ int CSqliteDBManager::purgeRetFiles()
         QSqlQuery query(defaultDb());
         if (prepare(query, "delete from tb_retfile where id=:id")) {
             query.bindValue(QStringLiteral(":id"), id);
-            query.exec();
+            run(query);
         }
     }
     return gone.size();
@@ -217,7 +251,7 @@ int CSqliteDBManager::getConfigValue(const char* name, CString& value, int isPat
         if (!prepare(query, "select id, value from tb_config where name=:name order by id desc"))
             return 0;
         query.bindValue(QStringLiteral(":name"), QString::fromUtf8(name));
-        if (!query.exec() || !query.next())
+        if (!run(query) || !query.next())
             return 0;
         QString text = query.value(1).toString().trimmed();
         if (isPath == 1)
@@ -227,7 +261,7 @@ int CSqliteDBManager::getConfigValue(const char* name, CString& value, int isPat
         query.finish();
         return id;
     } catch (...) {
-        return -100;
+        return QUERY_EXCEPTION;
     }
 }
 
@@ -242,7 +276,7 @@ int CSqliteDBManager::setConfigValue(const char* name, const QString& value, int
                 return 0;
             query.addBindValue(value);
             query.addBindValue(id);
-            const bool ok = query.exec();
+            const bool ok = run(query);
             query.finish();
             return ok ? 1 : 0;
         }
@@ -253,11 +287,11 @@ int CSqliteDBManager::setConfigValue(const char* name, const QString& value, int
             stored = QDir::toNativeSeparators(stored);
         query.bindValue(QStringLiteral(":name"), QString::fromUtf8(name));
         query.bindValue(QStringLiteral(":value"), stored);
-        query.exec();
+        run(query);
         query.finish();
         return 0;
     } catch (...) {
-        return -100;
+        return QUERY_EXCEPTION;
     }
 }
 
@@ -297,13 +331,13 @@ int CSqliteDBManager::deleteConfigValue(const char* name)
     try {
         QSqlQuery query(defaultDb());
         if (!prepare(query, "delete from tb_config where name=:name"))
-            return -1;
+            return STATEMENT_FAILED;
         query.bindValue(QStringLiteral(":name"), QString::fromUtf8(name));
-        if (!query.exec())
-            return -1;
+        if (!run(query))
+            return STATEMENT_FAILED;
         return query.numRowsAffected();
     } catch (...) {
-        return -1;
+        return STATEMENT_FAILED;
     }
 }
 
@@ -324,7 +358,7 @@ int CSqliteDBManager::loadEntities(ListEntityEntriesModel* model, const QString&
             query.bindValue(QStringLiteral(":ln"), pattern);
             query.bindValue(QStringLiteral(":govid"), pattern);
         }
-        if (!query.exec())
+        if (!run(query))
             return 0;
         int count = 0;
         while (query.next()) {
@@ -340,7 +374,7 @@ int CSqliteDBManager::loadEntities(ListEntityEntriesModel* model, const QString&
         }
         return count;
     } catch (...) {
-        return -100;
+        return QUERY_EXCEPTION;
     }
 }
 
@@ -357,7 +391,7 @@ int CSqliteDBManager::insertEntity(EntityEntry* entry)
         query.bindValue(QStringLiteral(":sin"), QString(entry->getGovID()));
         query.bindValue(QStringLiteral(":email"), QString(entry->getEmail()));
         query.bindValue(QStringLiteral(":phone"), QString(entry->getPhone()));
-        if (!query.exec())
+        if (!run(query))
             return 0;
         const int id = query.lastInsertId().toInt();
         entry->setId(id);
@@ -375,16 +409,16 @@ int CSqliteDBManager::saveEntity(EntityEntry* entry)
         QSqlQuery query(defaultDb());
         if (!prepare(query, "update tb_taxpayers set firstname=:fn, lastname=:ln,"
                             "                            govID=:govid, phone=:phone, email=:email where id=:id"))
-            return -1;
+            return STATEMENT_FAILED;
         query.bindValue(QStringLiteral(":fn"), QString(entry->getFirstName()));
         query.bindValue(QStringLiteral(":ln"), QString(entry->getLastName()));
         query.bindValue(QStringLiteral(":govid"), QString(entry->getGovID()));
         query.bindValue(QStringLiteral(":phone"), QString(entry->getPhone()));
         query.bindValue(QStringLiteral(":email"), QString(entry->getEmail()));
         query.bindValue(QStringLiteral(":id"), entry->getId());
-        return query.exec() ? entry->getId() : -1;
+        return run(query) ? entry->getId() : int(STATEMENT_FAILED);
     } catch (...) {
-        return -1;
+        return STATEMENT_FAILED;
     }
 }
 
@@ -393,11 +427,11 @@ int CSqliteDBManager::deleteEntity(EntityEntry* entry)
     try {
         QSqlQuery query(defaultDb());
         if (!prepare(query, "delete from tb_taxpayers where id=:id"))
-            return 1;
+            return ENTITY_NOT_DELETED;
         query.bindValue(QStringLiteral(":id"), entry->getId());
-        return query.exec() ? 0 : 1;
+        return run(query) ? ENTITY_DELETED : ENTITY_NOT_DELETED;
     } catch (...) {
-        return 1;
+        return ENTITY_NOT_DELETED;
     }
 }
 
@@ -409,11 +443,11 @@ int CSqliteDBManager::findEntityId(const CString& govID, int entityType)
             return 0;
         query.bindValue(QStringLiteral(":id"), QString(govID));
         query.bindValue(QStringLiteral(":enttype"), entityType);
-        if (!query.exec())
+        if (!run(query))
             return 0;
         return lowestId(query);
     } catch (...) {
-        return -100;
+        return QUERY_EXCEPTION;
     }
 }
 
@@ -429,7 +463,7 @@ int CSqliteDBManager::loadOtherForms(ReturnFileEntriesModel* model, EntityEntry*
                             " order by AccessTime desc, id desc"))
             return 0;
         query.bindValue(QStringLiteral(":uid"), entity->getId());
-        if (!query.exec())
+        if (!run(query))
             return 0;
         int count = 0;
         while (query.next()) {
@@ -440,7 +474,7 @@ int CSqliteDBManager::loadOtherForms(ReturnFileEntriesModel* model, EntityEntry*
         }
         return count;
     } catch (...) {
-        return -100;
+        return QUERY_EXCEPTION;
     }
 }
 
@@ -452,7 +486,7 @@ int CSqliteDBManager::findOtherFormId(int uid, const QString& path)
             return 0;
         query.bindValue(QStringLiteral(":uid"), uid);
         query.bindValue(QStringLiteral(":path"), path);
-        if (!query.exec())
+        if (!run(query))
             return 0;
         return lowestId(query);
     } catch (...) {
@@ -470,7 +504,7 @@ int CSqliteDBManager::insertOtherForm(int uid, int formType, const QString& path
         query.bindValue(QStringLiteral(":uid"), uid);
         query.bindValue(QStringLiteral(":formtype"), formType);
         query.bindValue(QStringLiteral(":path"), path);
-        if (!query.exec())
+        if (!run(query))
             return 0;
         return query.lastInsertId().toInt();
     } catch (...) {
@@ -491,7 +525,7 @@ int CSqliteDBManager::saveOtherForm(int uid, int recordId, int formType, const Q
         query.bindValue(QStringLiteral(":formtype"), formType);
         query.bindValue(QStringLiteral(":path"), path);
         query.bindValue(QStringLiteral(":id"), recordId);
-        return query.exec() ? recordId : 0;
+        return run(query) ? recordId : 0;
     } catch (...) {
         return 0;
     }
@@ -503,10 +537,10 @@ int CSqliteDBManager::deleteOtherForm(int id)
         QSqlQuery query(defaultDb());
         if (prepare(query, "delete from tb_otherforms where id=:id")) {
             query.bindValue(QStringLiteral(":id"), id);
-            query.exec();
+            run(query);
         }
         return 0;
     } catch (...) {
-        return -1;
+        return STATEMENT_FAILED;
     }
 }

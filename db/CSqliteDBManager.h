@@ -22,11 +22,29 @@ public:
     CSqliteDBManager(const CSqliteDBManager&) = delete;
     CSqliteDBManager& operator=(const CSqliteDBManager&) = delete;
 
+    // What open returns.
+    enum OpenResult {
+        DB_OPENED = 0,
+        // The tables cannot be created (or an exception ended the opening).
+        DB_SCHEMA_FAILED = 99,
+        // The file cannot be opened, is not a database or cannot be written.
+        DB_FILE_REFUSED = 103,
+    };
+    // What the look-ups return after an exception; a failed statement gives
+    // 0 (nothing found) or STATEMENT_FAILED where a method says so.
+    enum QueryResult {
+        QUERY_EXCEPTION = -100,
+        STATEMENT_FAILED = -1,
+    };
+    // What deleteEntity returns.
+    enum DeleteResult {
+        ENTITY_DELETED = 0,
+        ENTITY_NOT_DELETED = 1,
+    };
+
     // Opens (or creates, readable and writable by its owner only) the database
     // file in the folder and creates the missing tables. The folder string
-    // comes back as the file's full path. 0 when opened; 103 when the file
-    // cannot be opened, is not a database or cannot be written; 99 when the
-    // tables cannot be created.
+    // comes back as the file's full path. An OpenResult.
     int open(CString& folder);
     // Closes the connection when it was opened; always 0.
     int close();
@@ -39,8 +57,7 @@ public:
     int purgeRetFiles();
 
     // Named values of tb_config. The newest row of a name is its value.
-    // getConfigValue: the row id (> 0), 0 when there is none, -100 after an
-    // exception; the value is written only when a row is found (trimmed, and
+    // getConfigValue: the row id (> 0), 0 when there is none, QUERY_EXCEPTION; the value is written only when a row is found (trimmed, and
     // with native separators for isPath 1).
     int getConfigValue(const char* name, CString& value, int isPath);
     // Updates the newest row (1 when that ran, else 0) or inserts one (0).
@@ -49,23 +66,32 @@ public:
     int getConfigBool(const char* name, bool* out);
     int setConfigInt(const char* name, int value);
     int setConfigBool(const char* name, bool value);
-    // Deletes every row of the name; the number of rows deleted, -1 on failure.
+    // Deletes every row of the name; the number of rows deleted, or
+    // STATEMENT_FAILED.
     int deleteConfigValue(const char* name);
 
     // Taxpayers of tb_taxpayers, newest first; a non-empty filter keeps those
     // whose first name, last name or government id contains it, "%" and "_"
     // in it matching like LIKE wildcards.
+    // The number listed, or QUERY_EXCEPTION.
     int loadEntities(ListEntityEntriesModel* model, const QString& filter);
+    // The new row's id (set on the entry), 0 when not inserted.
     int insertEntity(EntityEntry* entry);
+    // Inserts an entry without id; else updates its row: the id, or
+    // STATEMENT_FAILED.
     int saveEntity(EntityEntry* entry);
+    // A DeleteResult.
     int deleteEntity(EntityEntry* entry);
+    // The lowest id of the matching rows, 0 for none, QUERY_EXCEPTION.
     int findEntityId(const CString& govID, int entityType);
 
-    // Return-file records of tb_otherforms.
+    // Return-file records of tb_otherforms. loadOtherForms: the number
+    // listed, or QUERY_EXCEPTION; the others the row's id, 0 when none.
     int loadOtherForms(ReturnFileEntriesModel* model, EntityEntry* entity);
     int findOtherFormId(int uid, const QString& path);
     int insertOtherForm(int uid, int formType, const QString& path);
     int saveOtherForm(int uid, int recordId, int formType, const QString& path);
+    // 0, or STATEMENT_FAILED after an exception.
     int deleteOtherForm(int id);
 
 private:

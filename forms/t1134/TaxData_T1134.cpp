@@ -5,6 +5,8 @@
 #include "Formats.h"
 #include "GlobalTables.h"
 #include "T1134NamesSearch.h"
+#include "TaxForm_T1134_tab1.h"
+#include "TaxForm_T1134_tab2.h"
 #include "XmlWriters.h"
 
 #include <QStringList>
@@ -90,8 +92,8 @@ TaxData_T1134::~TaxData_T1134() = default;
 
 int TaxData_T1134::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
-    Q_UNUSED(pages);
-    Q_UNUSED(parent);
+    pages.push_back(new TaxForm_T1134_tab1(1, this, parent));
+    pages.push_back(new TaxForm_T1134_tab2(2, this, parent));
     return 1;
 }
 

@@ -14,6 +14,8 @@
 #include "StyledDateEdit.h"
 #include "StyledDateTimeEdit.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QEvent>
@@ -422,6 +424,53 @@ void BaseTaxPage::bindString(StringLineEdit* edit, CStringField& field)
 void BaseTaxPage::bindStringDisplay(StringLineEdit* edit, CStringField& field)
 {
     enter(m_stringDisplayWidgets, m_stringDisplayFields, edit, field);
+}
+
+int BaseTaxPage::bindFieldRange(const char* first, const char* last, void (CT1ComboBox::*load)())
+{
+    if (!m_pForm)
+        return 0;
+    const std::vector<CField*>& fields = m_pForm->getFieldList();
+    auto it = std::find_if(fields.begin(), fields.end(), [&](const CField* f) { return f->getName() == first; });
+    int bound = 0;
+    for (; it != fields.end(); ++it) {
+        CField* field = *it;
+        QObject* widget = findChild<QObject*>(field->objectName());
+        if (auto* group = qobject_cast<QButtonGroup*>(widget)) {
+            if (auto* answer = dynamic_cast<CIntField*>(field)) {
+                bindRadio(group, *answer);
+                ++bound;
+            }
+        } else if (auto* combo = qobject_cast<CT1ComboBox*>(widget)) {
+            if (auto* row = dynamic_cast<CIntField*>(field)) {
+                bindCombo(combo, *row, load);
+                ++bound;
+            }
+        } else if (auto* box = qobject_cast<StyledCheckBox*>(widget)) {
+            if (auto* check = dynamic_cast<CBoolField*>(field)) {
+                bindBool(box, *check);
+                ++bound;
+            }
+        } else if (auto* date = qobject_cast<StyledDateEdit*>(widget)) {
+            if (auto* day = dynamic_cast<CDateField*>(field)) {
+                bindDate(date, *day);
+                ++bound;
+            }
+        } else if (auto* text = qobject_cast<StringLineEdit*>(widget)) {
+            if (auto* string = dynamic_cast<CStringField*>(field)) {
+                bindString(text, *string);
+                ++bound;
+            }
+        } else if (auto* amount = qobject_cast<DoubleLineEdit*>(widget)) {
+            if (auto* number = dynamic_cast<CFloatField*>(field)) {
+                bindFloat(amount, *number);
+                ++bound;
+            }
+        }
+        if (field->getName() == last)
+            break;
+    }
+    return bound;
 }
 
 void BaseTaxPage::bindMultiLine(QPlainTextEdit* edit, CStringField& field)

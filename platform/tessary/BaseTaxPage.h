@@ -142,6 +142,16 @@ protected:
     void bindStringDisplay(StringLineEdit* edit, CStringField& field);
     void bindMultiLine(QPlainTextEdit* edit, CStringField& field);
 
+    // Binds, in field-list order, every field of the page's form from the
+    // one named first to the one named last (both included) to the page's
+    // widget or button group of the same name, by its class: a button group
+    // as bindRadio, a combo box as bindCombo with the given list loader, a
+    // check box as bindBool, a date editor as bindDate, a text editor as
+    // bindString, an amount editor as bindFloat. A field without such a
+    // widget, or of a class its widget does not edit, is left unbound.
+    // Returns the number of fields bound.
+    int bindFieldRange(const char* first, const char* last, void (CT1ComboBox::*load)() = nullptr);
+
     // Gives the buttons of the group named <group>_k the id k.
     static void setRadioIds(QButtonGroup* group);
 

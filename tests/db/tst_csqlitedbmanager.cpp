@@ -61,6 +61,14 @@ EntityEntry* person(const QString& first, const QString& last, const QString& go
     return e;
 }
 
+QStringList s_warnings;
+
+void recordWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        s_warnings << message;
+}
+
 QStringList names(const ListEntityEntriesModel& model)
 {
     QStringList list;
@@ -117,6 +125,43 @@ private slots:
         m_db = nullptr;
         delete m_dir;
         m_dir = nullptr;
+    }
+
+    // The results keep the numbers callers and logs have always seen.
+    void resultNumbers()
+    {
+        QCOMPARE(int(CSqliteDBManager::DB_OPENED), 0);
+        QCOMPARE(int(CSqliteDBManager::DB_SCHEMA_FAILED), 99);
+        QCOMPARE(int(CSqliteDBManager::DB_FILE_REFUSED), 103);
+        QCOMPARE(int(CSqliteDBManager::QUERY_EXCEPTION), -100);
+        QCOMPARE(int(CSqliteDBManager::STATEMENT_FAILED), -1);
+        QCOMPARE(int(CSqliteDBManager::ENTITY_DELETED), 0);
+        QCOMPARE(int(CSqliteDBManager::ENTITY_NOT_DELETED), 1);
+    }
+
+    // A statement that fails says why in one warning, the driver's text
+    // without the values it was given.
+    void aFailedStatementIsLoggedOnce()
+    {
+        QVERIFY(m_db->setConfigValue("Secretish", QStringLiteral("hunter2"), 0) == 0);
+        QSqlQuery(QSqlDatabase::database()).exec(QStringLiteral("drop table tb_taxpayers"));
+        s_warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(recordWarnings);
+        std::unique_ptr<EntityEntry> entry(person(QStringLiteral("Ann"), QStringLiteral("hunter2"), "046454286"));
+        const int id = m_db->insertEntity(entry.get());
+        qInstallMessageHandler(previous);
+        QCOMPARE(id, 0);
+        QCOMPARE(s_warnings.size(), 1);
+        QVERIFY2(s_warnings.first().contains(QLatin1String("tb_taxpayers")), qPrintable(s_warnings.first()));
+        QVERIFY(!s_warnings.first().contains(QLatin1String("hunter2")));
+
+        // An old database's missing table is no failure.
+        s_warnings.clear();
+        qInstallMessageHandler(recordWarnings);
+        const int purged = m_db->purgeRetFiles();
+        qInstallMessageHandler(previous);
+        QCOMPARE(purged, 0);
+        QVERIFY(s_warnings.isEmpty());
     }
 
     void newDatabaseGetsTheSchemaOnceAndStaysPrivate()

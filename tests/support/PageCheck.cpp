@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace testsupport {
@@ -131,16 +132,22 @@ QStringList radioProblems(const QButtonGroup* group)
                             .arg(buttons[k]->objectName())
                             .arg(group->id(buttons[k]))
                             .arg(k);
-        if (buttons[k] && !buttons[k]->isEnabled())
-            problems << QStringLiteral("radio button %1 is disabled").arg(buttons[k]->objectName());
     }
     return problems;
+}
+
+// A group is editable when one of its buttons is: a layout may disable a
+// choice the user must not make (a kind the program sets itself).
+bool groupEnabled(const QButtonGroup* group)
+{
+    const QList<QAbstractButton*> buttons = group->buttons();
+    return std::any_of(buttons.begin(), buttons.end(), [](const QAbstractButton* b) { return b->isEnabled(); });
 }
 
 bool widgetEnabled(const Binding& b)
 {
     if (auto* group = qobject_cast<QButtonGroup*>(b.widget))
-        return !group->buttons().isEmpty() && group->buttons().first()->isEnabled();
+        return groupEnabled(group);
     return static_cast<QWidget*>(b.widget)->isEnabled();
 }
 
@@ -320,9 +327,16 @@ QVariant editWidget(const Binding& b, QString* why)
     }
     if (auto* group = qobject_cast<QButtonGroup*>(b.widget)) {
         const QVector<QAbstractButton*> buttons = radioButtons(group);
-        const int target = current.toInt() < 0 ? 0 : (current.toInt() + 1) % std::max(1, buttons.size());
+        int target = current.toInt() < 0 ? 0 : (current.toInt() + 1) % std::max(1, buttons.size());
+        // The next button a user can click; disabled ones take no click.
+        for (int tries = 0; tries < buttons.size() && buttons[target] && !buttons[target]->isEnabled(); ++tries)
+            target = (target + 1) % buttons.size();
         if (target >= buttons.size() || !buttons[target]) {
             *why = QStringLiteral("has no button %1").arg(target);
+            return QVariant();
+        }
+        if (!buttons[target]->isEnabled() || target == current.toInt()) {
+            *why = QStringLiteral("has no other button a user can click");
             return QVariant();
         }
         buttons[target]->click();

@@ -6,7 +6,9 @@
 #include "DoubleLineEdit.h"
 #include "ScrollTaxForm.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QResizeEvent>
 #include <QLayout>
 #include <QTabWidget>
 
@@ -97,11 +99,22 @@ PageHost::PageHost(CTaxData_Form& form, bool recalculate) : m_form(form), m_tabs
     if (!screenshotFolder().isEmpty()) {
         for (BaseTaxPage* page : m_pages) {
             // The whole page on the page colour: its designed size, or more
-            // where its contents need it.
+            // where its contents need it. The frame would fit the page to its
+            // own hidden viewport, so it lets go of the size meanwhile, and the
+            // page's layout places the children at the new size (a hidden
+            // page gets its resize event only when drawn).
+            ScrollTaxForm* frame = frameOf(page);
+            if (frame)
+                frame->setWidgetResizable(false);
             if (page->layout())
                 page->layout()->activate();
+            const QSize before = page->size();
             page->resize(page->sizeHint().expandedTo(QSize(735, 630)));
+            QResizeEvent resized(page->size(), before);
+            QCoreApplication::sendEvent(page, &resized);
             saveScreenshot(page, QString::fromLatin1(page->metaObject()->className()), QColor(PAGE_COLOUR));
+            if (frame)
+                frame->setWidgetResizable(true);
         }
     }
 }

@@ -550,13 +550,6 @@ private slots:
         QCOMPARE(single, expected.mid(0, 4));
     }
 
-    void noPagesYet()
-    {
-        TaxData_T1134 form;
-        std::list<BaseTaxPage*> pages;
-        QCOMPARE(form.getUIPages(pages, nullptr), 1);
-    }
-
     void filingNumber_data()
     {
         QTest::addColumn<int>("claimType");

@@ -1,0 +1,695 @@
+#include "t1134/TaxData_T1134.h"
+#include "t1134/TaxData_T1134Supplement.h"
+#include "t1134/TaxForm_T1134_tab1.h"
+#include "t1134/TaxForm_T1134_tab2.h"
+
+#include "LayoutDescription.h"
+#include "PageCheck.h"
+#include "PageHost.h"
+
+#include "BaseTaxPage.h"
+#include "CT1ComboBox.h"
+#include "DoubleLineEdit.h"
+#include "StringLineEdit.h"
+#include "StyledDateEdit.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace testsupport;
+
+using SizeMap = QMap<QString, QSize>;
+using CountMap = QMap<QString, int>;
+
+namespace {
+
+const char* const kPageClasses[] = {"TaxForm_T1134_tab1", "TaxForm_T1134_tab2"};
+constexpr int PAGES = 2;
+
+const QStringList kYesNo = {"Yes", "No"};
+
+// ---- page 1, as its tables give it
+
+QStringList page1Layout()
+{
+    ExpectedLayout e;
+    e.grid("gridLayout");
+    e.gap(0, 28);
+    e.line(0, 1, 8, "line");
+    e.rightEdge(0, 9);
+    e.label(1, 1, 7, "Enter CAD (Canadian) amount or, where an election has been made to use a functional currency,");
+    e.label(2, 1, 3, "other than the Canadian dollar, enter the functional currency code");
+    e.widget(2, 4, 6, "CT1ComboBox", "fld_iCurrency");
+    e.checkBox(3, 1, 7, "fld_Amended", "Check this box if this is an amended return");
+    e.gap(4, 16);
+    e.label(5, 1, 7,
+            "Is this T1134 Summary filed for one reporting entity or a group of reporting entities that are related "
+            "to each other?",
+            "8pt bold");
+    e.hbox(6, 1, 7, "fld_OneEntOrGrp",
+           {"One reporting entity", "A group of reporting entities that are related to each other"});
+    e.widths(7, 8, {110, 110, 50, 15, 65, 25, 55});
+
+    e.grid("gridLayout1");
+    e.gap(0, 28);
+    e.label(1, 1, 7, "Part 1 - Identification", "12pt bold");
+    e.label(2, 1, 7, "Section 1 - Reporting entity information", "10pt bold");
+    e.radio(3, 1, 3, "fld_ClaimType_0", "Individual");
+    e.label(4, 1, "First name");
+    e.label(4, 2, "Last name");
+    e.label(4, 3, "Initial");
+    e.label(4, 4, 5, "Social Insurance Number");
+    e.widget(5, 1, "StringLineEdit", "fld_firstname");
+    e.widget(5, 2, "StringLineEdit", "fld_lastname");
+    e.widget(5, 3, "StringLineEdit", "fld_initial", "max 10");
+    e.widget(5, 4, 5, "StringLineEdit", "fld_SIN", "max 20");
+    e.radio(6, 1, 3, "fld_ClaimType_1", "Corporation's Name");
+    e.label(6, 4, 6, "Business Number");
+    e.widget(7, 1, 3, "StringLineEdit", "fld_CorpName");
+    e.widget(7, 4, "StringLineEdit", "fld_BN1", "max 9");
+    e.label(7, 5, "RC");
+    e.widget(7, 6, "StringLineEdit", "fld_BN2", "max 4");
+    e.radio(8, 1, 3, "fld_ClaimType_2", "Trust's Name");
+    e.label(8, 4, 5, "Trust Number");
+    e.namedLabel(8, 6, 7, "label_ApplyTrustNumURL", "(Apply Link)");
+    e.widget(9, 1, 3, "StringLineEdit", "fld_trust_name");
+    e.widget(9, 4, 7, "StringLineEdit", "fld_trust_number", "max 9");
+    e.radio(10, 1, 2, "fld_ClaimType_3", "Partnership's Name");
+    e.label(10, 3, "Partnership code");
+    e.label(10, 4, 7, "Partnership's account Number");
+    e.widget(11, 1, 2, "StringLineEdit", "fld_PtnrName");
+    e.hbox(11, 3, 3, "fld_PtnrType", {"1", "2", "3"});
+    e.widget(11, 4, "StringLineEdit", "fld_PN1", "max 9");
+    e.label(11, 5, "RZ");
+    e.widget(11, 6, "StringLineEdit", "fld_PN2", "max 4");
+    e.gap(12, 16);
+    e.label(13, 1, 7, "Reporting entity's address");
+    e.label(14, 1, "Street Number");
+    e.label(14, 2, 7, "Street Address");
+    e.widget(15, 1, "StringLineEdit", "fld_addr_num", "max 20");
+    e.widget(15, 2, 7, "StringLineEdit", "fld_addr");
+    e.label(16, 1, "City");
+    e.label(16, 2, 3, "Province");
+    e.label(16, 4, 5, "Postal code");
+    e.namedLabel(16, 6, 7, "URL_COUNTRY_CODE", "Country code (3 letters)");
+    e.widget(17, 1, "StringLineEdit", "fld_city");
+    e.widget(17, 2, 3, "CT1ComboBox", "fld_iProv");
+    e.widget(17, 4, 5, "StringLineEdit", "fld_postcode", "max 20");
+    e.widget(17, 6, "StringLineEdit", "fld_country", "max 3");
+    e.label(17, 7, "(CAN for Canada)");
+    e.widths(18, 8, {110, 110, 50, 15, 65, 25, 55});
+
+    e.grid("gridLayout2");
+    e.gap(0, 28);
+    e.label(1, 1, 2, "Reporting entity's NAICS code(s)(6 digits):");
+    for (int k = 1; k <= 4; ++k)
+        e.widget(1, 2 + k, "StringLineEdit", qPrintable(QStringLiteral("fld_naics_%1").arg(k)), "max 6");
+    e.label(2, 1, 2, "For what taxation year are you filing this form?");
+    e.label(2, 3, "From", "right");
+    e.widget(2, 4, "StyledDateEdit", "fld_fromdate");
+    e.label(2, 5, "To");
+    e.widget(2, 6, "StyledDateEdit", "fld_todate");
+    e.label(3, 1, 4, "Does this period include 2 or more short taxation years?");
+    e.hbox(3, 5, 5, "fld_bShortYear", kYesNo);
+    e.gap(4, 16);
+    e.label(5, 1, 2, "Number of supplements attached");
+    e.widget(5, 3, "DoubleLineEdit", "fld_NumOfT1134Supps");
+    e.widths(6, 8, {110, 110, 55, 55, 55, 55});
+
+    e.grid("gridLayout3");
+    e.gap(0, 28);
+    e.label(1, 1, 7, "Section 2 - Certification", "10pt bold");
+    e.label(2, 1, 7, "Person to contact for more information");
+    e.label(3, 1, 3, "First name:");
+    e.label(3, 4, 5, "Last name:");
+    e.label(3, 6, 7, "Telephone:");
+    e.widget(4, 1, 3, "StringLineEdit", "fld_ContactFirstName");
+    e.widget(4, 4, 5, "StringLineEdit", "fld_ContactLastName");
+    e.widget(4, 6, "StringLineEdit", "fld_ContactPhone", "max 20");
+    e.gap(5, 16);
+    e.label(6, 1, "I,");
+    e.widget(6, 2, "StringLineEdit", "fld_CertName");
+    e.label(6, 3, 7, ", certify that the info rmation given on these T1134 Summary and Supplements are, to the ");
+    e.label(7, 1, 7, "best of my knowledge, correct and complete.");
+    e.label(8, 1, 2, "Signature Date:");
+    e.widget(8, 3, "StyledDateEdit", "fld_CertDate");
+    e.label(8, 5, "Position,title,or rank:");
+    e.widget(8, 6, "StringLineEdit", "fld_CertPosition");
+    e.widths(9, 8, {5, 75, 100, 75, 100, 55, 55});
+
+    e.grid("gridLayout4");
+    e.gap(0, 28);
+    e.label(1, 1, 3, "Netfile/Efile Filing Status", "10pt bold");
+    e.hbox(2, 1, 7, "fld_FileStatus", {"Not filed yet", "Filed successfully", "Amended", "Amended and re-Filed"});
+    e.label(3, 1, 2, "Confirmation/Error:");
+    e.widget(3, 3, 5, "StringLineEdit", "fld_ConfirmCode");
+    e.label(3, 6, "Date:", "right");
+    e.widget(3, 7, "StringLineEdit", "fld_FileDate");
+    e.widths(4, 18, {50, 60, 60, 60, 40, 50, 50});
+    e.line(5, 1, 8, "line1");
+    e.rightEdge(5, 9);
+    return e.lines;
+}
+
+// ---- page 2
+
+// One column of a table of Part A: its header, the widget class and the
+// field name without the row number.
+struct GroupColumn
+{
+    const char* header;  // null: under the NAICS header
+    const char* cls;
+    const char* field;
+    const char* extra;
+};
+
+void groupTable(ExpectedLayout& e, int headerRow, const std::vector<GroupColumn>& columns)
+{
+    for (size_t k = 0; k < columns.size(); ++k) {
+        if (columns[k].header) {
+            const bool naics = QLatin1String(columns[k].header) == QLatin1String("NAICS code(s)");
+            e.label(headerRow, int(k) + 1, int(k) + (naics ? 4 : 1), columns[k].header, "centre");
+        }
+    }
+    for (int n = 1; n <= 3; ++n) {
+        for (size_t k = 0; k < columns.size(); ++k)
+            e.widget(headerRow + n, int(k) + 1, columns[k].cls,
+                     qPrintable(QStringLiteral("%1%2").arg(QLatin1String(columns[k].field)).arg(n)), columns[k].extra);
+    }
+}
+
+std::vector<GroupColumn> withNaics(std::vector<GroupColumn> columns, const char* stem)
+{
+    columns.push_back({"NAICS code(s)", "StringLineEdit", nullptr, ""});
+    for (int k = 1; k <= 4; ++k) {
+        static std::vector<QByteArray> names;
+        names.push_back(QStringLiteral("%1naics%2_").arg(QLatin1String(stem)).arg(k).toUtf8());
+        if (k == 1)
+            columns.back().field = names.back().constData();
+        else
+            columns.push_back({nullptr, "StringLineEdit", names.back().constData(), ""});
+    }
+    return columns;
+}
+
+QStringList page2Layout()
+{
+    const char* S = "StringLineEdit";
+    const char* C = "CT1ComboBox";
+    ExpectedLayout e;
+    e.grid("gridLayout");
+    e.gap(0, 28);
+    e.line(0, 1, 11, "line");
+    e.rightEdge(0, 12);
+    e.label(1, 1, 10, "Section 3 - Organizational structure", "10pt bold");
+    e.label(2, 1, 10, "Part A: Groups of reporting entities that are related to each other", "10pt bold");
+    e.label(3, 1, 10,
+            "If this T1134 Summary is filed for a group of reporting entities that are related to each other then "
+            "identify all the person(s) within the related Canadian group on whose behalf this information is filed. "
+            "If this T1134 Summary is filed for one reporting entity only, then proceed to B. Other information");
+    e.label(4, 1, "i) Individuals within the related Canadian group:");
+    e.gap(5, 16);
+    e.label(6, 4, 9, "Mailing Address", "centre");
+    const std::vector<GroupColumn> individuals = {
+        {"First name", S, "fld_sec3_tb1_first_name_", ""},
+        {"Intial(s)", S, "fld_sec3_tb1_intial_", ""},
+        {"Last name", S, "fld_sec3_tb1_last_name_", ""},
+        {"Number", S, "fld_sec3_tb1_number_", ""},
+        {"Street", S, "fld_sec3_tb1_street_", ""},
+        {"City", S, "fld_sec3_tb1_city_", ""},
+        {"Province/territory or state", S, "fld_sec3_tb1_prov_terr_state_", ""},
+        {"Postal/zip code", S, "fld_sec3_tb1_postal_code_", ""},
+        {"Country code", C, "fld_sec3_tb1_country_code_", ""},
+        {"Social insurance number", S, "fld_sec3_tb1_sin_", ""},
+    };
+    groupTable(e, 7, individuals);
+    e.widths(11, 8, {90, 30, 90, 50, 90, 90, 90, 40, 40, 70});
+
+    const auto table = [&](const char* grid, const char* title, int titleLast, std::vector<GroupColumn> columns,
+                           const QVector<int>& widths, int height) {
+        e.grid(grid);
+        e.gap(0, 28);
+        e.label(1, 1, titleLast, title);
+        e.label(2, 2, 7, "Mailing address", "centre");
+        groupTable(e, 3, columns);
+        e.widths(7, height, widths);
+    };
+    table("gridLayout1", "ii) Corporations within the related Canadian group:", 12,
+          withNaics({{"Corportion's name", S, "fld_sec3_tb2_corp_name_", ""},
+                     {"Number", S, "fld_sec3_tb2_number_", ""},
+                     {"Street", S, "fld_sec3_tb2_street_", ""},
+                     {"City", S, "fld_sec3_tb2_city_", ""},
+                     {"Province/territory or state", S, "fld_sec3_tb2_prov_terr_state_", ""},
+                     {"Postal/zip code", S, "fld_sec3_tb2_postal_code_", ""},
+                     {"Country code", C, "fld_sec3_tb2_country_code_", ""},
+                     {"Business number", S, "fld_sec3_tb2_bn_", ""}},
+                    "fld_sec3_tb2_"),
+          {90, 50, 90, 90, 90, 50, 50, 70, 40, 40, 40, 40}, 8);
+    table("gridLayout2", "iii) Trusts within the related Canadian group", 12,
+          withNaics({{"Trust's name", S, "fld_sec3_tb3_trust_name_", ""},
+                     {"Number", S, "fld_sec3_tb3_number_", ""},
+                     {"Street", S, "fld_sec3_tb3_street_", ""},
+                     {"City", S, "fld_sec3_tb3_city_", ""},
+                     {"Province/territory or state", S, "fld_sec3_tb3_prov_terr_state_", ""},
+                     {"Postal/zip code", S, "fld_sec3_tb3_postal_code_", ""},
+                     {"Country code", C, "fld_sec3_tb3_country_code_", ""},
+                     {"Trust's account number", S, "fld_sec3_tb3_trust_num_", ""}},
+                    "fld_sec3_tb3_"),
+          {150, 50, 70, 60, 90, 50, 50, 70, 40, 40, 40, 40}, 8);
+    table("gridLayout3", "iv) Partnerships within the related Canadian group", 13,
+          withNaics({{"Partnership's name", S, "fld_sec3_tb4_partnership_name_", ""},
+                     {"Number", S, "fld_sec3_tb4_number_", ""},
+                     {"Street", S, "fld_sec3_tb4_street_", ""},
+                     {"City", S, "fld_sec3_tb4_city_", ""},
+                     {"Province/territory or state", S, "fld_sec3_tb4_prov_terr_state_", ""},
+                     {"Postal/zip code", S, "fld_sec3_tb4_postal_code_", ""},
+                     {"Country code", C, "fld_sec3_tb4_country_code_", ""},
+                     {"Partnership's account number", S, "fld_sec3_tb4_partnership_num_", ""},
+                     {"Partnership code (1, 2 or 3)", S, "fld_sec3_tb4_partnership_code_", "max 6"}},
+                    "fld_sec3_tb4_"),
+          {90, 50, 90, 90, 90, 50, 50, 70, 40, 30, 30, 30, 30}, 18);
+    e.line(8, 1, 14, "line1");
+    e.rightEdge(8, 15);
+    return e.lines;
+}
+
+// Labels drawn as header cells (a box, centred), with the minimum size of
+// those that wrap (word wrap, margin 1).
+struct HeaderCells
+{
+    QStringList boxed;
+    SizeMap wrapped;
+};
+
+HeaderCells page2Headers()
+{
+    HeaderCells cells;
+    for (int k = 4; k <= 48; ++k) {
+        if (k != 15 && k != 26 && k != 37)
+            cells.boxed << QStringLiteral("label%1").arg(k);
+    }
+    cells.wrapped = {{"label11", {90, 24}}, {"label12", {40, 24}}, {"label14", {70, 24}}, {"label21", {90, 24}},
+                     {"label22", {50, 24}}, {"label32", {90, 24}}, {"label33", {50, 24}}, {"label35", {70, 24}},
+                     {"label43", {90, 24}}, {"label44", {50, 24}}, {"label46", {70, 24}}, {"label47", {40, 24}}};
+    return cells;
+}
+
+// The T1134's pages as getUIPages makes them, unbound.
+std::vector<std::unique_ptr<BaseTaxPage>> makePages(TaxData_T1134& form, QWidget* parent = nullptr)
+{
+    std::list<BaseTaxPage*> made;
+    form.getUIPages(made, parent);
+    std::vector<std::unique_ptr<BaseTaxPage>> pages;
+    for (BaseTaxPage* page : made)
+        pages.emplace_back(page);
+    return pages;
+}
+
+// The next widget after `from` that takes focus by Tab, by the focus chain.
+QWidget* nextTabStop(QWidget* from)
+{
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled())
+            return w;
+    }
+    return nullptr;
+}
+
+// The T1134 with its pages in a host, as the return view hosts them.
+struct Hosted
+{
+    TaxData_T1134 form;
+    std::unique_ptr<PageHost> host;
+
+    Hosted()
+    {
+        host.reset(new PageHost(form));
+    }
+
+    BaseTaxPage* page(int number) const
+    {
+        return int(host->pages().size()) >= number ? host->pages()[size_t(number - 1)] : nullptr;
+    }
+
+    template <typename T>
+    T* widget(int pageNumber, const char* name) const
+    {
+        return page(pageNumber)->findChild<T*>(QLatin1String(name));
+    }
+};
+
+void typeInto(StringLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+} // namespace
+
+class TestT1134Pages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageChecks()
+    {
+        TaxData_T1134 form;
+        checkFormPages(form, PAGES);
+    }
+
+    void getUIPagesMakesThePages()
+    {
+        TaxData_T1134 form;
+        QTabWidget parent;
+        const auto pages = makePages(form, &parent);
+        QCOMPARE(int(pages.size()), PAGES);
+        for (int k = 0; k < PAGES; ++k) {
+            BaseTaxPage* page = pages[size_t(k)].get();
+            QCOMPARE(page->metaObject()->className(), kPageClasses[k]);
+            QCOMPARE(page->objectName(), QString::fromLatin1(kPageClasses[k]));
+            QCOMPARE(page->windowTitle(), QString::fromLatin1(kPageClasses[k]));
+            QCOMPARE(page->getPageNo(), k + 1);
+            QCOMPARE(page->getForm(), &form);
+            QCOMPARE(page->parentWidget(), &parent);
+            QCOMPARE(page->size(), QSize(735, 630));
+            QVERIFY(!page->autoFillBackground());
+            QVERIFY(!page->isBound());
+        }
+    }
+
+    // Every item of each layout in creation order, as the layout alone makes
+    // it; the widgets were created in the layout's order.
+    void layout_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("page 1") << 1 << page1Layout();
+        QTest::newRow("page 2") << 2 << page2Layout();
+    }
+
+    void layout()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, expected);
+        TaxData_T1134 form;
+        const auto pages = makePages(form);
+        const BaseTaxPage* p = pages[size_t(page - 1)].get();
+        const QStringList seen = describeLayout(p);
+        for (int k = 0; k < qMin(seen.size(), expected.size()); ++k)
+            QCOMPARE(seen.at(k), expected.at(k));
+        QCOMPARE(seen.size(), expected.size());
+        QCOMPARE(childWidgetNames(p), layoutWidgetNames(p));
+    }
+
+    // Header cells, wrapped labels, read-only and disabled widgets, date
+    // formats and button groups, which the layout lines do not show.
+    void properties_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("boxed");
+        QTest::addColumn<SizeMap>("wrapped");
+        QTest::addColumn<QStringList>("readOnly");
+        QTest::addColumn<QStringList>("disabled");
+        QTest::addColumn<QStringList>("dates");
+        QTest::addColumn<QStringList>("groups");
+        QTest::newRow("page 1") << 1 << QStringList{} << SizeMap{{"label2", {430, 24}}}
+                                << QStringList{"fld_BN1", "fld_NumOfT1134Supps", "fld_PN1", "fld_SIN",
+                                               "fld_trust_number"}
+                                << QStringList{"fld_ClaimType_0"}
+                                << QStringList{"fld_CertDate", "fld_fromdate", "fld_todate"}
+                                << QStringList{"fld_ClaimType", "fld_FileStatus", "fld_OneEntOrGrp", "fld_PtnrType",
+                                               "fld_bShortYear"};
+        const HeaderCells cells = page2Headers();
+        SizeMap wrapped = cells.wrapped;
+        wrapped.insert("label2", {680, 30});
+        QTest::newRow("page 2") << 2 << cells.boxed << wrapped << QStringList{} << QStringList{} << QStringList{}
+                                << QStringList{};
+    }
+
+    void properties()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, boxed);
+        QFETCH(SizeMap, wrapped);
+        QFETCH(QStringList, readOnly);
+        QFETCH(QStringList, disabled);
+        QFETCH(QStringList, dates);
+        QFETCH(QStringList, groups);
+        TaxData_T1134 form;
+        const auto pages = makePages(form);
+        const BaseTaxPage* p = pages[size_t(page - 1)].get();
+        for (const QLabel* label : p->findChildren<QLabel*>()) {
+            const QString name = label->objectName();
+            QCOMPARE(name + (label->frameShape() == QFrame::Box ? " box" : ""),
+                     name + (boxed.contains(name) ? " box" : ""));
+            if (boxed.contains(name))
+                QCOMPARE(label->alignment(), Qt::AlignCenter);
+            QCOMPARE(name + (label->wordWrap() ? " wraps" : ""), name + (wrapped.contains(name) ? " wraps" : ""));
+            QCOMPARE(label->minimumSize(), wrapped.value(name, QSize(0, 0)));
+            QCOMPARE(label->margin(), wrapped.contains(name) ? 1 : 0);
+        }
+        QStringList seenReadOnly;
+        for (const QLineEdit* edit : p->findChildren<QLineEdit*>()) {
+            if (edit->isReadOnly() && edit->objectName().startsWith("fld_"))
+                seenReadOnly << edit->objectName();
+        }
+        seenReadOnly.sort();
+        QCOMPARE(seenReadOnly, readOnly);
+        QStringList seenDisabled;
+        for (const QWidget* w : p->findChildren<QWidget*>()) {
+            if (w->testAttribute(Qt::WA_ForceDisabled))
+                seenDisabled << w->objectName();
+        }
+        QCOMPARE(seenDisabled, disabled);
+        QStringList seenDates;
+        for (const StyledDateEdit* date : p->findChildren<StyledDateEdit*>()) {
+            seenDates << date->objectName();
+            QCOMPARE(date->displayFormat(), QStringLiteral("yyyy/MM/dd"));
+            QCOMPARE(date->focusPolicy(), Qt::StrongFocus);
+        }
+        seenDates.sort();
+        QCOMPARE(seenDates, dates);
+        QStringList seenGroups;
+        for (const QButtonGroup* group : p->findChildren<QButtonGroup*>())
+            seenGroups << group->objectName();
+        seenGroups.sort();
+        QCOMPARE(seenGroups, groups);
+        for (const QRadioButton* radio : p->findChildren<QRadioButton*>()) {
+            QCOMPARE(radio->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+            QCOMPARE(radio->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+            QCOMPARE(radio->focusPolicy(), Qt::StrongFocus);
+        }
+        for (const CT1ComboBox* combo : p->findChildren<CT1ComboBox*>())
+            QCOMPARE(combo->focusPolicy(), Qt::TabFocus);
+    }
+
+    // Each page binds its stretch of the field list, each field once; the
+    // five fields no page shows stay unbound.
+    void bindings_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<CountMap>("kinds");
+        QTest::newRow("page 1") << 1 << "fld_iCurrency" << "fld_FileDate"
+                                << CountMap{{"text", 28}, {"combo", 2}, {"amount", 1},
+                                                      {"radio group", 5}, {"check box", 1}, {"date", 3}};
+        QTest::newRow("page 2") << 2 << "fld_sec3_tb1_first_name_1" << "fld_sec3_tb4_naics4_3"
+                                << CountMap{{"text", 129}, {"combo", 12}};
+    }
+
+    void bindings()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(CountMap, kinds);
+        Hosted h;
+        QVERIFY(h.page(page));
+        CountMap seenKinds;
+        QSet<QString> bound;
+        for (const BaseTaxPage::Binding& b : h.page(page)->bindings()) {
+            seenKinds[QString::fromLatin1(BaseTaxPage::kindName(b.kind))] += 1;
+            QVERIFY2(!bound.contains(b.name), qPrintable(b.name));
+            bound.insert(b.name);
+            QCOMPARE(b.field, h.form.findField(b.name.toStdString()));
+        }
+        const QStringList unshown = {"fld_ws_entType", "fld_foryear", "fld_Currency", "fld_prov", "fld_bSetStatus"};
+        QStringList expected;
+        bool inRange = false;
+        for (const CField* field : h.form.getFieldList()) {
+            inRange = inRange || field->objectName() == first;
+            if (inRange && !unshown.contains(field->objectName()))
+                expected << field->objectName();
+            if (field->objectName() == last)
+                break;
+        }
+        QStringList seen = bound.values();
+        seen.sort();
+        expected.sort();
+        QCOMPARE(seen, expected);
+        int count = 0;
+        for (int n : seenKinds)
+            count += n;
+        QCOMPARE(count, expected.size());
+        QCOMPARE(seenKinds, kinds);
+    }
+
+    void pageOnAnotherFormBindsNothing()
+    {
+        TaxData_T1134Supplement supplement;
+        supplement.fld_ClaimType = 1;
+        std::vector<std::unique_ptr<BaseTaxPage>> pages;
+        pages.emplace_back(new TaxForm_T1134_tab1(1, &supplement, nullptr));
+        pages.emplace_back(new TaxForm_T1134_tab2(2, &supplement, nullptr));
+        for (const auto& page : pages) {
+            page->syncData();
+            page->PutDataToDoc();
+            QVERIFY(page->isBound());
+            QVERIFY(page->bindings().empty());
+        }
+        QCOMPARE(supplement.fld_ClaimType.m_val, 1);
+    }
+
+    // The focus chain, as Tab follows it.
+    void focusChain_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("table i, row 1 to row 2") << 2 << "fld_sec3_tb1_sin_1" << "fld_sec3_tb1_first_name_2";
+        QTest::newRow("table i to table ii") << 2 << "fld_sec3_tb1_sin_3" << "fld_sec3_tb2_corp_name_1";
+        QTest::newRow("table iii, row 1 to row 2") << 2 << "fld_sec3_tb3_naics4_1" << "fld_sec3_tb3_trust_name_2";
+        QTest::newRow("table iii to table iv") << 2 << "fld_sec3_tb3_naics4_3" << "fld_sec3_tb4_partnership_name_1";
+        QTest::newRow("partnership number to code")
+            << 2 << "fld_sec3_tb4_partnership_num_1" << "fld_sec3_tb4_partnership_code_1";
+        QTest::newRow("country list to the SIN") << 2 << "fld_sec3_tb1_country_code_2" << "fld_sec3_tb1_sin_2";
+        QTest::newRow("page 1: Amended to the first choice") << 1 << "fld_Amended" << "fld_OneEntOrGrp_0";
+        QTest::newRow("page 1: the disabled kind is passed over") << 1 << "fld_OneEntOrGrp_1" << "fld_firstname";
+        QTest::newRow("page 1: SIN to the corporation") << 1 << "fld_SIN" << "fld_ClaimType_1";
+        QTest::newRow("page 1: partnership name to its code") << 1 << "fld_PtnrName" << "fld_PtnrType_0";
+    }
+
+    void focusChain()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, from);
+        QFETCH(QString, expected);
+        Hosted h;
+        QWidget* start = h.widget<QWidget>(page, qPrintable(from));
+        QVERIFY(start);
+        QWidget* next = nextTabStop(start);
+        QVERIFY(next);
+        QCOMPARE(next->objectName(), expected);
+    }
+
+    // Clicks store the buttons' ids; the disabled "Individual" shows the kind
+    // the program set but takes no click.
+    void choices()
+    {
+        Hosted h;
+        QVERIFY(h.page(1));
+        h.widget<QRadioButton>(1, "fld_OneEntOrGrp_1")->click();
+        QCOMPARE(h.form.fld_OneEntOrGrp.m_val, 1);
+        h.widget<QRadioButton>(1, "fld_FileStatus_3")->click();
+        QCOMPARE(h.form.fld_FileStatus.m_val, 3);
+        h.widget<QRadioButton>(1, "fld_bShortYear_1")->click();
+        QCOMPARE(h.form.fld_bShortYear.m_val, 1);
+        h.widget<QRadioButton>(1, "fld_PtnrType_2")->click();
+        QCOMPARE(h.form.fld_PtnrType.m_val, 2);
+
+        h.form.fld_ClaimType = TaxData_T1134::CLAIM_INDIVIDUAL;
+        h.host->refresh();
+        auto* individual = h.widget<QRadioButton>(1, "fld_ClaimType_0");
+        QVERIFY(individual->isChecked());
+        QVERIFY(!individual->isEnabled());
+        h.widget<QRadioButton>(1, "fld_ClaimType_2")->click();
+        QCOMPARE(h.form.fld_ClaimType.m_val, int(TaxData_T1134::CLAIM_TRUST));
+        h.host->reports().clear();
+        QTest::mouseClick(individual, Qt::LeftButton);
+        QCOMPARE(h.form.fld_ClaimType.m_val, int(TaxData_T1134::CLAIM_TRUST));
+        QVERIFY(h.host->reports().empty());
+    }
+
+    // Switching the kind and recalculating empties the other kind's fields
+    // shown on page 1.
+    void switchingTheKindEmptiesTheOtherKind()
+    {
+        Hosted h;
+        QVERIFY(h.page(1));
+        h.widget<QRadioButton>(1, "fld_ClaimType_1")->click();
+        typeInto(h.widget<StringLineEdit>(1, "fld_CorpName"), "Acme Inc.");
+        typeInto(h.widget<StringLineEdit>(1, "fld_BN2"), "0001");
+        h.form.fld_BN1 = "123456789";
+        h.host->refresh();
+        QCOMPARE(h.widget<StringLineEdit>(1, "fld_BN1")->text(), QString("123456789"));
+        QCOMPARE(QString(h.form.fld_CorpName.m_val), QString("Acme Inc."));
+
+        h.widget<QRadioButton>(1, "fld_ClaimType_3")->click();
+        for (const char* name : {"fld_CorpName", "fld_BN1", "fld_BN2"}) {
+            QCOMPARE(h.widget<StringLineEdit>(1, name)->text(), QString());
+            QCOMPARE(h.form.findField(name)->getVariant().toString(), QString());
+        }
+    }
+
+    // The lists are filled while binding without touching a field.
+    void listsAreLoadedQuietly()
+    {
+        Hosted h;
+        QVERIFY(h.host->changedByBuild().isEmpty());
+        QVERIFY(h.host->reports().empty());
+        QVERIFY(h.widget<CT1ComboBox>(1, "fld_iCurrency")->count() > 100);
+        QVERIFY(h.widget<CT1ComboBox>(1, "fld_iProv")->count() > 13);
+        QVERIFY(h.widget<CT1ComboBox>(2, "fld_sec3_tb4_country_code_3")->count() > 200);
+        QCOMPARE(h.widget<CT1ComboBox>(2, "fld_sec3_tb4_country_code_3")->focusPolicy(), Qt::StrongFocus);
+    }
+
+    // Pages made anew for the same form show the same values.
+    void newPagesShowTheSameValues()
+    {
+        TaxData_T1134 form;
+        QStringList first;
+        {
+            PageHost host(form);
+            h_fill(host);
+            first = shownTexts(host);
+        }
+        PageHost again(form);
+        QCOMPARE(shownTexts(again), first);
+    }
+
+private:
+    static void h_fill(PageHost& host)
+    {
+        auto* page1 = host.pages().front();
+        page1->findChild<QRadioButton*>("fld_ClaimType_1")->click();
+        typeInto(page1->findChild<StringLineEdit*>("fld_CorpName"), "Acme");
+        page1->findChild<CT1ComboBox*>("fld_iProv")->setCurrentIndex(9);
+        typeInto(host.pages()[1]->findChild<StringLineEdit*>("fld_sec3_tb2_bn_2"), "123456789RC0001");
+        host.pages()[1]->findChild<CT1ComboBox*>("fld_sec3_tb2_country_code_2")->setCurrentIndex(40);
+    }
+
+    static QStringList shownTexts(const PageHost& host)
+    {
+        QStringList texts;
+        for (const BaseTaxPage* page : host.pages()) {
+            for (const QLineEdit* edit : page->findChildren<QLineEdit*>())
+                texts << edit->objectName() + '=' + edit->text();
+            for (const QComboBox* combo : page->findChildren<QComboBox*>())
+                texts << combo->objectName() + '=' + QString::number(combo->currentIndex());
+            for (const QRadioButton* radio : page->findChildren<QRadioButton*>())
+                texts << radio->objectName() + '=' + (radio->isChecked() ? "on" : "off");
+        }
+        return texts;
+    }
+};
+
+QTEST_MAIN(TestT1134Pages)
+#include "tst_t1134pages.moc"
