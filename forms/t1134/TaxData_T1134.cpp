@@ -7,6 +7,8 @@
 #include "T1134NamesSearch.h"
 #include "TaxForm_T1134_tab1.h"
 #include "TaxForm_T1134_tab2.h"
+#include "TaxForm_T1134_tab3.h"
+#include "TaxForm_T1134_tab4.h"
 #include "XmlWriters.h"
 
 #include <QStringList>
@@ -94,6 +96,8 @@ int TaxData_T1134::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
     pages.push_back(new TaxForm_T1134_tab1(1, this, parent));
     pages.push_back(new TaxForm_T1134_tab2(2, this, parent));
+    pages.push_back(new TaxForm_T1134_tab3(3, this, parent));
+    pages.push_back(new TaxForm_T1134_tab4(4, this, parent));
     return 1;
 }
 

@@ -6,6 +6,9 @@
 #include "TaxForm_UHT2900_tab1.h"
 #include "TaxForm_UHT2900_tab2.h"
 #include "TaxForm_UHT2900_tab3.h"
+#include "TaxForm_UHT2900_tab4.h"
+#include "TaxForm_UHT2900_tab5.h"
+#include "TaxForm_UHT2900_tab6.h"
 
 TaxData_UHT2900::TaxData_UHT2900()
     : CTaxData_Form(FORM_TYPE)
@@ -249,6 +252,9 @@ int TaxData_UHT2900::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
     pages.push_back(new TaxForm_UHT2900_tab1(1, this, parent));
     pages.push_back(new TaxForm_UHT2900_tab2(2, this, parent));
     pages.push_back(new TaxForm_UHT2900_tab3(3, this, parent));
+    pages.push_back(new TaxForm_UHT2900_tab4(4, this, parent));
+    pages.push_back(new TaxForm_UHT2900_tab5(5, this, parent));
+    pages.push_back(new TaxForm_UHT2900_tab6(6, this, parent));
     return 1;
 }
 

@@ -2,6 +2,8 @@
 #include "t1134/TaxData_T1134Supplement.h"
 #include "t1134/TaxForm_T1134_tab1.h"
 #include "t1134/TaxForm_T1134_tab2.h"
+#include "t1134/TaxForm_T1134_tab3.h"
+#include "t1134/TaxForm_T1134_tab4.h"
 
 #include "LayoutDescription.h"
 #include "PageCheck.h"
@@ -11,6 +13,7 @@
 #include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
 #include "StringLineEdit.h"
+#include "StyledCheckBox.h"
 #include "StyledDateEdit.h"
 
 #include <QButtonGroup>
@@ -28,8 +31,9 @@ using CountMap = QMap<QString, int>;
 
 namespace {
 
-const char* const kPageClasses[] = {"TaxForm_T1134_tab1", "TaxForm_T1134_tab2"};
-constexpr int PAGES = 2;
+const char* const kPageClasses[] = {"TaxForm_T1134_tab1", "TaxForm_T1134_tab2", "TaxForm_T1134_tab3",
+                                    "TaxForm_T1134_tab4"};
+constexpr int PAGES = 4;
 
 const QStringList kYesNo = {"Yes", "No"};
 
@@ -299,6 +303,288 @@ HeaderCells page2Headers()
     return cells;
 }
 
+// ---- pages 3 and 4
+
+// One column of a table of pages 3 and 4: its header (a box, centred), the
+// widget ("yes/no" for a question's box of two buttons) and the field name
+// without the row number.
+struct Column
+{
+    const char* header;
+    const char* cls;
+    const char* field;
+};
+
+void headersAndRows(ExpectedLayout& e, int headerRow, int rows, const std::vector<Column>& columns)
+{
+    for (size_t k = 0; k < columns.size(); ++k)
+        e.label(headerRow, int(k) + 1, columns[k].header, "centre");
+    for (int n = 1; n <= rows; ++n) {
+        for (size_t k = 0; k < columns.size(); ++k) {
+            const QString name = QStringLiteral("%1%2").arg(QLatin1String(columns[k].field)).arg(n);
+            const QLatin1String cls(columns[k].cls);
+            if (cls == QLatin1String("yes/no"))
+                e.hbox(headerRow + n, int(k) + 1, int(k) + 1, qPrintable(name), kYesNo);
+            else if (cls == QLatin1String("StyledCheckBox"))
+                e.checkBox(headerRow + n, int(k) + 1, int(k) + 1, qPrintable(name), QString());
+            else if (cls == QLatin1String("year"))
+                e.widget(headerRow + n, int(k) + 1, "StringLineEdit", qPrintable(name), "max 4");
+            else
+                e.widget(headerRow + n, int(k) + 1, columns[k].cls, qPrintable(name));
+        }
+    }
+}
+
+const char* const S = "StringLineEdit";
+const char* const C = "CT1ComboBox";
+const char* const A = "DoubleLineEdit";
+const char* const Q = "yes/no";
+const char* const B = "StyledCheckBox";
+
+QStringList page3Layout()
+{
+    ExpectedLayout e;
+    e.grid("gridLayout");
+    e.gap(0, 28);
+    e.line(0, 1, 7, "line");
+    e.rightEdge(0, 8);
+    e.label(1, 1, 6, "Part B: Other information", "8pt bold");
+    e.label(2, 1, 6,
+            "If this T1134 Summary is filed for only one reporting entity, then answer the following questions for "
+            "the reporting entity. If this T1134 Summary is filed for a group of reporting entities that are related "
+            "to each other, then answer the following questions for each entity noted in table A (i) through (iv) "
+            "above");
+    headersAndRows(
+        e, 3, 5,
+        {{"Account number of reporting entity and every member of the related Canadian group (if applicable)", S,
+          "fld_account_num_"},
+         {"Was the entity directly or indirectly involved a section 85 transfer? Yes or No", Q,
+          "fld_sec3_partB_sec85_transfer_"},
+         {"Was the entity directly or inditerctly invovled in a subsection 85.1(3) transcation? Yes or No", Q,
+          "fld_sec3_partB_sec85_1_"},
+         {"Did the entity file a section 86.1 election? Yes or No", Q, "fld_sec3_partB_sec86_1_election_"},
+         {"Was the entity invovled in a section 87 amalgamation? Yes or No", Q, "fld_sec3_partB_sec87_amalg_"},
+         {"Was the entity involved in a subsection 88(1) winding up? Yes or No", Q, "fld_sec3_partB_sec88_"}});
+    e.widths(9, 8, {135, 70, 80, 60, 60, 60});
+
+    e.grid("gridLayout1");
+    e.gap(0, 28);
+    e.label(1, 1, 8, "C: Organizational Chart", "8pt bold");
+    e.label(2, 1, 8,
+            "Note: You can satisfy the requirements in C. (i) through (iv) by submitting a group organizational chart "
+            "that includes the requested information in tables i) through iv). See instructions for details");
+    e.label(3, 1, 6,
+            "Is the reporting entity submitting a group organizational chart for the required information noted in "
+            "C. (i) through (iv)?");
+    e.hbox(3, 7, 7, "fld_isSubmitGroupChart", kYesNo);
+    e.gap(4, 16);
+    e.label(5, 1, 8,
+            "If yes, the reporting entity is submitting a group organizational chart, then DO NOT complete the "
+            "information in C. (i) through (iv) below. If the reporting entity, or any member of the related Canadian "
+            "group (if applicable) has a foreign affiliate which meets the dormancy threshold (see instructions), "
+            "proceed to table D, Dormant foreign affiliates. Otherwise, continue on to table 'E. Lower-tier "
+            "Non-controlled Foreign Affiliates'.");
+    e.label(6, 1, 8,
+            "If no, the reporting entity is not submitting a group organizational chart, then complete the "
+            "information in C. (i) through (iv) below.");
+    e.label(7, 1, 8,
+            "i) List the name and country code of the country of residence of each corporation (other than another "
+            "foreign affiliate of the reporting entity) that is not dealing at arm's length with the reporting entity "
+            "and that has an equity percentage (as defined in subsection 95(4) of the Act) in any foreign affiliate "
+            "of any member of the related Canadian group that includes the reporting entity. Where the reporting "
+            "entity is a partnership, list the name and country code of the country of residence of");
+    e.label(8, 1, 8,
+            "each corporation that is not dealing at arm's length with the members of the partnership, and that has "
+            "an equity percentage in any foreign affiliate of any member of the related Canadian group that includes "
+            "the reporting entity. Include the corporation's equity percentage and direct equity percentage, if any "
+            "in the foreign affiliate. See instructions.");
+    headersAndRows(e, 9, 5,
+                   {{"Name of related corporation", S, "fld_sec3_partC_name_corp_"},
+                    {"Country code of residence of corporation", C, "fld_sec3_partC_country_code_corp_"},
+                    {"Name of foreign affiliate", S, "fld_sec3_partC_name_foreignAffiliate_"},
+                    {"Taxpayer identification Number for Non-resident", S, "fld_sec3_partC_idNum_"},
+                    {"Country code of residence of foreign affiliate", C, "fld_sec3_partC_country_code_foreignAff_"},
+                    {"Corporation's equity percentage in foreign affiliate (%)", A,
+                     "fld_sec3_partC_corp_equity_percent_"},
+                    {"Corporation's direct equity percentage in foreign affiliate (%)", A,
+                     "fld_sec3_partC_corp_direct_percent_"},
+                    {"Is a T1134 Supplement NOT filied due to dormancy threshold? If yes, please complete Part D in "
+                     "respect of that dormant affiliate. Yes or No",
+                     Q, "fld_sec3_partC_t1134_not_filed_"}});
+    e.widths(15, 8, {100, 40, 70, 50, 40, 50, 60, 100});
+
+    e.grid("gridLayout2");
+    e.gap(0, 28);
+    e.label(1, 1, 9,
+            "ii)List the name and country code of the country of residence of each foreign affiliate of the "
+            "reporting entity that has an equity percentage in any other foreign affiliate of the reporting entity.");
+    e.label(2, 1, 9,
+            "Include the foreign affiliate's equity percentage and direct equity percentage, if any, in the other "
+            "foreign affiliate.");
+    headersAndRows(
+        e, 3, 5,
+        {{"Name of foreign affiliate", S, "fld_sec3_partC_name_foreign_"},
+         {"Taxpayer Identification Number for shareholder foreign affiliate", S, "fld_sec3_partC_shareholder_idNum_"},
+         {"Country code of residence of foreign affiliate", C, "fld_sec3_partC_country_code_foreign_"},
+         {"Name of the other foreign affiliate", S, "fld_sec3_partC_name_other_foreign_"},
+         {"Taxpayer Identification Number for the other foreign affiliate", S, "fld_sec3_partC_other_foreign_idNum_"},
+         {"Country code of residence of the other foreign affiliate", C, "fld_sec3_partC_other_foreign_countryCode_"},
+         {"Foreign affiliate's equity percentage in the other foreign affiliate (%)", A,
+          "fld_sec3_partC_equity_percent_"},
+         {"Foreign affiliate's direct equity percentage in the other foreign affiliate (%)", A,
+          "fld_sec3_partC_direct_equity_percent_"},
+         {"Is a T1134 Supplement NOT filed due to dormancy threshold? If yes, please complete Part D in respect of "
+          "the dormant affiliate. Yes or No",
+          Q, "fld_sec3_partC_2_t1134_not_filed_"}});
+    e.widths(9, 18, {100, 70, 30, 90, 70, 30, 40, 40, 120});
+    e.line(10, 1, 10, "line1");
+    e.rightEdge(10, 11);
+    return e.lines;
+}
+
+QStringList page4Layout()
+{
+    ExpectedLayout e;
+    e.grid("gridLayout");
+    e.gap(0, 28);
+    e.line(0, 1, 4, "line");
+    e.rightEdge(0, 5);
+    e.label(1, 1, 3,
+            "iii) If the reporting entity is a partnership, list the name, address and country code of the country "
+            "of residence of each member of the partnership");
+    headersAndRows(e, 2, 3,
+                   {{"Name of partner", S, "fld_sec3_partC_partner_name_"},
+                    {"Address of partner", S, "fld_sec3_partC_partner_address_"},
+                    {"Country code of country of residence of each partner", C,
+                     "fld_sec3_partC_partner_country_code_"}});
+    e.widths(6, 8, {90, 90, 70});
+
+    e.grid("gridLayout1");
+    e.gap(0, 28);
+    e.label(1, 1, 5,
+            "iv) List the name, address and country code of the business location of each partnership of which a "
+            "foreign affiliate is a member");
+    headersAndRows(e, 2, 3,
+                   {{"Partnership name", S, "fld_sec3_partC_partnership_name_"},
+                    {"Address of partnership", S, "fld_sec3_partC_partnership_address_"},
+                    {"Country code of country of location of partnership", C,
+                     "fld_sec3_partC_partnership_country_code_"},
+                    {"Foreign affiliate", S, "fld_sec3_partC_4_foreign_affiliate_"},
+                    {"Foreign affiliate's interest percentage in the partnership (%)", A,
+                     "fld_sec3_partC_4_partnership_percent_"}});
+    e.widths(6, 8, {90, 90, 70, 90, 50});
+
+    e.grid("gridLayout2");
+    e.gap(0, 28);
+    e.label(1, 1, 11, "D: Dormant foreign affiliates", "10pt bold");
+    e.gap(2, 16);
+    headersAndRows(e, 3, 3,
+                   {{"Foreign Affiliate Name", S, "fld_sec3_partD_foreign_affiliate_name_"},
+                    {"Cost Amount(CAD)", A, "fld_sec3_partD_cost_amount_"},
+                    {"Gross Receipts (CAD)", A, "fld_sec3_partD_gross_receipts_"},
+                    {"Gross Revenue (CAD)", A, "fld_sec3_partD_4_gross_revenue_"},
+                    {"Funds", B, "fld_sec3_partD_4_funds_"},
+                    {"Shares", B, "fld_sec3_partD_4_shares_"},
+                    {"Indebtedness owed by non-residents", B, "fld_sec3_partD_4_indebt_"},
+                    {"Interest in non-resident trusts", B, "fld_sec3_partD_4_interest_owed_"},
+                    {"Real property outside Canada", B, "fld_sec3_partD_4_property_outside_CA_"},
+                    {"Other property outside Canada", B, "fld_sec3_partD_4_other_property_"},
+                    {"Property held in account with a Canadian registered securities delaer of a Canadian trust "
+                     "company",
+                     B, "fld_sec3_partD_4_property_in_acc_"}});
+    e.widths(7, 8, {100, 50, 50, 50, 30, 30, 30, 30, 30, 30, 60});
+
+    e.grid("gridLayout3");
+    e.gap(0, 28);
+    e.label(1, 1, 13, "E: Lower-tier Non-controlled Foreign Affiliates", "10pt bold");
+    headersAndRows(
+        e, 2, 3,
+        {{"Foreign Affiliate Name", S, "fld_sec3_partE_foreign_name_"},
+         {"Taxpayer Identification Number (if available)", S, "fld_sec3_partE_idNum_"},
+         {"Country code of the country or jursidiction that the foreign affiliate is a resident of", C,
+          "fld_sec3_partE_country_code_"},
+         {"Year in which corporation first becae a foreign affiliate of the reporting entity", "year",
+          "fld_sec3_partE_year_"},
+         {"Did the corporation cease to be a foreign affiliate of the reporting entity or any member of the related "
+          "Canadian group during the year",
+          Q, "fld_sec3_partE_cease_foreign_"},
+         {"Were there any transformation transactions during this reporting period that impacted its surplus "
+          "account balance(s)?",
+          Q, "fld_sec3_partE_hasTransaction_"},
+         {"Did the reporting entity's equity percentage in the foreign affiliate (or that of any member of the "
+          "related Canadian group) increase or decrease during the year?",
+          Q, "fld_sec3_partE_isPercentChange_"},
+         {"If the Act were read without paragraph 95(2.2)(a), would the reporting entity (or any member of the "
+          "related Canadian group) have a qualifying interest in the foreign affiliate at any time during the year?",
+          Q, "fld_sec3_partE_act95_"},
+         {"Did the foreign affiliate become indebted to the reporting entity or any member of the related Canadian "
+          "group during the year?",
+          Q, "fld_sec3_partE_foreign_isIndebt_"},
+         {"Did the reporting entity or any member of the related Canadian group become indebted to the foreign "
+          "affiliate during the year?",
+          Q, "fld_sec3_partE_reporting_isIndebt_"},
+         {"Did subsection 212.3(2) apply in respect of an investment in the foreign affiliate during the year?", Q,
+          "fld_sec3_partE_subsection212_"},
+         {"Did the foreign affiliate make any dividend distributions to another foreign affiliate of any member of "
+          "the related Canadian group during the year",
+          Q, "fld_sec3_partE_dividend_distribtuion_"},
+         {"If yes, in respect of the dividend distribution by this foreign affiliate, did the reporting entity or "
+          "any member of the related Canadian group make any election(s) to by-pass the surplus distribution rules "
+          "in Regulation 5901(1)?",
+          Q, "fld_sec3_partE_isElection_"}});
+    e.widths(6, 18, {100, 60, 40, 40, 40, 40, 40, 50, 40, 40, 40, 40, 50});
+    e.line(7, 1, 14, "line1");
+    e.rightEdge(7, 15);
+    return e.lines;
+}
+
+// Labels of pages 3 and 4 that wrap (word wrap, margin 1, a minimum size);
+// header cells among them are boxed.
+HeaderCells page3Headers()
+{
+    HeaderCells cells;
+    cells.wrapped = {{"label1", {465, 36}},  {"label2", {135, 36}},  {"label3", {70, 36}},   {"label4", {80, 36}},
+                     {"label5", {60, 36}},   {"label6", {60, 36}},   {"label7", {60, 36}},   {"label9", {510, 30}},
+                     {"label11", {510, 36}}, {"label12", {510, 24}}, {"label13", {510, 48}}, {"label14", {510, 30}},
+                     {"label15", {100, 36}}, {"label16", {40, 36}},  {"label17", {70, 36}},  {"label18", {50, 36}},
+                     {"label19", {40, 36}},  {"label20", {50, 36}},  {"label21", {60, 36}},  {"label22", {100, 36}},
+                     {"label23", {590, 24}}, {"label24", {590, 24}}, {"label25", {100, 48}}, {"label26", {70, 48}},
+                     {"label27", {30, 48}},  {"label28", {90, 48}},  {"label29", {70, 48}},  {"label30", {30, 48}},
+                     {"label31", {40, 48}},  {"label32", {40, 60}},  {"label33", {120, 48}}};
+    for (int k : {2, 3, 4, 5, 6, 7, 15, 16, 17, 18, 19, 20, 21, 22, 25, 26, 27, 28, 29, 30, 31, 32, 33})
+        cells.boxed << QStringLiteral("label%1").arg(k);
+    return cells;
+}
+
+HeaderCells page4Headers()
+{
+    HeaderCells cells;
+    cells.wrapped = {{"label", {250, 24}},   {"label3", {70, 24}},   {"label7", {70, 24}},   {"label9", {50, 36}},
+                     {"label12", {50, 24}},  {"label13", {50, 24}},  {"label14", {50, 24}},  {"label17", {30, 36}},
+                     {"label18", {30, 36}},  {"label19", {30, 36}},  {"label20", {30, 36}},  {"label21", {60, 48}},
+                     {"label23", {100, 24}}, {"label24", {60, 36}},  {"label25", {40, 72}},  {"label26", {40, 108}},
+                     {"label27", {40, 96}},  {"label28", {40, 96}},  {"label29", {40, 120}}, {"label30", {50, 120}},
+                     {"label31", {40, 96}},  {"label32", {40, 96}},  {"label33", {40, 72}},  {"label34", {40, 120}},
+                     {"label35", {50, 120}}};
+    for (int k = 1; k <= 35; ++k) {
+        if (k != 4 && k != 10 && k != 22)
+            cells.boxed << QStringLiteral("label%1").arg(k);
+    }
+    return cells;
+}
+
+// The groups of a page, named after their fields.
+QStringList yesNoGroups(const QStringList& stems, int rows)
+{
+    QStringList groups;
+    for (const QString& stem : stems) {
+        for (int n = 1; n <= rows; ++n)
+            groups << stem + QString::number(n);
+    }
+    groups.sort();
+    return groups;
+}
+
 // The T1134's pages as getUIPages makes them, unbound.
 std::vector<std::unique_ptr<BaseTaxPage>> makePages(TaxData_T1134& form, QWidget* parent = nullptr)
 {
@@ -392,6 +678,8 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("page 1") << 1 << page1Layout();
         QTest::newRow("page 2") << 2 << page2Layout();
+        QTest::newRow("page 3") << 3 << page3Layout();
+        QTest::newRow("page 4") << 4 << page4Layout();
     }
 
     void layout()
@@ -431,6 +719,23 @@ private slots:
         wrapped.insert("label2", {680, 30});
         QTest::newRow("page 2") << 2 << cells.boxed << wrapped << QStringList{} << QStringList{} << QStringList{}
                                 << QStringList{};
+        const HeaderCells cells3 = page3Headers();
+        QStringList groups3 = yesNoGroups({"fld_sec3_partB_sec85_transfer_", "fld_sec3_partB_sec85_1_",
+                               "fld_sec3_partB_sec86_1_election_", "fld_sec3_partB_sec87_amalg_", "fld_sec3_partB_sec88_",
+                               "fld_sec3_partC_t1134_not_filed_", "fld_sec3_partC_2_t1134_not_filed_"},
+                              5)
+            << "fld_isSubmitGroupChart";
+        groups3.sort();
+        QTest::newRow("page 3") << 3 << cells3.boxed << cells3.wrapped << QStringList{} << QStringList{}
+                                << QStringList{} << groups3;
+        const HeaderCells cells4 = page4Headers();
+        const QStringList groups4 = yesNoGroups(
+            {"fld_sec3_partE_cease_foreign_", "fld_sec3_partE_hasTransaction_", "fld_sec3_partE_isPercentChange_",
+             "fld_sec3_partE_act95_", "fld_sec3_partE_foreign_isIndebt_", "fld_sec3_partE_reporting_isIndebt_",
+             "fld_sec3_partE_subsection212_", "fld_sec3_partE_dividend_distribtuion_", "fld_sec3_partE_isElection_"},
+            3);
+        QTest::newRow("page 4") << 4 << cells4.boxed << cells4.wrapped << QStringList{} << QStringList{}
+                                << QStringList{} << groups4;
     }
 
     void properties()
@@ -503,6 +808,11 @@ private slots:
                                                       {"radio group", 5}, {"check box", 1}, {"date", 3}};
         QTest::newRow("page 2") << 2 << "fld_sec3_tb1_first_name_1" << "fld_sec3_tb4_naics4_3"
                                 << CountMap{{"text", 129}, {"combo", 12}};
+        QTest::newRow("page 3") << 3 << "fld_account_num_1" << "fld_sec3_partC_2_t1134_not_filed_5"
+                                << CountMap{{"text", 40}, {"radio group", 36}, {"combo", 20}, {"amount", 20}};
+        QTest::newRow("page 4") << 4 << "fld_sec3_partC_partner_name_1" << "fld_sec3_partE_isElection_3"
+                                << CountMap{{"text", 27}, {"combo", 9}, {"amount", 12}, {"check box", 21},
+                                            {"radio group", 27}};
     }
 
     void bindings()
@@ -549,6 +859,8 @@ private slots:
         std::vector<std::unique_ptr<BaseTaxPage>> pages;
         pages.emplace_back(new TaxForm_T1134_tab1(1, &supplement, nullptr));
         pages.emplace_back(new TaxForm_T1134_tab2(2, &supplement, nullptr));
+        pages.emplace_back(new TaxForm_T1134_tab3(3, &supplement, nullptr));
+        pages.emplace_back(new TaxForm_T1134_tab4(4, &supplement, nullptr));
         for (const auto& page : pages) {
             page->syncData();
             page->PutDataToDoc();
@@ -575,6 +887,23 @@ private slots:
         QTest::newRow("page 1: the disabled kind is passed over") << 1 << "fld_OneEntOrGrp_1" << "fld_firstname";
         QTest::newRow("page 1: SIN to the corporation") << 1 << "fld_SIN" << "fld_ClaimType_1";
         QTest::newRow("page 1: partnership name to its code") << 1 << "fld_PtnrName" << "fld_PtnrType_0";
+        QTest::newRow("page 3: direct equity to the dormancy question's Yes")
+            << 3 << "fld_sec3_partC_direct_equity_percent_5" << "fld_sec3_partC_2_t1134_not_filed_5_0";
+        QTest::newRow("page 3: Yes before No")
+            << 3 << "fld_sec3_partC_2_t1134_not_filed_5_0" << "fld_sec3_partC_2_t1134_not_filed_5_1";
+        QTest::newRow("page 3: Part B row to row") << 3 << "fld_sec3_partB_sec88_1_1" << "fld_account_num_2";
+        QTest::newRow("page 3: Part B into the chart question")
+            << 3 << "fld_sec3_partB_sec88_5_1" << "fld_isSubmitGroupChart_0";
+        QTest::newRow("page 3: chart question into table i)")
+            << 3 << "fld_isSubmitGroupChart_1" << "fld_sec3_partC_name_corp_1";
+        QTest::newRow("page 4: table iii) to table iv)")
+            << 4 << "fld_sec3_partC_partner_country_code_3" << "fld_sec3_partC_partnership_name_1";
+        QTest::newRow("page 4: table iv) to Part D")
+            << 4 << "fld_sec3_partC_4_partnership_percent_3" << "fld_sec3_partD_foreign_affiliate_name_1";
+        QTest::newRow("page 4: Part D to Part E")
+            << 4 << "fld_sec3_partD_4_property_in_acc_3" << "fld_sec3_partE_foreign_name_1";
+        QTest::newRow("page 4: year to the first question")
+            << 4 << "fld_sec3_partE_year_1" << "fld_sec3_partE_cease_foreign_1_0";
     }
 
     void focusChain()
@@ -663,6 +992,86 @@ private slots:
         }
         PageHost again(form);
         QCOMPARE(shownTexts(again), first);
+    }
+
+    // Every Yes/No group has "Yes" with id 0 and "No" with id 1; a click
+    // stores its id in that row's field only; a question never clicked
+    // stays unanswered.
+    void yesNoQuestions()
+    {
+        Hosted h;
+        int groups = 0;
+        for (int number = 3; number <= 4; ++number) {
+            for (const QButtonGroup* group : h.page(number)->findChildren<QButtonGroup*>()) {
+                ++groups;
+                QCOMPARE(group->buttons().size(), 2);
+                const auto* yes = h.widget<QRadioButton>(number, qPrintable(group->objectName() + "_0"));
+                const auto* no = h.widget<QRadioButton>(number, qPrintable(group->objectName() + "_1"));
+                QVERIFY2(yes && no, qPrintable(group->objectName()));
+                QCOMPARE(yes->text(), QString("Yes"));
+                QCOMPARE(no->text(), QString("No"));
+                QCOMPARE(group->id(const_cast<QRadioButton*>(yes)), 0);
+                QCOMPARE(group->id(const_cast<QRadioButton*>(no)), 1);
+            }
+        }
+        QCOMPARE(groups, 36 + 27);
+
+        const QVariantList before = formValues(h.form);
+        h.widget<QRadioButton>(3, "fld_sec3_partB_sec87_amalg_4_1")->click();
+        QCOMPARE(h.form.fld_sec3_partB_sec87_amalg_4.m_val, 1);
+        QCOMPARE(changedFields(h.form, before), QStringList{"fld_sec3_partB_sec87_amalg_4"});
+        QCOMPARE(h.form.fld_sec3_partB_sec87_amalg_3.m_val, -1);
+        QCOMPARE(h.form.fld_sec3_partB_sec88_4.m_val, -1);
+        h.widget<QRadioButton>(4, "fld_sec3_partE_foreign_isIndebt_2_1")->click();
+        QCOMPARE(h.form.fld_sec3_partE_foreign_isIndebt_2.m_val, 1);
+        h.widget<StyledCheckBox>(4, "fld_sec3_partD_4_shares_2")->click();
+        QVERIFY(h.form.fld_sec3_partD_4_shares_2.m_val);
+        QVERIFY(!h.form.fld_sec3_partD_4_funds_2.m_val);
+        QVERIFY(!h.form.fld_sec3_partD_4_shares_1.m_val);
+    }
+
+    // Across the four pages each shown field is bound exactly once.
+    void everyShownFieldIsBoundOnce()
+    {
+        Hosted h;
+        QCOMPARE(int(h.host->pages().size()), PAGES);
+        QMap<QString, int> bound;
+        for (const BaseTaxPage* page : h.host->pages()) {
+            for (const BaseTaxPage::Binding& b : page->bindings())
+                bound[b.name] += 1;
+        }
+        QCOMPARE(bound.size(), 393);
+        for (auto it = bound.begin(); it != bound.end(); ++it)
+            QVERIFY2(it.value() == 1, qPrintable(it.key()));
+        for (const char* unshown : {"fld_ws_entType", "fld_foryear", "fld_Currency", "fld_prov", "fld_bSetStatus"})
+            QVERIFY2(!bound.contains(unshown), unshown);
+    }
+
+    // On a one-entity corporation form Part B row 1 follows the filer's
+    // number at every recalculation; on a group form it keeps what is typed.
+    void partBRowOneOnAOneEntityForm_data()
+    {
+        QTest::addColumn<int>("oneEntOrGrp");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one entity") << 0 << "123456789RC0001";
+        QTest::newRow("group") << 1 << "987654321RC0002";
+        QTest::newRow("unanswered") << -1 << "987654321RC0002";
+    }
+
+    void partBRowOneOnAOneEntityForm()
+    {
+        QFETCH(int, oneEntOrGrp);
+        QFETCH(QString, expected);
+        Hosted h;
+        h.form.fld_ClaimType = TaxData_T1134::CLAIM_CORPORATION;
+        h.form.fld_BN1 = "123456789";
+        h.form.fld_BN2 = "0001";
+        h.form.fld_OneEntOrGrp = oneEntOrGrp;
+        h.host->refresh();
+        auto* account = h.widget<StringLineEdit>(3, "fld_account_num_1");
+        typeInto(account, "987654321RC0002");
+        QCOMPARE(QString(h.form.fld_account_num_1.m_val), expected);
+        QCOMPARE(account->text(), expected);
     }
 
 private:

@@ -146,7 +146,7 @@ const QStringList kCalculated = {"fld_TaxableValue", "fld_8A",    "fld_OwnerPcnt
                                  "fld_TaxableAmount", "fld_375_a", "fld_375"};
 
 // The pages the form makes.
-constexpr int kPageCount = 3;
+constexpr int kPageCount = 6;
 
 bool sameAmount(double seen, double expected)
 {

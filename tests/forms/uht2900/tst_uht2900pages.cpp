@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <list>
 #include <memory>
 #include <set>
 
@@ -28,7 +29,7 @@ using namespace testsupport;
 namespace {
 
 // The pages the form makes.
-constexpr int kPageCount = 3;
+constexpr int kPageCount = 6;
 
 // A caption that shows the paper form's line number as a black badge, then
 // two blanks and its words; a badge alone is followed by one blank.
@@ -291,6 +292,183 @@ QStringList page3Layout()
     return e.lines;
 }
 
+// ---- Pages 4 to 6 ----------------------------------------------------------
+
+// What the layout descriptions do not show, gathered while the expected
+// layout is written: the separate badge labels and the captions that wrap.
+struct Looks
+{
+    QStringList badges;
+    std::vector<std::tuple<const char*, int, int>> wrapped;
+};
+
+// Names that outlive the call, for the looks of the pages.
+const char* keep(const QString& name)
+{
+    static std::list<QByteArray> names;
+    names.push_back(name.toLatin1());
+    return names.back().constData();
+}
+
+// A line of a question grid: its caption (none, or empty with the given
+// wrap size), its badge label and its input.
+void questionLine(ExpectedLayout& e, Looks& looks, int row, const char* line, const char* input,
+                  QSize wrap = QSize(), bool caption = true)
+{
+    const QString name = QStringLiteral("fld_%1").arg(QLatin1String(line));
+    if (caption) {
+        if (wrap.isValid())
+            looks.wrapped.emplace_back(keep(e.nextLabelName()), wrap.width(), wrap.height());
+        e.label(row, 1, 12, QString());
+    }
+    looks.badges << e.nextLabelName();
+    e.label(row, 13, QLatin1String(line), BADGE_LOOK);
+    if (QLatin1String(input) == QLatin1String("radio"))
+        e.hbox(row, 14, 14, qPrintable(name), kYesNo);
+    else if (QLatin1String(input) == QLatin1String("StyledCheckBox"))
+        e.checkBox(row, 14, 14, qPrintable(name), QString());
+    else
+        e.widget(row, 14, input, qPrintable(name));
+}
+
+const QSize WRAP(300, 24);
+
+QStringList page4Layout(Looks* out = nullptr)
+{
+    Looks looks;
+    ExpectedLayout e;
+    e.grid("gridLayout");
+    e.gap(0, 28);
+    e.line(0, 1, 15, "line");
+    e.rightEdge(0, 16);
+    e.label(2, 1, 14, "Part 4 - ", "12pt bold");
+    e.gap(3, 16);
+    questionLine(e, looks, 4, "405", "radio");
+    questionLine(e, looks, 5, "415", "StyledCheckBox", WRAP);
+    questionLine(e, looks, 6, "425", "StyledCheckBox", WRAP);
+    e.widths(7, WIDTH_ROW_HEIGHT, kQuestionWidths, GROWING_COLUMNS);
+
+    e.grid("gridLayout1");
+    e.gap(0, 28);
+    e.label(1, 1, 14, "Part 5 - Exemption for qualifying occupancy", "12pt bold");
+    e.gap(2, 16);
+    questionLine(e, looks, 3, "505", "radio");
+    questionLine(e, looks, 4, "510", "StyledCheckBox", WRAP);
+    questionLine(e, looks, 5, "515", "DoubleLineEdit");
+    questionLine(e, looks, 6, "520", "StyledCheckBox", QSize(300, 36));
+    questionLine(e, looks, 7, "525", "DoubleLineEdit");
+    questionLine(e, looks, 8, "530", "StyledCheckBox", WRAP);
+    questionLine(e, looks, 9, "535", "DoubleLineEdit");
+    questionLine(e, looks, 10, "540", "StyledCheckBox", WRAP);
+    questionLine(e, looks, 11, "545", "DoubleLineEdit");
+    questionLine(e, looks, 12, "547", "DoubleLineEdit");
+    questionLine(e, looks, 13, "550", "DoubleLineEdit", WRAP);
+    e.widths(14, WIDTH_ROW_HEIGHT, kQuestionWidths, GROWING_COLUMNS);
+    e.line(15, 1, 15, "line1");
+    e.rightEdge(15, 16);
+    if (out)
+        *out = looks;
+    return e.lines;
+}
+
+QStringList page5Layout(Looks* out = nullptr)
+{
+    Looks looks;
+    ExpectedLayout e;
+    e.grid("gridLayout");
+    e.gap(0, 28);
+    e.line(0, 1, 15, "line");
+    e.rightEdge(0, 16);
+    e.label(2, 1, 14, "Part 6 - Other Exemptions", "12pt bold");
+    e.gap(3, 16);
+    questionLine(e, looks, 4, "605", "radio", QSize(), false);
+    e.label(5, 1, 14, QString());
+    e.label(6, 1, 14, QString());
+    int row = 7;
+    for (const char* line : {"620", "625", "630", "635", "640", "642", "643", "645", "647", "648", "650", "655",
+                             "660", "665", "670", "675", "680"}) {
+        const bool date = QByteArray("642 643 647 648").contains(line);
+        questionLine(e, looks, row++, line, date ? "StyledDateEdit" : "StyledCheckBox", date ? QSize() : WRAP);
+    }
+    e.widths(24, WIDTH_ROW_HEIGHT, kQuestionWidths, GROWING_COLUMNS);
+    e.line(25, 1, 15, "line1");
+    e.rightEdge(25, 16);
+    if (out)
+        *out = looks;
+    return e.lines;
+}
+
+QStringList page6Layout(Looks* out = nullptr)
+{
+    Looks looks;
+    ExpectedLayout e;
+    e.grid("gridLayout");
+    e.gap(0, 28);
+    e.line(0, 1, 15, "line");
+    e.rightEdge(0, 16);
+    e.label(2, 1, 14, "Part 7 - ", "12pt bold");
+    e.gap(3, 16);
+    questionLine(e, looks, 4, "705", "radio", QSize(), false);
+    e.label(5, 1, 14, QString());
+    questionLine(e, looks, 6, "715", "DoubleLineEdit");
+    questionLine(e, looks, 7, "720", "StyledDateEdit", WRAP);
+    e.widths(8, WIDTH_ROW_HEIGHT, kQuestionWidths, GROWING_COLUMNS);
+
+    e.grid("gridLayout1");
+    e.gap(0, 28);
+    e.label(2, 1, 15, "Part 8 - Calculation of tax payable", "12pt bold");
+    e.gap(3, 16);
+    e.namedLabel(4, 1, 12, "underlineLabel",
+                 "Taxable value (enter amount 2A, or if you are making a FMV election in Part 7, enter the amount "
+                 "from line 715)");
+    e.widget(4, 14, "DoubleLineEdit", "fld_8A");
+    e.label(4, 15, "8A");
+    e.namedLabel(5, 1, 12, "underlineLabel1", "Your ownership percentage (amount from line 265)(%)");
+    e.label(5, 13, "X", "right");
+    e.widget(5, 14, "DoubleLineEdit", "fld_OwnerPcnt");
+    e.label(5, 15, "8B");
+    e.namedLabel(6, 1, 12, "underlineLabel2", "Taxable amount (amount 8A multiplied by amount 8B)");
+    e.widget(6, 14, "DoubleLineEdit", "fld_TaxableAmount");
+    e.label(6, 15, "8C");
+    e.namedLabel(7, 1, 10, "underlineLabel3", "Underused housing tax owing, amount from line 8C");
+    e.widget(7, 11, "DoubleLineEdit", "fld_375_a");
+    e.namedLabel(7, 12, 12, "underlineLabel4", " X 1% =");
+    looks.badges << e.nextLabelName();
+    e.label(7, 13, "375", BADGE_LOOK);
+    e.widget(7, 14, "DoubleLineEdit", "fld_375");
+    e.namedLabel(8, 1, 12, "underlineLabel5", "Amount of payment enclosed");
+    looks.badges << e.nextLabelName();
+    e.label(8, 13, "400", BADGE_LOOK);
+    e.widget(8, 14, "DoubleLineEdit", "fld_400");
+    e.widths(9, WIDTH_ROW_HEIGHT, kQuestionWidths + QVector<int>{1}, GROWING_COLUMNS);
+
+    e.grid("gridLayout2");
+    e.gap(0, 28);
+    e.label(1, 1, 4, "Part 9 -Certification and Return certification", ExpectedLayout::HEADING);
+    e.label(2, 1, badgeAlone("960"));
+    e.label(2, 2, "Name of authorized officer");
+    e.label(2, 3, badgeAlone("961"));
+    e.label(2, 4, "Position or office");
+    e.widget(3, 1, 2, "StringLineEdit", "fld_960");
+    e.widget(3, 3, 4, "StringLineEdit", "fld_961");
+    e.label(4, 3, badgeAlone("963"));
+    e.label(4, 4, "Date");
+    e.widget(5, 4, "StyledDateEdit", "fld_963");
+    e.widths(6, WIDTH_ROW_HEIGHT, {10, 250, 10, 150});
+    e.line(7, 1, 5, "line1");
+    e.rightEdge(7, 6);
+    if (out)
+        *out = looks;
+    return e.lines;
+}
+
+Looks looksOf(QStringList (*layout)(Looks*))
+{
+    Looks looks;
+    layout(&looks);
+    return looks;
+}
+
 // ---- All pages -----------------------------------------------------------
 
 // One page of the form: its layout, the bindings by kind and name in the
@@ -334,6 +512,21 @@ const std::vector<PageTable>& pageTables()
          {"label4", "label6", "label8", "label12", "label16", "label18", "label19", "label20", "label21", "label23",
           "label24"},
          {{"underlineLabel2", 300, 24}},
+         {}},
+        {[] { return page4Layout(); },
+         {{BaseTaxPage::BindRadio, "fld_405"}, {BaseTaxPage::BindBool, "fld_415"}, {BaseTaxPage::BindBool, "fld_425"}, {BaseTaxPage::BindRadio, "fld_505"}, {BaseTaxPage::BindBool, "fld_510"}, {BaseTaxPage::BindFloat, "fld_515"}, {BaseTaxPage::BindBool, "fld_520"}, {BaseTaxPage::BindFloat, "fld_525"}, {BaseTaxPage::BindBool, "fld_530"}, {BaseTaxPage::BindFloat, "fld_535"}, {BaseTaxPage::BindBool, "fld_540"}, {BaseTaxPage::BindFloat, "fld_545"}, {BaseTaxPage::BindFloat, "fld_547"}, {BaseTaxPage::BindFloat, "fld_550"}},
+         looksOf(page4Layout).badges,
+         looksOf(page4Layout).wrapped,
+         {}},
+        {[] { return page5Layout(); },
+         {{BaseTaxPage::BindRadio, "fld_605"}, {BaseTaxPage::BindBool, "fld_620"}, {BaseTaxPage::BindBool, "fld_625"}, {BaseTaxPage::BindBool, "fld_630"}, {BaseTaxPage::BindBool, "fld_635"}, {BaseTaxPage::BindBool, "fld_640"}, {BaseTaxPage::BindDate, "fld_642"}, {BaseTaxPage::BindDate, "fld_643"}, {BaseTaxPage::BindBool, "fld_645"}, {BaseTaxPage::BindDate, "fld_647"}, {BaseTaxPage::BindDate, "fld_648"}, {BaseTaxPage::BindBool, "fld_650"}, {BaseTaxPage::BindBool, "fld_655"}, {BaseTaxPage::BindBool, "fld_660"}, {BaseTaxPage::BindBool, "fld_665"}, {BaseTaxPage::BindBool, "fld_670"}, {BaseTaxPage::BindBool, "fld_675"}, {BaseTaxPage::BindBool, "fld_680"}},
+         looksOf(page5Layout).badges,
+         looksOf(page5Layout).wrapped,
+         {}},
+        {[] { return page6Layout(); },
+         {{BaseTaxPage::BindRadio, "fld_705"}, {BaseTaxPage::BindFloat, "fld_715"}, {BaseTaxPage::BindDate, "fld_720"}, {BaseTaxPage::BindFloat, "fld_8A"}, {BaseTaxPage::BindFloat, "fld_OwnerPcnt"}, {BaseTaxPage::BindFloat, "fld_TaxableAmount"}, {BaseTaxPage::BindFloat, "fld_375_a"}, {BaseTaxPage::BindFloat, "fld_375"}, {BaseTaxPage::BindFloat, "fld_400"}, {BaseTaxPage::BindString, "fld_960"}, {BaseTaxPage::BindString, "fld_961"}, {BaseTaxPage::BindDate, "fld_963"}},
+         looksOf(page6Layout).badges,
+         looksOf(page6Layout).wrapped,
          {}},
     };
     return tables;
@@ -481,6 +674,12 @@ private slots:
             QCOMPARE(radio->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
             QCOMPARE(radio->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
         }
+        for (const StyledDateEdit* date : page->findChildren<StyledDateEdit*>()) {
+            QCOMPARE(date->displayFormat(), QStringLiteral("yyyy/MM/dd"));
+            QCOMPARE(date->focusPolicy(), Qt::StrongFocus);
+        }
+        for (const StyledCheckBox* box : page->findChildren<StyledCheckBox*>())
+            QVERIFY(number == 2 || box->text().isEmpty() || box->objectName() == QLatin1String("fld_Amended"));
         for (const CT1ComboBox* list : page->findChildren<CT1ComboBox*>()) {
             QCOMPARE(list->focusPolicy(), Qt::TabFocus);
             QCOMPARE(list->count(), 0);
@@ -525,6 +724,119 @@ private slots:
         for (const CField* f : form.getFieldList())
             fields << f->objectName();
         QCOMPARE(shown, fields.mid(0, shown.size()));
+        QCOMPARE(shown.size(), TaxData_UHT2900::FIELD_COUNT);
+    }
+
+    // The calculated amounts and lines 400 and 550 are bound but take no
+    // typing; they show what the form holds.
+    void pageReadOnlyAmounts()
+    {
+        HostedPages h;
+        h.form.fld_400 = 12;
+        h.form.fld_550 = 34;
+        h.host->refresh();
+        const std::vector<std::pair<int, const char*>> readOnly = {
+            {2, "fld_TaxableValue"}, {4, "fld_550"}, {6, "fld_TaxableAmount"}, {6, "fld_375_a"}, {6, "fld_400"}};
+        for (const auto& where : readOnly) {
+            h.page(where.first)->show();
+            auto* edit = h.widget<DoubleLineEdit>(where.first, where.second);
+            QVERIFY2(edit && edit->isReadOnly(), where.second);
+            const QString shown = edit->text();
+            const QVariantList before = formValues(h.form);
+            typeInto(edit, "999");
+            QCOMPARE(edit->text(), shown);
+            QCOMPARE(changedFields(h.form, before), QStringList());
+        }
+        QCOMPARE(h.widget<DoubleLineEdit>(4, "fld_550")->text(), QStringLiteral("34"));
+        QCOMPARE(h.widget<DoubleLineEdit>(6, "fld_400")->text(), QStringLiteral("12"));
+        // Every other editor of the pages takes typing.
+        int editable = 0;
+        for (BaseTaxPage* page : h.host->pages())
+            for (const DoubleLineEdit* edit : page->findChildren<DoubleLineEdit*>())
+                editable += edit->isReadOnly() ? 0 : 1;
+        QCOMPARE(editable, 13 - 1 + 1 + 5 + 4);
+    }
+
+    // ---- Page 6
+
+    // Part 8 as the calculation leaves it, after edits on page 2 and page 6.
+    void page6ShowsTheTax()
+    {
+        HostedPages h;
+        h.page(2)->show();
+        typeInto(h.widget<DoubleLineEdit>(2, "fld_280"), "200");
+        typeInto(h.widget<DoubleLineEdit>(2, "fld_285"), "300");
+        typeInto(h.widget<DoubleLineEdit>(2, "fld_265"), "50");
+        h.page(6)->show();
+        const auto shown = [&](const char* name) { return h.widget<DoubleLineEdit>(6, name)->text(); };
+        QCOMPARE(shown("fld_8A"), QStringLiteral("300"));
+        QCOMPARE(shown("fld_OwnerPcnt"), QStringLiteral("50.0000"));
+        QCOMPARE(shown("fld_TaxableAmount"), QStringLiteral("150"));
+        QCOMPARE(shown("fld_375_a"), QStringLiteral("150"));
+        QCOMPARE(h.form.fld_375.m_val, 1.5);
+
+        typeInto(h.widget<DoubleLineEdit>(6, "fld_715"), "180");
+        QCOMPARE(shown("fld_8A"), QStringLiteral("300"));
+        QTest::mouseClick(h.widget<QRadioButton>(6, "fld_705_0"), Qt::LeftButton);
+        QCOMPARE(shown("fld_8A"), QStringLiteral("180"));
+        QCOMPARE(h.form.fld_TaxableAmount.m_val, 90.0);
+        QTest::mouseClick(h.widget<QRadioButton>(6, "fld_705_1"), Qt::LeftButton);
+        QCOMPARE(shown("fld_8A"), QStringLiteral("300"));
+
+        // An edit of 280 on page 2 reaches page 6 with the refresh.
+        h.page(2)->show();
+        typeInto(h.widget<DoubleLineEdit>(2, "fld_280"), "500");
+        QCOMPARE(shown("fld_8A"), QStringLiteral("500"));
+        QCOMPARE(shown("fld_TaxableAmount"), QStringLiteral("250"));
+
+        // 8B shows a fractional percentage as page 2 does.
+        typeInto(h.widget<DoubleLineEdit>(2, "fld_265"), "33.5");
+        QCOMPARE(shown("fld_OwnerPcnt"), QStringLiteral("33.5000"));
+        QCOMPARE(h.form.fld_OwnerPcnt.m_val, 33.5);
+    }
+
+    void page6TypedPart8IsReplaced_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("8A") << "fld_8A" << "300";
+        QTest::newRow("8B") << "fld_OwnerPcnt" << "50.0000";
+        QTest::newRow("375") << "fld_375" << "2";
+    }
+
+    // 8A, 8B and 375 take typing, and the recalculation that follows the
+    // edit puts the calculated value back.
+    void page6TypedPart8IsReplaced()
+    {
+        QFETCH(QString, editor);
+        QFETCH(QString, expected);
+        HostedPages h;
+        h.form.fld_280 = 300;
+        h.form.fld_265 = 50;
+        h.form.Calculate();
+        h.host->refresh();
+        h.page(6)->show();
+        auto* edit = h.widget<DoubleLineEdit>(6, qPrintable(editor));
+        QVERIFY(!edit->isReadOnly());
+        h.host->reports().clear();
+        typeInto(edit, "77");
+        QCOMPARE(h.host->reports().size(), size_t(1));
+        QCOMPARE(edit->text(), expected);
+        QCOMPARE(h.form.fld_8A.m_val, 300.0);
+        QCOMPARE(h.form.fld_OwnerPcnt.m_val, 50.0);
+        QCOMPARE(h.form.fld_375.m_val, 1.5);
+    }
+
+    // A negative tax shows as 0 (an empty box) while 8C keeps its sign.
+    void page6NegativeTaxShowsZero()
+    {
+        HostedPages h;
+        h.page(2)->show();
+        typeInto(h.widget<DoubleLineEdit>(2, "fld_280"), "1000");
+        typeInto(h.widget<DoubleLineEdit>(2, "fld_265"), "-50");
+        QCOMPARE(h.widget<DoubleLineEdit>(6, "fld_TaxableAmount")->text(), QStringLiteral("-500"));
+        QCOMPARE(h.widget<DoubleLineEdit>(6, "fld_375")->text(), QString());
+        QCOMPARE(h.form.fld_375.m_val, 0.0);
     }
 
     // ---- Page 2
@@ -598,7 +910,7 @@ private slots:
     void editsChangeOnlyTheirField_data()
     {
         QTest::addColumn<int>("number");
-        for (int n : {3})
+        for (int n : {3, 4, 5})
             QTest::newRow(qPrintable(QStringLiteral("page %1").arg(n))) << n;
     }
 
@@ -611,6 +923,9 @@ private slots:
         BaseTaxPage* page = h.page(number);
         page->show();
         for (const BaseTaxPage::Binding& b : page->bindings()) {
+            // A read-only amount takes no typing (pageReadOnlyAmounts).
+            if (auto* edit = qobject_cast<QLineEdit*>(b.widget); edit && edit->isReadOnly())
+                continue;
             const QVariantList before = formValues(h.form);
             editWidget(b);
             QCOMPARE(changedFields(h.form, before), QStringList{b.name});

@@ -6,9 +6,15 @@
 #include "PageHost.h"
 
 #include "DoubleLineEdit.h"
+#include "StyledDateEdit.h"
+#include "StyledCheckBox.h"
+#include "StringLineEdit.h"
+#include "CT1ComboBox.h"
 #include "GlobalTables.h"
 #include "ScrollTaxForm.h"
 
+#include <QButtonGroup>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -47,6 +53,39 @@ private:
     const char* m_name;
     bool m_had;
     QByteArray m_old;
+};
+
+// A page that binds a stretch of the sample's field list by widget name:
+// widgets for some fields, one of a class its field cannot take, none for
+// others, and one past the stretch.
+class RangePage : public BaseTaxPage
+{
+public:
+    explicit RangePage(CTaxData_Form* form) : BaseTaxPage(1, form, nullptr)
+    {
+        (new CT1ComboBox(this))->setObjectName("fld_iCurrency");
+        (new StyledCheckBox(this))->setObjectName("fld_Amended");
+        auto* group = new QButtonGroup(this);
+        group->setObjectName("fld_ClaimType");
+        for (int k = 0; k < 2; ++k) {
+            auto* button = new QRadioButton(this);
+            button->setObjectName(QStringLiteral("fld_ClaimType_%1").arg(k));
+            group->addButton(button);
+        }
+        (new StringLineEdit(this))->setObjectName("fld_BN1");
+        (new DoubleLineEdit(this))->setObjectName("fld_PtnrName");
+        (new StyledDateEdit(this))->setObjectName("fld_fromdate");
+        (new DoubleLineEdit(this))->setObjectName("fld_Amount");
+        (new DoubleLineEdit(this))->setObjectName("fld_Rate");
+    }
+
+    int bound = -1;
+
+protected:
+    void AssociateFormData() override
+    {
+        bound = bindFieldRange("fld_iCurrency", "fld_Amount", &CT1ComboBox::LoadCurrency);
+    }
 };
 
 } // namespace
@@ -171,6 +210,26 @@ private:
     }
 
 private slots:
+    // A stretch of the field list bound by widget name and class: fields
+    // without a widget, or whose widget cannot edit them, stay unbound, and
+    // nothing past the last field is bound.
+    void bindFieldRangeBindsByName()
+    {
+        TaxData_PageSample form;
+        RangePage page(&form);
+        page.syncData();
+        QCOMPARE(page.bound, 6);
+        QStringList bound;
+        for (const BaseTaxPage::Binding& b : page.bindings())
+            bound << QStringLiteral("%1 %2").arg(b.name, QLatin1String(BaseTaxPage::kindName(b.kind)));
+        bound.sort();
+        QCOMPARE(bound, QStringList({"fld_Amended check box", "fld_Amount amount", "fld_BN1 text",
+                                     "fld_ClaimType radio group", "fld_fromdate date", "fld_iCurrency combo"}));
+        QVERIFY(page.findChild<CT1ComboBox*>("fld_iCurrency")->count() > 0);
+        QCOMPARE(page.findChild<QButtonGroup*>("fld_ClaimType")->id(page.findChild<QRadioButton*>("fld_ClaimType_1")),
+                 1);
+    }
+
     // Pages made outside a PageHost get the program's amount editors too.
     void init() { DoubleLineEdit::s_defDecimals = 0; }
     void cleanup() { DoubleLineEdit::s_defDecimals = 2; }
