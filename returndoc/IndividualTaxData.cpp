@@ -13,7 +13,7 @@
 #include "WaitCursor.h"
 #include "WholeFile.h"
 
-#include "CSersCorpForm.h"
+#include "common/CSersCorpForm.h"
 #include "TaxData_T1013New.h"
 #include "TaxData_T1135New.h"
 #include "t106/TaxData_T106Summary.h"

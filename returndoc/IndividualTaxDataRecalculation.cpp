@@ -11,7 +11,7 @@
 #include "TabWndApp.h"
 
 #include "TaxData_RC59Base.h"
-#include "CSersCorpForm.h"
+#include "common/CSersCorpForm.h"
 #include "TaxData_T1013New.h"
 #include "TaxData_T1135New.h"
 #include "t106/TaxData_T106Slip.h"

@@ -2,6 +2,9 @@
 
 #include "IndustryCodes.h"
 #include "SlipControl.h"
+#include "TaxForm_T1134Supplement_tab1.h"
+#include "TaxForm_T1134Supplement_tab2.h"
+#include "TaxForm_T1134Supplement_tab3.h"
 
 #include <initializer_list>
 
@@ -94,6 +97,14 @@ TaxData_T1134Supplement::TaxData_T1134Supplement()
 #undef T1134S_REGISTER
 
 TaxData_T1134Supplement::~TaxData_T1134Supplement() = default;
+
+int TaxData_T1134Supplement::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_T1134Supplement_tab1(1, this, parent));
+    pages.push_back(new TaxForm_T1134Supplement_tab2(2, this, parent));
+    pages.push_back(new TaxForm_T1134Supplement_tab3(3, this, parent));
+    return 1;
+}
 
 int TaxData_T1134Supplement::Calculate()
 {
