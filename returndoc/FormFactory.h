@@ -7,3 +7,10 @@
 // does not know. Ten types come from the forms library, six from the outside
 // forms library.
 CTaxData_Form* createForm(ENUMTYPE_FORM type);
+
+// The form taken as the class the factory makes for its type; null for none.
+template <class Form>
+Form* formAs(CTaxData_Form* form)
+{
+    return dynamic_cast<Form*>(form);
+}

@@ -256,14 +256,14 @@ public:
     int confirmPaymentDue(QWidget* parent) const;
 
 private:
+    friend class ReturnFileFrame;
+
     int writeRequestVars(FilingVarmap& vars);
     int getT1013Xml(CString& xml, FilingVarmap& vars);
     int getSersBody(CString& xml, FilingVarmap& vars);
     int getT1135Xml(CString& xml, FilingVarmap& vars);
     int getT106Xml(CString& xml, FilingVarmap& vars);
 
-    int storeFile(MyDataStream& ar);
-    int loadFile(MyDataStream& ar);
     // Appends a new entry with exactly the given id; null when the type
     // cannot be made.
     FormEntry* appendEntry(int type, int instanceId, int extra);

@@ -1,6 +1,69 @@
 #include "MainWindow.h"
 
+#include "ActionShowReturn.h"
+#include "EntityEntry.h"
+#include "FileNames.h"
+#include "Form_Return.h"
+#include "IndividualTaxData.h"
+#include "MessageSink.h"
+#include "Messages.h"
+#include "PreferenceDlg.h"
+#include "QWebClient.h"
 #include "TabWndApp.h"
+#include "ViewIntroduction.h"
+#include "WaitCursor.h"
+#include "ui_MainWindow.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QUrl>
+
+namespace {
+
+const char* const kProductName = "Quillet 2024";
+
+// The toolbar's entries, in order (null: a separator).
+struct ToolbarEntry
+{
+    QAction* Ui_MainWindow::*action;
+    const char* icon;
+    const char* iconText;
+};
+
+const ToolbarEntry kToolbar[] = {
+    {&Ui_MainWindow::actionSave_Return, ":/images/images/icon_disk.ico", "&Save"},
+    {&Ui_MainWindow::actionClose_Return, ":/images/images/icon_close.ico", "&Close"},
+    {&Ui_MainWindow::actionMaximize_View, ":/images/images/icon_view.ico", "&Toggle"},
+    {nullptr, nullptr, nullptr},
+    {&Ui_MainWindow::actionValidate_Return, ":/images/images/icon_validate.ico", "&Validate"},
+    {&Ui_MainWindow::actionT2Cor, ":/images/images/icon_atom.ico", "File &Online"},
+    {&Ui_MainWindow::actionGenerate_Print_pdf_Files, ":/images/images/icon_printer.ico", "&Print"},
+    {nullptr, nullptr, nullptr},
+    {&Ui_MainWindow::actionPreference, ":/images/images/icon_setting.ico", "&Preference"},
+};
+
+// The commands that need a return view in front.
+QAction* Ui_MainWindow::*const kReturnActions[] = {
+    &Ui_MainWindow::actionSave_Return,       &Ui_MainWindow::actionClose_Return,
+    &Ui_MainWindow::actionMaximize_View,     &Ui_MainWindow::actionValidate_Return,
+    &Ui_MainWindow::actionT2Cor,             &Ui_MainWindow::actionGenerate_Print_pdf_Files,
+    &Ui_MainWindow::actionSend_Return_File_to_Brantock,
+};
+
+} // namespace
+
+// The icons live in the core library's resources, which a static library
+// must register itself (outside any namespace).
+static void initImages()
+{
+    Q_INIT_RESOURCE(images);
+}
 
 MainWindow* MainWindow::instance(QWidget* parent)
 {
@@ -11,9 +74,394 @@ MainWindow* MainWindow::instance(QWidget* parent)
 MainWindow::MainWindow(TabWndApp* app, QWidget* parent)
     : QMainWindow(parent)
     , m_app(app)
+    , ui(new Ui_MainWindow)
 {
-    setWindowTitle(QStringLiteral("Quillet"));
-    resize(1024, 720);
+    initImages();
+    ui->setupUi(this);
+    setupActions();
+
+    m_welcome = new ViewIntroduction(app, this, ui->stackedWidget);
+    ui->stackedWidget->addWidget(m_welcome);
+    ui->stackedWidget->setCurrentWidget(m_welcome);
+
+    m_status1 = new QLabel(this);
+    m_status2 = new QLabel(this);
+    m_status3 = new QLabel(this);
+    const int stretch[] = {1, 1, 2};
+    QLabel* labels[] = {m_status1, m_status2, m_status3};
+    for (int i = 0; i < 3; ++i) {
+        labels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        ui->statusbar->addPermanentWidget(labels[i], stretch[i]);
+    }
+
+    connect(ui->actionOpen_from_File, &QAction::triggered, this, &MainWindow::actionOpenReturn);
+    connect(ui->actionSave_Return, &QAction::triggered, this, &MainWindow::actionSaveReturn);
+    connect(ui->actionClose_Return, &QAction::triggered, this, &MainWindow::actionCloseReturn);
+    connect(ui->actionWelcome, &QAction::triggered, this, &MainWindow::actionShowWelcome);
+    connect(ui->actionT2Cor, &QAction::triggered, this, &MainWindow::on_actionFilingForm);
+    connect(ui->actionGet_WAC, &QAction::triggered, this, &MainWindow::on_actionGetWAC);
+    connect(ui->actionGet_DAC, &QAction::triggered, this, &MainWindow::on_actionGetDAC);
+    connect(ui->actionQuit, &QAction::triggered, this, &MainWindow::actionQuit);
+    updateTitle();
+}
+
+MainWindow::~MainWindow()
+{
+    ui->stackedWidget->close();
+    delete m_welcome;
+    delete ui;
+}
+
+void MainWindow::setupActions()
+{
+    for (const ToolbarEntry& entry : kToolbar) {
+        if (!entry.action) {
+            ui->toolBar->addSeparator();
+            continue;
+        }
+        QAction* action = ui->*entry.action;
+        action->setIcon(QIcon(QString::fromLatin1(entry.icon)));
+        action->setIconText(QString::fromLatin1(entry.iconText));
+        ui->toolBar->addAction(action);
+    }
+    if (m_app && m_app->config.MODEDEBUG) {
+        m_generatePrintFiles = new QAction(QStringLiteral("Generate Print Files"), this);
+        ui->menuHelp_License->addAction(m_generatePrintFiles);
+        connect(m_generatePrintFiles, &QAction::triggered, this, &MainWindow::actionGeneratePrintFiles);
+    }
+}
+
+Form_Return* MainWindow::currentView() const
+{
+    return qobject_cast<Form_Return*>(ui->stackedWidget->currentWidget());
+}
+
+void MainWindow::updateTitle()
+{
+    QString title = QString::fromLatin1(kProductName);
+    if (m_app && m_app->config.MODEDEBUG)
+        title += QStringLiteral(" - Testing");
+    Form_Return* view = currentView();
+    if (view)
+        title += QStringLiteral(" - %1").arg(view->getTitleText());
+    else
+        title = QStringLiteral("%1 - Release date: %2").arg(title, QLatin1String(RELEASE_DATE));
+    setWindowTitle(title);
+    for (QAction* Ui_MainWindow::*action : kReturnActions)
+        (ui->*action)->setEnabled(view != nullptr);
+}
+
+bool MainWindow::canOpenMore()
+{
+    if (m_openCount < MAX_OPEN_RETURNS)
+        return true;
+    MessageRequest request;
+    request.kind = MessageRequest::Critical;
+    request.parent = nullptr;
+    request.title = QString::fromLatin1(kProductName);
+    request.text = QStringLiteral("Maximum number of returns are opened already. Please close some first!");
+    request.buttons = QMessageBox::Ok;
+    sendMessage(request);
+    return false;
+}
+
+int MainWindow::openReturnView(const QFileInfo* fileInfo, IndividualTaxData* data)
+{
+    ++m_openCount;
+    data->calculateAll(nullptr);
+    auto* view = new Form_Return(fileInfo, data, this, ui->stackedWidget, m_openCount);
+    ui->stackedWidget->addWidget(view);
+    ui->stackedWidget->setCurrentWidget(view);
+    ui->menuWindows->addAction(view->getAction());
+    connect(view->getAction(), &QAction::triggered, this, &MainWindow::actionShowReturn);
+    updateTitle();
+    return 0;
+}
+
+void MainWindow::openReturnFile(const QString& path)
+{
+    try {
+        int err = 0;
+        IndividualTaxData* data = IndividualTaxData::loadReturn(0, nullptr, path, &err);
+        if (!data || err != 0) {
+            delete data;
+            showInfoMessage(QStringLiteral("Software cannot find or open %1.").arg(path));
+            return;
+        }
+        std::unique_ptr<IndividualTaxData> doc(data);
+        m_app->lastOpenPath = QFileInfo(path).canonicalPath();
+
+        std::unique_ptr<EntityEntry> entity(doc->deduceEntity());
+        if (!entity) {
+            showInfoMessage(QStringLiteral("File %1 doesn't contain detail identification information.").arg(path));
+            return;
+        }
+        doc->setEntity(entity.get());
+        EntityEntry* own = doc->getEntity();
+        if (m_app->findEntityId(own) < 1)
+            own->setId(m_app->saveEntity(own));
+
+        const int found = m_app->findReturnFileId(own->getId(), path);
+        const int saved = m_app->saveReturnFileRecord(own->getId(), found, doc->getMainFormType(), path);
+        doc->setRecordId(found > 0 ? found : saved);
+
+        const QFileInfo info(path);
+        openReturnView(&info, doc.release());
+        ui->statusbar->showMessage(QStringLiteral("File read successfully"));
+    } catch (...) {
+        qWarning("opening %s ended with an exception", qPrintable(path));
+    }
+}
+
+void MainWindow::actionOpenReturn()
+{
+    if (!canOpenMore())
+        return;
+    const QString start = !m_app->lastOpenPath.isEmpty() ? QString(m_app->lastOpenPath) : QString(m_app->config.RetPath);
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open Return File"), start,
+                                                      QStringLiteral("*.qlt files (*.qlt);;All files (*.*)"));
+    if (path.isEmpty())
+        return;
+    openReturnFile(path);
+}
+
+void MainWindow::actionSaveReturn()
+{
+    Form_Return* view = currentView();
+    if (m_openCount == 0 || !view)
+        return;
+    view->commitCurrentPage();
+    view->getReturn()->calculateAll(nullptr);
+    CString path;
+    if (view->save(path))
+        m_status2->setText(QStringLiteral("File saved"));
+    updateTitle();
+}
+
+void MainWindow::removeView(Form_Return* view)
+{
+    QStackedWidget* stack = ui->stackedWidget;
+    const int index = stack->indexOf(view);
+    stack->removeWidget(view);
+    if (stack->count() > 0)
+        stack->setCurrentIndex(qMin(index, stack->count() - 1));
+    delete view;  // its Windows-menu entry goes with it
+    --m_openCount;
+    updateTitle();
+}
+
+void MainWindow::actionCloseReturn()
+{
+    Form_Return* view = currentView();
+    if (m_openCount == 0 || !view)
+        return;
+    QString path;
+    if (!view->closeReturn(path)) {
+        updateTitle();
+        return;
+    }
+    removeView(view);
+}
+
+bool MainWindow::closeAllViews()
+{
+    QStackedWidget* stack = ui->stackedWidget;
+    for (int i = 0; i < stack->count(); ++i) {
+        auto* view = qobject_cast<Form_Return*>(stack->widget(i));
+        if (!view || !view->hasChanges())
+            continue;
+        stack->setCurrentWidget(view);
+        updateTitle();
+        QString path;
+        if (!view->closeReturn(path))
+            return false;
+    }
+    return true;
+}
+
+void MainWindow::discardAllViews()
+{
+    QStackedWidget* stack = ui->stackedWidget;
+    for (int i = stack->count() - 1; i >= 0; --i) {
+        if (auto* view = qobject_cast<Form_Return*>(stack->widget(i)))
+            removeView(view);
+    }
+    stack->setCurrentWidget(m_welcome);
+    updateTitle();
+}
+
+void MainWindow::actionQuit()
+{
+    if (closeAllViews())
+        QCoreApplication::quit();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (closeAllViews())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::on_actionPreference_triggered()
+{
+    PreferenceDlg dialog(this);
+    dialog.exec();
+}
+
+void MainWindow::actionShowWelcome()
+{
+    ui->stackedWidget->setCurrentWidget(m_welcome);
+    updateTitle();
+}
+
+void MainWindow::actionShowReturn()
+{
+    auto* action = qobject_cast<ActionShowReturn*>(sender());
+    if (!action || !action->getView())
+        return;
+    ui->stackedWidget->setCurrentWidget(action->getView());
+    updateTitle();
+}
+
+QString MainWindow::webPage(const char* path) const
+{
+    return QStringLiteral("https://") + m_app->config.TalveroWebServer + QLatin1String(path);
+}
+
+void MainWindow::on_actionSend_Return_File_to_Brantock_triggered()
+{
+    Form_Return* view = currentView();
+    if (m_openCount == 0 || !view)
+        return;
+    if (!view->hasFile()) {
+        showInfoMessage(QStringLiteral("Please save form first."));
+        return;
+    }
+    bool ok = false;
+    const QString email = QInputDialog::getText(this, QString::fromLatin1(kProductName),
+                                                QStringLiteral("Your email address for contact:"), QLineEdit::Normal,
+                                                QString(), &ok);
+    if (!ok || email.isEmpty())
+        return;
+    const QString path = view->getFullPath();
+    const QString uploadName =
+        QDateTime::currentDateTime().toString(QStringLiteral("MMddHHmm-")) + QFileInfo(path).fileName();
+
+    bool sent = false;
+    {
+        WaitCursor wait;
+        try {
+            QWebClient client(webPage("/fileupload.php").toUtf8().constData(), path.toUtf8().constData(),
+                              uploadName.toUtf8().constData(), "file");
+            client.addQueryItem(QStringLiteral("email"), email);
+            client.addQueryItem(QStringLiteral("msg"), QStringLiteral("testing qt files"));
+            client.addQueryItem(QStringLiteral("path"), path);
+            client.addQueryItem(QStringLiteral("uploaded"), QString::fromLatin1(kProductName));
+            QString reply;
+            sent = client.post(reply);
+        } catch (...) {
+            sent = false;
+        }
+    }
+    if (sent)
+        showInfoMessage(QStringLiteral("file is sent successfully, we will contact you at ") + email);
+    else
+        showInfoMessage(QStringLiteral("file is NOT sent, please contact us for solution."));
+}
+
+void MainWindow::on_actionGenerate_Print_pdf_Files_triggered()
+{
+    Form_Return* view = currentView();
+    if (m_openCount == 0 || !view)
+        return;
+    if (!makeFolderExists(m_app->config.RetPdfPath)) {
+        showInfoMessage(QStringLiteral("PDF file output folder is not valid."));
+        return;
+    }
+    // The printable PDF (Form_Return::printForm) comes with the document
+    // services; until then the command ends here.
+}
+
+void MainWindow::applyFontSize(int points)
+{
+    m_fontSize = points;
+    if (Form_Return* view = currentView())
+        view->setFontSize(points);
+}
+
+void MainWindow::on_actionLarge_triggered()
+{
+    applyFontSize(15);
+}
+
+void MainWindow::on_actionMedium_triggered()
+{
+    applyFontSize(12);
+}
+
+void MainWindow::on_actionSmall_triggered()
+{
+    applyFontSize(10);
+    ui->actionMedium->setChecked(false);
+    ui->actionLarge->setChecked(false);
+}
+
+void MainWindow::on_actionMaximize_View_triggered()
+{
+    Form_Return* view = currentView();
+    if (m_openCount == 0 || !view)
+        return;
+    const bool restored = view->toggleTreePane();
+    ui->actionMaximize_View->setText(restored ? QStringLiteral("Maximize View") : QStringLiteral("Restore View"));
+}
+
+void MainWindow::on_actionFilingForm()
+{
+    Form_Return* view = currentView();
+    if (m_openCount == 0 || !view)
+        return;
+    if (!makeFolderExists(m_app->runDir)) {
+        showInfoMessage(QStringLiteral("Software cannot write to disk for filing purpose."));
+        return;
+    }
+    // Online filing (Form_Return::fileOnline, and "Online filing failed,
+    // return code = %1." for a result other than 0) comes with the filing
+    // road; until then the command ends here.
+}
+
+void MainWindow::on_actionGetWAC()
+{
+    QDesktopServices::openUrl(QUrl(webPage("/phpproj/cvwac")));
+}
+
+void MainWindow::on_actionGetDAC()
+{
+    QDesktopServices::openUrl(QUrl(webPage("/phpproj/cvwac/getdac.php")));
+}
+
+void MainWindow::on_actionValidate_Return_triggered()
+{
+    Form_Return* view = currentView();
+    if (m_openCount == 0 || !view)
+        return;
+    view->validate(true);
+}
+
+void MainWindow::on_actionAbout_Brantock_triggered()
+{
+    showInfoMessage(QStringLiteral("This software is released on %1").arg(QLatin1String(RELEASE_DATE)));
+}
+
+void MainWindow::actionGeneratePrintFiles()
+{
+    Form_Return::generatePrintFiles();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
 }
 
 void MainWindow::showEvent(QShowEvent* event)

@@ -2,24 +2,101 @@
 
 #include <QMainWindow>
 
+class Form_Return;
+class IndividualTaxData;
+class QFileInfo;
+class QLabel;
 class TabWndApp;
+class Ui_MainWindow;
+class ViewIntroduction;
 
-// The program's one main window.
+// The program's one main window: menus, toolbar, status bar and a stack
+// whose pages are the welcome view and one view per open return (two at
+// most). Every return command acts on the return view in front.
+//
+// The filing commands (File Online, Print, e-signature) reach the view in
+// front through currentView(); their own code lives with the filing.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
+    // At most this many returns are open at a time.
+    static constexpr int MAX_OPEN_RETURNS = 2;
+    static constexpr const char* RELEASE_DATE = "2025-03-27";
+
     // The one main window, created on the first call with the application
     // object and the parent; later calls return the same window.
     static MainWindow* instance(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // True while another return may be opened; otherwise says so.
+    bool canOpenMore();
+    // Shows a loaded return in a new view (file null: untitled); the view
+    // takes the return. Always 0.
+    int openReturnView(const QFileInfo* fileInfo, IndividualTaxData* data);
+    // Loads a return file, records it and shows it.
+    void openReturnFile(const QString& path);
+    // The title and the states of the return commands, after the page in
+    // front.
+    void updateTitle();
+
+    // The return view in front, or null.
+    Form_Return* currentView() const;
+    ViewIntroduction* welcomeView() const { return m_welcome; }
+    int openCount() const { return m_openCount; }
+    // Closes every open view without a question (a test's clean slate).
+    void discardAllViews();
+
+public slots:
+    void actionOpenReturn();
+    void actionSaveReturn();
+    void actionCloseReturn();
+    void on_actionPreference_triggered();
+    void actionQuit();
+    void actionShowWelcome();
+    void actionShowReturn();
+    void on_actionSend_Return_File_to_Brantock_triggered();
+    void on_actionGenerate_Print_pdf_Files_triggered();
+    void on_actionLarge_triggered();
+    void on_actionMedium_triggered();
+    void on_actionSmall_triggered();
+    void on_actionMaximize_View_triggered();
+    void on_actionFilingForm();
+    void on_actionGetWAC();
+    void on_actionGetDAC();
+    void on_actionValidate_Return_triggered();
+    void on_actionAbout_Brantock_triggered();
+    void actionGeneratePrintFiles();
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     // Every showing of the window looks for a newer release.
     void showEvent(QShowEvent* event) override;
+    // Unsaved work is not dropped: see closeAllViews.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     MainWindow(TabWndApp* app, QWidget* parent);
 
+    void setupActions();
+    void applyFontSize(int points);
+    // Removes and deletes the view; the page after it (else before) comes
+    // to the front.
+    void removeView(Form_Return* view);
+    // Each view with unsaved changes goes through its closeReturn (its
+    // question; No discards); false, with that view in front, when a save
+    // failed.
+    bool closeAllViews();
+    QString webPage(const char* path) const;
+
     TabWndApp* m_app;
+    Ui_MainWindow* ui;
+    int m_fontSize = 12;
+    ViewIntroduction* m_welcome;
+    int m_openCount = 0;
+    QLabel* m_status1;
+    QLabel* m_status2;
+    QLabel* m_status3;
+    QAction* m_generatePrintFiles = nullptr;
 };

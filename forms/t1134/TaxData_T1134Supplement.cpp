@@ -7,6 +7,9 @@
 #include "SlipControl.h"
 #include "T1134NamesSearch.h"
 #include "XmlWriters.h"
+#include "TaxForm_T1134Supplement_tab1.h"
+#include "TaxForm_T1134Supplement_tab2.h"
+#include "TaxForm_T1134Supplement_tab3.h"
 
 #include <initializer_list>
 #include <unordered_map>
@@ -101,6 +104,14 @@ TaxData_T1134Supplement::TaxData_T1134Supplement()
 #undef T1134S_REGISTER
 
 TaxData_T1134Supplement::~TaxData_T1134Supplement() = default;
+
+int TaxData_T1134Supplement::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_T1134Supplement_tab1(1, this, parent));
+    pages.push_back(new TaxForm_T1134Supplement_tab2(2, this, parent));
+    pages.push_back(new TaxForm_T1134Supplement_tab3(3, this, parent));
+    return 1;
+}
 
 int TaxData_T1134Supplement::Calculate()
 {

@@ -82,6 +82,9 @@ public:
     TaxData_T1134Supplement();
     ~TaxData_T1134Supplement() override;
 
+    // Appends the supplement's pages, numbered from 1, after what the list
+    // holds; returns 1.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     // Normalises the action and the reason for deletion and computes the
     // nine gross revenue totals and the FAPI and FACL totals; returns 0.
     int Calculate() override;

@@ -7,6 +7,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <list>
+#include <vector>
 
 namespace testsupport {
 
@@ -18,6 +20,30 @@ void checkFormClass(int formType, int fieldCount)
     Form form;
     QCOMPARE(form.getFormType(), formType);
     checkFormFieldList<Form>(fieldCount);
+}
+
+// A form that holds data only: with its fields as seed fills them (a new
+// form for seed 0), Validate appends nothing and returns 0, Calculate and
+// Calculate01 return 0, WriteNetfile writes nothing, and no field changes.
+template <class Form>
+void checkHoldsDataOnly(int seed)
+{
+    Form form;
+    if (seed)
+        fillFormFields(form, seed);
+    std::vector<QVariant> before;
+    for (const CField* field : form.getFieldList())
+        before.push_back(field->getVariant());
+    std::list<CString> messages{CString("earlier")};
+    QCOMPARE(form.Validate(0, messages), 0);
+    QCOMPARE(messages.size(), size_t(1));
+    QCOMPARE(form.Calculate01(), 0);
+    QCOMPARE(form.Calculate(), 0);
+    NetfileGenObjParamStru param;
+    form.WriteNetfile(0, param);
+    QCOMPARE(param.nFormCount, 0);
+    for (size_t i = 0; i < before.size(); ++i)
+        QVERIFY2(form.getFieldList()[i]->getVariant() == before[i], form.getFieldList()[i]->getName().c_str());
 }
 
 // The names of count fields of the form's field list from the one named

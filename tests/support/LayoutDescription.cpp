@@ -12,6 +12,7 @@
 #include <QMetaEnum>
 #include <QRadioButton>
 #include <QSpacerItem>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -181,6 +182,15 @@ QStringList describeLayout(const QWidget* page, LayoutDetail detail)
         }
     }
     return lines;
+}
+
+void checkLayout(const QWidget* page, const QStringList& expected)
+{
+    const QStringList seen = describeLayout(page);
+    for (int k = 0; k < qMin(seen.size(), expected.size()); ++k)
+        QCOMPARE(seen.at(k), expected.at(k));
+    QCOMPARE(seen.size(), expected.size());
+    QCOMPARE(childWidgetNames(page), layoutWidgetNames(page));
 }
 
 ExpectedLayout::ExpectedLayout(const char* vbox)

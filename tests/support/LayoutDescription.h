@@ -31,6 +31,11 @@ constexpr int NO_MAX_LENGTH = 32767;
 enum LayoutDetail { LayoutBasic, LayoutLooks };
 QStringList describeLayout(const QWidget* page, LayoutDetail detail = LayoutBasic);
 
+// The page's layout compared with the expected description, as a Qt Test
+// check: the first line that differs fails the running test, then a
+// difference in length, then widgets not created in the layout's order.
+void checkLayout(const QWidget* page, const QStringList& expected);
+
 // The names of the page's widgets that are direct children, in creation
 // order, and the names of the widgets its layout holds, in the layout's
 // order: equal when the layout created the widgets in its own order.

@@ -519,7 +519,12 @@ QStringList pageEditProblems(PageHost& host, BaseTaxPage& page)
 
 void checkFormPages(CTaxData_Form& form, int expectedPages)
 {
-    PageHost host(form);
+    checkFormPages(form, expectedPages, PageHost::formsOwnPages(form));
+}
+
+void checkFormPages(CTaxData_Form& form, int expectedPages, const PageHost::PageMaker& make)
+{
+    PageHost host(form, make);
     QStringList problems = pageBuildProblems(host, expectedPages);
     for (BaseTaxPage* page : host.pages()) {
         QStringList pageProblems = pageBindingProblems(*page);
@@ -529,6 +534,28 @@ void checkFormPages(CTaxData_Form& form, int expectedPages)
             problems << pageName + QStringLiteral(": ") + problem;
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void checkGetUIPagesAppends(CTaxData_Form& form, const char* pageClass, int pageNo)
+{
+    QWidget parent;
+    auto* earlier = new BaseTaxPage(7, nullptr, &parent);
+    std::list<BaseTaxPage*> pages{earlier};
+    QCOMPARE(form.getUIPages(pages, &parent), 1);
+    QCOMPARE(pages.size(), size_t(2));
+    QCOMPARE(form.getUIPages(pages, &parent), 1);
+    QCOMPARE(pages.size(), size_t(3));
+    auto it = pages.begin();
+    QCOMPARE(*it, earlier);
+    BaseTaxPage* first = *++it;
+    BaseTaxPage* second = *++it;
+    QVERIFY(first != second);
+    for (BaseTaxPage* page : {first, second}) {
+        QCOMPARE(page->metaObject()->className(), pageClass);
+        QCOMPARE(page->getPageNo(), pageNo);
+        QCOMPARE(page->getForm(), &form);
+        QCOMPARE(page->parentWidget(), &parent);
+    }
 }
 
 QMap<QString, QString> pageTexts(const QWidget* page)

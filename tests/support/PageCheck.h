@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageHost.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -9,8 +11,6 @@ class CTaxData_Form;
 class QWidget;
 
 namespace testsupport {
-
-class PageHost;
 
 // The checks every form page passes, each giving the list of what is wrong
 // (empty when nothing is).
@@ -49,6 +49,14 @@ QStringList pageEditProblems(PageHost& host, BaseTaxPage& page);
 // each page. Fails the running test function with every problem found. The
 // form's bound fields are left with sample values and edits.
 void checkFormPages(CTaxData_Form& form, int expectedPages);
+// The same on the pages the maker makes for the form, such as a page that
+// no getUIPages creates; the maker returns 1, as getUIPages does.
+void checkFormPages(CTaxData_Form& form, int expectedPages, const PageHost::PageMaker& make);
+
+// getUIPages on a list that holds a page already, twice: each call returns 1
+// and appends one new page of the class, numbered pageNo, made for the form
+// with the given parent, behind what the list held.
+void checkGetUIPagesAppends(CTaxData_Form& form, const char* pageClass, int pageNo);
 
 // The texts of a page by object name: labels (their text), buttons and
 // check boxes (their text), date editors (their display format).

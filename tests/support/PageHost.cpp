@@ -12,8 +12,6 @@
 #include <QLayout>
 #include <QTabWidget>
 
-#include <list>
-
 namespace testsupport {
 
 namespace {
@@ -64,7 +62,17 @@ void saveScreenshot(QWidget* widget, const QString& name, const QColor& backgrou
         qWarning("cannot write the screenshot %s", qPrintable(path));
 }
 
-PageHost::PageHost(CTaxData_Form& form, bool recalculate) : m_form(form), m_tabs(new QTabWidget)
+PageHost::PageMaker PageHost::formsOwnPages(CTaxData_Form& form)
+{
+    return [&form](std::list<BaseTaxPage*>& pages, QWidget* parent) { return form.getUIPages(pages, parent); };
+}
+
+PageHost::PageHost(CTaxData_Form& form, bool recalculate) : PageHost(form, formsOwnPages(form), recalculate)
+{
+}
+
+PageHost::PageHost(CTaxData_Form& form, const PageMaker& make, bool recalculate)
+    : m_form(form), m_tabs(new QTabWidget)
 {
     const QVariantList before = formValues(form);
     std::list<BaseTaxPage*> made;
@@ -72,7 +80,7 @@ PageHost::PageHost(CTaxData_Form& form, bool recalculate) : m_form(form), m_tabs
     // put back afterwards, as other tests rely on the library's own.
     const int libraryDecimals = DoubleLineEdit::s_defDecimals;
     DoubleLineEdit::s_defDecimals = PROGRAM_AMOUNT_DECIMALS;
-    m_getUIPagesResult = form.getUIPages(made, m_tabs.get());
+    m_getUIPagesResult = make(made, m_tabs.get());
     DoubleLineEdit::s_defDecimals = libraryDecimals;
     for (BaseTaxPage* page : made) {
         auto* frame = new ScrollTaxForm(QString::fromLatin1(PAGE_COLOUR), m_tabs.get(), page);

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -42,7 +44,16 @@ public:
         QVariant value;
     };
 
+    // Makes pages as getUIPages does: appends them to the list, each with
+    // the given parent, and returns what getUIPages would.
+    using PageMaker = std::function<int(std::list<BaseTaxPage*>& pages, QWidget* parent)>;
+    // The form's own pages: its getUIPages.
+    static PageMaker formsOwnPages(CTaxData_Form& form);
+
     explicit PageHost(CTaxData_Form& form, bool recalculate = true);
+    // Hosts the pages the maker makes for the form instead of the form's own
+    // (a page that no getUIPages creates).
+    PageHost(CTaxData_Form& form, const PageMaker& make, bool recalculate = true);
     ~PageHost();
     PageHost(const PageHost&) = delete;
     PageHost& operator=(const PageHost&) = delete;

@@ -425,8 +425,8 @@ private slots:
         QFETCH(bool, collapsedFirst);
         QFETCH(bool, expected);
         QFETCH(int, tree);
-        // An NR5 has no pages, so nothing keeps the view wide.
-        Form_Return view(nullptr, startReturn(&IndividualTaxData::startNewNR5, EntityEntry::ENTITY_PERSON),
+        // A T3010 has no pages, so nothing keeps the view wide.
+        Form_Return view(nullptr, startReturn(&IndividualTaxData::startNewT3010, EntityEntry::ENTITY_CORP),
                          nullptr, nullptr, 1);
         view.resize(width, 600);
         view.show();

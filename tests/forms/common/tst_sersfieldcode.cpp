@@ -1,4 +1,4 @@
-#include "SersFieldCodeWriters.h"
+#include "common/SersFieldCodeWriters.h"
 
 #include <QtTest>
 

@@ -328,12 +328,7 @@ private slots:
         form.getUIPages(pages, nullptr);
         const std::unique_ptr<BaseTaxPage> page(pages.front());
         QVERIFY(!page->isBound());
-        const QStringList seen = describeLayout(page.get());
-        const QStringList expected = t183Layout();
-        for (int k = 0; k < qMin(seen.size(), expected.size()); ++k)
-            QCOMPARE(seen.at(k), expected.at(k));
-        QCOMPARE(seen.size(), expected.size());
-        QCOMPARE(childWidgetNames(page.get()), layoutWidgetNames(page.get()));
+        checkLayout(page.get(), t183Layout());
         QStringList groups;
         for (const QButtonGroup* g : page->findChildren<QButtonGroup*>())
             groups << g->objectName();

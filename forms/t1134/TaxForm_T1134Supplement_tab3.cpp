@@ -1,0 +1,34 @@
+#include "TaxForm_T1134Supplement_tab3.h"
+
+#include "T1134SupplementPageBinding.h"
+#include "TaxData_T1134Supplement.h"
+#include "ui_TaxForm_T1134Supplement_tab3.h"
+
+TaxForm_T1134Supplement_tab3::TaxForm_T1134Supplement_tab3(int pageNo, CTaxData_Form* form, QWidget* parent)
+    : BaseTaxPage(pageNo, form, parent), ui(new Ui_TaxForm_T1134Supplement_tab3)
+{
+    ui->setupUi(this);
+}
+
+TaxForm_T1134Supplement_tab3::TaxForm_T1134Supplement_tab3(const char* name, CTaxData_Form* form, QWidget* parent)
+    : BaseTaxPage(name, form, parent), ui(new Ui_TaxForm_T1134Supplement_tab3)
+{
+    ui->setupUi(this);
+}
+
+TaxForm_T1134Supplement_tab3::~TaxForm_T1134Supplement_tab3()
+{
+    delete ui;
+}
+
+void TaxForm_T1134Supplement_tab3::AssociateFormData()
+{
+    auto* form = dynamic_cast<TaxData_T1134Supplement*>(getForm());
+    // A form of another class has none of these fields.
+    if (!form)
+        return;
+
+    // Section 1 Parts C and D, each table row by row
+    T1134S_ROWS(T1134S_SEC1_PART_C_ROW, T1134S_BIND)
+    T1134S_ROWS(T1134S_SEC1_PART_D_ROW, T1134S_BIND)
+}

@@ -1,0 +1,529 @@
+#!/usr/bin/env python3
+"""Writes the T1134 supplement's page layouts (forms/t1134/TaxForm_T1134Supplement_tabN.ui) from the compact
+page tables below. The .ui files are the committed source; the build never runs this script. Run it by hand
+after changing a table:
+
+    scripts/t1134supp_pages.py [page ...]
+
+Every page is a vertical box of grids. Items are listed in the order the layout creates them (reading order),
+which is also the focus order. Labels are numbered label, label1, ... and horizontal boxes hboxLayout,
+hboxLayout1, ... in creation order; spacers are named spacer, spacer1, ...
+"""
+
+import os
+import sys
+from xml.dom import minidom
+from xml.sax.saxutils import escape
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+FORMS = os.path.join(HERE, '..', 'forms', 't1134')
+
+CUSTOM = {
+    'StringLineEdit': ('QLineEdit', 'StringLineEdit.h'),
+    'DoubleLineEdit': ('QLineEdit', 'DoubleLineEdit.h'),
+    'StyledDateEdit': ('QDateEdit', 'StyledDateEdit.h'),
+    'CT1ComboBox': ('QComboBox', 'CT1ComboBox.h'),
+    'StyledCheckBox': ('QCheckBox', 'StyledCheckBox.h'),
+    'UnderlineLabel': ('QLabel', 'UnderlineLabel.h'),
+}
+
+
+def prop(name, body, stdset=True):
+    extra = '' if stdset else ' stdset="0"'
+    return '<property name="%s"%s>%s</property>' % (name, extra, body)
+
+
+def string(text):
+    return '<string>%s</string>' % escape(text)
+
+
+def size(w, h):
+    return '<size><width>%d</width><height>%d</height></size>' % (w, h)
+
+
+class Page:
+    def __init__(self, number):
+        self.name = 'TaxForm_T1134Supplement_tab%d' % number
+        self.grids = []
+        self.labels = 0
+        self.hboxes = 0
+        self.spacers = 0
+        self.groups = []
+        self.used = set()
+
+    # ---- naming
+    def next_label(self):
+        name = 'label' if self.labels == 0 else 'label%d' % self.labels
+        self.labels += 1
+        return name
+
+    def next_hbox(self):
+        name = 'hboxLayout' if self.hboxes == 0 else 'hboxLayout%d' % self.hboxes
+        self.hboxes += 1
+        return name
+
+    def next_spacer(self):
+        name = 'spacer' if self.spacers == 0 else 'spacer%d' % self.spacers
+        self.spacers += 1
+        return name
+
+    # ---- grid items
+    def grid(self, name):
+        self.grids.append((name, []))
+
+    def _item(self, row, col, last, xml, align=None):
+        span = ' rowspan="1" colspan="%d"' % (last - col + 1) if last > col else ''
+        al = ' alignment="%s"' % align if align else ''
+        self.grids[-1][1].append('<item row="%d" column="%d"%s%s>%s</item>' % (row, col, span, al, xml))
+
+    def spacer(self, row, col, w, h, hpolicy, vpolicy):
+        # A vertical spacer takes its size type vertically (Minimum across), a
+        # horizontal one across (Minimum vertically).
+        if hpolicy == 'Minimum' and vpolicy != 'Minimum':
+            orientation, kind = 'Qt::Vertical', vpolicy
+        else:
+            assert vpolicy == 'Minimum', (hpolicy, vpolicy)
+            orientation, kind = 'Qt::Horizontal', hpolicy
+        xml = '<spacer name="%s">%s%s%s</spacer>' % (
+            self.next_spacer(), prop('orientation', '<enum>%s</enum>' % orientation),
+            prop('sizeType', '<enum>QSizePolicy::%s</enum>' % kind), prop('sizeHint', size(w, h), False))
+        self._item(row, col, col, xml)
+
+    def gap(self, row, height=28, hpolicy='Minimum', vpolicy='Fixed'):
+        self.spacer(row, 0, 1, height, hpolicy, vpolicy)
+
+    def edge(self, row, col):
+        self.spacer(row, col, 10, 1, 'Fixed', 'Minimum')
+
+    def widths(self, row, height, widths, policy='Fixed'):
+        self.spacer(row, 0, 20, height, 'Minimum', 'Expanding')
+        for i, w in enumerate(widths):
+            self.spacer(row, i + 1, w, height, policy, 'Minimum')
+
+    def line(self, row, col, last, name):
+        self._item(row, col, last, '<widget class="Line" name="%s">%s</widget>' % (
+            name, prop('orientation', '<enum>Qt::Horizontal</enum>')))
+
+    def label(self, row, col, last, text, font=None, box=False, minsize=None, wrap=False, align=None, name=None,
+              cls='QLabel', frame=None):
+        """font: point size of a bold font; box: box frame, centred; minsize: (w, h) with word wrap and
+        margin 1; wrap: word wrap and margin 1 without a minimum size; align: an alignment set."""
+        name = name or self.next_label()
+        props = []
+        if minsize:
+            props.append(prop('minimumSize', size(*minsize)))
+        if font:
+            props.append(prop('font', '<font><pointsize>%d</pointsize><weight>75</weight><bold>true</bold></font>'
+                              % font))
+        if box:
+            props.append(prop('frameShape', '<enum>QFrame::Box</enum>'))
+        if frame:
+            props.append(prop('frameShape', '<enum>QFrame::%s</enum>' % frame))
+        props.append(prop('text', string(text)))
+        if box:
+            props.append(prop('alignment', '<set>Qt::AlignCenter</set>'))
+        elif align:
+            props.append(prop('alignment', '<set>%s</set>' % align))
+        if minsize or wrap:
+            props.append(prop('wordWrap', '<bool>true</bool>'))
+            props.append(prop('margin', '<number>1</number>'))
+        self._item(row, col, last, '<widget class="%s" name="%s">%s</widget>' % (cls, name, ''.join(props)))
+        return name
+
+    def widget(self, row, col, last, cls, name, maxlen=None, readonly=False, disabled=False):
+        assert name not in self.used, name
+        self.used.add(name)
+        props = []
+        if disabled:
+            props.append(prop('enabled', '<bool>false</bool>'))
+        if cls == 'CT1ComboBox':
+            props.append(prop('focusPolicy', '<enum>Qt::TabFocus</enum>'))
+        if cls == 'StyledDateEdit':
+            props.append(prop('focusPolicy', '<enum>Qt::StrongFocus</enum>'))
+            props.append(prop('displayFormat', string('yyyy/MM/dd')))
+        if maxlen:
+            props.append(prop('maxLength', '<number>%d</number>' % maxlen))
+        if readonly:
+            props.append(prop('readOnly', '<bool>true</bool>'))
+        self._item(row, col, last, '<widget class="%s" name="%s">%s</widget>' % (cls, name, ''.join(props)))
+
+    def edit(self, row, col, name, maxlen=None, readonly=False, last=None):
+        self.widget(row, col, last or col, 'StringLineEdit', name, maxlen, readonly)
+
+    def amount(self, row, col, name, last=None):
+        self.widget(row, col, last or col, 'DoubleLineEdit', name)
+
+    def combo(self, row, col, name, last=None):
+        self.widget(row, col, last or col, 'CT1ComboBox', name)
+
+    def date(self, row, col, name):
+        self.widget(row, col, col, 'StyledDateEdit', name)
+
+    def check(self, row, col, name, text=''):
+        self.used.add(name)
+        props = [prop('focusPolicy', '<enum>Qt::StrongFocus</enum>')]
+        if text:
+            props.append(prop('text', string(text)))
+        self._item(row, col, col, '<widget class="StyledCheckBox" name="%s">%s</widget>' % (name, ''.join(props)))
+
+    def _radio_xml(self, group, k, text, disabled=False):
+        if group not in self.groups:
+            self.groups.append(group)
+            self.used.add(group)
+        props = []
+        if disabled:
+            props.append(prop('enabled', '<bool>false</bool>'))
+        props.append(prop('sizePolicy', '<sizepolicy hsizetype="Fixed" vsizetype="Fixed"><horstretch>0</horstretch>'
+                                        '<verstretch>0</verstretch></sizepolicy>'))
+        props.append(prop('focusPolicy', '<enum>Qt::StrongFocus</enum>'))
+        props.append(prop('text', string(text)))
+        return ('<widget class="QRadioButton" name="%s_%d">%s<attribute name="buttonGroup">'
+                '<string notr="true">%s</string></attribute></widget>' % (group, k, ''.join(props), group))
+
+    def radio(self, row, col, last, group, k, text, disabled=False):
+        """One button of a group placed directly in its grid cell, aligned left."""
+        self._item(row, col, last, self._radio_xml(group, k, text, disabled), 'Qt::AlignLeft')
+
+    def group(self, row, col, group, texts, last=None):
+        """A group's buttons side by side in a horizontal box, aligned left."""
+        items = ''.join('<item>%s</item>' % self._radio_xml(group, k, t) for k, t in enumerate(texts))
+        self._item(row, col, last or col, '<layout class="QHBoxLayout" name="%s">%s</layout>'
+                   % (self.next_hbox(), items), 'Qt::AlignLeft')
+
+    def yesno(self, row, col, group, last=None):
+        self.group(row, col, group, ['Yes', 'No'], last)
+
+    # ---- output
+    def xml(self):
+        out = ['<?xml version="1.0" encoding="UTF-8"?>', '<ui version="4.0">', ' <class>%s</class>' % self.name,
+               ' <widget class="QWidget" name="%s">' % self.name,
+               '  ' + prop('geometry', '<rect><x>0</x><y>0</y><width>735</width><height>630</height></rect>'),
+               '  ' + prop('autoFillBackground', '<bool>false</bool>'),
+               '  ' + prop('windowTitle', string(self.name)),
+               '  <layout class="QVBoxLayout" name="verticalLayout">']
+        for name, items in self.grids:
+            out.append('   <item>')
+            out.append('    <layout class="QGridLayout" name="%s">' % name)
+            out.extend('     ' + item for item in items)
+            out.append('    </layout>')
+            out.append('   </item>')
+        out.append('  </layout>')
+        out.append(' </widget>')
+        out.append(' <customwidgets>')
+        text = '\n'.join(out)
+        for cls, (base, header) in CUSTOM.items():
+            if 'class="%s"' % cls in text:
+                out.append('  <customwidget><class>%s</class><extends>%s</extends><header>%s</header>'
+                           '</customwidget>' % (cls, base, header))
+        out.append(' </customwidgets>')
+        out.append(' <resources/>')
+        out.append(' <connections/>')
+        if self.groups:
+            out.append(' <buttongroups>')
+            out.extend('  <buttongroup name="%s"/>' % g for g in self.groups)
+            out.append(' </buttongroups>')
+        out.append('</ui>')
+        return ''.join(part.strip() for part in out)
+
+
+ROWS = range(1, 6)
+
+
+def page1():
+    p = Page(1)
+    # Action code
+    p.grid('gridLayout')
+    p.gap(0)
+    p.line(0, 1, 8, 'line')
+    p.edge(0, 9)
+    p.label(1, 1, 7, 'Action code', font=10)
+    p.label(2, 1, 3, 'For amended filing, indicate action for this slip: ')
+    p.group(2, 4, 'fld_slipAction', ['Original/Unmodified', 'Modified', 'Deleted', 'New'], 7)
+    p.label(3, 1, 3, 'For amended filing if this slip is to deleted, states reason: ')
+    p.group(3, 4, 'fld_delReason', ['Duplicate', 'Filed in Error', 'Other'], 7)
+    p.widths(4, 8, [100, 16, 50, 50, 65, 50, 65])
+
+    # Part 1, the reporting entity
+    p.grid('gridLayout1')
+    p.gap(0)
+    p.label(1, 1, 7, 'Part 1 - Identification', font=12)
+    p.label(2, 1, 7, 'Section 1 - Reporting entity information', font=10)
+    p.radio(3, 1, 3, 'fld_ClaimType', 0, 'Individual', disabled=True)
+    p.label(4, 1, 1, 'First name')
+    p.label(4, 2, 2, 'Last name')
+    p.label(4, 3, 3, 'Initial')
+    p.label(4, 4, 5, 'Social Insurance Number')
+    p.edit(5, 1, 'fld_firstname')
+    p.edit(5, 2, 'fld_lastname')
+    p.edit(5, 3, 'fld_initial', 10)
+    p.edit(5, 4, 'fld_SIN', 20, readonly=True, last=5)
+    p.radio(6, 1, 3, 'fld_ClaimType', 1, "Corporation's Name")
+    p.label(6, 4, 6, 'Business Number')
+    p.edit(7, 1, 'fld_CorpName', last=3)
+    p.edit(7, 4, 'fld_BN1', 9, readonly=True)
+    p.label(7, 5, 5, 'RC')
+    p.edit(7, 6, 'fld_BN2', 4)
+    p.radio(8, 1, 3, 'fld_ClaimType', 2, "Trust's Name")
+    p.label(8, 4, 5, 'Trust Number')
+    p.label(8, 6, 7, '(Apply Link)', name='label_ApplyTrustNumURL')
+    p.edit(9, 1, 'fld_trust_name', last=3)
+    p.edit(9, 4, 'fld_trust_number', 9, readonly=True, last=7)
+    p.radio(10, 1, 2, 'fld_ClaimType', 3, "Partnership's Name")
+    p.label(10, 3, 3, 'Partnership code')
+    p.label(10, 4, 7, "Partnership's account Number")
+    p.edit(11, 1, 'fld_PtnrName', last=2)
+    p.group(11, 3, 'fld_PtnrType', ['1', '2', '3'])
+    p.edit(11, 4, 'fld_PN1', 9, readonly=True)
+    p.label(11, 5, 5, 'RZ')
+    p.edit(11, 6, 'fld_PN2', 4)
+    p.label(12, 1, 7, 'For what taxation year are you filing this form? (yyyy/mm/dd)')
+    p.label(13, 2, 2, 'From', align='Qt::AlignRight')
+    p.date(13, 3, 'fld_fromdate')
+    p.label(13, 4, 4, 'To')
+    p.date(13, 5, 'fld_todate')
+    p.widths(14, 8, [110, 110, 50, 15, 65, 25, 55])
+
+    # Part II A, identification of the foreign affiliate
+    p.grid('gridLayout2')
+    p.gap(0)
+    p.label(1, 1, 8, 'Part II - Foreign affiliate information', font=12)
+    p.label(2, 1, 8, 'Section 1 - Reporting entity information', font=10)
+    p.label(3, 1, 8, 'A. Identification of foreign affiliate', font=8)
+    p.label(4, 1, 3, 'Name')
+    p.label(4, 4, 7, 'Address of head office')
+    p.label(4, 8, 8, 'Taxpayer Identification Number for Non-resident', minsize=(80, 24))
+    p.edit(5, 1, 'fld_sec1_partA_foreignName', last=3)
+    p.edit(5, 4, 'fld_sec1_partA_address', last=7)
+    p.edit(5, 8, 'fld_sec1_partA_idNum')
+    p.label(6, 1, 8, 'Specify the principal activity(ies) of the foreign affiliate using the appropriate NAICS code.')
+    p.label(7, 1, 2, 'NAICS code(s) (6 digits):')
+    for k in range(1, 5):
+        p.edit(7, 2 + k, 'fld_sec1_partA_naics%d' % k, 6)
+    p.label(8, 1, 4, 'Specify the coutries or jurisdiction in which the foreign affiliate carries on a business or '
+            'other income earning activty. Enter the appropriate country code(s)', minsize=(320, 24))
+    p.label(8, 5, 8, 'Country code to which income or profile tax was paid or pyable. Enter appropriate country '
+            'code(s)', minsize=(320, 24))
+    for k in range(1, 5):
+        p.combo(9, k, 'fld_sec1_partA_busi_country%d' % k)
+    for k in range(1, 5):
+        p.combo(9, 4 + k, 'fld_sec1_partA_tax_country%d' % k)
+    p.label(10, 1, 6, 'Country or jursidiction of residence of the foreign affiliate. Enter the appropriate country '
+            'code')
+    p.combo(10, 7, 'fld_sce1_partA_resi_country', last=8)
+    p.label(11, 1, 7, 'Is this the first time that the reporting entity has filed Form T1134 for this foreign '
+            'affiliate?')
+    p.yesno(11, 8, 'fld_sec1_partA_firstTimeT1134')
+    p.label(12, 1, 7, 'Is the foreign afiliate a controlled foreign affiliate as defined in subsection 95(1)?')
+    p.yesno(12, 8, 'fld_sec1_partA_isSubsection95')
+    p.label(13, 1, 7, "Does the foreign affiliate have more than one tax year ending in the reporting entity's "
+            "tax year")
+    p.yesno(13, 8, 'fld_sec1_partA_moreThan1_YearEnd')
+    p.widths(14, 8, [80] * 8)
+
+    # B i, directly owned foreign affiliate
+    p.grid('gridLayout3')
+    p.gap(0)
+    p.label(1, 1, 10, 'B. Capital stock foreign affiliate', font=10)
+    p.label(2, 1, 10, 'i) Directly owned foreign affiliate', font=8)
+    p.label(3, 2, 5, "Reporting Entity's Account number", box=True)
+    headers = [
+        ('Name of reporting entity and any member of the realted Canadian group (if applicable) that has a direct '
+         'ownership in the foreign affiliate', (110, 48)),
+        ('Business Number', None),
+        ('Social Insurance number', (50, 24)),
+        ('Trust Number', None),
+        ('Partnership Number', None),
+        ('Year in which the corporation became a foreign affiliate of the reporting entity:', (50, 60)),
+        ('Did the corporation cease to be a foreign affiliate of the reporting entity in the year?', (40, 60)),
+        ('Was a subsection 93(1) or 93(1.2) election made or will such an election be made for the disposition of '
+         'shares of the foreign affiliate?', (40, 60)),
+        ('If yes, provide the actual or estimated amount elected on:', (60, 36)),
+        ('If yes, provide the currency code of the elected amount', (80, 36)),
+    ]
+    for col, (text, minsize) in enumerate(headers, 1):
+        p.label(4, col, col, text, box=True, minsize=minsize)
+    for n in ROWS:
+        r = 4 + n
+        p.edit(r, 1, 'fld_sec1_partB_reportingName_%d' % n)
+        p.edit(r, 2, 'fld_sec1_partB_bn_%d' % n, 20)
+        p.edit(r, 3, 'fld_sec1_partB_sin_%d' % n, 20)
+        p.edit(r, 4, 'fld_sec1_partB_tn_%d' % n, 20)
+        p.edit(r, 5, 'fld_sec1_partB_pn_%d' % n, 20)
+        p.edit(r, 6, 'fld_sec1_partB_year_%d' % n, 4)
+        p.yesno(r, 7, 'fld_sec1_partB_ceaseForeign_%d' % n)
+        p.yesno(r, 8, 'fld_sec1_partB_willElection_%d' % n)
+        p.amount(r, 9, 'fld_sec1_partB_electEstimate_%d' % n)
+        p.combo(r, 10, 'fld_sec1_partB_currencyCode_%d' % n)
+    p.widths(10, 18, [110, 50, 50, 50, 50, 50, 40, 40, 60, 80])
+    p.line(11, 1, 11, 'line1')
+    p.edge(11, 12)
+    return p
+
+
+def page2():
+    p = Page(2)
+    account = ('Account number of reporting entity and any member of the related Canadian group (if applicable) '
+               'that has a direct ownership in the foreign affiliate')
+    increase = 'Did the ACB increase at any time during the tax year'
+    decrease = 'Did the ACB decrease at any time during the tax year'
+    tables = [
+        ('gridLayout', 'ii) Common Shares',
+         [(account, (100, 60)), ('Ownership % in Commmon Shares', (50, 24)),
+          ('ACB of Common Sharres (in Canadian dollars or elected functional currency)', (70, 48)),
+          (increase, (50, 48)), (decrease, (50, 48))],
+         ['fld_sec1_partB_CommShare_accountNum_%d', 'fld_sec1_partB_CommShare_ownership_percent_%d',
+          'fld_sec1_partB_CommShare_ACB_commonShare_%d', 'fld_sec1_partB_CommShare_ACB_increase_%d',
+          'fld_sec1_partB_CommShare_ACB_decrease_%d'], 'SDDQQ', 30),
+        ('gridLayout1', 'iii) Preferred Shares',
+         [(account, (100, 60)), ('Ownership % in Preferred Shares', None),
+          ('ACB of Preferred Sharres (in Canadian dollars or elected functional currency)', (70, 48)),
+          (increase, (50, 48)), (decrease, (50, 48))],
+         ['fld_sec1_partB_PrefShare_accountNum2_%d', 'fld_sec1_partB_PrefShare_ownership_percent2_%d',
+          'fld_sec1_partB_PrefShare_ACB_preferShare_%d', 'fld_sec1_partB_PrefShare_ACB_increase2_%d',
+          'fld_sec1_partB_PrefShare_ACB_decrease2_%d'], 'SDDQQ', None),
+        ('gridLayout2', 'iv) Indirectly owned foreign affiliate',
+         [('Name of reporting entity or any member of the related Canadian group', (100, 36)),
+          ('Business Number', None), ('Social Insurance Number', None), ('Trust Number', None),
+          ('Partnership Number', None)],
+         ['fld_sec1_partB_4_name_%d', 'fld_sec1_partB_4_bn_%d', 'fld_sec1_partB_4_sin_%d', 'fld_sec1_partB_4_tn_%d',
+          'fld_sec1_partB_4_pn_%d'], 'SSSSS', None),
+    ]
+    for grid, heading, headers, names, kinds, accountMax in tables:
+        p.grid(grid)
+        p.gap(0)
+        if grid == 'gridLayout':
+            p.line(0, 1, 6, 'line')
+            p.edge(0, 7)
+        p.label(1, 1, 5, heading, font=8)
+        for col, (text, minsize) in enumerate(headers, 1):
+            p.label(2, col, col, text, box=True, minsize=minsize)
+        for n in ROWS:
+            for col, (name, kind) in enumerate(zip(names, kinds), 1):
+                if kind == 'S':
+                    p.edit(2 + n, col, name % n, accountMax if col == 1 else None)
+                elif kind == 'D':
+                    p.amount(2 + n, col, name % n)
+                else:
+                    p.yesno(2 + n, col, name % n)
+        if grid == 'gridLayout2':
+            p.widths(8, 18, [100, 60, 60, 60, 60])
+            p.line(9, 1, 6, 'line1')
+            p.edge(9, 7)
+        else:
+            p.widths(8, 8, [100, 50, 70, 50, 50])
+    return p
+
+
+def page3():
+    p = Page(3)
+    p.grid('gridLayout')
+    p.gap(0)
+    p.line(0, 1, 15, 'line')
+    p.edge(0, 16)
+    p.label(1, 1, 14, 'C. Other information of foreign affiliate', font=10)
+    p.label(2, 1, 14, "If the reporting entity is only reporting for itself, then enter the reporting entity's "
+            "information for the foreign affiliate. If the reporting entity is reporting on behalf of a related "
+            "Canadian group, then enter the applicable information for every member of the related Canadian group "
+            "that has a direct or indirect ownership in the foreign affiliate")
+    p.label(3, 4, 5, 'If the Act were read without paragraph 95(2.2)(a), would the reporting entity have a '
+            'qualifying interest in the foreign affiliate at:', box=True, minsize=(60, 60))
+    p.label(3, 6, 7, "Gross amount of debt the reporting entity owed to the foreign affiliate at the end of the "
+            "reporting entity's taxation year", box=True, minsize=(90, 60))
+    p.label(3, 8, 10, "Gross amount of debt the foreign affiliate owed to the reporting entity at the end of the "
+            "reporting entity's taxation year", box=True, minsize=(140, 60))
+    p.label(3, 11, 13, 'Tracking interests (as defined in subsection 95(8))', box=True, minsize=(150, 60))
+    gross = 'If NO, specify the gross amount in Canadian dollars or elected functional currency'
+    part_c = [
+        ('Account number of reporting entity and any member of the related Canadian group (if applicable)',
+         (100, 36), 'S', 'fld_sec1_partC_accountNum_%d', 100),
+        ('Equity % at Beginning of Taxation Year', (30, 48), 'D', 'fld_sec1_partC_beginPercent_%d', 30),
+        ('Equity % at End of Taxation Year', (30, 36), 'D', 'fld_sec1_partC_endPercent_%d', 30),
+        ('Beginning of Taxation Year?', (30, 36), 'Q', 'fld_sec1_partC_isBeginOfYear_%d', 30),
+        ('End of Taxation Year?', (30, 36), 'Q', 'fld_sec1_partC_isEndOfYear_%d', 30),
+        ('Has the gross amount been reported on a T106', (30, 48), 'Q', 'fld_sec1_partC_hasT106_%d', 30),
+        (gross, (60, 60), 'D', 'fld_sec1_partC_Amount_%d', 60),
+        ('Has the gross amount benn reported on a T106', (30, 48), 'Q', 'fld_sec1_partC_hasT106_2nd_%d', 30),
+        (gross, (60, 60), 'D', 'fld_sec1_partC_Amount2_%d', 60),
+        ('Was an election made in respect of this loan (such as the PLOI election under subsection 212.3(11))?',
+         (50, 60), 'Q', 'fld_sec1_partC_wasElectionMade_%d', 50),
+        ("Did the reporting entity have a 'tracking interest' in this foreign affiliate as defined in subsection "
+         "95(8) at any time in the year?", (50, 84), 'Q', 'fld_sec1_partC_haveTrackingInterest_%d', 50),
+        ('Was this foreign affiliate a controlled foreign affiliate of the reporting entity because of subsection '
+         '95(11)?', (50, 72), 'Q', 'fld_sec1_partC_subsec95_11_%d', 50),
+        ('Was this foreign affiliate a controlled foreign affiliate of the reporting entity because of subsection '
+         '95(12)?', (50, 72), 'Q', 'fld_sec1_partC_subsec95_12_%d', 50),
+        ('Is this reporting entity a party to a joint election under subsection 91(1.4) of the Act?', (50, 72), 'Q',
+         'fld_sec1_partC_subsec91_%d', 50),
+    ]
+    table(p, 4, part_c)
+    p.widths(10, 8, [c[4] for c in part_c])
+
+    p.grid('gridLayout1')
+    p.gap(0)
+    p.label(1, 1, 9, 'D. Foreign affiliate dumping rules', font=10)
+    p.label(2, 3, 5, '(ii) Did subsection 212.3(2) not apply in respect of an investment in the foreign affiliate '
+            'during the year because of:', box=True, minsize=(150, 36))
+    part_d = [
+        ('Account number of reporting entity and any member of the related Canadian group (if applicable) that is a '
+         'Corporation Resident in Canada (CRIC) for purposes of section 212.3', (100, 60), 'S',
+         'fld_sec1_partD_accountNum_%d', 100),
+        ('(i) Did subsection 212.3(2) apply in respect of an investment in the foreign affiliate during the year?',
+         (50, 72), 'Q', 'fld_sec1_partD_subsec212_%d', 50),
+        ('(a) the 75% fair market value threshold in paragraph 212.3(10)(f)?', (50, 48), 'Q',
+         'fld_sec1_partD_reasonA_%d', 50),
+        ('(b) the more closely connected business activities exception in subsection 212.3(16)?', (50, 60), 'Q',
+         'fld_sec1_partD_reasonB_%d', 50),
+        ('(c) any one of the corporate reorganization exceptions in subsection 212.3(18)?', (50, 72), 'Q',
+         'fld_sec1_partD_reasonC_%d', 50),
+        ('(iii) Did the reporting entity (or any member of the related Canadian group) file with the Minister the '
+         'information required in subparagraph 212.3(7)(d)(i) in respect of the foreign affiliate during the year?',
+         (70, 96), 'Q', 'fld_sec1_partD_subparagraph212_%d', 70),
+        ('(iv) Was a dividend under subparagraph 212.3(7)(d)(ii) deemed to have been paid in respect of an '
+         'investment in the foreign affiliate in the year', (60, 84), 'Q', 'fld_sec1_partD_wasDividendDeemed_%d', 60),
+        ("(v) Was the paid-up capital ('PUC') of any class of shares of the CRIC or qualifying substitute "
+         "corporation increased under subsection 212.3(9) in the year?", (60, 96), 'Q', 'fld_sec1_partD_PUC_%d', 60),
+        ('(vi) Did the reporting entity (or any member of the related Canadian group) make an investment in the year '
+         'in preferred shares of the foreign affiliate that are described in subsection 212.3(19)?', (60, 108), 'Q',
+         'fld_sec1_partD_didInvest_%d', 60),
+    ]
+    table(p, 3, part_d)
+    p.widths(9, 18, [c[4] for c in part_d])
+    p.line(10, 1, 10, 'line1')
+    p.edge(10, 11)
+    return p
+
+
+def table(p, header_row, columns):
+    """Boxed column headers in header_row, then table rows 1 to 5 below them: (header text, minimum size,
+    kind S text / D amount / Q yes-no / C check, name with %d, width)."""
+    for col, column in enumerate(columns, 1):
+        p.label(header_row, col, col, column[0], box=True, minsize=column[1])
+    for n in ROWS:
+        for col, column in enumerate(columns, 1):
+            kind, name = column[2], column[3] % n
+            if kind == 'S':
+                p.edit(header_row + n, col, name, column[5] if len(column) > 5 else None)
+            elif kind == 'D':
+                p.amount(header_row + n, col, name)
+            elif kind == 'C':
+                p.check(header_row + n, col, name)
+            else:
+                p.yesno(header_row + n, col, name)
+
+
+PAGES = {1: page1, 2: page2, 3: page3}
+
+
+def main(argv):
+    numbers = [int(a) for a in argv] or sorted(PAGES)
+    for n in numbers:
+        page = PAGES[n]()
+        path = os.path.join(FORMS, page.name + '.ui')
+        text = minidom.parseString(page.xml().encode('utf-8')).toprettyxml(indent=' ', encoding='UTF-8')
+        with open(path, 'wb') as f:
+            f.write(text)
+        print(path)
+
+
+if __name__ == '__main__':
+    main(sys.argv[1:])

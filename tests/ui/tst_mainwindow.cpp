@@ -1,0 +1,498 @@
+// The main window on the real program objects: menus, toolbar, titles and
+// action states, opening and closing returns, the View menu, the upload to
+// the maker's site (a local HTTPS peer), and quitting with unsaved work.
+#include "ActionShowReturn.h"
+#include "DatabaseCheck.h"
+#include "EntityEntry.h"
+#include "FormEntry.h"
+#include "Form_Return.h"
+#include "HttpsTestFixture.h"
+#include "IndividualTaxData.h"
+#include "MainWindow.h"
+#include "ModalDriver.h"
+#include "RecordingMessageSink.h"
+#include "TabWndApp.h"
+#include "ViewIntroduction.h"
+#include "t106/TaxData_T106Summary.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+#include <memory>
+
+using namespace testsupport;
+
+namespace {
+
+// A T106 return of a corporation (one that a file names its taxpayer by).
+IndividualTaxData* t106Return(const QString& name = "Acme & Sons")
+{
+    EntityEntry corp(0);
+    corp.update("", name, EntityEntry::ENTITY_CORP, "123456789", "1 Bay St", "Toronto ON", "Canada", "M5J 2N8",
+                "", "416-555-0199");
+    auto* doc = new IndividualTaxData(&corp, 0);
+    doc->startNewT106();
+    doc->fillEntityIntoMainForm(true);
+    doc->calculateAll(nullptr);
+    return doc;
+}
+
+QStringList entries(const QList<QAction*>& actions)
+{
+    QStringList texts;
+    for (QAction* a : actions)
+        texts << (a->isSeparator() ? QString("-") : a->text());
+    return texts;
+}
+
+QAction* action(MainWindow* w, const char* name)
+{
+    return w->findChild<QAction*>(name);
+}
+
+QString writeReturn(IndividualTaxData* doc, const QString& path)
+{
+    QString reason;
+    doc->saveReturnFile(path, &reason);
+    delete doc;
+    return path;
+}
+
+int rows(const char* table)
+{
+    return sqlRows(QStringLiteral("select count(*) from %1").arg(table)).value(0).toInt();
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    RecordingMessageSink* m_sink = nullptr;
+    MainWindow* m_window = nullptr;
+    HttpsTestFixture m_https;
+    QTemporaryDir m_dir;
+    QString m_retPath;
+
+    Form_Return* openNew(const QString& name = "Acme & Sons")
+    {
+        m_window->openReturnView(nullptr, t106Return(name));
+        return m_window->currentView();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_sink = new RecordingMessageSink;
+        QCOMPARE(theApp()->initialize(), 0);
+        theApp()->config.Netfile20 = false;
+        QVERIFY2(m_https.setUp(), qPrintable(m_https.errorString()));
+        m_window = MainWindow::instance(nullptr);
+        theApp()->mainWindow = m_window;
+        m_window->show();
+        m_retPath = theApp()->config.RetPath;
+        QVERIFY(QDir().mkpath(m_retPath));
+    }
+
+    void cleanupTestCase()
+    {
+        m_window->discardAllViews();
+        delete m_sink;
+    }
+
+    void init()
+    {
+        m_window->discardAllViews();
+        m_sink->clear();
+        theApp()->config.MODEDEBUG = false;
+        theApp()->config.RetPath = m_retPath;
+        theApp()->config.TalveroWebServer = m_https.peer().host();
+        m_https.peer().clear();
+        m_https.peer().setReply(HttpsTestPeer::Reply::ok("ok"));
+    }
+
+    void menusAndToolbar_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("menu bar") << "menubar"
+                                  << QStringList{"Start", "View", "Windows", "Filing/Print", "Help/License"};
+        QTest::newRow("Start") << "menuTalvero"
+                               << QStringList{"Open from File ...", "-", "Save Form(s)", "Close Form(s)", "-",
+                                              "Preference", "-", "Quit"};
+        QTest::newRow("View") << "menuView" << QStringList{"Small", "Medium", "Large", "-", "Maximize View"};
+        QTest::newRow("Windows") << "menuWindows" << QStringList{"Welcome"};
+        QTest::newRow("Filing/Print") << "menuFiling_Print"
+                                      << QStringList{"Validate Form", "Filing Form Online",
+                                                     "Generate Form Print (.pdf)", "-", "Get WAC", "Get DAC"};
+        QTest::newRow("Help/License") << "menuHelp_License"
+                                      << QStringList{"Send Form to Talvero", "-", "About Pellory"};
+        QTest::newRow("toolbar") << "toolBar"
+                                 << QStringList{"&Save", "&Close", "&Toggle", "-", "&Validate", "File &Online",
+                                                "&Print", "-", "&Preference"};
+    }
+
+    void menusAndToolbar()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, expected);
+        QStringList got;
+        if (menu == "menubar") {
+            got = entries(m_window->menuBar()->actions());
+        } else if (menu == "toolBar") {
+            auto* bar = m_window->findChild<QToolBar*>("toolBar");
+            QCOMPARE(bar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+            for (QAction* a : bar->actions()) {
+                got << (a->isSeparator() ? QString("-") : a->iconText());
+                QVERIFY(a->isSeparator() || !a->icon().isNull());
+            }
+        } else {
+            got = entries(m_window->findChild<QMenu*>(menu)->actions());
+        }
+        QCOMPARE(got, expected);
+    }
+
+    void titlesAndActionStates()
+    {
+        const QStringList returnActions{"actionSave_Return",
+                                        "actionClose_Return",
+                                        "actionMaximize_View",
+                                        "actionValidate_Return",
+                                        "actionT2Cor",
+                                        "actionGenerate_Print_pdf_Files",
+                                        "actionSend_Return_File_to_Brantock"};
+        QCOMPARE(m_window->windowTitle(), QString("Quillet 2024 - Release date: 2025-03-27"));
+        for (const QString& name : returnActions)
+            QVERIFY2(!action(m_window, qPrintable(name))->isEnabled(), qPrintable(name));
+        QVERIFY(action(m_window, "actionOpen_from_File")->isEnabled());
+
+        Form_Return* view = openNew();
+        QCOMPARE(m_window->windowTitle(), QString("Quillet 2024 - Untitled (unsaved)"));
+        for (const QString& name : returnActions)
+            QVERIFY2(action(m_window, qPrintable(name))->isEnabled(), qPrintable(name));
+        QCOMPARE(entries(m_window->findChild<QMenu*>("menuWindows")->actions()),
+                 (QStringList{"Welcome", "Untitled (unsaved)"}));
+
+        action(m_window, "actionSave_Return")->trigger();
+        QVERIFY(view->hasFile());
+        QCOMPARE(m_window->windowTitle(), "Quillet 2024 - " + view->getTitleText());
+        QCOMPARE(entries(m_window->findChild<QMenu*>("menuWindows")->actions()).last(), view->getTitleText());
+        QCOMPARE(m_window->statusBar()->findChildren<QLabel*>().size() >= 3, true);
+
+        theApp()->config.MODEDEBUG = true;
+        m_window->updateTitle();
+        QCOMPARE(m_window->windowTitle(), "Quillet 2024 - Testing - " + view->getTitleText());
+        action(m_window, "actionWelcome")->trigger();
+        QCOMPARE(m_window->windowTitle(), QString("Quillet 2024 - Testing - Release date: 2025-03-27"));
+        view->getAction()->trigger();
+        QCOMPARE(m_window->currentView(), view);
+    }
+
+    void openThroughTheFileDialog()
+    {
+        const QString path = writeReturn(t106Return("Opened Ltd"), m_dir.filePath("opened.qlt"));
+        theApp()->lastOpenPath = m_dir.path();
+        ModalDriver driver;
+        QString caption;
+        driver.expect<QFileDialog>([&](QFileDialog* d) {
+            caption = d->windowTitle();
+            QCOMPARE(d->directory().absolutePath(), m_dir.path());
+            ModalDriver::chooseFile(path)(d);
+        });
+        action(m_window, "actionOpen_from_File")->trigger();
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(caption, QString("Open Return File"));
+        Form_Return* view = m_window->currentView();
+        QVERIFY(view);
+        QCOMPARE(view->getFullPath(), path);
+        QCOMPARE(m_window->statusBar()->currentMessage(), QString("File read successfully"));
+        QCOMPARE(QString(theApp()->lastOpenPath), QFileInfo(path).canonicalPath());
+        const EntityEntry* entity = view->getReturn()->getEntity();
+        QVERIFY(entity && entity->getId() > 0);
+        QVERIFY(view->getReturn()->getRecordId() > 0);
+        QCOMPARE(QString(entity->getLastName()), QString("Opened Ltd"));
+
+        // The same file again: a second, independent view, the same taxpayer.
+        m_window->openReturnFile(path);
+        QCOMPARE(m_window->openCount(), 2);
+        QCOMPARE(m_window->currentView()->getReturn()->getEntity()->getId(), entity->getId());
+
+        // A third is refused by a critical box without parent.
+        action(m_window, "actionOpen_from_File")->trigger();
+        QCOMPARE(m_sink->count(), 1);
+        const RecordingMessageSink::Record& box = m_sink->records().first();
+        QCOMPARE(box.kind, MessageRequest::Critical);
+        QCOMPARE(box.title, QString("Quillet 2024"));
+        QVERIFY(!box.hadParent);
+        QCOMPARE(box.text, QString("Maximum number of returns are opened already. Please close some first!"));
+        QCOMPARE(m_window->openCount(), 2);
+    }
+
+    void badFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("not a return file") << QByteArray("hello, world; no return here")
+                                           << "Software cannot find or open %1.";
+        QTest::newRow("a return cut short") << QByteArray("cut") << "Software cannot find or open %1.";
+        QTest::newRow("a return without its taxpayer") << QByteArray()
+                                                       << "File %1 doesn't contain detail identification information.";
+    }
+
+    void badFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        const QString path = m_dir.filePath(QString(QTest::currentDataTag()).replace(' ', '_') + ".qlt");
+        if (bytes.isEmpty()) {
+            // A T106 whose summary names no corporation.
+            IndividualTaxData* doc = t106Return();
+            static_cast<TaxData_T106Summary*>(doc->mainFormData())->fld_ClaimType = 1;
+            writeReturn(doc, path);
+        } else if (bytes == "cut") {
+            writeReturn(t106Return(), path);
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.resize(f.size() / 2);
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        const int taxpayers = rows("tb_taxpayers");
+        const int records = rows("tb_otherforms");
+        m_window->openReturnFile(path);
+        QCOMPARE(m_window->openCount(), 0);
+        QVERIFY(m_sink->texts().contains(expected.arg(path)));
+        QCOMPARE(rows("tb_taxpayers"), taxpayers);
+        QCOMPARE(rows("tb_otherforms"), records);
+    }
+
+    // After a close the page that followed comes to the front, else the one
+    // before it.
+    void closeOrder()
+    {
+        Form_Return* first = openNew("First");
+        Form_Return* second = openNew("Second");
+        QPointer<Form_Return> firstGuard(first);
+        first->getAction()->trigger();
+        QCOMPARE(m_window->currentView(), first);
+        m_sink->scriptAnswer(QMessageBox::No);
+        theApp()->config.RetPath = m_dir.path();
+        action(m_window, "actionClose_Return")->trigger();
+        QVERIFY(!firstGuard);
+        QCOMPARE(m_window->currentView(), second);
+        QCOMPARE(m_window->openCount(), 1);
+        QCOMPARE(entries(m_window->findChild<QMenu*>("menuWindows")->actions()).size(), 2);
+        action(m_window, "actionClose_Return")->trigger();
+        QCOMPARE(m_window->currentView(), static_cast<Form_Return*>(nullptr));
+        QCOMPARE(m_window->findChild<QStackedWidget*>("stackedWidget")->currentWidget(),
+                 static_cast<QWidget*>(m_window->welcomeView()));
+        QCOMPARE(m_window->windowTitle(), QString("Quillet 2024 - Release date: 2025-03-27"));
+        QVERIFY(!action(m_window, "actionClose_Return")->isEnabled());
+    }
+
+    void closeKeepsTheViewWhenTheSaveFails()
+    {
+        theApp()->config.RetPath = "";
+        Form_Return* view = openNew();
+        action(m_window, "actionClose_Return")->trigger();
+        QCOMPARE(m_window->currentView(), view);
+        QCOMPARE(m_window->openCount(), 1);
+        QCOMPARE(m_sink->count(), 1);
+    }
+
+    void fontMarks()
+    {
+        QAction* small = action(m_window, "actionSmall");
+        QAction* medium = action(m_window, "actionMedium");
+        QAction* large = action(m_window, "actionLarge");
+        // Large with the welcome view in front changes no view.
+        large->trigger();
+        Form_Return* view = openNew();
+        QCOMPARE(view->getFontSize(), 12);
+        medium->trigger();
+        large->setChecked(false);
+        large->trigger();
+        QCOMPARE(view->getFontSize(), 15);
+        QVERIFY(medium->isChecked() && large->isChecked());
+        small->trigger();
+        QCOMPARE(view->getFontSize(), 10);
+        QVERIFY(small->isChecked());
+        QVERIFY(!medium->isChecked() && !large->isChecked());
+        medium->trigger();
+        QVERIFY(small->isChecked() && medium->isChecked());
+        QCOMPARE(view->getFontSize(), 12);
+    }
+
+    void toggleTexts()
+    {
+        openNew();
+        QAction* toggle = action(m_window, "actionMaximize_View");
+        toggle->trigger();
+        QCOMPARE(toggle->text(), QString("Restore View"));
+        toggle->trigger();
+        QCOMPARE(toggle->text(), QString("Maximize View"));
+    }
+
+    void upload()
+    {
+        Form_Return* view = openNew();
+        CString path;
+        QVERIFY(view->save(path));
+        ModalDriver driver;
+        QString label;
+        driver.expect<QInputDialog>([&](QInputDialog* d) {
+            label = d->labelText();
+            QCOMPARE(d->windowTitle(), QString("Quillet 2024"));
+            ModalDriver::enterText("me+1@example.org")(d);
+        });
+        action(m_window, "actionSend_Return_File_to_Brantock")->trigger();
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(label, QString("Your email address for contact:"));
+        QCOMPARE(m_sink->texts(), QStringList{"file is sent successfully, we will contact you at me+1@example.org"});
+
+        const QList<HttpsTestPeer::Request> requests = m_https.peer().requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().path, QByteArray("/fileupload.php"));
+        QVERIFY(requests.first().header("Authorization").isEmpty());
+        QStringList names;
+        QByteArray fileData;
+        QString fileName;
+        for (const HttpsTestPeer::Part& part : requests.first().multipartParts()) {
+            names << QString(part.name);
+            if (part.hasFileName) {
+                fileName = QString::fromUtf8(part.fileName);
+                fileData = part.data;
+            } else {
+                names.last() += "=" + QString::fromUtf8(part.data);
+            }
+        }
+        QCOMPARE(names, (QStringList{"email=me+1@example.org", "msg=testing qt files", "path=" + QString(path),
+                                     "uploaded=Quillet 2024", "file"}));
+        QVERIFY2(QRegularExpression("^\\d{8}-" + QRegularExpression::escape(QFileInfo(path).fileName()) + "$")
+                     .match(fileName)
+                     .hasMatch(),
+                 qPrintable(fileName));
+        QCOMPARE(fileData, fileBytes(path));
+    }
+
+    void uploadRefusals_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("an untitled return") << "untitled" << QStringList{"Please save form first."} << 0;
+        QTest::newRow("an empty e-mail") << "empty" << QStringList() << 0;
+        QTest::newRow("cancelled") << "cancel" << QStringList() << 0;
+        QTest::newRow("a failing peer") << "failing"
+                                        << QStringList{"file is NOT sent, please contact us for solution."} << 1;
+    }
+
+    void uploadRefusals()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QStringList, expected);
+        QFETCH(int, requests);
+        Form_Return* view = openNew();
+        ModalDriver driver;
+        if (situation != "untitled") {
+            CString path;
+            QVERIFY(view->save(path));
+            m_sink->clear();
+            if (situation == "cancel")
+                driver.expect<QInputDialog>([](QInputDialog* d) { ModalDriver::reject()(d); });
+            else
+                driver.expect(ModalDriver::enterText(situation == "empty" ? "" : "me@example.org"));
+        }
+        if (situation == "failing")
+            m_https.peer().setReply(HttpsTestPeer::Reply::garbage());
+        action(m_window, "actionSend_Return_File_to_Brantock")->trigger();
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(m_sink->texts(), expected);
+        // A failing exchange may be tried again by the network layer.
+        QCOMPARE(m_https.peer().requests().size() > 0, requests > 0);
+    }
+
+    void webPagesOpenInTheBrowser()
+    {
+        ModalDriver driver;
+        action(m_window, "actionGet_WAC")->trigger();
+        action(m_window, "actionGet_DAC")->trigger();
+        const QString host = m_https.peer().host();
+        QCOMPARE(driver.openedUrls(), (QList<QUrl>{QUrl("https://" + host + "/phpproj/cvwac"),
+                                                   QUrl("https://" + host + "/phpproj/cvwac/getdac.php")}));
+    }
+
+    void aboutAndValidate()
+    {
+        action(m_window, "actionAbout_Brantock")->trigger();
+        QCOMPARE(m_sink->texts(), QStringList{"This software is released on 2025-03-27"});
+        m_sink->clear();
+        openNew();
+        ModalDriver driver;
+        driver.expect(ModalDriver::answer(QMessageBox::Ok));
+        action(m_window, "actionValidate_Return")->trigger();
+        QVERIFY(driver.allAnswered());
+    }
+
+    // Quitting or closing the window takes every changed view through its
+    // close question first; a failed save stops it with that view in front.
+    void quitWithUnsavedWork()
+    {
+        Form_Return* saved = openNew("Saved");
+        CString path;
+        QVERIFY(saved->save(path));
+        const QByteArray before = fileBytes(path);
+        saved->getReturn()->mainFormData()->findField("fld_postcode")->setVariant(QString("H0H 0H0"));
+        Form_Return* untitled = openNew("Untitled");
+        untitled->getReturn()->mainFormData()->findField("fld_postcode")->setVariant(QString("K0K 0K0"));
+        Form_Return* unchanged = nullptr;
+        Q_UNUSED(unchanged);
+
+        // No for the saved one; the untitled one cannot be saved: the quit stops.
+        theApp()->config.RetPath = "";
+        m_sink->scriptAnswer(QMessageBox::No);
+        QVERIFY(!m_window->close());
+        QCOMPARE(m_sink->records().first().text, QString("Do you want to save changed data before closing?"));
+        QCOMPARE(m_window->currentView(), untitled);
+        QCOMPARE(fileBytes(path), before);
+        QVERIFY(m_window->isVisible());
+
+        // Yes for the saved one; the untitled one is saved in the folder.
+        theApp()->config.RetPath = m_dir.path();
+        m_sink->clear();
+        m_sink->scriptAnswer(QMessageBox::Yes);
+        action(m_window, "actionQuit")->trigger();
+        QVERIFY(fileBytes(path) != before);
+        QVERIFY(untitled->hasFile());
+        QVERIFY(QFileInfo::exists(untitled->getFullPath()));
+        QVERIFY(untitled->getFullPath().startsWith(m_dir.path()));
+        m_window->show();
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    TabWndApp* app = TabWndApp::instance(argc, argv);
+    int result = 0;
+    {
+        TestMainWindow test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    delete app;
+    return result;
+}
+
+#include "tst_mainwindow.moc"
