@@ -10,6 +10,8 @@
 #include "TaxForm_T1134Supplement_tab1.h"
 #include "TaxForm_T1134Supplement_tab2.h"
 #include "TaxForm_T1134Supplement_tab3.h"
+#include "TaxForm_T1134Supplement_tab4.h"
+#include "TaxForm_T1134Supplement_tab5.h"
 
 #include <initializer_list>
 #include <unordered_map>
@@ -110,6 +112,8 @@ int TaxData_T1134Supplement::getUIPages(std::list<BaseTaxPage*>& pages, QWidget*
     pages.push_back(new TaxForm_T1134Supplement_tab1(1, this, parent));
     pages.push_back(new TaxForm_T1134Supplement_tab2(2, this, parent));
     pages.push_back(new TaxForm_T1134Supplement_tab3(3, this, parent));
+    pages.push_back(new TaxForm_T1134Supplement_tab4(4, this, parent));
+    pages.push_back(new TaxForm_T1134Supplement_tab5(5, this, parent));
     return 1;
 }
 
