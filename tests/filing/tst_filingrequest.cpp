@@ -21,6 +21,7 @@
 #include "../forms/t1134/T1134TestReturns.h"
 #include "SharedXsd.h"
 #include "TemplateExpansion.h"
+#include "TemplatePartStore.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -81,20 +82,6 @@ void putT106Parts(FilingVarmap& vars)
     vars["t106part1"] = "<R n=\"$$(slipcount)\" e=\"$$(efilerID)\">";
     vars["t106slippart1"] = "<S name=\"$$(NonResiName)\" id=\"$$(softwareID)\">";
     vars["t106slippart3"] = "<T sold=\"$$(TotalSold)\"/></S>";
-}
-
-// The program's four T1134 template parts, as the store puts them into the
-// filing map (without the files' final line break).
-QString t1134Part(const char* name)
-{
-    QFile file(testsupport::sourcePath(QStringLiteral("resources/net/%1.xmt").arg(QLatin1String(name))));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).chopped(1) : QString();
-}
-
-void putT1134Parts(FilingVarmap& vars)
-{
-    for (const char* part : {"t1134part1", "t1134supppart1", "t1134supppart2", "t1134supppart3"})
-        vars[part] = t1134Part(part);
 }
 
 // A corporation's T1134 with three supplements: a controlled affiliate with
@@ -618,7 +605,7 @@ private slots:
         config().MODEDEBUG = true;
         const auto doc = t1134Return();
         FilingVarmap vars;
-        putT1134Parts(vars);
+        loadTemplateParts(vars);
         doc->fillFilingVars(vars);
         CString xml;
         QCOMPARE(doc->buildFilingRequest(xml, vars), 0);
@@ -668,7 +655,7 @@ private slots:
         QFETCH(QString, info);
         const auto doc = t1134Return();
         FilingVarmap vars;
-        putT1134Parts(vars);
+        loadTemplateParts(vars);
         vars[part.toStdString()] = "<x>$$(broken";
         CString xml;
         QTest::ignoreMessage(QtInfoMsg, qPrintable(info));
