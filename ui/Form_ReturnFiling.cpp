@@ -10,6 +10,8 @@
 #include "IndividualTaxData.h"
 #include "MessageSink.h"
 #include "QWebClient.h"
+#include "Rc59Client.h"
+#include "SoftwareCode.h"
 #include "SersClient.h"
 #include "SignatureInput.h"
 #include "TabWndApp.h"
@@ -134,6 +136,35 @@ int Form_Return::fileSers(int mode, FilingVarmap& vars, CString& body, CString& 
         filingDetails.set("EfilerID", efilerId);
     sendFilingReport(formType, filingDetails, true, result.confirmation, result.message);
     return 0;
+}
+
+int Form_Return::fileRc59(bool isRc59X, FilingVarmap& vars, CString& xml, CString& overview, CString& details,
+                          CString& bottom, CString& link)
+{
+    WaitCursor wait;
+    IndividualTaxData* data = getReturn();
+    const int formType = data->getMainFormType();
+    const QString name = formShortCode(formType);
+    const char* id = softwareCode(false, formType, data->getEntity() ? data->getEntity()->getEntityType() : 0);
+    std::string taxYear;
+    std::string returnType;
+    getSoftwareField(id, "taxyear", taxYear);
+    getSoftwareField(id, "swftType", returnType);
+    vars["softwareID"] = id;
+    vars["taxyear"] = CString(taxYear);
+    vars["swftType"] = CString(returnType);
+
+    CRc59Result result;
+    const int rc = submitRc59Filing(isRc59X, vars, xml, result);
+    overview = QStringLiteral("RC59/RC59X Filing ") + QLatin1String(rc == 0 ? "Successful" : "Failed");
+    if (rc == 0) {
+        CJsonObject none;
+        sendFilingReport(formType, none, true, result.timestamp, result.text);
+    }
+    details = QStringLiteral("%1\n%2").arg(name, result.text);
+    bottom = "Log File";
+    link.clear();
+    return rc;
 }
 
 int Form_Return::sendFilingReport(int formType, CJsonObject& details, bool success, const QString& confirmation,
