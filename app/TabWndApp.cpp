@@ -376,8 +376,9 @@ void TabWndApp::secretStoreUnavailable()
     if (m_secretStoreWarned)
         return;
     m_secretStoreWarned = true;
-    showInfoMessage(QStringLiteral("The system's password store cannot be reached. Passwords are kept only until "
-                                   "the program ends."));
+    showInfoMessage(QStringLiteral("The system's password store cannot be reached. Passwords entered now are kept "
+                                   "only until the program ends; passwords an earlier version saved in the "
+                                   "program's database stay there until the store can take them."));
 }
 
 ListEntityEntriesModel* TabWndApp::loadEntities(const QString& filter)
