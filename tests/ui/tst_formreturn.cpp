@@ -472,6 +472,8 @@ private slots:
         QTest::newRow("T1135 of a partnership") << int(FORM_T1135) << 4 << false << false;
         QTest::newRow("T106") << int(FORM_T106_SUMMARY) << 2 << false << false;
         QTest::newRow("T106 in testing mode") << int(FORM_T106_SUMMARY) << 2 << true << true;
+        QTest::newRow("T1134 of a corporation") << int(FORM_T1134) << 2 << false << false;
+        QTest::newRow("T1134 of a corporation in testing mode") << int(FORM_T1134) << 2 << true << true;
         QTest::newRow("UHT-2900") << int(FORM_UHT2900) << 1 << false << false;
     }
 
