@@ -128,8 +128,10 @@ QString TabWndApp::homeFolderProblem()
     const QString home = QString::fromLocal8Bit(qgetenv("HOME"));
     if (home.isEmpty())
         return QStringLiteral("Quillet cannot start: no home folder is set (HOME is empty).");
-    if (!QFileInfo(home).isDir())
+    if (!QFileInfo::exists(home))
         return QStringLiteral("Quillet cannot start: the home folder %1 does not exist.").arg(home);
+    if (!QFileInfo(home).isDir())
+        return QStringLiteral("Quillet cannot start: the home folder %1 is not a folder.").arg(home);
     return QString();
 }
 

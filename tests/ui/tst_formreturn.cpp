@@ -613,6 +613,20 @@ private slots:
         QVERIFY(*back == *view.getReturn());
     }
 
+    // Slips added in the view are written and read back with the others.
+    void addedSlipsAreSaved()
+    {
+        Form_Return view(nullptr, t106Return(1), nullptr, nullptr, 1);
+        view.addTaxForm();
+        view.addTaxForm();
+        CString path;
+        QVERIFY(view.save(path));
+        std::unique_ptr<IndividualTaxData> back(IndividualTaxData::loadReturn(0, nullptr, path, nullptr));
+        QVERIFY(back);
+        QCOMPARE(back->countForms(FORM_T106_SLIP), 3);
+        QCOMPARE(instanceIds(*back, FORM_T106_SLIP), instanceIds(*view.getReturn(), FORM_T106_SLIP));
+    }
+
     void saveWithoutAReturnFolderIsRefused()
     {
         theApp()->config.RetPath = "";
