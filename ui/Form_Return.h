@@ -89,6 +89,22 @@ public:
     // Validates the return and shows the messages; their number.
     int validate(bool showOkMessage);
 
+    // Where File Online stops before the request is sent. The service's
+    // answer is never one of them: it is shown in the result dialog.
+    enum FileOnlineResult {
+        FILING_NOT_ENABLED = 110,
+        FILING_VALIDATION_ERRORS = 118,
+        // The request could not be built, the payment question or the terms
+        // were declined.
+        FILING_CONTENT_ERROR = 111,
+        FILING_SCHEMA_NOT_LOADED = -78,
+        FILING_SCHEMA_INVALID = -79,
+    };
+    // File Online for the return: checks, builds and sends its request after
+    // the user's choices (Form_Return_fileOnline.cpp). 0 once the wizard was
+    // accepted, whatever the service said, or when it was cancelled.
+    int fileOnline();
+
     IndividualTaxData* getReturn() const { return m_data; }
     // True when the return differs from the snapshot.
     bool hasChanges() const;
@@ -104,6 +120,15 @@ public:
     // the service, else the submission's failure code.
     int fileFrrms(FilingVarmap& vars, const CString& xml, CString& overview, CString& details, CString& bottom,
                   CString& link);
+    // Files a Schedule 89 or T2054 request body through the elections
+    // service (SERS). 0 after a filing the service answered, accepted or
+    // not (the texts tell which); else the submission's failure code.
+    int fileSers(int mode, FilingVarmap& vars, CString& body, CString& overview, CString& details, CString& bottom,
+                 CString& link);
+    // Files an RC59 or RC59X through the RC59 service. 0 accepted, else the
+    // submission's code.
+    int fileRc59(bool isRc59X, FilingVarmap& vars, CString& xml, CString& overview, CString& details, CString& bottom,
+                 CString& link);
     // Reports a filing to the Quorvel service when the preferences ask for it.
     // 0 (also when not asked), -1 without the service login (told), -100 when
     // the request failed, -99 for a reply longer than 200 characters.
