@@ -7,6 +7,9 @@
 #include "FormEntry.h"
 #include "FormFactory.h"
 #include "FormFieldCheck.h"
+#include "HttpsTestFixture.h"
+#include "QWebClient.h"
+#include "TaxData_T1135New.h"
 #include "Form_Return.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
@@ -15,6 +18,7 @@
 #include "PpgFilingOption.h"
 #include "RecordingMessageSink.h"
 #include "TabWndApp.h"
+#include "TestSupport.h"
 #include "dlgGeneralInput.h"
 #include "wzdFormFiling.h"
 
@@ -135,6 +139,7 @@ class TestFileOnline : public QObject
 
 private:
     RecordingMessageSink* m_sink = nullptr;
+    HttpsTestFixture m_https;
 
 private slots:
     void initTestCase()
@@ -142,6 +147,8 @@ private slots:
         m_sink = new RecordingMessageSink;
         QCOMPARE(theApp()->initialize(), 0);
         QVERIFY(QDir().mkpath(theApp()->runDir));
+        QVERIFY2(m_https.setUp(), qPrintable(m_https.errorString()));
+        QWebClient::setDefaultTimeout(3000);
     }
 
     void cleanupTestCase() { delete m_sink; }
@@ -317,6 +324,144 @@ private slots:
         QCOMPARE(QFile::exists(path), expected);
         if (expected && !damaged)
             QVERIFY2(fileBytes(path).contains("100% &lt;Acme&gt; &amp; Sons"), fileBytes(path).constData());
+    }
+
+    // A corporation's T1135 filed with the agency's form-filing service at
+    // the local peer, by e-filer number and by access code: the request
+    // built from the return and the template parts, checked against the
+    // schema and sent with the chosen credentials (escaped once); the
+    // confirmation reaches the T1135 and its page.
+    void corporationT1135Filed_data()
+    {
+        QTest::addColumn<bool>("byWac");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("e-filer number")
+            << false
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><soapenv:Envelope "
+                          "xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:t2ersp=\"urn:t2ersp\">"
+                          "<soapenv:Body><t2ersp:T2EfileReturnResponse><T2ResultCode>4810</T2ResultCode>"
+                          "<TransmissionNumber>TN-C1</TransmissionNumber></t2ersp:T2EfileReturnResponse>"
+                          "</soapenv:Body></soapenv:Envelope>")
+            << QStringList{"E1234", "pa&amp;ss", "<ef:BusinessNumber>123456789</ef:BusinessNumber>"};
+        QTest::newRow("access code")
+            << true
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><soapenv:Envelope "
+                          "xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:t2nrsp=\"urn:t2nrsp\">"
+                          "<soapenv:Body><t2nrsp:T2NetfileReturnResponse><T2ResultCode>4810</T2ResultCode>"
+                          "<TransmissionNumber>TN-C1</TransmissionNumber></t2nrsp:T2NetfileReturnResponse>"
+                          "</soapenv:Body></soapenv:Envelope>")
+            << QStringList{"<ef:WebAccessCode> A&amp;12 </ef:WebAccessCode>",
+                           "<ef:AgreementIndicator>1</ef:AgreementIndicator>"};
+    }
+
+    void corporationT1135Filed()
+    {
+        QFETCH(bool, byWac);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, expected);
+        CT1AppConfig& config = theApp()->config;
+        config.EOLSERVER = m_https.peer().host();
+        config.FilingReport = false;
+        config.BusinessEFileNum = "E1234";
+        config.BusinessEFilePassword = "pa&ss";
+        QVERIFY(m_https.peer().clear());
+        QVERIFY(m_https.peer().setReply(HttpsTestPeer::Reply::ok(reply, "text/xml")));
+
+        IndividualTaxData* doc = newReturn("T1135", EntityEntry::ENTITY_CORP, true, "fld_ToDate=2024-12-31");
+        QWidget mainWindow;
+        Form_Return view(nullptr, doc, &mainWindow, nullptr, 1);
+        ModalDriver driver;
+        driver.expect<wzdFormFiling>([byWac](wzdFormFiling* w) {
+            if (byWac) {
+                QTest::mouseClick(w->findChild<QRadioButton*>("radioButtonByWAC"), Qt::LeftButton);
+                QTest::keyClicks(w->findChild<QLineEdit*>("lineEditWAC"), " A&12 ");
+            } else {
+                QTest::mouseClick(w->findChild<QRadioButton*>("radioButtonByEFile"), Qt::LeftButton);
+            }
+            w->next();
+            w->accept();
+        });
+        QCOMPARE(view.fileOnline(), 0);
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(m_sink->texts(), QStringList());
+
+        const QList<HttpsTestPeer::Request> requests = m_https.peer().requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.at(0).path, QByteArray("/ebci/efes/frrms/ws/services/FileFormService"));
+        const QString body = QString::fromUtf8(requests.at(0).body);
+        for (const QString& part : expected)
+            QVERIFY2(body.contains(part), qPrintable(part));
+        QVERIFY(body.contains("<t1135:ForeignIncomeVerificationStatement"));
+        QCOMPARE(body.contains("pa&amp;ss"), !byWac);
+
+        auto* t1135 = dynamic_cast<TaxData_T1135New*>(doc->mainFormData());
+        QCOMPARE(t1135->getFilingState(), int(TaxData_T1135New::STATE_FILED));
+        QCOMPARE(QString(t1135->getFilingResult()), QString("TN-C1"));
+    }
+
+    // The elections service (SERS) and the RC59 service at the local peer:
+    // one request to the form family's path, carrying the form's content.
+    void otherServicesFiled_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("expected");
+        const QByteArray sers = "/ebci/sres/ws/api/sersnet/fileReturn";
+        const QByteArray rc59 = "/ebci/klco/webservices/services/ERC59Service";
+        QTest::newRow("Schedule 89 through SERS") << "Sch89" << "" << QList<int>{} << "sers/accepted.xml" << sers
+                                                  << QStringList{} << "0089";
+        QTest::newRow("T2054 with its payment confirmed, through SERS")
+            << "T2054" << "fld_B4F400=120.50" << QList<int>{QMessageBox::Yes} << "sers/accepted.xml" << sers
+            << QStringList{PAYMENT_QUESTION} << "2054";
+        QTest::newRow("RC59") << "RC59" << "" << QList<int>{} << "rc59/rc59_accepted.xml" << rc59 << QStringList{}
+                              << "rc59:BusinessConsent";
+        QTest::newRow("RC59X") << "RC59X" << "" << QList<int>{} << "rc59/rc59x_accepted.xml" << rc59 << QStringList{}
+                               << "rc59x:BusinessConsentCancellation";
+    }
+
+    void otherServicesFiled()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, fields);
+        QFETCH(QList<int>, answers);
+        QFETCH(QString, fixture);
+        QFETCH(QByteArray, path);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, expected);
+        CT1AppConfig& config = theApp()->config;
+        config.EOLSERVER = m_https.peer().host();
+        config.FilingReport = false;
+        config.BusinessEFileNum = "E1234";
+        config.BusinessEFilePassword = "pa&ss";
+        QFile reply(sourcePath("tests/data/filing/" + fixture));
+        QVERIFY(reply.open(QIODevice::ReadOnly));
+        QVERIFY(m_https.peer().clear());
+        QVERIFY(m_https.peer().setReply(HttpsTestPeer::Reply::ok(reply.readAll(), "text/xml")));
+
+        IndividualTaxData* doc = newReturn(form, EntityEntry::ENTITY_CORP, true, fields);
+        QWidget mainWindow;
+        Form_Return view(nullptr, doc, &mainWindow, nullptr, 1);
+        for (int answer : answers)
+            m_sink->scriptAnswer(QMessageBox::StandardButton(answer));
+        ModalDriver driver;
+        driver.expect<wzdFormFiling>([](wzdFormFiling* w) {
+            if (auto* efile = w->findChild<QRadioButton*>("radioButtonByEFile"))
+                QTest::mouseClick(efile, Qt::LeftButton);
+            w->next();
+            w->accept();
+        });
+        QCOMPARE(view.fileOnline(), 0);
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(m_sink->texts(), messages);
+        const QList<HttpsTestPeer::Request> requests = m_https.peer().requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.at(0).path, path);
+        QVERIFY2(QString::fromLatin1(requests.at(0).body).contains(expected), requests.at(0).body.constData());
     }
 
     // The main window's command: a stop's code is said after the road's own
