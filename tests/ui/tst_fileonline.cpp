@@ -449,6 +449,9 @@ private slots:
         const QByteArray rc59 = "/ebci/klco/webservices/services/ERC59Service";
         QTest::newRow("Schedule 89 through SERS") << "Sch89" << "" << QList<int>{} << "sers/accepted.xml" << sers
                                                   << QStringList{} << "0089" << "submitted successfully";
+        QTest::newRow("UHT-2900 in testing mode, through SERS")
+            << "UHT2900" << "" << QList<int>{} << "sers/accepted.xml" << sers << QStringList{} << "2900"
+            << "submitted successfully";
         QTest::newRow("T2054 with its payment confirmed, through SERS")
             << "T2054" << "fld_B4F400=120.50" << QList<int>{QMessageBox::Yes} << "sers/accepted.xml" << sers
             << QStringList{PAYMENT_QUESTION} << "2054" << "submitted successfully";
@@ -479,6 +482,8 @@ private slots:
         config.FilingReport = false;
         config.BusinessEFileNum = "E1234";
         config.BusinessEFilePassword = "pa&ss";
+        // A UHT-2900 is open for filing only in testing mode.
+        config.MODEDEBUG = form == "UHT2900";
         QFile reply(sourcePath("tests/data/filing/" + fixture));
         QVERIFY(reply.open(QIODevice::ReadOnly));
         QVERIFY(m_https.peer().clear());
