@@ -23,6 +23,10 @@
 #include "TestSupport.h"
 #include "dlgGeneralInput.h"
 #include "wzdFormFiling.h"
+#include "t1134/TaxData_T1134.h"
+#include "t1134/TaxData_T1134Supplement.h"
+
+#include "../forms/t1134/T1134TestReturns.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -95,6 +99,33 @@ void putWrongMainForm(IndividualTaxData& doc)
         entry->form = createForm(doc.getMainFormType() == FORM_RC59X ? FORM_RC59 : FORM_RC59X);
         return;
     }
+}
+
+// A corporation's T1134 that passes validation: the summary with its Part B
+// row answered, the controlled affiliate and a not-controlled one with its
+// identification completed.
+IndividualTaxData* cleanT1134()
+{
+    const auto who = returntest::taxpayer(EntityEntry::ENTITY_CORP);
+    auto* doc = new IndividualTaxData(who.get(), 0);
+    doc->startNewT1134();
+    doc->fillEntityIntoMainForm(true);
+    doc->addForm(FORM_T1134_SUPP, 0, true, 0);
+    setFieldValues(*returntest::formAt<TaxData_T1134>(*doc, 0),
+                   t1134test::summaryForm() + ";fld_NumOfT1134Supps=2;fld_sec3_partB_sec85_transfer_1=0;"
+                                              "fld_sec3_partB_sec85_1_1=0;fld_sec3_partB_sec86_1_election_1=0;"
+                                              "fld_sec3_partB_sec87_amalg_1=0;fld_sec3_partB_sec88_1=0");
+    setFieldValues(*returntest::formAt<TaxData_T1134Supplement>(*doc, 1), t1134test::controlledAffiliate());
+    setFieldValues(*returntest::formAt<TaxData_T1134Supplement>(*doc, 2),
+                   QStringList{t1134test::kNotControlledAffiliate,
+                               "fld_sec1_partA_naics1=111110;fld_sec1_partA_address=5 Ring, Wien;"
+                               "fld_sec1_partA_moreThan1_YearEnd=0",
+                               t1134test::country("fld_sec1_partA_busi_country1", "AUT"),
+                               t1134test::country("fld_sec1_partA_tax_country1", "AUT"),
+                               t1134test::country("fld_sce1_partA_resi_country", "AUT")}
+                       .join(';'));
+    doc->calculateAll(nullptr);
+    return doc;
 }
 
 QString requestCopyPath(const QString& shortCode)
@@ -516,6 +547,53 @@ private slots:
         QCOMPARE(requests.at(0).path, path);
         QVERIFY2(QString::fromLatin1(requests.at(0).body).contains(expected), requests.at(0).body.constData());
         QVERIFY2(shown.contains(overview), qPrintable(shown));
+    }
+
+    // A corporation's T1134 with two supplements, in testing mode, filed with
+    // the form-filing service at the local peer by e-filer number.
+    void corporationT1134Filed()
+    {
+        CT1AppConfig& config = theApp()->config;
+        config.MODEDEBUG = true;
+        config.EOLSERVER = m_https.peer().host();
+        config.FilingReport = false;
+        config.BusinessEFileNum = "E1234";
+        config.BusinessEFilePassword = "pa&ss";
+        QFile reply(sourcePath("tests/data/filing/frrms/corporation_accepted.xml"));
+        QVERIFY(reply.open(QIODevice::ReadOnly));
+        QVERIFY(m_https.peer().clear());
+        QVERIFY(m_https.peer().setReply(HttpsTestPeer::Reply::ok(reply.readAll(), "text/xml")));
+
+        QWidget mainWindow;
+        Form_Return view(nullptr, cleanT1134(), &mainWindow, nullptr, 1);
+        ModalDriver driver;
+        driver.expect<wzdFormFiling>([](wzdFormFiling* w) {
+            if (auto* efile = w->findChild<QRadioButton*>("radioButtonByEFile"))
+                QTest::mouseClick(efile, Qt::LeftButton);
+            w->next();
+            w->accept();
+        });
+        QString overview;
+        driver.expect<DlgFilingResult>([&overview](DlgFilingResult* d) {
+            overview = d->findChild<QLabel*>("lblOverview")->text();
+            d->accept();
+        });
+        QCOMPARE(view.fileOnline(), 0);
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(m_sink->texts(), QStringList());
+
+        const QList<HttpsTestPeer::Request> requests = m_https.peer().requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.at(0).path, QByteArray("/ebci/efes/frrms/ws/services/FileFormService"));
+        const QByteArray body = requests.at(0).body;
+        QVERIFY(body.contains("<ef:TransmitterEfilerNumber>E1234</ef:TransmitterEfilerNumber>"));
+        QVERIFY2(body.contains("<t2erq:TaxReturnForm><t1134:ControlledAndNotControlledForeignAffiliateReturn "),
+                 body.constData());
+        QCOMPARE(body.count("<t1134:ControlledAndNotControlledForeignAffiliateSupplement>"), 2);
+        QVERIFY(body.contains("Smith &amp; Sons &lt;Canada&gt; Soci\xC3\xA9t\xC3\xA9"));
+        // Testing mode: the request as built is kept beside the run.
+        QVERIFY(fileBytes(requestCopyPath("T1134")).contains("ControlledAndNotControlledForeignAffiliateReturn"));
+        QVERIFY2(overview.startsWith("T1134 is submitted successfully."), qPrintable(overview));
     }
 
     // The main window's command: a stop's code is said after the road's own
