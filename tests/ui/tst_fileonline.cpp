@@ -128,6 +128,26 @@ IndividualTaxData* cleanT1134()
     return doc;
 }
 
+// A corporation's T106 with one slip that passes validation and the schema.
+IndividualTaxData* cleanT106()
+{
+    const auto who = returntest::taxpayer(EntityEntry::ENTITY_CORP);
+    auto* doc = new IndividualTaxData(who.get(), 0);
+    doc->startNewT106();
+    doc->fillEntityIntoMainForm(true);
+    setFieldValues(*doc->mainFormData(),
+                   "fld_city=Toronto;fld_country=CAN;fld_iProv=9;fld_postcode=M5J 2N8;"
+                   "fld_fromdate=2024-01-01;fld_todate=2024-12-31;fld_NAICS_1=541611;fld_NonResiSlipsFiled=0;"
+                   "fld_PrimAcct1=111111111RC0001;fld_CertName=Ann Lee;fld_CertDate=2025-03-01");
+    for (const FormEntry* entry : doc->getForms()) {
+        if (entry->formType == FORM_T106_SLIP)
+            setFieldValues(*entry->form, "fld_NonResiName=Beta & Co LLC;fld_NonResiCountry=USA;fld_RelType=0;"
+                                         "fld_P3RentsSold=1500;fld_P3RentsSoldTPM=1;fld_NAICS_2=332710");
+    }
+    doc->calculateAll(nullptr);
+    return doc;
+}
+
 QString requestCopyPath(const QString& shortCode)
 {
     return QDir(theApp()->runDir).filePath("test_qlt_" + shortCode + ".xml");
@@ -594,6 +614,81 @@ private slots:
         // Testing mode: the request as built is kept beside the run.
         QVERIFY(fileBytes(requestCopyPath("T1134")).contains("ControlledAndNotControlledForeignAffiliateReturn"));
         QVERIFY2(overview.startsWith("T1134 is submitted successfully."), qPrintable(overview));
+    }
+
+    // A corporation's T106 in testing mode with the filing report on: the
+    // return goes to the form-filing service, the run's result file keeps
+    // the request (password masked), the filing log records the
+    // confirmation and the report of the success reaches the peer.
+    void corporationT106FiledWithReport()
+    {
+        CT1AppConfig& config = theApp()->config;
+        config.MODEDEBUG = true;
+        config.EOLSERVER = m_https.peer().host();
+        config.eSignHost = m_https.peer().host();
+        config.FilingReport = true;
+        config.QuorvelEmail = "prep@example.org";
+        config.QuorvelPswd = "pw";
+        config.BusinessEFileNum = "E1234";
+        config.BusinessEFilePassword = "pa&ss";
+        QString resultPath, logPath;
+        theApp()->getFilingLogPath(resultPath, true);
+        theApp()->getFilingLogPath(logPath, false);
+        QFile::remove(resultPath);
+        QFile::remove(logPath);
+        QFile reply(sourcePath("tests/data/filing/frrms/corporation_accepted.xml"));
+        QVERIFY(reply.open(QIODevice::ReadOnly));
+        QVERIFY(m_https.peer().clear());
+        QVERIFY(m_https.peer().setReply(HttpsTestPeer::Reply::ok(reply.readAll(), "text/xml")));
+
+        QWidget mainWindow;
+        Form_Return view(nullptr, cleanT106(), &mainWindow, nullptr, 1);
+        ModalDriver driver;
+        driver.expect<wzdFormFiling>([](wzdFormFiling* w) {
+            if (auto* efile = w->findChild<QRadioButton*>("radioButtonByEFile"))
+                QTest::mouseClick(efile, Qt::LeftButton);
+            w->next();
+            w->accept();
+        });
+        QString overview, link;
+        driver.expect<DlgFilingResult>([&overview, &link](DlgFilingResult* d) {
+            overview = d->findChild<QLabel*>("lblOverview")->text();
+            link = d->findChild<QLabel*>("lblLink")->text();
+            d->accept();
+        });
+        QCOMPARE(view.fileOnline(), 0);
+        config.FilingReport = false;
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(m_sink->texts(), QStringList());
+        QVERIFY2(overview.startsWith("T106 is submitted successfully."), qPrintable(overview));
+        QVERIFY2(link.contains("filinglog.txt"), qPrintable(link));
+
+        const QList<HttpsTestPeer::Request> requests = m_https.peer().requests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(0).path, QByteArray("/ebci/efes/frrms/ws/services/FileFormService"));
+        QVERIFY(requests.at(0).body.contains("<ef:TransmitterEfilerNumber>E1234</ef:TransmitterEfilerNumber>"));
+        QVERIFY(requests.at(0).body.contains("<t106:Name>Beta &amp; Co LLC<"));
+        QCOMPARE(requests.at(1).path, QByteArray("/api/filing"));
+        const QList<QPair<QString, QString>> fields = requests.at(1).formFields();
+        const auto field = [&fields](const QString& name) {
+            for (const auto& pair : fields) {
+                if (pair.first == name)
+                    return pair.second;
+            }
+            return QStringLiteral("<none>");
+        };
+        QCOMPARE(field("form"), QString("T106"));
+        QCOMPARE(field("status"), QString("30100"));
+        QCOMPARE(field("confirmation_code"), QString("TN-C1"));
+
+        // Testing mode: the result file begins with the request.
+        const QString result = QString::fromUtf8(fileBytes(resultPath));
+        QVERIFY2(result.startsWith("<?xml"), qPrintable(result));
+        QVERIFY(result.contains("NonArmsLengthTransactionWithNonResident"));
+        QVERIFY(!result.contains("pa&amp;ss"));
+        const QString log = QString::fromUtf8(fileBytes(logPath));
+        QVERIFY2(log.contains("Name: T106\n"), qPrintable(log));
+        QVERIFY2(log.contains("Confirmation: TN-C1\n"), qPrintable(log));
     }
 
     // The main window's command: a stop's code is said after the road's own
