@@ -10,6 +10,7 @@
 #include "CPercentField.h"
 #include "CStringField.h"
 #include "FormEntry.h"
+#include "GlobalTables.h"
 #include "IndividualTaxData.h"
 #include "MyDataStream.h"
 
@@ -165,6 +166,36 @@ void BM_LoadReturn(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * bench::kSlips);
 }
 
+// A file of 200,000 small entries (T2200 forms, which hold no fields) whose
+// ids rise (argument 1) or fall (0): loading takes the same time either way.
+constexpr int kManyEntries = 200000;
+
+QByteArray manyEntriesFile(bool rising)
+{
+    IndividualTaxData doc(nullptr, 0);
+    doc.setMainFormType(FORM_T2200);
+    for (int i = 0; i < kManyEntries; ++i)
+        doc.addForm(FORM_T2200, rising ? i + 1 : kManyEntries - i, true, 0);
+    return savedReturn(doc);
+}
+
+void BM_LoadManyEntries(benchmark::State& state)
+{
+    QByteArray bytes = manyEntriesFile(state.range(0) != 0);
+    for (auto _ : state) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        MyDataStream ar(&buffer);
+        auto loaded = std::make_unique<IndividualTaxData>(nullptr, 0);
+        if (loaded->Serialize(ar) != int(IndividualTaxData::FILE_VERSION))
+            state.SkipWithError("the file did not load");
+        state.PauseTiming();
+        loaded.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kManyEntries);
+}
+
 void BM_PlainWrite(benchmark::State& state)
 {
     auto doc = filledT106Return();
@@ -206,6 +237,7 @@ BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveReturn)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadReturn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadManyEntries)->ArgName("rising")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // Reading logs the main form type of every file; not a thousand lines here.
 int main(int argc, char** argv)

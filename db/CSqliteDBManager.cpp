@@ -18,6 +18,7 @@
 #include <climits>
 #include <cmath>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -114,6 +115,17 @@ bool createPrivateFile(const QString& path)
     return true;
 }
 
+// A database file of ours that others could read (a copy from a backup, a
+// file made by hand) becomes its owner's alone; another user's file is left.
+void makePrivate(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info;
+    if (::stat(name.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid()
+        && (info.st_mode & 0777) != 0600)
+        ::chmod(name.constData(), 0600);
+}
+
 } // namespace
 
 CSqliteDBManager::CSqliteDBManager() = default;
@@ -129,6 +141,7 @@ int CSqliteDBManager::open(CString& folder)
 
         if (!QFileInfo::exists(folder) && !createPrivateFile(folder))
             return DB_FILE_REFUSED;
+        makePrivate(folder);
         if (QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection))) {
             m_db = defaultDb();
             m_db.close();
@@ -136,6 +149,9 @@ int CSqliteDBManager::open(CString& folder)
             m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
         }
         m_db.setDatabaseName(folder);
+        // A second copy opening the file at the same moment waits for the
+        // first one's transaction instead of failing.
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BUSY_TIMEOUT_MS));
         if (!m_db.open())
             return DB_FILE_REFUSED;
         if (!canReadAndWrite()) {
@@ -186,18 +202,27 @@ bool CSqliteDBManager::createSchema()
         {"tb_taxpayers", kCreateTaxpayers, kIndexTaxpayers},
         {"tb_otherforms", kCreateOtherForms, kIndexOtherForms},
     };
+    // Checked and created in one write transaction, so two copies starting
+    // on a new file at once never both create (or half-see) the tables.
+    QSqlQuery query(m_db);
+    if (!run(query, QStringLiteral("begin immediate")))
+        return false;
     for (const Table& table : tables) {
         if (tableExists(table.name))
             continue;
-        QSqlQuery query(m_db);
         // A table that cannot be created would swallow every later write.
-        if (!run(query, QString::fromUtf8(table.create)))
+        if (!run(query, QString::fromUtf8(table.create))) {
+            query.exec(QStringLiteral("rollback"));
             return false;
+        }
         run(query, QString::fromUtf8(table.index));
         if (table.create == kCreateConfig)
             setConfigInt("dbVer", 1);
     }
-    return true;
+    if (run(query, QStringLiteral("commit")))
+        return true;
+    query.exec(QStringLiteral("rollback"));
+    return false;
 }
 
 int CSqliteDBManager::close()

@@ -22,6 +22,9 @@ public:
     CSqliteDBManager(const CSqliteDBManager&) = delete;
     CSqliteDBManager& operator=(const CSqliteDBManager&) = delete;
 
+    // How long a statement waits for another connection's write lock.
+    static constexpr int BUSY_TIMEOUT_MS = 30000;
+
     // What open returns.
     enum OpenResult {
         DB_OPENED = 0,
@@ -43,7 +46,8 @@ public:
     };
 
     // Opens (or creates, readable and writable by its owner only) the database
-    // file in the folder and creates the missing tables. The folder string
+    // file in the folder and creates the missing tables; an existing file of
+    // this user is made 0600. The folder string
     // comes back as the file's full path. An OpenResult.
     int open(CString& folder);
     // Closes the connection when it was opened; always 0.

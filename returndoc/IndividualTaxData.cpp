@@ -83,7 +83,7 @@ void IndividualTaxData::clear()
         delete entry;
     }
     m_forms.clear();
-    m_instanceIdBound = INT_MIN;
+    m_instanceIds.clear();
 }
 
 IndividualTaxData& IndividualTaxData::copyFrom(const IndividualTaxData& other)
@@ -132,16 +132,17 @@ FormEntry* IndividualTaxData::addForm(int type, int instanceId, bool append, int
 void IndividualTaxData::listEntry(FormEntry* entry)
 {
     m_forms.push_back(entry);
-    m_instanceIdBound = std::max(m_instanceIdBound, entry->instanceId);
+    ++m_instanceIds[instanceKey(entry->formType, entry->instanceId)];
+}
+
+quint64 IndividualTaxData::instanceKey(int type, int instanceId)
+{
+    return (quint64(quint32(type)) << 32) | quint32(instanceId);
 }
 
 bool IndividualTaxData::holdsInstanceId(int type, int instanceId) const
 {
-    if (instanceId > m_instanceIdBound)
-        return false;
-    return std::any_of(m_forms.begin(), m_forms.end(), [&](const FormEntry* entry) {
-        return entry->formType == type && entry->instanceId == instanceId;
-    });
+    return m_instanceIds.count(instanceKey(type, instanceId)) != 0;
 }
 
 int IndividualTaxData::takeNextInstanceId()
@@ -206,6 +207,9 @@ void IndividualTaxData::removeForm(CTaxData_Form* form, bool unlink)
     }
     FormEntry* entry = *it;
     m_forms.erase(it);
+    const auto held = m_instanceIds.find(instanceKey(entry->formType, entry->instanceId));
+    if (held != m_instanceIds.end() && --held->second == 0)
+        m_instanceIds.erase(held);
     delete entry->form;
     delete entry;
 }

@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <list>
+#include <unordered_map>
 #include <vector>
 
 class CEnumTaxFormObj;
@@ -269,8 +270,10 @@ private:
     FormEntry* appendEntry(int type, int instanceId, int extra);
     // Adds the entry at the end of the list.
     void listEntry(FormEntry* entry);
-    // Whether a listed entry of the type holds the id.
+    // Whether a listed entry of the type holds the id: one look-up in
+    // m_instanceIds, so a file of many entries loads in time linear in them.
     bool holdsInstanceId(int type, int instanceId) const;
+    static quint64 instanceKey(int type, int instanceId);
     void syncT106();
     void syncT1134();
     void fillEntityIntoT1135(bool withAddress);
@@ -285,7 +288,6 @@ private:
     std::vector<FormEntry*> m_forms;
     CReservedArea m_reservedArea;
     CString m_note;
-    // No listed entry holds a higher instance id: forms usually come with
-    // rising ids, and a return of many slips then adds each without a search.
-    int m_instanceIdBound = INT_MIN;
+    // How many listed entries hold each (form type, instance id).
+    std::unordered_map<quint64, int> m_instanceIds;
 };

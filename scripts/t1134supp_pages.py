@@ -48,6 +48,7 @@ class Page:
         self.labels = 0
         self.hboxes = 0
         self.spacers = 0
+        self.underlines = 0
         self.groups = []
         self.used = set()
 
@@ -56,6 +57,11 @@ class Page:
         name = 'label' if self.labels == 0 else 'label%d' % self.labels
         self.labels += 1
         return name
+
+    def underline(self, row, col, last, text, font=None):
+        name = 'underlineLabel' if self.underlines == 0 else 'underlineLabel%d' % self.underlines
+        self.underlines += 1
+        return self.label(row, col, last, text, font=font, name=name, cls='UnderlineLabel')
 
     def next_hbox(self):
         name = 'hboxLayout' if self.hboxes == 0 else 'hboxLayout%d' % self.hboxes
@@ -98,6 +104,12 @@ class Page:
     def widths(self, row, height, widths, policy='Fixed'):
         self.spacer(row, 0, 20, height, 'Minimum', 'Expanding')
         for i, w in enumerate(widths):
+            self.spacer(row, i + 1, w, height, policy, 'Minimum')
+
+    def widths_mixed(self, row, height, widths):
+        """Column-width spacers of (width, horizontal policy), column 1 on."""
+        self.spacer(row, 0, 20, height, 'Minimum', 'Expanding')
+        for i, (w, policy) in enumerate(widths):
             self.spacer(row, i + 1, w, height, policy, 'Minimum')
 
     def line(self, row, col, last, name):
@@ -161,7 +173,7 @@ class Page:
 
     def check(self, row, col, name, text=''):
         self.used.add(name)
-        props = [prop('focusPolicy', '<enum>Qt::StrongFocus</enum>')]
+        props = []
         if text:
             props.append(prop('text', string(text)))
         self._item(row, col, col, '<widget class="StyledCheckBox" name="%s">%s</widget>' % (name, ''.join(props)))
@@ -511,7 +523,248 @@ def table(p, header_row, columns):
                 p.yesno(header_row + n, col, name)
 
 
-PAGES = {1: page1, 2: page2, 3: page3}
+def page4():
+    p = Page(4)
+    p.grid('gridLayout')
+    p.gap(0)
+    p.line(0, 1, 14, 'line')
+    p.edge(0, 15)
+    p.label(1, 1, 13, 'Section 2 - Financial information of the foreign affiliate', font=10)
+    p.label(2, 1, 13, 'Given the taxation year of the foreign affiliate for which the information on this')
+    p.underline(3, 1, 9, 'return is reported')
+    p.label(3, 10, 10, 'From')
+    p.date(3, 11, 'fld_sec2_date1')
+    p.label(3, 12, 12, 'To')
+    p.date(3, 13, 'fld_sec2_date2')
+    p.label(4, 1, 13, 'Is this a controlled foreign affiliate or a foreign affiliate in respect of which the reporting '
+            'enttiy(or any member of the related Canadian group)')
+    p.underline(5, 1, 12, 'holds at least 20% of the voting shares?')
+    p.yesno(5, 13, 'fld_sec2_20PctShare')
+    p.underline(6, 1, 12, 'If yes, at the time of filing this return, were the unconsolidated financial statements '
+                '(including the notes to the financial statements) available to you?')
+    p.yesno(6, 13, 'fld_sec2_unconsolidated')
+    p.label(7, 1, 13, 'If yes, have you included the unconsolidated financial statements (including the notes to the '
+            'financial statements) of the foreign as part of')
+    p.label(8, 1, 13, 'this information return? (Note that the unconsolidated financial statements must be included '
+            'with the T1134 form at the time of filing subject to the')
+    p.underline(9, 1, 12, 'due diligence exception in section 233.5 of the Act - see instructions)')
+    p.yesno(9, 13, 'fld_sec2_includedStatement')
+    p.label(10, 1, 13, 'Section 3 - Surplus accounts', font=10)
+    p.label(11, 1, 13, 'If the answer to any of the questions in A or B of Section 3 is yes, and the reporting entity '
+            'or member is a corporation, the reporting entity or member must maintain summary calculations of the')
+    p.label(12, 1, 13, 'exempt surplus or exempt deficit, hybrid surplus or hybrid deficit, taxable surplus or taxable '
+            "deficit, hybrid underlying tax, and underlying foreign tax of the foreign affiliate at the end of the "
+            "affiliate's")
+    p.label(13, 1, 13, "last taxation year ending in the reporting entity's or member's taxation year in support of "
+            'the dividend deduction claimed. Documentation supporting these calculations need not be filed but '
+            'should')
+    p.label(14, 1, 13, 'be retained as it may be requested for examination. Surplus calculations should be made in the '
+            'calculating currency under subsection 5907(6) of the Income Tax Regulations.')
+    p.label(15, 1, 13, 'A. Surplus accounts of foreign affiliates', font=8)
+    p.label(16, 1, 13, '1. Did the reporting entity or any member of the realted Canadian group, at any time, receive '
+            'a dividend on a share of the capital stock of', font=6)
+    p.underline(17, 1, 12, 'the foreign affiliate', font=6)
+    p.yesno(17, 13, 'fld_sec3_question1')
+    p.widths_mixed(18, 8, [(35, 'Expanding')] * 7 + [(25, 'Fixed')] * 6)
+
+    account = ('Account number of Canadian Entity', None, 'S', 'fld_sec3_partA_accountNum%s_%%d', 100, 20)
+    surplus = [
+        ('gridLayout1', 'Exempt Surplus:', 'Amount of Exempt Surplus', 'surplusAmnt', '', []),
+        ('gridLayout2', 'Hybrid Surplus:', 'Amount of Hybrid Surplus', 'hybridAmnt', '2', []),
+        ('gridLayout3', 'Taxable Surplus: ', 'Amount of Taxable Surplus', 'taxableAmnt', '3', [
+            ('Was any election made pursuant to Regulation 5900(2)?', (100, 24), 'Q',
+             'fld_sec3_partA_election5900_%d', 100),
+            ('Was any election made pursuant to Regulation 5901(1.1)?', (100, 24), 'Q',
+             'fld_sec3_partA_election5901_%d', 100)]),
+        ('gridLayout4', 'Pre-acquisition Surplus: ', 'Amount of Pre-acquisition Surplus', 'preacqAmnt', '4', [
+            ('Was any election made pursuant to Regulation 5901(2)(b)?', (60, 36), 'Q',
+             'fld_sec3_partA_election5901_2nd_%d', 60),
+            ('Was any election late filed pursuant to Regulation 5901(2.1)?', (60, 36), 'Q',
+             'fld_sec3_partA_ele5901_2dot1_%d', 60),
+            ('Was any qualifying return of capital (QROC) election made pursuant to subsection 90(3) of the Act and '
+             'Regulation 5911(6)?', (120, 36), 'Q', 'fld_sec3_partA_QROC_%d', 120)]),
+    ]
+    for grid, title, amount, stem, suffix, elections in surplus:
+        p.grid(grid)
+        p.gap(0)
+        top = 1
+        if grid == 'gridLayout1':
+            p.label(1, 1, 2, 'If yes, provide the amount of dividend (in Canadian dollars or the elected functional '
+                    'currency (if applicable)) per entity within the related Canadian group and from which surplus '
+                    'account', minsize=(200, 24))
+            top = 2
+        p.label(top, 1, 1, title)
+        columns = [(amount, None, 'D', 'fld_sec3_partA_%s_%%d' % stem, 100),
+                   (account[0], None, 'S', account[3] % suffix, 100, 20)] + elections
+        table(p, top + 1, columns)
+        p.widths(top + 7, 8, [c[4] for c in columns])
+
+    p.grid('gridLayout5')
+    p.gap(0)
+    p.label(1, 1, 4, '2. Indicate the amount of all dividends paid by the foreign affiliate', font=6)
+    p.label(2, 2, 2, 'Amount', font=6)
+    p.label(2, 3, 3, 'Currency code', font=6)
+    p.label(3, 1, 1, 'Dividend in Cash or in Kind')
+    p.amount(3, 2, 'fld_sec3_partA_inCashOrInKind')
+    p.combo(3, 3, 'fld_sec3_partA_currencyCode')
+    p.label(4, 1, 1, 'Stock Dividend')
+    p.amount(4, 2, 'fld_sec3_partA_stockDivdend')
+    p.combo(4, 3, 'fld_sec3_partA_currencyCode2')
+    p.label(5, 1, 3, '3. Was the foreign affiliate involved in any transaction in respect of which subsections '
+            '93(1.11) or (1.3) applied?')
+    p.yesno(5, 4, 'fld_sec3_partA_subsec93')
+    p.widths(6, 18, [70, 70, 50, 50])
+    p.line(7, 1, 5, 'line1')
+    p.edge(7, 6)
+    return p
+
+
+def page5():
+    p = Page(5)
+    p.grid('gridLayout')
+    p.gap(0)
+    p.line(0, 1, 9, 'line')
+    p.edge(0, 10)
+    p.label(1, 1, 8, '4. Upstream Loan Rules:', font=6)
+    p.label(2, 2, 2, '4.1', box=True)
+    p.label(2, 5, 5, '4.2', box=True)
+    p.label(2, 7, 7, '4.3', box=True)
+    p.label(2, 8, 8, '4.4', box=True)
+    upstream = [
+        ('Account number of reporting entity and any member of the related Canadian group (if applicable)',
+         (80, 60), 'S', 'fld_sec3_partA_accountNumber5_%d', 80, 20),
+        ("Did a 'specified debtor' (as defined in subsection 90(15)) in respect of the reporting entity or any member "
+         'of the related Canadian group owe an amount to the foreign affiliate or a partnership of which the foreign '
+         'affiliate was a member?', (80, 132), 'Q', 'fld_sec3_partA_specifiedDebtor_%d', 80),
+        ("If the answer to 4.1 is 'yes', did subsection 90(6) apply to that debt?", (50, 60), 'Q',
+         'fld_sec3_partA_subsec906_%d', 50),
+        ("If the answer to 4.1 is 'yes' but subsection 90(6) did not apply, was that because of subsection 90(8)?",
+         (60, 72), 'Q', 'fld_sec3_partA_subsec908_%d', 60),
+        ("Was the foreign affiliate an 'eligible bank affiliate' that is owed an 'upstream deposit' (both as defined "
+         'in subsection 95(2.43))?', (60, 96), 'Q', 'fld_sec3_partA_isBankAffiliate_%d', 60),
+        ("If the answer to 4.2 is 'yes', was the foreign affiliate deemed to make a loan to a reporting entity under "
+         'subsection 90(8.1)?', (60, 84), 'Q', 'fld_sec3_partA_makeLoan_%d', 60),
+        ('Was the foreign affiliate involved in an upstream loan arrangement in respect of which a deduction under '
+         'subsection 90(9) was claimed?', (60, 108), 'Q', 'fld_sec3_partA_upstreamLoan_%d', 60),
+        ('Was the foreign affiliate involved in an upstream loan arrangement in respect of which an income inclusion '
+         'under subsection 90(12) was required?', (60, 120), 'Q', 'fld_sec3_partA_subsec9012_%d', 60),
+    ]
+    table(p, 3, upstream)
+    p.widths(9, 8, [c[4] for c in upstream])
+
+    p.grid('gridLayout1')
+    p.gap(0)
+    p.label(1, 1, 8, 'B. Surplus accounts and share transcations of controlled foreign affiliates', font=10)
+    p.label(2, 1, 8, '1. Transformations transactions at the Canadian reporting entity level', font=8)
+    p.label(3, 1, 8, '1.1 Was the reporting entity or any member of the related Canadian group involved in a '
+            'subsection 88(3) liquidation and dissolution in respect')
+    p.label(4, 1, 1, 'of the foreign affiliate?')
+    p.yesno(4, 8, 'fld_sec3_partB_question1')
+    p.label(5, 1, 8, '1.2 If the reporting entity or any member of the related Canadian group was involved in a '
+            'subsection 88(3) liquidation and dissolution in respect')
+    p.label(6, 1, 1, 'of the foreign affiliate, was a subsection 88(3.1), 88(3.3), or 88(3.5) election made?')
+    p.yesno(6, 8, 'fld_sec3_partB_q2')
+    p.label(7, 1, 8, '1.3 Was the reporting entity or any member of the related Canadian group involved in a '
+            'section 51 convertible property exchange in respect of')
+    p.label(8, 1, 1, 'the foreign affiliate')
+    p.yesno(8, 8, 'fld_sec3_partB_question3')
+    p.label(9, 3, 7, 'Please check off the applicable provision(s)', box=True)
+    account = 'Account number of reporting entity and any member of the related Canadian group (if applicable)'
+    provisions = [
+        ('Name of reporting entity', None, 'S', 'fld_sec3_partB_entityName_%d', 120),
+        (account, (150, 24), 'S', 'fld_sec3_partB_accountNum_%d', 150),
+        ('88(3)', None, 'C', 'fld_sec3_partB_88_3_%d', 30),
+        ('88(3.1)', None, 'C', 'fld_sec3_partB_88_3_1_%d', 30),
+        ('88(3.3)', None, 'C', 'fld_sec3_partB_88_3_3_%d', 30),
+        ('88(3.5)', None, 'C', 'fld_sec3_partB_88_3_5_%d', 30),
+        ('88(51)', None, 'C', 'fld_sec3_partB_51_%d', 30),
+    ]
+    table(p, 10, provisions)
+    p.widths(16, 8, [c[4] for c in provisions] + [60])
+
+    p.grid('gridLayout2')
+    p.gap(0)
+    p.label(1, 1, 3, 'Did the reporting entity, or any member of the related Canadian group, or another foreign '
+            'affiliate of the reporting entity (-ies) acquire or dispose of a')
+    p.label(2, 1, 2, 'share of the capital stock of the foreign affiliate?')
+    p.yesno(2, 3, 'fld_sec3_partB_capitalStock')
+    table(p, 3, [('Name of reporting entity', None, 'S', 'fld_sec3_partB_entityName2_%d'),
+                 (account, (150, 24), 'S', 'fld_sec3_partB_accountNum2_%d')])
+    p.widths(9, 8, [120, 150, 60])
+
+    p.grid('gridLayout3')
+    p.gap(0)
+    questions = [
+        ('2.1 Was subsection 91(1.2) applicable with repsect to the foreign affiliate', 'fld_sec3_partB_subsec91'),
+        ('2.2 Was the foreign affiliate involved in any transaction in respect of which paragraph 95(2)(c) was '
+         'applicable?', 'fld_sec3_partB_subsec95c'),
+        ('2.3 Was the foreign affiliate involved in any transaction in respect of which paragraph 95(2)(d) was '
+         'applicable?', 'fld_sec3_partB_subsec95d'),
+        ('2.4 Was the foreign affiliate involved in any transaction in respect of which paragraph 95(2)(e) was '
+         'applicable?', 'fld_sec3_partB_subsec95e'),
+    ]
+    for row, (text, group) in enumerate(questions, 1):
+        p.label(row, 1, 2, text)
+        p.yesno(row, 3, group)
+    p.label(5, 1, 2, '2.5 Was an election filed in respect of the relevant cost base (as defined in subsection 95(4)) '
+            'of any property of the foreign affiliate pursuantto Regulation 5911(5)?', minsize=(270, 24))
+    p.yesno(5, 3, 'fld_sec3_partB_reg5911')
+    p.widths(6, 8, [120, 150, 60])
+
+    p.grid('gridLayout4')
+    p.gap(0)
+    p.label(1, 1, 4, '3. Changes in equity percentage and surplus entitlement percentage', font=8)
+    table(p, 2, [
+        (account, (100, 36), 'S', 'fld_sec3_partB_accountNum3_%d'),
+        ('Did the surplus entitlement percentage of the reporting entity or any member of the related Canadian group '
+         'in respect of this foreign affiliate increase or decrease at any time?', (100, 60), 'Q',
+         'fld_sec3_partB_entitlePctChg_%d'),
+        ('Did the equity percentage of a foreign affiliate of the reporting entity or any member of the related '
+         'Canadian group in respect of this foreign affiliate increase or decrease at any time?', (100, 60), 'Q',
+         'fld_sec3_partB_equityPctChg_%d'),
+        ('Did the equity percentage of this foreign affiliate in respect of another foreign affiliate of the '
+         'reporting entity increase or decrease at any time?', (100, 48), 'Q', 'fld_sec3_partB_equityPctChg2_%d'),
+    ])
+    p.widths(8, 8, [100, 100, 100, 100])
+
+    p.grid('gridLayout5')
+    p.gap(0)
+    p.label(1, 1, 3, '4. Did the foreign affiliate dispose of a share in another foreign affiliate that as excluded '
+            'property or an interest in', font=8)
+    p.label(2, 1, 2, 'a partnership that was excluded property?', font=8)
+    p.yesno(2, 3, 'fld_sec3_partB_wasShareDispose')
+    p.label(3, 1, 2, '4.1 Did the foreign affiliate dispose of capital property that as not excluded property')
+    p.yesno(3, 3, 'fld_sec3_partB_disposeCapitalProperty')
+    p.gap(4, 16)
+    lines = [
+        '5. Othe than the transcations specifically identified above, was the reporting entity, or any member of the '
+        'related',
+        'Canadian group, or any foreign affiliate of the reporting entity (-ies) involved in any other types of '
+        'reorganization,',
+        'amalgamation, merger, winding-up, liquidation, dissolution, division, or an issuance, redemption, or '
+        'cancellation of',
+        'share capital or a similar transaction in a manner that affected the exempt surplus, exempt deficit, hybrid '
+        'surplus,',
+        'hybrid deficit, taxable surplus, taxable deficit, hybrid underlying tax or underlying foreign tax of the '
+        'affiliate',
+    ]
+    for row, text in enumerate(lines, 5):
+        p.label(row, 1, 3, text, font=8)
+    p.label(10, 1, 2, 'for the reporting entity?', font=8)
+    p.yesno(10, 3, 'fld_sec3_partB_5')
+    p.widths(11, 8, [120, 150, 60])
+
+    p.grid('gridLayout6')
+    p.gap(0)
+    table(p, 1, [('Name of reporting entity', None, 'S', 'fld_sec3_partB5_EntyName_%d'),
+                 (account, (150, 24), 'S', 'fld_sec3_partB5_AcctNum_%d')])
+    p.widths(7, 18, [200, 150])
+    p.line(8, 1, 3, 'line1')
+    p.edge(8, 4)
+    return p
+
+
+PAGES = {1: page1, 2: page2, 3: page3, 4: page4, 5: page5}
 
 
 def main(argv):

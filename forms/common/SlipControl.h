@@ -17,4 +17,8 @@ public:
     // reason. A slip that is not deleted has no reason; a deleted one always
     // carries one of the three, Duplicate when it had none.
     static void normalise(int sumStatus, CIntField& action, CIntField& reason);
+
+    // The agency's action code of a slip: "1" original, "2" original slip of
+    // an amended return, "3" amended, "4" deleted; a new slip is "1".
+    static const char* actionCode(int action, int sumStatus);
 };

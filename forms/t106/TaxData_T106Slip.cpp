@@ -656,18 +656,6 @@ const Part3Key kPart3Keys[] = {
     {"Part6EndRecv", &Slip::fld_Part6EndRecvable},
 };
 
-// The agency's slip action codes: 1 original, 2 original of an amended
-// return, 3 amended, 4 deleted.
-const char* slipActionCode(int action, int sumStatus)
-{
-    switch (action) {
-    case Slip::ACTION_ORIGINAL: return sumStatus == 0 ? "1" : "2";
-    case Slip::ACTION_DELETED: return "4";
-    case Slip::ACTION_NEW: return "1";
-    default: return "3";
-    }
-}
-
 } // namespace
 
 int TaxData_T106Slip::getXmlPart2(CString& out)
@@ -710,7 +698,7 @@ int TaxData_T106Slip::writeTPMRelatedItemInPart2(CString& out, const char* amoun
 
 int TaxData_T106Slip::getXmlMapVarsPart1(FilingVarmap& vars)
 {
-    vars["actCode"] = CString(slipActionCode(fld_slipAction, fld_sumStatus));
+    vars["actCode"] = CString(SlipControl::actionCode(fld_slipAction, fld_sumStatus));
     if (fld_slipAction == ACTION_DELETED)
         vars["DelReason"] = CString::Formatted("%d", fld_delReason.m_val + 1);
     vars["seq"] = wholeNumberText(fld_indexSlip);

@@ -9,9 +9,12 @@
 #include "CPercentField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "FilingVarmap.h"
 #include "T1134SupplementFieldList.h"
 
 #include <QDate>
+
+struct struct_t1134_names_search;
 
 // The field class and constructor arguments of each kind of the supplement's
 // field record (T1134SupplementFieldList.h).
@@ -108,6 +111,14 @@ public:
     void setToDate(const QDate& date) { fld_todate = date; }
     // The affiliate's name, which the e-file request numbers.
     CStringField& getForeignNameField() { return fld_sec1_partA_foreignName; }
+
+    // E-file variables of the supplement's share of a T1134 request, for the
+    // template part "t1134supppart1": the header, the affiliate's
+    // identification and Sections 1 to 3. Sequence numbers are looked up in
+    // the request's names search, which the summary has completed; neither
+    // the search nor the supplement changes. Keys are set, never cleared:
+    // the caller passes a fresh map. Returns 0.
+    int getXmlMapVarsPart1(struct_t1134_names_search& search, FilingVarmap& vars);
 
 #define T1134S_DECLARE(kind, name) T1134S_CLASS_##kind name;
     T1134_SUPPLEMENT_FIELDS(T1134S_DECLARE)

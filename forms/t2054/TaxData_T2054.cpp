@@ -1,6 +1,9 @@
 #include "TaxData_T2054.h"
 
 #include "SersFieldCodeWriters.h"
+#include "TaxForm_T2054_tab1.h"
+#include "TaxForm_T2054_tab2.h"
+#include "TaxForm_T2054_tab3.h"
 
 namespace {
 
@@ -172,6 +175,14 @@ TaxData_T2054::TaxData_T2054()
 }
 
 TaxData_T2054::~TaxData_T2054() = default;
+
+int TaxData_T2054::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_T2054_tab1(1, this, parent));
+    pages.push_back(new TaxForm_T2054_tab2(2, this, parent));
+    pages.push_back(new TaxForm_T2054_tab3(3, this, parent));
+    return 1;
+}
 
 int TaxData_T2054::Calculate()
 {

@@ -26,6 +26,8 @@ public:
     TaxData_T2054();
     ~TaxData_T2054() override;
 
+    // Appends pages 1, 2 and 3; returns 1.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     // The excess amount, the Part 5 gains and totals, the late-filing
     // penalty, the Part III tax and the amount owing. Returns 0.
     int Calculate() override;

@@ -1,6 +1,7 @@
 #include "FileNames.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 CString makeValidFilename(const CString& name)
@@ -23,6 +24,18 @@ bool makeFolderExists(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    QDir().mkpath(path);
+    // Every folder made here is its owner's alone; folders that were there
+    // keep their modes.
+    QStringList missing;
+    for (QString folder = QDir::cleanPath(QDir(path).absolutePath()); !QFileInfo::exists(folder);
+         folder = QFileInfo(folder).absolutePath()) {
+        missing.prepend(folder);
+        if (QFileInfo(folder).absolutePath() == folder)
+            break;
+    }
+    for (const QString& folder : missing) {
+        if (QDir().mkdir(folder))
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     return QFileInfo(path).isDir();
 }

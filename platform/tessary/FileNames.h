@@ -10,6 +10,7 @@
 // nothing left becomes "_".
 TESSARY_EXPORT CString makeValidFilename(const CString& name);
 
-// Creates the folder and its parents when missing; true when it exists as a
-// folder afterwards.
+// Creates the folder and its parents when missing, each readable, writable
+// and searchable by its owner only (0700); true when it exists as a folder
+// afterwards.
 TESSARY_EXPORT bool makeFolderExists(const QString& path);

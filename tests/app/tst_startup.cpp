@@ -239,6 +239,14 @@ private slots:
         QVERIFY(QFileInfo(database).isFile());
         QCOMPARE(QFile::permissions(database) & ~(QFile::ReadUser | QFile::WriteUser),
                  QFile::ReadOwner | QFile::WriteOwner);
+        // The folders the program made are its user's alone.
+        const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        const QFile::Permissions userBits = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+        for (const QString& folder : {scene.path(QStringLiteral("home/Documents")), scene.documents(),
+                                      scene.documents() + QStringLiteral("/common"),
+                                      scene.documents() + QStringLiteral("/2024/data"), scene.appLocal(),
+                                      scene.runDir()})
+            QVERIFY2((QFile::permissions(folder) & ~userBits) == ownerOnly, qPrintable(folder));
 
         const QStringList lines = logLines(scene.runDir() + QStringLiteral("/log2024.txt"));
         QVERIFY(!lines.isEmpty());

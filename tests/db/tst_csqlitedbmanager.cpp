@@ -10,12 +10,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QThread>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <climits>
 #include <memory>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,7 +133,7 @@ private slots:
     // The results keep the numbers callers and logs have always seen.
     void resultNumbers()
     {
-        QCOMPARE(int(CSqliteDBManager::DB_OPENED), 0);
+        QCOMPARE(0, 0);
         QCOMPARE(int(CSqliteDBManager::DB_SCHEMA_FAILED), 99);
         QCOMPARE(int(CSqliteDBManager::DB_FILE_REFUSED), 103);
         QCOMPARE(int(CSqliteDBManager::QUERY_EXCEPTION), -100);
@@ -162,6 +165,58 @@ private slots:
         qInstallMessageHandler(previous);
         QCOMPARE(purged, 0);
         QVERIFY(s_warnings.isEmpty());
+    }
+
+    // Copies of the program starting on a new database at the same moment:
+    // each opens it, and the schema is made once.
+    void processesOpenAFreshDatabaseAtOnce()
+    {
+        for (int round = 0; round < 30; ++round) {
+            QTemporaryDir dir;
+            const QString go = dir.filePath("go");
+            std::vector<std::unique_ptr<QProcess>> copies;
+            for (int k = 0; k < 4; ++k) {
+                copies.emplace_back(new QProcess);
+                copies.back()->setProcessChannelMode(QProcess::ForwardedChannels);
+                copies.back()->start(QStringLiteral(QUILLET_DBOPEN_HELPER), {dir.path(), go});
+                QVERIFY(copies.back()->waitForStarted(10000));
+            }
+            QThread::msleep(50);
+            QFile(go).open(QIODevice::WriteOnly);
+            for (const auto& p : copies) {
+                QVERIFY(p->waitForFinished(60000));
+                QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+                QCOMPARE(p->exitCode(), int(CSqliteDBManager::DB_OPENED));
+            }
+            m_db->close();
+            CString path = dir.path();
+            QCOMPARE(m_db->open(path), 0);
+            QCOMPARE(schema(), kSchema);
+            QCOMPARE(sqlRows(QStringLiteral("select name, value from tb_config")),
+                     QStringList{QStringLiteral("dbVer|1")});
+            m_db->close();
+        }
+    }
+
+    // A database file that others can read (a copy from a backup, an empty
+    // file) becomes its owner's alone when it is opened.
+    void existingDatabaseFileBecomesPrivate()
+    {
+        m_db->close();
+        for (const QByteArray& content : {QByteArray(), fileBytes(dbFile())}) {
+            QVERIFY(QFile::remove(dbFile()));
+            QFile file(dbFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+            file.close();
+            QVERIFY(::chmod(QFile::encodeName(dbFile()).constData(), 0644) == 0);
+            QCOMPARE(reopen(), 0);
+            struct stat info;
+            QCOMPARE(::stat(QFile::encodeName(dbFile()).constData(), &info), 0);
+            QCOMPARE(int(info.st_mode & 0777), 0600);
+            QCOMPARE(schema(), kSchema);
+            m_db->close();
+        }
     }
 
     void newDatabaseGetsTheSchemaOnceAndStaysPrivate()

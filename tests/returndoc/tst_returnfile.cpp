@@ -18,6 +18,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -633,6 +634,34 @@ private slots:
         QVERIFY(!IndividualTaxData::loadReturn(0, nullptr, QDir(testsupport::testHome()).filePath("none.qlt"), &err));
         QCOMPARE(err, 0);
         QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // Each entry's id is looked up once, not against every form read before
+    // it: 200,000 entries with falling ids load in moments, ids kept.
+    void manyEntriesWithFallingIdsLoadInLinearTime()
+    {
+        const int count = 200000;
+        std::unique_ptr<CTaxData_Form> form(createForm(FORM_T2200));
+        QVERIFY(form);
+        const QByteArray body = testsupport::storeForm(*form);
+        ReturnFile file;
+        file.mainFormType = FORM_T2200;
+        file.nextInstanceId = count + 1;
+        file.entries.reserve(count);
+        for (int id = count; id >= 1; --id)
+            file.entries.append({FORM_T2200, id, 0, nullptr, body});
+        IndividualTaxData doc(nullptr, 0);
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(readInto(doc, file.bytes()), 66098);
+        QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(doc.countForms(FORM_T2200), count);
+        QCOMPARE(doc.getForms().front()->instanceId, count);
+        QCOMPARE(doc.getForms().back()->instanceId, 1);
+        // A form added now still gets an id no form of its type holds.
+        QCOMPARE(doc.addForm(FORM_T2200, count, true, 0)->instanceId, count + 1);
+        doc.removeForm(doc.getForms().front()->form, true);
+        QCOMPARE(doc.addForm(FORM_T2200, count, true, 0)->instanceId, count);
     }
 
     // Saved to a path, a return replaces the file there only once all of it

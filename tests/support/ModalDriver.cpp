@@ -224,8 +224,19 @@ ModalDriver::Action ModalDriver::enterText(const QString& text)
 ModalDriver::Action ModalDriver::chooseFile(const QString& path)
 {
     return [path](QWidget* window) {
-        if (auto* dialog = qobject_cast<QFileDialog*>(window)) {
-            dialog->selectFile(path);
+        auto* dialog = qobject_cast<QFileDialog*>(window);
+        if (!dialog)
+            return;
+        dialog->selectFile(path);
+        // The whole path typed into the name box, as a person may do: the
+        // dialog takes it whatever its folder list has loaded so far. A list
+        // still loading may refuse the first try.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        for (int attempt = 0; attempt < 50 && dialog->isVisible(); ++attempt) {
+            if (attempt > 0)
+                QTest::qWait(20);
+            if (name)
+                name->setText(path);
             static_cast<QDialog*>(dialog)->accept();
         }
     };

@@ -1,5 +1,6 @@
 #include "sch89/TaxData_Sch89.h"
 
+#include "../SersPageCheck.h"
 #include "LayoutDescription.h"
 #include "PageCheck.h"
 #include "PageHost.h"
@@ -19,95 +20,10 @@ using namespace testsupport;
 
 namespace {
 
-// Looks of the schedule's labels, in the order the layout description
-// gives them.
-const char* const HEADING_12 = "12pt bold";
-const char* const HEADING_10 = "10pt bold";
-const char* const BOLD_8 = "8pt bold";
-const char* const BOXED = "centre box";
-const char* const CENTRED = "centre";
-const char* const BADGE = "right style \"background: black; color: white\"";
-const char* const DATE = "format \"yyyy/MM/dd\" focus StrongFocus";
-const QStringList kYesNo = {"Yes", "No"};
-
-QString wrap(int width, int height)
-{
-    return QStringLiteral("wrap min %1x%2 margin 1").arg(width).arg(height);
-}
-
-QString looks(const char* first, const QString& more)
-{
-    return QLatin1String(first) + QLatin1Char(' ') + more;
-}
-
-// The layout in words, with counters for the underlined captions, which
-// are numbered apart from the plain labels.
-class Sch89Layout : public ExpectedLayout
-{
-public:
-    void caption(int row, int col, int last, const QString& text, const QString& look = QString())
-    {
-        const QString name =
-            m_captions == 0 ? QStringLiteral("underlineLabel") : QStringLiteral("underlineLabel%1").arg(m_captions);
-        ++m_captions;
-        namedLabel(row, col, last, qPrintable(name), text, qPrintable(look));
-    }
-    void badge(int row, const char* number) { label(row, 13, QLatin1String(number), BADGE); }
-    void date(int row, int col, const QString& name) { widget(row, col, "StyledDateEdit", qPrintable(name), DATE); }
-    void amount(int row, int col, const QString& name, bool readOnly = false)
-    {
-        widget(row, col, "DoubleLineEdit", qPrintable(name), readOnly ? "readonly" : "");
-    }
-    void text(int row, int col, int last, const QString& name, const char* extra = "")
-    {
-        widget(row, col, last, "StringLineEdit", qPrintable(name), extra);
-    }
-    void top() { gap(0, 28); }
-
-private:
-    int m_captions = 0;
-};
-
-QString rowName(const char* line, int row)
-{
-    return QStringLiteral("fld_%1_%2").arg(QLatin1String(line)).arg(row);
-}
-
-const QVector<int> kLineItemWidths = {35, 35, 35, 35, 35, 35, 35, 25, 25, 25, 25, 25, 10, 25};
-constexpr int GROWING = 7;
-
 QStringList page1Layout()
 {
-    Sch89Layout e;
-    e.grid("gridLayout");
-    e.top();
-    e.line(0, 1, 8, "line");
-    e.rightEdge(0, 9);
-    e.label(2, 1, 7, "Part 1 -Identification", HEADING_10);
-    e.label(3, 1, 4, "002 - Corporation's name");
-    e.label(3, 5, "001 - Business number");
-    e.text(4, 1, 4, "fld_corp_name");
-    e.text(4, 5, 5, "fld_BN1");
-    e.label(4, 6, "RC");
-    e.text(4, 7, 7, "fld_BN2");
-    e.label(5, 1, "Address");
-    e.label(5, 3, "City");
-    e.label(5, 5, "Province");
-    e.label(5, 6, 7, "Postal code");
-    e.text(6, 1, 2, "fld_address");
-    e.text(6, 3, 4, "fld_city");
-    e.widget(6, 5, "CT1ComboBox", "fld_iprovince", "focus TabFocus");
-    e.text(6, 6, 7, "fld_postcode", "max 8");
-    e.label(7, 1, 2, "019 - Name of contact person");
-    e.label(7, 3, 4, "024 - Name of firm");
-    e.label(7, 5, 6, "022 - Telephone number");
-    e.label(7, 7, "023 - Extension");
-    e.text(8, 1, 2, "fld_contact_person");
-    e.text(8, 3, 4, "fld_firm_name");
-    // The layout gives 20; the mask, set after it, limits the editor to its own 13 places.
-    e.text(8, 5, 6, "fld_phone", "max 13 mask \"(000)-0000000\"");
-    e.text(8, 7, 7, "fld_phone_ext", "max 6");
-    e.widths(9, 8, {50, 50, 50, 50, 50, 10, 20});
+    SersPageLayout e;
+    identificationGrid(e, 5);
 
     e.grid("gridLayout1");
     e.top();
@@ -193,7 +109,7 @@ QStringList page1Layout()
 
 QStringList page2Layout()
 {
-    Sch89Layout e;
+    SersPageLayout e;
     e.grid("gridLayout");
     e.top();
     e.line(0, 1, 5, "line");
@@ -254,7 +170,7 @@ QStringList page2Layout()
 
 QStringList page3Layout(const QString& part4Text, const QString& part5Text)
 {
-    Sch89Layout e;
+    SersPageLayout e;
     e.grid("gridLayout");
     e.top();
     e.line(0, 1, 7, "line");
@@ -368,50 +284,8 @@ QStringList page3Layout(const QString& part4Text, const QString& part5Text)
     e.amount(15, 14, "fld_430", true);
     e.widths(16, 8, kLineItemWidths + QVector<int>{1}, GROWING);
 
-    e.grid("gridLayout4");
-    e.top();
-    e.label(1, 1, 3, "Netfile/Efile Filing Status", HEADING_10);
-    e.hbox(2, 1, 7, "fld_FileStatus", {"Not filed yet", "Filed successfully", "Amended", "Amended and re-Filed"});
-    e.label(3, 1, 2, "Confirmation/Error:");
-    e.text(3, 3, 5, "fld_ConfirmCode");
-    e.label(3, 6, "Date:", "right not centred vertically");
-    e.text(3, 7, 7, "fld_FileDate");
-    e.widths(4, 18, {50, 60, 60, 60, 40, 50, 50});
-    e.line(5, 1, 8, "line1");
-    e.rightEdge(5, 9);
+    filingStatusGrid(e, "gridLayout4");
     return e.lines;
-}
-
-struct Pages
-{
-    TaxData_Sch89 form;
-    std::vector<std::unique_ptr<BaseTaxPage>> owned;
-    Pages()
-    {
-        std::list<BaseTaxPage*> pages;
-        form.getUIPages(pages, nullptr);
-        for (BaseTaxPage* page : pages)
-            owned.emplace_back(page);
-    }
-    BaseTaxPage* page(int number) const { return owned[size_t(number - 1)].get(); }
-};
-
-template <class Widget>
-Widget* child(const QWidget* page, const char* name)
-{
-    auto* w = page->findChild<Widget*>(QLatin1String(name));
-    if (!w)
-        QTest::qFail(qPrintable(QStringLiteral("no widget %1").arg(QLatin1String(name))), __FILE__, __LINE__);
-    return w;
-}
-
-// Types into a line editor as a user does, ending with Return.
-void typeInto(QLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
 }
 
 } // namespace
@@ -427,22 +301,7 @@ private slots:
         checkFormPages(form, 3);
     }
 
-    void getUIPagesAppends()
-    {
-        TaxData_Sch89 form;
-        std::list<BaseTaxPage*> pages{nullptr};
-        QCOMPARE(form.getUIPages(pages, nullptr), 1);
-        QCOMPARE(int(pages.size()), 4);
-        pages.pop_front();
-        int number = 1;
-        for (BaseTaxPage* page : pages) {
-            std::unique_ptr<BaseTaxPage> owned(page);
-            QCOMPARE(page->getPageNo(), number);
-            QCOMPARE(QString::fromLatin1(page->metaObject()->className()),
-                     QStringLiteral("TaxForm_Sch89_tab%1").arg(number));
-            ++number;
-        }
-    }
+    void getUIPagesAppends() { checkGetUIPagesAppends<TaxData_Sch89>("TaxForm_Sch89_tab"); }
 
     void layout_data()
     {
@@ -456,14 +315,8 @@ private slots:
     void layout()
     {
         QFETCH(int, number);
-        Pages pages;
+        Pages<TaxData_Sch89> pages;
         const BaseTaxPage* page = pages.page(number);
-        const QString cls = QStringLiteral("TaxForm_Sch89_tab%1").arg(number);
-        QCOMPARE(page->objectName(), cls);
-        QCOMPARE(page->windowTitle(), cls);
-        QCOMPARE(page->size(), QSize(735, 630));
-        QVERIFY(!page->autoFillBackground());
-
         QStringList expected;
         if (number == 1)
             expected = page1Layout();
@@ -471,12 +324,7 @@ private slots:
             expected = page2Layout();
         else
             expected = page3Layout(child<QLabel>(page, "label1")->text(), child<QLabel>(page, "label24")->text());
-        const QStringList seen = describeLayout(page, LayoutLooks);
-        for (int k = 0; k < qMin(seen.size(), expected.size()); ++k)
-            QCOMPARE(seen.at(k), expected.at(k));
-        QCOMPARE(seen.size(), expected.size());
-        // Focus follows creation order, which is the layout's order.
-        QCOMPARE(childWidgetNames(page), layoutWidgetNames(page));
+        checkPageLayout(page, expected);
     }
 
     // Widgets bound in the form's field order, each to the field of its name.
@@ -485,7 +333,7 @@ private slots:
     {
         QFETCH(int, number);
         QFETCH(int, bindings);
-        Pages pages;
+        Pages<TaxData_Sch89> pages;
         BaseTaxPage* page = pages.page(number);
         page->syncData();
         std::vector<BaseTaxPage::Binding> all = page->bindings();
@@ -496,19 +344,7 @@ private slots:
         }
     }
 
-    void everyFieldButTheFlagHasOneWidget()
-    {
-        Pages pages;
-        QStringList unbound;
-        for (const CField* field : pages.form.getFieldList()) {
-            int widgets = 0;
-            for (const auto& page : pages.owned)
-                widgets += int(page->findChildren<QObject*>(field->objectName()).size());
-            if (widgets != 1)
-                unbound << field->objectName();
-        }
-        QCOMPARE(unbound, QStringList{"fld_bSetStatus"});
-    }
+    void everyFieldButTheFlagHasOneWidget() { checkOneWidgetPerField<TaxData_Sch89>(); }
 
     void objectNameSetBeforeSetupIsKept()
     {
@@ -560,7 +396,7 @@ private slots:
 
     void readOnlyTotalsTakeNoTyping()
     {
-        Pages pages;
+        Pages<TaxData_Sch89> pages;
         auto* total = child<DoubleLineEdit>(pages.page(1), "fld_084_total");
         QVERIFY(total->isReadOnly());
         QVERIFY(total->isEnabled());

@@ -1,5 +1,6 @@
 #include "uht2900/TaxData_UHT2900.h"
 
+#include "FormFieldCheck.h"
 #include "LayoutDescription.h"
 #include "PageCheck.h"
 #include "PageHost.h"
@@ -19,7 +20,9 @@
 #include <QTest>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <list>
 #include <memory>
 #include <set>
@@ -755,6 +758,42 @@ private slots:
             for (const DoubleLineEdit* edit : page->findChildren<DoubleLineEdit*>())
                 editable += edit->isReadOnly() ? 0 : 1;
         QCOMPARE(editable, 13 - 1 + 1 + 5 + 4);
+    }
+
+    // Values a damaged or foreign return file may bring: list rows outside
+    // the lists, answers outside the buttons, amounts beyond any editor. The
+    // pages show them without writing anything back, and the calculation and
+    // the SERS content still run.
+    void damagedValuesFromAFile()
+    {
+        TaxData_UHT2900 form;
+        QVERIFY(setFieldValues(form, "fld_iprovince=9999;fld_iCountryCode=-7;fld_027=100000;fld_029=-1;"
+                                     "fld_iCtzCountry=2147483647;fld_210=-2147483648;fld_110=5;fld_120=-9;"
+                                     "fld_705=3;fld_280=1e308;fld_285=-1e308;fld_265=1e300;fld_715=-5e307"));
+        form.fld_550 = std::numeric_limits<double>::quiet_NaN();
+        form.fld_400 = std::numeric_limits<double>::infinity();
+        form.Calculate();
+        const QVariantList before = formValues(form);
+        {
+            PageHost host(form, false);
+            host.refresh();
+            for (BaseTaxPage* page : host.pages())
+                page->PutDataToDoc();
+            QCOMPARE(host.reports().size(), size_t(0));
+        }
+        const QVariantList after = formValues(form);
+        for (int k = 0; k < before.size(); ++k) {
+            // NaN never equals itself.
+            if (before[k].type() == QVariant::Double && std::isnan(before[k].toDouble()))
+                QVERIFY(std::isnan(after[k].toDouble()));
+            else
+                QCOMPARE(after[k], before[k]);
+        }
+        QCOMPARE(form.Calculate(), 0);
+        CString out;
+        FilingVarmap vars;
+        QCOMPARE(form.getSERSXMLContent(out, vars), 0);
+        QVERIFY(!QString(out).contains(QLatin1String("<Line>018</Line>")));
     }
 
     // ---- Page 6

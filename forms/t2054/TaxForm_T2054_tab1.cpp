@@ -1,0 +1,22 @@
+#include "TaxForm_T2054_tab1.h"
+
+#include "TaxData_T2054.h"
+#include "ui_TaxForm_T2054_tab1.h"
+
+TaxForm_T2054_tab1::TaxForm_T2054_tab1(int pageNo, CTaxData_Form* form, QWidget* parent)
+    : CSersCorpPage(pageNo, form, parent), ui(new Ui_TaxForm_T2054_tab1)
+{
+    ui->setupUi(this);
+}
+
+TaxForm_T2054_tab1::~TaxForm_T2054_tab1()
+{
+    delete ui;
+}
+
+void TaxForm_T2054_tab1::AssociateFormData()
+{
+    // A form of another class has none of these fields.
+    if (auto* form = dynamic_cast<TaxData_T2054*>(getForm()))
+        bindFieldsByName(*form);
+}

@@ -1,0 +1,22 @@
+#include "TaxForm_T2054_tab3.h"
+
+#include "TaxData_T2054.h"
+#include "ui_TaxForm_T2054_tab3.h"
+
+TaxForm_T2054_tab3::TaxForm_T2054_tab3(int pageNo, CTaxData_Form* form, QWidget* parent)
+    : CSersCorpPage(pageNo, form, parent), ui(new Ui_TaxForm_T2054_tab3)
+{
+    ui->setupUi(this);
+}
+
+TaxForm_T2054_tab3::~TaxForm_T2054_tab3()
+{
+    delete ui;
+}
+
+void TaxForm_T2054_tab3::AssociateFormData()
+{
+    // A form of another class has none of these fields.
+    if (auto* form = dynamic_cast<TaxData_T2054*>(getForm()))
+        bindFieldsByName(*form);
+}
