@@ -1,54 +1,83 @@
 #include "SingleInstanceGuard.h"
 
 #include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 
-SingleInstanceGuard::SingleInstanceGuard(const QString& name, QObject* parent)
-    : m_name(name)
-    , m_key(name + QStringLiteral("_tlvr"))
-    , m_sharedMem(new QSharedMemory(m_key, parent))
-    , m_lock(QDir(QDir::tempPath()).filePath(m_key + QStringLiteral(".lock")))
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+int openLockFile(const QString& path)
 {
-    // The lock is never old enough to be taken from a live holder.
-    m_lock.setStaleLockTime(0);
+    return ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+}
+
+int lock(int fd, int operation)
+{
+    int result;
+    do {
+        result = ::flock(fd, operation);
+    } while (result != 0 && errno == EINTR);
+    return result;
+}
+
+} // namespace
+
+SingleInstanceGuard::SingleInstanceGuard(const QString& name, QObject*)
+    : m_path(lockPath(name))
+{
 }
 
 SingleInstanceGuard::~SingleInstanceGuard()
 {
-    if (m_sharedMem) {
-        m_sharedMem->detach();
-        delete m_sharedMem;
-    }
-    // m_lock is released after the segment is gone.
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (m_gateFd >= 0)
+        ::close(m_gateFd);
+}
+
+QString SingleInstanceGuard::lockPath(const QString& name)
+{
+    // The runtime folder is the user's own; where there is none, the shared
+    // temporary folder, told apart by the user id.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return QDir(folder).filePath(QStringLiteral("%1_tlvr-%2.lock").arg(name).arg(::getuid()));
+}
+
+bool SingleInstanceGuard::openFiles()
+{
+    if (m_fd < 0)
+        m_fd = openLockFile(m_path);
+    if (m_gateFd < 0)
+        m_gateFd = openLockFile(m_path + QStringLiteral(".gate"));
+    return m_fd >= 0 && m_gateFd >= 0;
 }
 
 bool SingleInstanceGuard::isAnotherRunning()
 {
-    if (!m_sharedMem)
+    const int fd = openLockFile(m_path);
+    if (fd < 0)
         return false;
-    if (m_sharedMem->attach(QSharedMemory::ReadOnly)) {
-        m_sharedMem->detach();
-        return true;
-    }
-    return false;
+    const bool another = lock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return another;
 }
 
 bool SingleInstanceGuard::tryToRun()
 {
-    if (!m_sharedMem)
-        return false;
-    if (m_lock.tryLock(0)) {
-        // No live copy holds the lock, so a segment that still exists was left
-        // by one that died (and may still count that copy's attachment for a
-        // moment): take it over as this copy's marker.
-        if (m_sharedMem->create(8, QSharedMemory::ReadWrite))
-            return true;
-        return m_sharedMem->error() == QSharedMemory::AlreadyExists
-               && m_sharedMem->attach(QSharedMemory::ReadWrite);
-    }
-    if (m_lock.error() == QLockFile::LockFailedError)
-        return false;
-    // Without a usable lock file the segment alone decides.
-    if (isAnotherRunning())
-        return false;
-    return m_sharedMem->create(8, QSharedMemory::ReadWrite);
+    if (!openFiles())
+        return true;
+    // Starting copies pass the gate one at a time, so none sees the lock in
+    // the moment another one turns its exclusive lock into a shared one.
+    lock(m_gateFd, LOCK_EX);
+    const bool alone = lock(m_fd, LOCK_EX | LOCK_NB) == 0;
+    lock(m_fd, LOCK_SH);
+    lock(m_gateFd, LOCK_UN);
+    return alone;
 }

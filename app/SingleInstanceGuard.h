@@ -1,38 +1,39 @@
 #pragma once
 
-#include <QLockFile>
-#include <QPointer>
-#include <QSharedMemory>
 #include <QString>
 
 class QObject;
 
-// Tells whether another copy of the program is running. The running copy
-// holds a small shared-memory segment named after the program; the segment is
-// only a presence marker, its content is never used.
-//
-// On Linux a segment outlives a process that is killed, so the holder also
-// keeps a lock file beside Qt's own key files, which the system releases when
-// the process dies. Whoever gets that lock knows that no live copy holds the
-// segment and drops a segment left behind before creating its own.
+// Tells whether another copy of the program runs for the same user. Every
+// running copy holds a shared lock on one lock file of that user (in the
+// user's runtime folder, the user id in its name); a copy that starts asks
+// for the lock exclusively first, which it gets only when no copy holds it.
+// The system drops a process's locks when it ends, however it ends, so a
+// killed copy leaves nothing that counts.
 class SingleInstanceGuard
 {
 public:
     SingleInstanceGuard(const QString& name, QObject* parent);
+    // Lets go of the lock: this copy no longer counts.
     ~SingleInstanceGuard();
 
     SingleInstanceGuard(const SingleInstanceGuard&) = delete;
     SingleInstanceGuard& operator=(const SingleInstanceGuard&) = delete;
 
-    // True when another process holds the segment.
+    // True when another copy runs (asked before this copy counts itself).
     bool isAnotherRunning();
-    // True when this process now holds the segment; false when another one
-    // holds it or it cannot be created.
+    // Counts this copy as running for as long as the guard lives, in every
+    // case; true when no other copy was running, false when one was. A lock
+    // file that cannot be opened tells nothing: true.
     bool tryToRun();
 
+    // The lock file of the name for this user.
+    static QString lockPath(const QString& name);
+
 private:
-    QString m_name;
-    QString m_key;
-    QPointer<QSharedMemory> m_sharedMem;
-    QLockFile m_lock;
+    bool openFiles();
+
+    QString m_path;
+    int m_fd = -1;
+    int m_gateFd = -1;
 };

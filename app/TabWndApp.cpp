@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <vector>
 
@@ -122,7 +123,17 @@ TabWndApp::~TabWndApp()
         s_instance = nullptr;
 }
 
-int TabWndApp::initialize()
+QString TabWndApp::homeFolderProblem()
+{
+    const QString home = QString::fromLocal8Bit(qgetenv("HOME"));
+    if (home.isEmpty())
+        return QStringLiteral("Quillet cannot start: no home folder is set (HOME is empty).");
+    if (!QFileInfo(home).isDir())
+        return QStringLiteral("Quillet cannot start: the home folder %1 does not exist.").arg(home);
+    return QString();
+}
+
+int TabWndApp::initialize(LogStart logStart)
 {
     CFloatField::p_for_brantock = true;
     DoubleLineEdit::s_defDecimals = 0;
@@ -143,7 +154,8 @@ int TabWndApp::initialize()
     runDir = appLocalDir + separator + QStringLiteral("run");
     makeFolderExists(runDir);
     logPath = runDir + separator + QStringLiteral("log2024.txt");
-    createLogFile();
+    if (logStart == NewLog)
+        createLogFile();
     log("Only one instance of talvero can run");
     log((QStringLiteral("run path ") + runDir).toUtf8().constData());
 

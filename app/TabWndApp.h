@@ -40,9 +40,17 @@ public:
         DATABASE_NOT_OPENED = 99,
     };
 
+    // How the start-up treats the program log: the copy that runs alone
+    // starts it afresh; a copy that another one runs beside adds to it.
+    enum LogStart { NewLog, AppendToLog };
+
     // The start-up sequence: folders, program log, database, settings.
     // A StartResult.
-    int initialize();
+    int initialize(LogStart logStart = NewLog);
+
+    // Why the program cannot start in this environment: the home folder
+    // (HOME) is not set or is not a folder. Empty when it is fine.
+    static QString homeFolderProblem();
 
     // Asks the maker's web server for a newer release; always 0.
     int checkNewVersion();

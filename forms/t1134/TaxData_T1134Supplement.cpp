@@ -21,22 +21,27 @@ namespace {
 
 using Supp = TaxData_T1134Supplement;
 
-// The gross revenue of one source: its two parts and their total.
+// The gross revenue of one source: its two parts, their total, its currency
+// and the name that ends its e-file keys.
 struct RevenueCategory
 {
     CFloatField Supp::*nonArmsLength;
     CFloatField Supp::*armsLength;
     CFloatField Supp::*total;
+    CIntField Supp::*currency;
+    const char* keySuffix;
 };
 
-#define T1134S_REVENUE_CATEGORY(C)                                                                                   \
+#define T1134S_REVENUE_CATEGORY(C, suffix)                                                                           \
     {&Supp::fld_part3_sec2_grossRevnueNonArm_##C, &Supp::fld_part3_sec2_grossRevnueArm_##C,                          \
-     &Supp::fld_part3_sec2_totalGrossRevnue_##C}
+     &Supp::fld_part3_sec2_totalGrossRevnue_##C, &Supp::fld_part3_sec2_currencyCode_##C, suffix}
 
 const RevenueCategory kRevenueCategories[] = {
-    T1134S_REVENUE_CATEGORY(All),       T1134S_REVENUE_CATEGORY(Interest), T1134S_REVENUE_CATEGORY(Dividend),
-    T1134S_REVENUE_CATEGORY(Royaltie),  T1134S_REVENUE_CATEGORY(Rent),     T1134S_REVENUE_CATEGORY(Loan),
-    T1134S_REVENUE_CATEGORY(Insurance), T1134S_REVENUE_CATEGORY(Factor),   T1134S_REVENUE_CATEGORY(Dispos),
+    T1134S_REVENUE_CATEGORY(All, "Gross"),        T1134S_REVENUE_CATEGORY(Interest, "Interest"),
+    T1134S_REVENUE_CATEGORY(Dividend, "Dividend"), T1134S_REVENUE_CATEGORY(Royaltie, "Royalty"),
+    T1134S_REVENUE_CATEGORY(Rent, "Rent"),         T1134S_REVENUE_CATEGORY(Loan, "Loan"),
+    T1134S_REVENUE_CATEGORY(Insurance, "Insurance"), T1134S_REVENUE_CATEGORY(Factor, "Factor"),
+    T1134S_REVENUE_CATEGORY(Dispos, "Disposition"),
 };
 
 #undef T1134S_REVENUE_CATEGORY
@@ -623,6 +628,71 @@ private:
     std::unordered_map<std::string, CField*> m_fields;
 };
 
+// Part III: the participating percentages of the reporting entities.
+const RowTable kParticipatingEntities = {
+    "t1134:ReportingEntityParticipatingPercentage", "fld_part3_sec3_accountNum_",
+    {
+        {"t1134:ParticipatingEntitySequenceNumber", Cell::AccountSeq, "fld_part3_sec3_accountNum_"},
+        {"t1134:ParticipatingEntityAccountNumber", Cell::Text, "fld_part3_sec3_accountNum_"},
+        {"t1134:ParticipatingPercentage", Cell::Percent, "fld_part3_sec3_reportingEntity_"},
+        {"t1134:ParticipatingPercentageChangeIndicator", Cell::Indicator, "fld_part3_sec3_didPctChg_"},
+    }};
+
+// Part III questions sent as an indicator digit whatever the answer ...
+const QuestionKey kPartThreeIndicatorKeys[] = {
+    {"EmpeDepInd", &Supp::fld_part3_sec1_didRelyOnPersons},
+    {"RevBreakDownInd", &Supp::fld_part3_sec2_isProvidingBreakdown},
+    {"fapi_income_ind", &Supp::fld_part3_sec3_earnFAPI},
+    {"fapi_loss_ind", &Supp::fld_part3_sec3_incurFAPL},
+    {"fapi_CapGain_ind", &Supp::fld_part3_sec3_resultInCapitalGains},
+    {"fapi_CapLoss_ind", &Supp::fld_part3_sec3_incurFACL},
+    {"fapi_AccruPropLoss_ind", &Supp::fld_part3_sec3_E},
+    {"fapi_AccruCapLoss_ind", &Supp::fld_part3_sec3_F},
+    {"fapi_AccruPropLossApply_ind", &Supp::fld_part3_sec3_G},
+    {"fapi_CurFrgnCapLossApply_ind", &Supp::fld_part3_sec3_H},
+    {"fapi_Sec95_2_44_ind", &Supp::fld_part3_sec3_subsec95},
+    {"IncFromPropInd", &Supp::fld_part3_sec4_q1},
+    {"IncFromBusiInd", &Supp::fld_part3_sec4_q2},
+};
+// ... and the Section 4 sub-questions, sent only when answered yes, whatever
+// their question's answer.
+const QuestionKey kPartThreeYesOnlyKeys[] = {
+    {"952a6Ind", &Supp::fld_part3_sec4_q1s1},    {"951Ind", &Supp::fld_part3_sec4_q1s2},
+    {"952lInd", &Supp::fld_part3_sec4_q1s3},     {"952aPcntInd", &Supp::fld_part3_sec4_q2s1},
+    {"9523Ind", &Supp::fld_part3_sec4_q2s2},     {"9524Ind", &Supp::fld_part3_sec4_q2s3},
+    {"95_3Ind", &Supp::fld_part3_sec4_q2s4},     {"95_3_01Ind", &Supp::fld_part3_sec4_q2s5},
+};
+
+// The gross FAPI and FAPL lines and totals, in the order they are written.
+struct AmountElement
+{
+    const char* tag;
+    CFloatField Supp::*amount;
+};
+const AmountElement kGrossFapiLines[] = {
+    {"t1134:PropertyIncomeAmountSubsection95_1", &Supp::fld_part3_sec3_FAPI_a},
+    {"t1134:PropertyLossAmountSubsection95_1", &Supp::fld_part3_sec3_FAPL_a},
+    {"t1134:SaleOfPropertyIncomeAmountParagraph95_2_a_1", &Supp::fld_part3_sec3_FAPI_b},
+    {"t1134:SaleOfPropertyLossAmountParagraph95_2_a_1", &Supp::fld_part3_sec3_FAPL_b},
+    {"t1134:RiskInsuranceReinsuranceIncomeAmountParagraph95_2_a_2", &Supp::fld_part3_sec3_FAPI_c},
+    {"t1134:RiskInsuranceReinsuranceLossAmountParagraph95_2_a_2", &Supp::fld_part3_sec3_FAPL_c},
+    {"t1134:CanadianIndebtednessLeaseObligationsIncomeAmountParagraph95_2_a_3", &Supp::fld_part3_sec3_FAPI_d},
+    {"t1134:CanadianIndebtednessLeaseObligationsLossAmountParagraph95_2_a_3", &Supp::fld_part3_sec3_FAPL_d},
+    {"t1134:PartnershipIndebtednessLeaseObligationsIncomeAmountParagraph95_2_a_4", &Supp::fld_part3_sec3_FAPI_e},
+    {"t1134:PartnershipIndebtednessLeaseObligationsLossAmountParagraph95_2_a_4", &Supp::fld_part3_sec3_FAPL_e},
+    {"t1134:ProvidingServicesIncomeAmountParagraph95_2_b", &Supp::fld_part3_sec3_FAPI_f},
+    {"t1134:ProvidingServicesLossAmountParagraph95_2_b", &Supp::fld_part3_sec3_FAPL_f},
+    {"t1134:PropertyIncomeAmountParagraph95_2_i", &Supp::fld_part3_sec3_FAPI_g},
+    {"t1134:PropertyLossAmountParagraph95_2_i", &Supp::fld_part3_sec3_FAPL_g},
+    {"t1134:DispositionOfCapitalPropertySharesIncomeAmount", &Supp::fld_part3_sec3_FAPI_shares},
+    {"t1134:DispositionOfCapitalPropertySharesLossAmount", &Supp::fld_part3_sec3_FACL_shares},
+    {"t1134:DispositionOfCapitalPropertyOthersIncomeAmount", &Supp::fld_part3_sec3_FAPI_not_shares},
+    {"t1134:DispositionOfCapitalPropertyOthersLossAmount", &Supp::fld_part3_sec3_FACL_not_shares},
+    {"t1134:DescriptionCInDefinitionAmountSubsection95_1", &Supp::fld_part3_sec3_FAPI_I},
+    {"t1134:ForeignAccrualPropertyIncomeTotalAmount", &Supp::fld_part3_sec3_FAPI_total},
+    {"t1134:ForeignAccrualPropertyLossTotalAmount", &Supp::fld_part3_sec3_FACL_total},
+};
+
 } // namespace
 
 int TaxData_T1134Supplement::getXmlMapVarsPart1(struct_t1134_names_search& search, FilingVarmap& vars)
@@ -690,5 +760,58 @@ int TaxData_T1134Supplement::getXmlMapVarsPart1(struct_t1134_names_search& searc
     writeDividend(dividends, "t1134:DividendInStock", fld_sec3_partA_stockDivdend,
                   "t1134:DividendInStockCurrencyCode", fld_sec3_partA_currencyCode2);
     vars["FrgnAffDivPaidAmount"] = dividends;
+    return 0;
+}
+
+int TaxData_T1134Supplement::getXmlMapVarsPart2(struct_t1134_names_search& search, FilingVarmap& vars)
+{
+    if (!fld_sec1_partA_isSubsection95.IsYes())
+        return NO_PART_III;
+
+    vars["EmpeCountCode"] = CString(QString::number(fld_part3_sec1_employeeCount.m_val));
+    for (const QuestionKey& indicator : kPartThreeIndicatorKeys)
+        vars[indicator.key] = yesFlagText(this->*indicator.question);
+    for (const QuestionKey& yesOnly : kPartThreeYesOnlyKeys) {
+        if ((this->*yesOnly.question).IsYes())
+            vars[yesOnly.key] = CString("1");
+    }
+
+    // A source is sent once one of its parts is there; its total is the
+    // stored one.
+    for (const RevenueCategory& category : kRevenueCategories) {
+        const CFloatField& nonArmsLength = this->*category.nonArmsLength;
+        const CFloatField& armsLength = this->*category.armsLength;
+        if (!nonArmsLength.IsPresent() && !armsLength.IsPresent())
+            continue;
+        const std::string suffix = category.keySuffix;
+        vars["NonArm_" + suffix] = wholeNumberText(nonArmsLength);
+        vars["Arm_" + suffix] = wholeNumberText(armsLength);
+        vars["Total_" + suffix] = wholeNumberText(this->*category.total);
+        CString code;
+        if (getCurrencyCode(code, (this->*category.currency).m_val) >= 0)
+            vars["Crcy_" + suffix] = code;
+    }
+
+    const CString participating = RowWriter(*this, search).rows(kParticipatingEntities);
+    if (!participating.isEmpty())
+        vars["ReptEntyPrcptPcnt"] = participating;
+
+    // Zero amounts are left out, so the key is there exactly when a line is.
+    CString gross;
+    for (const AmountElement& line : kGrossFapiLines)
+        writeXMLForLong64(gross, line.tag, (this->*line.amount).GetWholeAmount(), true);
+    if (!gross.isEmpty())
+        vars["FrgnAPILossGross"] = gross;
+    return 0;
+}
+
+int TaxData_T1134Supplement::getXmlMapVarsPart3(FilingVarmap& vars)
+{
+    if (fld_part4_info_not_available.IsYes()) {
+        vars["DiscDescInd"] = CString("1");
+        vars["DiscDescText"] = xmlText(fld_part4_additionalInfo);
+    } else {
+        vars["DiscDescInd"] = CString("0");
+    }
     return 0;
 }

@@ -119,6 +119,15 @@ public:
     // the search nor the supplement changes. Keys are set, never cleared:
     // the caller passes a fresh map. Returns 0.
     int getXmlMapVarsPart1(struct_t1134_names_search& search, FilingVarmap& vars);
+    // Part III (nature of income of a controlled affiliate), for
+    // "t1134supppart2": NO_PART_III with the map untouched unless the
+    // affiliate is controlled (answered yes), else 0.
+    int getXmlMapVarsPart2(struct_t1134_names_search& search, FilingVarmap& vars);
+    // Part IV (disclosure), for "t1134supppart3"; returns 0.
+    int getXmlMapVarsPart3(FilingVarmap& vars);
+
+    // getXmlMapVarsPart2: the affiliate is not controlled, it has no Part III.
+    static constexpr int NO_PART_III = 110;
 
 #define T1134S_DECLARE(kind, name) T1134S_CLASS_##kind name;
     T1134_SUPPLEMENT_FIELDS(T1134S_DECLARE)

@@ -68,6 +68,10 @@ public:
         db.close();
     }
 
+    // Changes to the environment of the next starts (an empty value removes
+    // the variable).
+    QMap<QString, QString> overrides;
+
     QProcessEnvironment environment(const QString& report, const QString& release = QString()) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -83,6 +87,12 @@ public:
             env.remove(QStringLiteral("QUILLET_HELPER_RELEASE"));
         else
             env.insert(QStringLiteral("QUILLET_HELPER_RELEASE"), release);
+        for (auto it = overrides.cbegin(); it != overrides.cend(); ++it) {
+            if (it.value().isEmpty())
+                env.remove(it.key());
+            else
+                env.insert(it.key(), it.value());
+        }
         return env;
     }
 
@@ -482,6 +492,7 @@ private slots:
         QProcess first;
         scene.start(first, QStringLiteral("first"), release);
         QVERIFY(scene.waitUntilRunning(QStringLiteral("first")));
+        const QStringList firstLog = logLines(scene.runDir() + QStringLiteral("/log2024.txt"));
 
         const QJsonObject second = scene.run(QStringLiteral("second"));
         QCOMPARE(second.value(QStringLiteral("exitCode")).toInt(), 0);
@@ -489,9 +500,12 @@ private slots:
                  QStringList(QStringLiteral("information | Quillet | Quillet 2024 is already running! | none")));
         // The second copy completed its own start-up and opened its window.
         QVERIFY(running(second).value(QStringLiteral("windowShown")).toBool());
+        // It added to the running copy's log instead of starting it afresh.
         const QStringList log = logLines(scene.runDir() + QStringLiteral("/log2024.txt"));
         QCOMPARE(log.first(), QStringLiteral("Log file created"));
         QCOMPARE(log.count(QStringLiteral("Log file created")), 1);
+        QCOMPARE(log.mid(0, firstLog.size()), firstLog);
+        QCOMPARE(logTexts(log.mid(firstLog.size())).count(QStringLiteral("check 90")), 1);
 
         scene.writeFile(release, "");
         QVERIFY(first.waitForFinished(30000));
@@ -500,6 +514,89 @@ private slots:
 
         // With the first copy gone, the next start is alone again.
         QCOMPARE(messages(scene.run(QStringLiteral("third"))).size(), 0);
+    }
+
+    // A warned copy counts as running too: after the first copy ends, a third
+    // is still warned while the second runs.
+    void everyRunningCopyCounts()
+    {
+        Scene scene;
+        const QString releaseFirst = scene.path(QStringLiteral("release1"));
+        const QString releaseSecond = scene.path(QStringLiteral("release2"));
+        QProcess first;
+        scene.start(first, QStringLiteral("first"), releaseFirst);
+        QVERIFY(scene.waitUntilRunning(QStringLiteral("first")));
+        QProcess second;
+        scene.start(second, QStringLiteral("second"), releaseSecond);
+        QVERIFY(scene.waitUntilRunning(QStringLiteral("second")));
+        scene.writeFile(releaseFirst, "");
+        QVERIFY(first.waitForFinished(30000));
+
+        QCOMPARE(boxes(scene.run(QStringLiteral("third"))),
+                 QStringList(QStringLiteral("information | Quillet | Quillet 2024 is already running! | none")));
+        scene.writeFile(releaseSecond, "");
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(boxes(Scene::readJson(scene.reportOf(QStringLiteral("second")))),
+                 QStringList(QStringLiteral("information | Quillet | Quillet 2024 is already running! | none")));
+        QCOMPARE(messages(scene.run(QStringLiteral("fourth"))).size(), 0);
+    }
+
+    // The guard is the user's own: it lives in the user's runtime folder,
+    // named with the user id, and a copy run by another user (another
+    // runtime folder) is not warned.
+    void guardIsPerUser()
+    {
+        Scene scene;
+        const QString release = scene.path(QStringLiteral("release"));
+        QProcess first;
+        scene.start(first, QStringLiteral("first"), release);
+        QVERIFY(scene.waitUntilRunning(QStringLiteral("first")));
+        QVERIFY(QFileInfo::exists(scene.home() + QStringLiteral("/.run/QLLT2024_tlvr-%1.lock").arg(::getuid())));
+        QCOMPARE(QDir(scene.tmp()).entryList(QDir::Files), QStringList());
+
+        const QString otherRuntime = scene.path(QStringLiteral("other-run"));
+        QVERIFY(QDir().mkpath(otherRuntime));
+        QFile::setPermissions(otherRuntime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        scene.overrides.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime);
+        QCOMPARE(messages(scene.run(QStringLiteral("other user"))).size(), 0);
+
+        scene.writeFile(release, "");
+        QVERIFY(first.waitForFinished(30000));
+    }
+
+    // Without a home folder the program refuses to start with one message
+    // and makes no folder anywhere.
+    void missingHomeFolderRefusesToStart_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("HOME not set") << QString()
+                                      << "critical | Quillet | Quillet cannot start: no home folder is set (HOME is "
+                                         "empty). | none";
+        QTest::newRow("HOME a missing folder")
+            << "/nonexistent/quillet-home"
+            << "critical | Quillet | Quillet cannot start: the home folder /nonexistent/quillet-home does not "
+               "exist. | none";
+    }
+
+    void missingHomeFolderRefusesToStart()
+    {
+        QFETCH(QString, home);
+        QFETCH(QString, expected);
+        Scene scene;
+        // The program's own folders are found through HOME alone here.
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+            scene.overrides.insert(QLatin1String(name), QString());
+        if (!home.isEmpty())
+            scene.overrides.insert(QStringLiteral("HOME"), home);
+        const bool rootDocuments = QFileInfo::exists(QStringLiteral("/Documents"));
+        const QJsonObject report = scene.run();
+        QCOMPARE(report.value(QStringLiteral("exitCode")).toInt(), -1);
+        QCOMPARE(boxes(report), QStringList(expected));
+        QVERIFY(!running(report).value(QStringLiteral("windowShown")).toBool());
+        QCOMPARE(QFileInfo::exists(QStringLiteral("/Documents")), rootDocuments);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/nonexistent")));
+        QVERIFY(!QFileInfo::exists(scene.documents()));
     }
 
     void guardLeftByKilledProcessDoesNotBlockLaterStarts()
@@ -511,9 +608,8 @@ private slots:
         victim.kill();
         QVERIFY(victim.waitForFinished(30000));
 
-        // The killed copy left its shared-memory segment behind.
-        const QStringList left = QDir(scene.tmp()).entryList(QDir::Files);
-        QVERIFY2(left.filter(QStringLiteral("qipc_sharedmemory_")).size() == 1, qPrintable(left.join(' ')));
+        // The killed copy left its lock file behind, no longer held.
+        QVERIFY(QFileInfo::exists(scene.home() + QStringLiteral("/.run/QLLT2024_tlvr-%1.lock").arg(::getuid())));
 
         for (const QString& name : {QStringLiteral("after1"), QStringLiteral("after2")}) {
             const QJsonObject report = scene.run(name);

@@ -4,8 +4,11 @@
 
 #include "FormFieldCheck.h"
 #include "GlobalTables.h"
+#include "SharedXsd.h"
+#include "TemplateExpansion.h"
 #include "TestSupport.h"
 
+#include <QFile>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -104,6 +107,129 @@ bool parsesAsXml(const QString& fragment, QString* problem)
 const char* const kAwkwardName = "A & B <Ltd> \"x\" $$(efpasd)";
 const char* const kAwkwardNameXml = "A &amp; B &lt;Ltd&gt; &quot;x&quot; $$(efpasd)";
 
+
+QString readSource(const QString& relative)
+{
+    QFile file(sourcePath(relative));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The test template of a part: tests/data/t1134/<part>.xml without its final
+// line break.
+QString testTemplate(const char* part)
+{
+    QString text = readSource(QStringLiteral("tests/data/t1134/%1.xml").arg(QLatin1String(part)));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
+}
+
+// A T1134 request joined as the filing code joins it: the supplements' names
+// first, the summary's variables, "t1134part1", the summary's body, then for
+// each supplement its three parts, each from a fresh map (part 2 only when
+// its variables are there), and the return's closing tag. Empty when an
+// expansion fails.
+QByteArray joinRequest(TaxData_T1134& summary, const std::vector<TaxData_T1134Supplement*>& supplements)
+{
+    struct_t1134_names_search search;
+    for (TaxData_T1134Supplement* supplement : supplements)
+        _addFrgnAffNameIntoMap(search, supplement->getForeignNameField(), true);
+    FilingVarmap vars;
+    summary.getXmlMapVars(vars, search);
+    CString request;
+    if (processStringTemplatePartInString(request, CString(testTemplate("t1134part1")), vars, 0) != 0)
+        return QByteArray();
+    summary.getXmlContent(request, search);
+    for (TaxData_T1134Supplement* supplement : supplements) {
+        FilingVarmap part1;
+        supplement->getXmlMapVarsPart1(search, part1);
+        if (processStringTemplatePartInString(request, CString(testTemplate("t1134supppart1")), part1, 0) != 0)
+            return QByteArray();
+        FilingVarmap part2;
+        if (supplement->getXmlMapVarsPart2(search, part2) == 0
+            && processStringTemplatePartInString(request, CString(testTemplate("t1134supppart2")), part2, 0) != 0)
+            return QByteArray();
+        FilingVarmap part3;
+        supplement->getXmlMapVarsPart3(part3);
+        if (processStringTemplatePartInString(request, CString(testTemplate("t1134supppart3")), part3, 0) != 0)
+            return QByteArray();
+    }
+    request += QLatin1String("</t1134:ControlledAndNotControlledForeignAffiliateReturn>");
+    return request.toUtf8();
+}
+
+QByteArray standInSchema()
+{
+    return readSource(QStringLiteral("tests/data/t1134/ControlledAndNotControlledForeignAffiliateReturn2021.xsd")).toUtf8();
+}
+
+const char* const kFilerName = "Smith & Sons <Canada> Société";
+
+// A corporation filing for itself: its number is the one account number.
+QString summaryForm()
+{
+    return QStringLiteral("fld_ClaimType=1;fld_OneEntOrGrp=0;fld_BN1=123456789;fld_BN2=0001;fld_CorpName=%1;"
+                          "fld_addr_num=12;fld_addr=Bay St;fld_city=Toronto;fld_iProv=9;fld_postcode=M5J 2N8;"
+                          "fld_country=CAN;fld_naics_1=541110;fld_fromdate=2024-01-01;fld_todate=2024-12-31;"
+                          "fld_bShortYear=1;fld_NumOfT1134Supps=3;fld_isSubmitGroupChart=1;"
+                          "fld_account_num_1=123456789RC0001")
+        .arg(kFilerName);
+}
+
+// A controlled affiliate with a row in every table, names with accents and
+// XML's special characters.
+QString controlledAffiliate()
+{
+    return QStringList{
+        QStringLiteral("fld_sec1_partA_foreignName=%1;fld_sec1_partA_address=1 Rue Haute & Cie, Genève").arg(kFilerName),
+        "fld_sec1_partA_naics1=541110;fld_sec1_partA_firstTimeT1134=0;fld_sec1_partA_isSubsection95=0;"
+        "fld_sec1_partA_moreThan1_YearEnd=1",
+        country("fld_sec1_partA_busi_country1", "CHE"), country("fld_sec1_partA_tax_country1", "CHE"),
+        country("fld_sce1_partA_resi_country", "CHE"),
+        "fld_sec1_partB_reportingName_1=Smith Holdings <Québec>;fld_sec1_partB_bn_1=123456789RC0001;"
+        "fld_sec1_partB_year_1=2015;fld_sec1_partB_ceaseForeign_1=1;fld_sec1_partB_willElection_1=0;"
+        "fld_sec1_partB_electEstimate_1=5000",
+        currency("fld_sec1_partB_currencyCode_1", "CHF"),
+        "fld_sec1_partB_reportingName_2=Ann Lee;fld_sec1_partB_sin_2=046454286;fld_sec1_partB_willElection_2=1",
+        "fld_sec1_partB_CommShare_accountNum_1=123456789RC0001;fld_sec1_partB_CommShare_ownership_percent_1=60;"
+        "fld_sec1_partB_CommShare_ACB_commonShare_1=100000;fld_sec1_partB_CommShare_ACB_increase_1=0;"
+        "fld_sec1_partB_CommShare_ACB_decrease_1=1",
+        "fld_sec1_partB_PrefShare_accountNum2_1=046454286;fld_sec1_partB_PrefShare_ownership_percent2_1=40;"
+        "fld_sec1_partB_PrefShare_ACB_preferShare_1=5;fld_sec1_partB_PrefShare_ACB_increase2_1=1",
+        "fld_sec1_partC_accountNum_1=123456789RC0001;fld_sec1_partC_beginPercent_1=60;fld_sec1_partC_endPercent_1=60;"
+        "fld_sec1_partC_isBeginOfYear_1=0;fld_sec1_partC_hasT106_1=1;fld_sec1_partC_Amount_1=2500;"
+        "fld_sec1_partC_hasT106_2nd_1=1;fld_sec1_partC_Amount2_1=300",
+        "fld_sec1_partD_accountNum_1=123456789RC0001;fld_sec1_partD_subsec212_1=0",
+        "fld_sec2_date1=2024-01-01;fld_sec2_date2=2024-12-31;fld_sec2_20PctShare=0;fld_sec2_unconsolidated=0;"
+        "fld_sec2_includedStatement=0;fld_sec3_question1=0",
+        "fld_sec3_partA_accountNum_1=123456789RC0001;fld_sec3_partA_surplusAmnt_1=1000;"
+        "fld_sec3_partA_accountNum2_1=123456789RC0001;fld_sec3_partA_hybridAmnt_1=200;"
+        "fld_sec3_partA_accountNum3_1=123456789RC0001;fld_sec3_partA_taxableAmnt_1=300;"
+        "fld_sec3_partA_accountNum4_1=123456789RC0001;fld_sec3_partA_preacqAmnt_1=400;"
+        "fld_sec3_partA_inCashOrInKind=700;fld_sec3_partA_stockDivdend=50",
+        currency("fld_sec3_partA_currencyCode", "CHF"), currency("fld_sec3_partA_currencyCode2", "CHF"),
+        "fld_sec3_partA_accountNumber5_1=123456789RC0001;fld_sec3_partA_specifiedDebtor_1=0;"
+        "fld_sec3_partA_subsec906_1=0;fld_sec3_partA_subsec908_1=0;fld_sec3_partA_isBankAffiliate_1=0",
+        "fld_sec3_partB_question1=0;fld_sec3_partB_entityName_1=Smith Holdings <Québec>;"
+        "fld_sec3_partB_accountNum_1=123456789RC0001;fld_sec3_partB_88_3_1_1=true;fld_sec3_partB_51_1=true",
+        "fld_sec3_partB_capitalStock=0;fld_sec3_partB_entityName2_1=Lee Trust;fld_sec3_partB_accountNum2_1=T12345678;"
+        "fld_sec3_partB_subsec91=0;fld_sec3_partB_accountNum3_1=987654321RZ0002;fld_sec3_partB_entitlePctChg_1=0;"
+        "fld_sec3_partB_5=0;fld_sec3_partB5_EntyName_5=Ann Lee;fld_sec3_partB5_AcctNum_5=046454286",
+        "fld_part3_sec1_employeeCount=2;fld_part3_sec2_isProvidingBreakdown=0;"
+        "fld_part3_sec2_grossRevnueNonArm_Interest=1000;fld_part3_sec2_grossRevnueArm_Interest=500.5",
+        currency("fld_part3_sec2_currencyCode_Interest", "CHF"),
+        "fld_part3_sec3_earnFAPI=0;fld_part3_sec3_accountNum_1=123456789RC0001;fld_part3_sec3_reportingEntity_1=60;"
+        "fld_part3_sec3_FAPI_a=1000;fld_part3_sec3_FAPL_b=200;fld_part3_sec4_q1=1;fld_part3_sec4_q1s1=0",
+        QStringLiteral("fld_part4_info_not_available=0;fld_part4_additionalInfo=%1 notes").arg(kFilerName),
+    }.join(';');
+}
+
+const char* const kNotControlledAffiliate =
+    "fld_sec1_partA_foreignName=Beta Ges.m.b.H. & Co;fld_sec1_partA_isSubsection95=1;fld_sec1_partA_firstTimeT1134=1;"
+    "fld_sec1_partA_naics1=112;fld_sec1_partB_CommShare_accountNum_2=123456789RC0001;"
+    "fld_sec1_partB_CommShare_ownership_percent_2=15;fld_part4_info_not_available=1";
+
+const char* const kAffiliateWithoutRows = "fld_sec1_partA_foreignName=Gamma SA";
 } // namespace
 
 class TestT1134SupplementEfile : public QObject
@@ -660,6 +786,265 @@ private slots:
         // Not a number is below 0.009 and writes no dividend.
         QCOMPARE(valueOf(vars, "FrgnAffDivPaidAmount"),
                  std::isnan(amount) ? QString() : el("DividendInStock", expected));
+    }
+
+    // ----- parts 2 and 3 -----
+
+    void partTwoOnlyForAControlledAffiliate_data()
+    {
+        QTest::addColumn<int>("controlled");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("controlled") << 0 << 0;
+        QTest::newRow("not controlled") << 1 << int(TaxData_T1134Supplement::NO_PART_III);
+        QTest::newRow("unanswered") << -1 << int(TaxData_T1134Supplement::NO_PART_III);
+    }
+
+    void partTwoOnlyForAControlledAffiliate()
+    {
+        QFETCH(int, controlled);
+        QFETCH(int, expected);
+        TaxData_T1134Supplement supplement;
+        fillFormFields(supplement);
+        supplement.fld_sec1_partA_isSubsection95 = controlled;
+        struct_t1134_names_search search;
+        FilingVarmap vars{{"kept", CString("x")}};
+        QCOMPARE(supplement.getXmlMapVarsPart2(search, vars), expected);
+        QCOMPARE(vars.size() == 1, expected != 0);
+        QCOMPARE(QString(vars["kept"]), QString("x"));
+        FilingVarmap part3;
+        QCOMPARE(supplement.getXmlMapVarsPart3(part3), 0);
+        QVERIFY(part3.count("DiscDescInd"));
+    }
+
+    void partTwoKeys_data()
+    {
+        QTest::addColumn<QString>("assignments");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("employee count unchosen") << "" << "EmpeCountCode" << "-1";
+        QTest::newRow("employee count 16-25") << "fld_part3_sec1_employeeCount=3" << "EmpeCountCode" << "3";
+        QTest::newRow("relied on persons: unanswered") << "" << "EmpeDepInd" << "0";
+        QTest::newRow("breakdown: yes") << "fld_part3_sec2_isProvidingBreakdown=0" << "RevBreakDownInd" << "1";
+
+        // A source is there from 0.009 in one of its parts.
+        const char* const smallInterest = "fld_part3_sec2_grossRevnueNonArm_Interest=0.005";
+        for (const char* key : {"NonArm_Interest", "Arm_Interest", "Total_Interest", "Crcy_Interest"})
+            QTest::addRow("interest of 0.005: no %s", key) << QString(smallInterest) + ";" + currency("fld_part3_sec2_currencyCode_Interest", "USD") << key << kAbsent;
+        const QString interest = "fld_part3_sec2_grossRevnueArm_Interest=0.01;"
+            + currency("fld_part3_sec2_currencyCode_Interest", "USD");
+        QTest::newRow("interest of 0.01: non-arm's length") << interest << "NonArm_Interest" << "0";
+        QTest::newRow("interest of 0.01: arm's length") << interest << "Arm_Interest" << "0";
+        QTest::newRow("interest of 0.01: total") << interest << "Total_Interest" << "0";
+        QTest::newRow("interest of 0.01: currency") << interest << "Crcy_Interest" << "USD";
+        const QString dividends = "fld_part3_sec2_grossRevnueNonArm_Dividend=2500.75;"
+                                  "fld_part3_sec2_grossRevnueArm_Dividend=-300.2;"
+            + currency("fld_part3_sec2_currencyCode_Dividend", "EUR") + ";" + interest;
+        QTest::newRow("dividends: non-arm's length") << dividends << "NonArm_Dividend" << "2500";
+        QTest::newRow("dividends: arm's length") << dividends << "Arm_Dividend" << "-300";
+        QTest::newRow("dividends: the stored total 2200.55") << dividends << "Total_Dividend" << "2200";
+        QTest::newRow("dividends: their own currency") << dividends << "Crcy_Dividend" << "EUR";
+        QTest::newRow("interest: its own currency beside dividends") << dividends << "Crcy_Interest" << "USD";
+        const QString noCode = "fld_part3_sec2_grossRevnueNonArm_Royaltie=10;fld_part3_sec2_currencyCode_Royaltie=0";
+        QTest::newRow("royalties without a currency code: amounts") << noCode << "Total_Royalty" << "10";
+        QTest::newRow("royalties without a currency code: no currency") << noCode << "Crcy_Royalty" << kAbsent;
+        QTest::newRow("all sources") << "fld_part3_sec2_grossRevnueNonArm_All=7" << "NonArm_Gross" << "7";
+        QTest::newRow("dispositions") << "fld_part3_sec2_grossRevnueArm_Dispos=8" << "Total_Disposition" << "8";
+        QTest::newRow("factoring, not there") << "fld_part3_sec2_grossRevnueArm_Rent=8" << "Arm_Factor" << kAbsent;
+
+        QTest::newRow("FAPI earned: yes") << "fld_part3_sec3_earnFAPI=0" << "fapi_income_ind" << "1";
+        QTest::newRow("95(2.44) election: no") << "fld_part3_sec3_subsec95=1" << "fapi_Sec95_2_44_ind" << "0";
+        QTest::newRow("FACL of this year applied back: yes") << "fld_part3_sec3_H=0" << "fapi_CurFrgnCapLossApply_ind"
+                                                             << "1";
+
+        QTest::newRow("participating rows 2 and 4")
+            << "fld_part3_sec3_reportingEntity_1=50;fld_part3_sec3_accountNum_2=123456789RC0001;"
+               "fld_part3_sec3_reportingEntity_2=60.5;fld_part3_sec3_didPctChg_2=0;"
+               "fld_part3_sec3_accountNum_4=unknown;fld_part3_sec3_reportingEntity_4=39.5;"
+               "fld_part3_sec3_didPctChg_4=1"
+            << "ReptEntyPrcptPcnt"
+            << group("ReportingEntityParticipatingPercentage",
+                     el("ParticipatingEntitySequenceNumber", "1") + el("ParticipatingEntityAccountNumber", "123456789RC0001")
+                         + el("ParticipatingPercentage", "60.50") + el("ParticipatingPercentageChangeIndicator", "1"))
+                   + group("ReportingEntityParticipatingPercentage",
+                           el("ParticipatingEntitySequenceNumber", "0") + el("ParticipatingEntityAccountNumber", "unknown")
+                               + el("ParticipatingPercentage", "39.50")
+                               + el("ParticipatingPercentageChangeIndicator", "0"));
+        QTest::newRow("participating row 5") << "fld_part3_sec3_accountNum_5=T12345678" << "ReptEntyPrcptPcnt"
+                                             << group("ReportingEntityParticipatingPercentage",
+                                                      el("ParticipatingEntitySequenceNumber", "3")
+                                                          + el("ParticipatingEntityAccountNumber", "T12345678")
+                                                          + el("ParticipatingPercentage", "0.00")
+                                                          + el("ParticipatingPercentageChangeIndicator", "0"));
+        QTest::newRow("no participating row") << "fld_part3_sec3_reportingEntity_3=5" << "ReptEntyPrcptPcnt"
+                                              << kAbsent;
+
+        // Zero lines are left out; the totals are the calculated ones.
+        QTest::newRow("gross FAPI: nothing") << "fld_part3_sec3_FAPI_a=0.7" << "FrgnAPILossGross" << kAbsent;
+        QTest::newRow("gross FAPI: lines and totals")
+            << "fld_part3_sec3_FAPL_b=200.9;fld_part3_sec3_FAPI_I=1000;fld_part3_sec3_FACL_shares=-50"
+            << "FrgnAPILossGross"
+            << el("SaleOfPropertyLossAmountParagraph95_2_a_1", "200")
+                   + el("DispositionOfCapitalPropertySharesLossAmount", "-50")
+                   + el("DescriptionCInDefinitionAmountSubsection95_1", "1000")
+                   + el("ForeignAccrualPropertyIncomeTotalAmount", "1000")
+                   + el("ForeignAccrualPropertyLossTotalAmount", "150");
+
+        // Section 4: every key follows its own answer.
+        const char* const questionOne = "fld_part3_sec4_q1=1;fld_part3_sec4_q1s1=0;fld_part3_sec4_q1s2=1";
+        QTest::newRow("question 1 no") << questionOne << "IncFromPropInd" << "0";
+        QTest::newRow("question 1 no, 1.1 yes") << questionOne << "952a6Ind" << "1";
+        QTest::newRow("question 1.2 no") << questionOne << "951Ind" << kAbsent;
+        QTest::newRow("question 1.3 unanswered") << questionOne << "952lInd" << kAbsent;
+        const char* const questionTwo = "fld_part3_sec4_q2=0;fld_part3_sec4_q2s2=0;fld_part3_sec4_q2s5=0;"
+                                        "fld_part3_sec4_q2s3=1";
+        QTest::newRow("question 2 yes") << questionTwo << "IncFromBusiInd" << "1";
+        QTest::newRow("question 2.1 unanswered") << questionTwo << "952aPcntInd" << kAbsent;
+        QTest::newRow("question 2.2 yes") << questionTwo << "9523Ind" << "1";
+        QTest::newRow("question 2.3 no") << questionTwo << "9524Ind" << kAbsent;
+        QTest::newRow("question 2.4 unanswered") << questionTwo << "95_3Ind" << kAbsent;
+        QTest::newRow("question 2.5 yes") << questionTwo << "95_3_01Ind" << "1";
+    }
+
+    void partTwoKeys()
+    {
+        QFETCH(QString, assignments);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        TaxData_T1134Supplement supplement;
+        QVERIFY(setFieldValues(supplement, "fld_sec1_partA_isSubsection95=0;" + assignments));
+        supplement.Calculate();
+        struct_t1134_names_search search = composedSearch({});
+        FilingVarmap vars;
+        QCOMPARE(supplement.getXmlMapVarsPart2(search, vars), 0);
+        QCOMPARE(valueOf(vars, key.toUtf8().constData()), expected);
+    }
+
+    void partThreeKeys_data()
+    {
+        QTest::addColumn<QString>("assignments");
+        QTest::addColumn<QString>("indicator");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("information missing, no explanation") << "fld_part4_info_not_available=0" << "1" << "";
+        QTest::newRow("information missing, explanation escaped")
+            << "fld_part4_info_not_available=0;fld_part4_additionalInfo=Books & records < 2020" << "1"
+            << "Books &amp; records &lt; 2020";
+        QTest::newRow("nothing missing") << "fld_part4_info_not_available=1;fld_part4_additionalInfo=kept out" << "0"
+                                         << kAbsent;
+        QTest::newRow("unanswered") << "fld_part4_additionalInfo=kept out" << "0" << kAbsent;
+    }
+
+    void partThreeKeys()
+    {
+        QFETCH(QString, assignments);
+        QFETCH(QString, indicator);
+        QFETCH(QString, expected);
+        TaxData_T1134Supplement supplement;
+        QVERIFY(setFieldValues(supplement, assignments));
+        FilingVarmap vars;
+        QCOMPARE(supplement.getXmlMapVarsPart3(vars), 0);
+        QCOMPARE(valueOf(vars, "DiscDescInd"), indicator);
+        QCOMPARE(valueOf(vars, "DiscDescText"), expected);
+    }
+
+    // ----- whole requests -----
+
+    // The test templates place every key the three operations set.
+    void templatesPlaceEveryKey()
+    {
+        TaxData_T1134Supplement supplement;
+        fillFormFields(supplement);
+        QVERIFY(setFieldValues(supplement, "fld_slipAction=2;fld_indexSlip=1;fld_sec2_20PctShare=0;"
+                                           "fld_sec2_unconsolidated=0;fld_sec3_partB_question1=0;"
+                                           "fld_sec3_partB_subsec91=0;fld_sec3_partB_subsec95c=0;"
+                                           "fld_sec3_partB_subsec95d=0;fld_sec3_partB_subsec95e=0;"
+                                           "fld_sec3_partB_reg5911=0;fld_sec1_partA_isSubsection95=0;"
+                                           "fld_part4_info_not_available=0"));
+        for (const char* question : {"q1s1", "q1s2", "q1s3", "q2s1", "q2s2", "q2s3", "q2s4", "q2s5"})
+            QVERIFY(setFieldValues(supplement, QStringLiteral("fld_part3_sec4_%1=0").arg(question)));
+        for (const char* source : {"All", "Interest", "Dividend", "Royaltie", "Rent", "Loan", "Insurance", "Factor", "Dispos"})
+            QVERIFY(setFieldValues(supplement, currency(qPrintable(QStringLiteral("fld_part3_sec2_currencyCode_%1").arg(source)), "USD")));
+        struct_t1134_names_search search;
+        FilingVarmap part1, part2, part3;
+        supplement.getXmlMapVarsPart1(search, part1);
+        QCOMPARE(supplement.getXmlMapVarsPart2(search, part2), 0);
+        supplement.getXmlMapVarsPart3(part3);
+        QCOMPARE(int(part2.size()), 60);
+        QCOMPARE(int(part3.size()), 2);
+        const std::pair<const char*, const FilingVarmap*> parts[] = {
+            {"t1134supppart1", &part1}, {"t1134supppart2", &part2}, {"t1134supppart3", &part3}};
+        for (const auto& part : parts) {
+            const QString templ = testTemplate(part.first);
+            for (const auto& entry : *part.second)
+                QVERIFY2(templ.contains(QStringLiteral("$$(%1)").arg(QString::fromStdString(entry.first))),
+                         qPrintable(QString::fromStdString(entry.first)));
+        }
+    }
+
+    void requestOfThreeSupplements()
+    {
+        TaxData_T1134 summary;
+        QVERIFY(setFieldValues(summary, summaryForm()));
+        summary.Calculate();
+        TaxData_T1134Supplement controlled, notControlled, withoutRows;
+        QVERIFY(setFieldValues(controlled, controlledAffiliate()));
+        QVERIFY(setFieldValues(notControlled, kNotControlledAffiliate));
+        QVERIFY(setFieldValues(withoutRows, kAffiliateWithoutRows));
+        for (TaxData_T1134Supplement* supplement : {&controlled, &notControlled, &withoutRows})
+            supplement->Calculate();
+        const QByteArray request = joinRequest(summary, {&controlled, &notControlled, &withoutRows});
+        QVERIFY(!request.isEmpty());
+
+        // Well formed; three supplements, Part III only for the controlled one.
+        QXmlStreamReader reader(request);
+        int supplements = 0, natures = 0;
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            supplements += reader.name() == QLatin1String("ControlledAndNotControlledForeignAffiliateSupplement");
+            natures += reader.name() == QLatin1String("NatureOfIncome");
+        }
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+        QCOMPARE(supplements, 3);
+        QCOMPARE(natures, 1);
+        // The supplements' names take the first numbers.
+        QVERIFY(request.contains("<t1134:ForeignAffiliateSequenceNumber>2</t1134:ForeignAffiliateSequenceNumber>\n"
+                                 "<t1134:ForeignAffiliateName>Beta Ges.m.b.H. &amp; Co</t1134:ForeignAffiliateName>"));
+
+        if (sharedXsdDir().isEmpty())
+            QSKIP("the agency's shared schema files (../shared/xsd beside the project) are not there");
+        QString problems;
+        QVERIFY2(validateWithSharedXsd(standInSchema(), request, &problems), qPrintable(problems));
+    }
+
+    void schemaRefusesBadValues_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("element");
+        QTest::newRow("a percentage of 150") << "fld_sec1_partB_CommShare_ownership_percent_1=150"
+                                             << "CommonShareOwnershipPercentage";
+        QTest::newRow("a participating percentage of 150") << "fld_part3_sec3_reportingEntity_1=150"
+                                                           << "ParticipatingPercentage";
+        QTest::newRow("a negative surplus, sent as entered") << "fld_sec3_partA_surplusAmnt_1=-5000.7"
+                                                             << "ExemptSurplusAmount";
+        QTest::newRow("a negative gross revenue") << "fld_part3_sec2_grossRevnueArm_Interest=-600"
+                                                  << "ArmsLengthAmount";
+    }
+
+    void schemaRefusesBadValues()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, element);
+        if (sharedXsdDir().isEmpty())
+            QSKIP("the agency's shared schema files (../shared/xsd beside the project) are not there");
+        TaxData_T1134 summary;
+        QVERIFY(setFieldValues(summary, summaryForm()));
+        TaxData_T1134Supplement controlled;
+        QVERIFY(setFieldValues(controlled, controlledAffiliate() + ';' + change));
+        controlled.Calculate();
+        QString problems;
+        QVERIFY(!validateWithSharedXsd(standInSchema(), joinRequest(summary, {&controlled}), &problems));
+        QVERIFY2(problems.contains("}" + element + "<"), qPrintable(problems));
     }
 };
 
