@@ -58,10 +58,10 @@ class Page:
         self.labels += 1
         return name
 
-    def underline(self, row, col, last, text, font=None):
+    def underline(self, row, col, last, text, font=None, minsize=None):
         name = 'underlineLabel' if self.underlines == 0 else 'underlineLabel%d' % self.underlines
         self.underlines += 1
-        return self.label(row, col, last, text, font=font, name=name, cls='UnderlineLabel')
+        return self.label(row, col, last, text, font=font, minsize=minsize, name=name, cls='UnderlineLabel')
 
     def next_hbox(self):
         name = 'hboxLayout' if self.hboxes == 0 else 'hboxLayout%d' % self.hboxes
@@ -764,7 +764,218 @@ def page5():
     return p
 
 
-PAGES = {1: page1, 2: page2, 3: page3, 4: page4, 5: page5}
+def page6():
+    p = Page(6)
+    p.grid('gridLayout')
+    p.gap(0)
+    p.line(0, 1, 8, 'line')
+    p.edge(0, 9)
+    p.label(1, 1, 7, "Part III - Nature of income of 'controlled' foreign affiliate", font=12)
+    p.label(2, 1, 7, 'Section 1 - Employees', font=10)
+    p.label(3, 1, 7, 'How many full-time employees or employee equivalents (as defined in subparagraph (c)(i)')
+    p.label(4, 1, 7, "and (ii) of the 'investment business' definition in subsection 95(1) of the Act) did the foreign")
+    p.label(5, 1, 4, 'affiliate employ throughout the year?')
+    p.group(5, 5, 'fld_part3_sec1_employeeCount', ['0', '1-5', '6-15', '16-25', '25-100', '100+'], 7)
+    p.label(6, 1, 7, "Did the operator of the business described in paragraph (a) of the definition, 'investment "
+            "business', rely on the services")
+    p.label(7, 1, 4, 'provided by persons described in subparagraph (c)(ii) of that definition?')
+    p.yesno(7, 5, 'fld_part3_sec1_didRelyOnPersons')
+    p.widths(8, 8, [160] + [40] * 6)
+
+    p.grid('gridLayout1')
+    p.gap(0)
+    p.label(1, 1, 7, 'Section 2 - Composition of revenue', font=10)
+    p.label(2, 1, 7, "Give the amount of the controlled foreign affiliate's gross revenue (rounded to the nearest "
+            'thousand) from a business or property for')
+    p.label(3, 1, 7, "the affiliate's taxation year ending in the reporting entity's taxation year, derived from each "
+            'of the following sources:')
+    p.label(4, 1, 4, "Indicate if you are providing a breakdown of each income category between arm's length and "
+            "non-arm's length sources")
+    p.yesno(4, 5, 'fld_part3_sec2_isProvidingBreakdown')
+    p.widths(5, 8, [160] + [40] * 6)
+
+    p.grid('gridLayout2')
+    p.gap(0)
+    p.label(1, 2, 4, "Foreign affiliate's gross revenue amounts (rounded to the nearest thousand)", box=True,
+            minsize=(240, 24))
+    p.label(2, 1, 1, 'Source', box=True)
+    p.label(2, 2, 2, "Gross revenues from non-arm's length sources", box=True, minsize=(80, 24))
+    p.label(2, 3, 3, "Gross revenues from arm's length sources", box=True, minsize=(80, 24))
+    p.label(2, 4, 4, 'Total gross revenues (all sources)', box=True, minsize=(80, 24))
+    p.label(2, 5, 5, 'Currency Code', box=True, minsize=(60, 24))
+    categories = [
+        ('All', 'Total gross revenue from ALL Sources - including income from an active business and foreign '
+         'accrual property income.'),
+        ('Interest', '(i) Interest'), ('Dividend', '(ii) Dividends'), ('Royaltie', '(iii) Royalties'),
+        ('Rent', '(iv) Rental and leasing activities'), ('Loan', '(v) Loans or lending activities'),
+        ('Insurance', '(vi) Insurance or reinsurance of risks'),
+        ('Factor', '(vii) Factoring of trade accounts receivable'),
+        ('Dispos', '(viii) Disposition of investment property'),
+    ]
+    for row, (suffix, text) in enumerate(categories, 3):
+        p.label(row, 1, 1, text, box=True, minsize=(150, 24) if row == 3 else None)
+        p.amount(row, 2, 'fld_part3_sec2_grossRevnueNonArm_' + suffix)
+        p.amount(row, 3, 'fld_part3_sec2_grossRevnueArm_' + suffix)
+        p.amount(row, 4, 'fld_part3_sec2_totalGrossRevnue_' + suffix)
+        p.combo(row, 5, 'fld_part3_sec2_currencyCode_' + suffix)
+    p.widths(12, 8, [150, 80, 80, 80, 60])
+
+    p.grid('gridLayout3')
+    p.gap(0)
+    p.label(1, 1, 13, 'Section 3 - Foreign accrual property income (FAPI) or Foreign accrual property loss (FAPL) or '
+            'Foreign accrual capital losses (FACL)', font=10)
+    p.label(2, 1, 13, 'All questions in this section are with respect to a transcation that occured at any time in '
+            'the taxation year.')
+    p.underline(3, 1, 12, "(i)(a) Did the foreign affiliate earn FAPI in any taxation year of the affiliate that ended "
+                "in the reporting entity's taxation year?")
+    p.yesno(3, 13, 'fld_part3_sec3_earnFAPI')
+    p.underline(4, 1, 12, "(b) Did the foreign affiliate incur FAPL in any taxation year of the affiliate that ended in "
+                "the reporting entity's taxation year?")
+    p.yesno(4, 13, 'fld_part3_sec3_incurFAPL')
+    p.label(5, 1, 13, '(c) Did the foreign affiliate earn FAPI from transcations resulting in capital gains in any '
+            "taxation year of the affiliate that ended in the reporting entity's")
+    p.underline(6, 1, 12, 'taxation year?')
+    p.yesno(6, 13, 'fld_part3_sec3_resultInCapitalGains')
+    p.underline(7, 1, 12, '(d) Did the foreign affiliate incur FACL from transcations in any taxation year of the '
+                "affiliate that ended in the reporting entity's taxation year?")
+    p.yesno(7, 13, 'fld_part3_sec3_incurFACL')
+    p.label(8, 1, 13, '(e) Did the reporting entity (or any member of the related Canadian group) apply any FAPL that '
+            'this foreign affiliate incurred in a previous taxation')
+    p.underline(9, 1, 12, 'year in calculating its FAPI amount in respect of the current taxation year?')
+    p.yesno(9, 13, 'fld_part3_sec3_E')
+    p.label(10, 1, 13, '(f) Did the reporting entity (or any member of the realted Canadian group) apply any FACL that '
+            'this foreign affiliate incurred in a previous taxation')
+    p.underline(11, 1, 12, 'year in calculating its FAPI amount in respect of the current taxation year?')
+    p.yesno(11, 13, 'fld_part3_sec3_F')
+    p.label(12, 1, 13, '(g) Did the reporting entity (or any member of the related Canadian group) apply any FAPL that '
+            'this foreign affiliate incurred in the current year in')
+    p.underline(13, 1, 12, 'calculating its FAPI amount in respect of a previous taxation year')
+    p.yesno(13, 13, 'fld_part3_sec3_G')
+    p.label(14, 1, 13, '(h) Did the reporting entity (or any member of the related Canadian group) apply any FACL that '
+            'this foreign affiliate incurred in the current year in')
+    p.underline(15, 1, 12, 'calculating its FAPI amount in respect of a previous taxation year?')
+    p.yesno(15, 13, 'fld_part3_sec3_H')
+    p.underline(16, 1, 12, '(ii) Was an election filed under subsection 95(2.44) in respect of the foreign affiliate for '
+                'the year?')
+    p.yesno(16, 13, 'fld_part3_sec3_subsec95')
+    p.widths_mixed(17, 8, [(35, 'Expanding')] * 8 + [(25, 'Fixed')] * 5)
+
+    p.grid('gridLayout4')
+    p.gap(0)
+    p.label(1, 1, 3, "(iii) If the reporting entity is only reporting for itself, then enter the reporting entity's "
+            'information for the foreign affiliate. If the reporting entity is reporting on behalf of a related '
+            'Canadian group, then enter the applicable information for all reporting entities of the foreign '
+            'affiliate within the group. Note that this information is required regardless of whether or not there '
+            'is any FAPI attribution or FAPL/FACL application in the current reporting period by any of the '
+            'reporting entities', minsize=(390, 72))
+    table(p, 2, [
+        ('Account number of reporting entity and any member of the related Canadian group (if applicable)',
+         (120, 36), 'S', 'fld_part3_sec3_accountNum_%d'),
+        ("Reporting entity's (-ies') participating percentage for the year (Note: If the foreign affiliate's FAPI for "
+         "the year is less than $5,000, the reporting entity's participating percentage is NIL.)", (120, 48), 'D',
+         'fld_part3_sec3_reportingEntity_%d'),
+        ('Did the participating percentage of the reporting entity or an member of the related Canadian group (if '
+         'applicable) in respect of this foreign affiliate increase or decrease at any time in the taxation year',
+         (150, 48), 'Q', 'fld_part3_sec3_didPctChg_%d'),
+    ])
+    p.widths(8, 8, [120, 120, 150])
+
+    p.grid('gridLayout5')
+    p.gap(0)
+    p.label(1, 2, 2, 'FAPI (FAPI Amount > 0)', box=True)
+    p.label(1, 3, 3, 'FAPL (FAPI Amount < 0)', box=True)
+    p.label(2, 1, 1, '(iv) Also, give the gross amount of FAPI the affiliate earned or FAPL it incurred in the year in '
+            'respect of each of the following (in Canadian dollars or elected functional currency (if applicable) '
+            'and rounded to the nearest thousand)', minsize=(300, 48))
+    lines = [
+        ('a', '(a) FAPI that is income from property under subsection 95(1)'),
+        ('b', '(b) FAPI from the sale of property under paragraph 95(2)(a.1)'),
+        ('c', '(c) FAPI from the insurance or reinsurance of risks under paragraph 95(2)(a.2)'),
+        ('d', '(d) FAPI from indebtedness and lease obligations under paragraph 95(2)(a.3)'),
+        ('e', '(e) FAPI from indebtedness and lease obligations under paragraph 95(2)(a.4)'),
+        ('f', '(f) FAPI from providing services under paragraph 95(2)(b)'),
+        ('g', '(g) FAPI that is income from property under paragraph 95(2)(I)'),
+    ]
+    for row, (x, text) in enumerate(lines, 3):
+        p.label(row, 1, 1, text)
+        p.amount(row, 2, 'fld_part3_sec3_FAPI_' + x)
+        p.amount(row, 3, 'fld_part3_sec3_FAPL_' + x)
+    p.gap(10, 16)
+    p.label(11, 2, 2, 'FAPI', box=True)
+    p.label(11, 3, 3, 'FACL', box=True)
+    p.label(12, 1, 1, '(h) FAPI or FACL from the disposition of capital property (from excluded property)')
+    p.label(13, 1, 1, '- (1) Shares')
+    p.amount(13, 2, 'fld_part3_sec3_FAPI_shares')
+    p.amount(13, 3, 'fld_part3_sec3_FACL_shares')
+    p.label(14, 1, 1, '- (2) Other than shares')
+    p.amount(14, 2, 'fld_part3_sec3_FAPI_not_shares')
+    p.amount(14, 3, 'fld_part3_sec3_FACL_not_shares')
+    p.label(15, 1, 1, '(I) FAPI under the description of C in the definition of FAPI in subsection 95(1)')
+    p.amount(15, 2, 'fld_part3_sec3_FAPI_I')
+    p.label(16, 1, 1, 'Total', font=6, align='Qt::AlignRight|Qt::AlignTrailing|Qt::AlignVCenter')
+    p.widget(16, 2, 2, 'DoubleLineEdit', 'fld_part3_sec3_FAPI_total', readonly=True)
+    p.widget(16, 3, 3, 'DoubleLineEdit', 'fld_part3_sec3_FACL_total', readonly=True)
+    p.widths(17, 18, [300, 50, 50])
+    p.line(18, 1, 4, 'line1')
+    p.edge(18, 5)
+    return p
+
+
+def page7():
+    p = Page(7)
+    p.grid('gridLayout')
+    p.gap(0)
+    p.line(0, 1, 14, 'line')
+    p.edge(0, 15)
+    p.label(1, 1, 13, 'Section 4 - Income included in income from an active business', font=12)
+    p.underline(2, 1, 12, '1. Was income of the foreign affiliate that would otherwise have been included in its income '
+                'from property included in its income from an active business?', minsize=(300, 24))
+    p.yesno(2, 13, 'fld_part3_sec4_q1')
+    p.label(3, 1, 13, "If yes, please specify which of the below apply by ticking the appropriate 'yes' or 'no' box.",
+            minsize=(300, 24))
+    p.underline(4, 1, 12, '1.1 Because of subparagraph 95(2)(a)(vi)?')
+    p.yesno(4, 13, 'fld_part3_sec4_q1s1')
+    p.label(5, 1, 13, '1.2 Because of the type of business carried on and the number of persons employed by the '
+            'foreign affiliate in the ')
+    p.underline(6, 1, 12, 'business pursuant toparagraphs (a) and (b) of the definition of investment business in '
+                'subsection 95(1)')
+    p.yesno(6, 13, 'fld_part3_sec4_q1s2')
+    p.underline(7, 1, 12, '1.3 Because of subparagraphs 95(2)(l)(i) to (iii)?')
+    p.yesno(7, 13, 'fld_part3_sec4_q1s3')
+    p.label(8, 1, 13, '2. Was income of the foreign affiliate that would otherwise have been included in its income '
+            'from a business other than an active ')
+    p.underline(9, 1, 12, 'business included in its income from an active business')
+    p.yesno(9, 13, 'fld_part3_sec4_q2')
+    p.label(10, 1, 13, "If yes, please specify which of the below apply by ticking the appropriate 'yes' or 'no' box")
+    grounds = [
+        ('2.1 Because of the 90% test in paragraph 95(2)(a.1) through (a.4)?', 'fld_part3_sec4_q2s1'),
+        ('2.2 Because of subsection 95(2.3)?', 'fld_part3_sec4_q2s2'),
+        ('2.3 Because of subsection 95(2.4)?', 'fld_part3_sec4_q2s3'),
+        ('2.4 Because of subsection 95(3)?', 'fld_part3_sec4_q2s4'),
+        ('2.5 Because of subsection 95(3.01)?', 'fld_part3_sec4_q2s5'),
+    ]
+    for row, (text, group) in enumerate(grounds, 11):
+        p.underline(row, 1, 12, text)
+        p.yesno(row, 13, group)
+    p.widths_mixed(16, 8, [(35, 'Expanding')] * 8 + [(25, 'Fixed')] * 5)
+
+    p.grid('gridLayout1')
+    p.gap(0)
+    p.label(1, 1, 8, 'Part IV - Disclosure', font=12)
+    p.label(2, 1, 6, 'Is any information requested in this return not available')
+    p.yesno(2, 7, 'fld_part4_info_not_available', last=8)
+    p.gap(3, 16)
+    p.label(4, 1, 8, 'If yes, please specify below:')
+    p.widget(5, 1, 8, 'QPlainTextEdit', 'fld_part4_additionalInfo')
+    p.spacer(6, 0, 20, 18, 'Minimum', 'Fixed')
+    for col in range(1, 9):
+        p.spacer(6, col, 16 if col % 2 else 80, 18, 'Fixed', 'Minimum')
+    p.line(7, 1, 9, 'line1')
+    p.edge(7, 10)
+    return p
+
+
+PAGES = {1: page1, 2: page2, 3: page3, 4: page4, 5: page5, 6: page6, 7: page7}
 
 
 def main(argv):

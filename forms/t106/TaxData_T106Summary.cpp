@@ -269,6 +269,9 @@ int TaxData_T106Summary::getXmlMapVars(FilingVarmap& vars)
     vars["ForeignTaxAdmAsesInd"] = yesFlagText(fld_AssessForeignAdmin);
     vars["IntlAdvPriceInd"] = yesFlagText(fld_TPMUsed);
     vars["FileOtherInd"] = yesFlagText(fld_NonResiSlipsFiled);
+    // Section 3: non-monetary and nil consideration.
+    vars["NonMonetaryInd"] = yesFlagText(fld_UnderExchange);
+    vars["NilConsiderationInd"] = yesFlagText(fld_NilConsideration);
     if (fld_NonResiSlipsFiled == CIntField::ANSWER_YES) {
         CString accounts("<t106:PrimaryAccount>");
         if (!fld_PrimAcct1.IsEmptyIfRemoveBlank())

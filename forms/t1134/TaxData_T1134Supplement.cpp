@@ -12,6 +12,8 @@
 #include "TaxForm_T1134Supplement_tab3.h"
 #include "TaxForm_T1134Supplement_tab4.h"
 #include "TaxForm_T1134Supplement_tab5.h"
+#include "TaxForm_T1134Supplement_tab6.h"
+#include "TaxForm_T1134Supplement_tab7.h"
 
 #include <initializer_list>
 #include <unordered_map>
@@ -119,6 +121,8 @@ int TaxData_T1134Supplement::getUIPages(std::list<BaseTaxPage*>& pages, QWidget*
     pages.push_back(new TaxForm_T1134Supplement_tab3(3, this, parent));
     pages.push_back(new TaxForm_T1134Supplement_tab4(4, this, parent));
     pages.push_back(new TaxForm_T1134Supplement_tab5(5, this, parent));
+    pages.push_back(new TaxForm_T1134Supplement_tab6(6, this, parent));
+    pages.push_back(new TaxForm_T1134Supplement_tab7(7, this, parent));
     return 1;
 }
 

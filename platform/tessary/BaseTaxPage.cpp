@@ -15,11 +15,16 @@
 #include "StyledDateTimeEdit.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QApplication>
+#include <QLocale>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QSignalBlocker>
 
 namespace {
@@ -476,7 +481,50 @@ int BaseTaxPage::bindFieldRange(const char* first, const char* last, void (CT1Co
 void BaseTaxPage::bindMultiLine(QPlainTextEdit* edit, CStringField& field)
 {
     enter(m_multiLineWidgets, m_multiLineFields, edit, field);
+    if (field.m_maxLength > 0)
+        limitMultiLine(edit, field.m_maxLength);
     connect(edit, &QPlainTextEdit::textChanged, this, &BaseTaxPage::onMultiLineEditFinished);
+}
+
+void BaseTaxPage::limitMultiLine(QPlainTextEdit* edit, int limit)
+{
+    // A plain-text editor has no length limit of its own: it shows the
+    // field's and refuses what the user types or pastes beyond it, so no
+    // text is ever cut silently. A text the program shows (a longer one read
+    // from a file, with the editor's signals blocked) is shown whole, and
+    // the user can still shorten it.
+    const QString hint = QStringLiteral("At most %1 characters").arg(QLocale().toString(limit));
+    edit->setPlaceholderText(hint);
+    edit->setToolTip(hint);
+    // What the editor held before the change: the change itself is found by
+    // comparison, as the document reports a paste as a change of more.
+    auto before = std::make_shared<QString>(edit->toPlainText());
+    connect(edit->document(), &QTextDocument::contentsChange, edit, [edit, limit, before](int, int, int) {
+        const QString now = edit->document()->toPlainText();
+        const int allowed = std::max(limit, int(before->size()));
+        if (edit->signalsBlocked() || now.size() <= allowed) {
+            *before = now;
+            return;
+        }
+        int prefix = 0;
+        const int shorter = std::min(now.size(), before->size());
+        while (prefix < shorter && now[prefix] == before->at(prefix))
+            ++prefix;
+        int suffix = 0;
+        while (suffix < shorter - prefix && now[now.size() - 1 - suffix] == before->at(before->size() - 1 - suffix))
+            ++suffix;
+        // The end of what came in is taken out again, in the same undo step.
+        const int insertedEnd = now.size() - suffix;
+        const int cutFrom = std::max(prefix, insertedEnd - (now.size() - allowed));
+        QTextCursor cut(edit->document());
+        cut.joinPreviousEditBlock();
+        cut.setPosition(cutFrom);
+        cut.setPosition(insertedEnd, QTextCursor::KeepAnchor);
+        cut.removeSelectedText();
+        cut.endEditBlock();
+        *before = edit->document()->toPlainText();
+        QApplication::beep();
+    });
 }
 
 void BaseTaxPage::setRadioIds(QButtonGroup* group)

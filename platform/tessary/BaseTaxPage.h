@@ -140,6 +140,8 @@ protected:
     void bindDateTime(StyledDateTimeEdit* edit, CDateTimeField& field);
     void bindString(StringLineEdit* edit, CStringField& field);
     void bindStringDisplay(StringLineEdit* edit, CStringField& field);
+    // A multi-line editor shows its field's limit and takes no more typed
+    // or pasted text than that.
     void bindMultiLine(QPlainTextEdit* edit, CStringField& field);
 
     // Binds, in field-list order, every field of the page's form from the
@@ -196,6 +198,7 @@ protected slots:
     void onMultiLineEditFinished();
 
 private:
+    static void limitMultiLine(QPlainTextEdit* edit, int limit);
     static void registerSignalTypes();
     void ensureBound();
     // A change signal of a widget of the kind's field map: its value into

@@ -579,6 +579,8 @@ private slots:
                        {"ForeignTaxAdmAsesInd", "0"},
                        {"IntlAdvPriceInd", "0"},
                        {"FileOtherInd", "1"},
+                       {"NonMonetaryInd", "1"},
+                       {"NilConsiderationInd", "0"},
                        {"PrmAcct",
                         "<t106:PrimaryAccount><t106:PrimaryAccountNumber>111111111RC0001</t106:PrimaryAccountNumber>"
                         "<t106:PrimaryAccountNumber>222222222RC0002</t106:PrimaryAccountNumber>"
@@ -612,6 +614,8 @@ private slots:
                        {"ForeignTaxAdmAsesInd", "1"},
                        {"IntlAdvPriceInd", "1"},
                        {"FileOtherInd", "0"},
+                       {"NonMonetaryInd", "0"},
+                       {"NilConsiderationInd", "0"},
                        {"contactFN", "Lee"},
                        {"contactLN", "Chan"},
                        {"contactPhone", "5550199"},
@@ -638,6 +642,10 @@ private slots:
         QTest::newRow("currency trimmed") << QStringLiteral("fld_iCurrency=%1;fld_Currency= EUR").arg(currencyRow("EUR"))
                                           << "currency" << "EUR";
         QTest::newRow("not amended") << "fld_Amended=false" << "amended" << QString();
+        QTest::newRow("non-monetary consideration: yes") << "fld_UnderExchange=0" << "NonMonetaryInd" << "1";
+        QTest::newRow("non-monetary consideration: unanswered") << "" << "NonMonetaryInd" << "0";
+        QTest::newRow("nil consideration: no") << "fld_NilConsideration=1" << "NilConsiderationInd" << "0";
+        QTest::newRow("nil consideration: yes") << "fld_NilConsideration=0" << "NilConsiderationInd" << "1";
         QTest::newRow("unanswered partnership type gives code 0")
             << "fld_ClaimType=1;fld_PN1=1" << "ptnrpart"
             << "<t106:PartnershipName></t106:PartnershipName><t106:PartnershipNumber>1RZ</t106:PartnershipNumber>"

@@ -2,6 +2,8 @@
 #include "t1134/TaxData_T1134Supplement.h"
 #include "t1134/TaxForm_T1134Supplement_tab4.h"
 #include "t1134/TaxForm_T1134Supplement_tab5.h"
+#include "t1134/TaxForm_T1134Supplement_tab6.h"
+#include "t1134/TaxForm_T1134Supplement_tab7.h"
 
 #include "FormFieldCheck.h"
 #include "LayoutDescription.h"
@@ -15,6 +17,9 @@
 #include "StyledCheckBox.h"
 #include "StyledDateEdit.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 using namespace testsupport;
@@ -348,6 +353,252 @@ QStringList page5Layout()
     return e.lines;
 }
 
+// ---- Page 6 -------------------------------------------------------------
+
+QStringList page6Layout()
+{
+    underlines = 0;
+    ExpectedLayout e;
+    e.grid("gridLayout");
+    e.gap(0, 28);
+    e.line(0, 1, 8, "line");
+    e.rightEdge(0, 9);
+    e.label(1, 1, 7, "Part III - Nature of income of 'controlled' foreign affiliate", "12pt bold");
+    e.label(2, 1, 7, "Section 1 - Employees", "10pt bold");
+    e.label(3, 1, 7, "How many full-time employees or employee equivalents (as defined in subparagraph (c)(i)");
+    e.label(4, 1, 7, "and (ii) of the 'investment business' definition in subsection 95(1) of the Act) did the foreign");
+    e.label(5, 1, 4, "affiliate employ throughout the year?");
+    e.hbox(5, 5, 7, "fld_part3_sec1_employeeCount", {"0", "1-5", "6-15", "16-25", "25-100", "100+"});
+    e.label(6, 1, 7,
+            "Did the operator of the business described in paragraph (a) of the definition, 'investment business', "
+            "rely on the services");
+    e.label(7, 1, 4, "provided by persons described in subparagraph (c)(ii) of that definition?");
+    e.hbox(7, 5, 5, "fld_part3_sec1_didRelyOnPersons", kYesNo);
+    e.widths(8, 8, {160, 40, 40, 40, 40, 40, 40});
+
+    e.grid("gridLayout1");
+    e.gap(0, 28);
+    e.label(1, 1, 7, "Section 2 - Composition of revenue", "10pt bold");
+    e.label(2, 1, 7,
+            "Give the amount of the controlled foreign affiliate's gross revenue (rounded to the nearest thousand) "
+            "from a business or property for");
+    e.label(3, 1, 7,
+            "the affiliate's taxation year ending in the reporting entity's taxation year, derived from each of the "
+            "following sources:");
+    e.label(4, 1, 4,
+            "Indicate if you are providing a breakdown of each income category between arm's length and non-arm's "
+            "length sources");
+    e.hbox(4, 5, 5, "fld_part3_sec2_isProvidingBreakdown", kYesNo);
+    e.widths(5, 8, {160, 40, 40, 40, 40, 40, 40});
+
+    e.grid("gridLayout2");
+    e.gap(0, 28);
+    e.label(1, 2, 4, "Foreign affiliate's gross revenue amounts (rounded to the nearest thousand)", "centre");
+    e.label(2, 1, "Source", "centre");
+    e.label(2, 2, "Gross revenues from non-arm's length sources", "centre");
+    e.label(2, 3, "Gross revenues from arm's length sources", "centre");
+    e.label(2, 4, "Total gross revenues (all sources)", "centre");
+    e.label(2, 5, "Currency Code", "centre");
+    const QVector<QPair<const char*, QString>> categories = {
+        {"All", "Total gross revenue from ALL Sources - including income from an active business and foreign accrual "
+                "property income."},
+        {"Interest", "(i) Interest"},
+        {"Dividend", "(ii) Dividends"},
+        {"Royaltie", "(iii) Royalties"},
+        {"Rent", "(iv) Rental and leasing activities"},
+        {"Loan", "(v) Loans or lending activities"},
+        {"Insurance", "(vi) Insurance or reinsurance of risks"},
+        {"Factor", "(vii) Factoring of trade accounts receivable"},
+        {"Dispos", "(viii) Disposition of investment property"}};
+    for (int k = 0; k < categories.size(); ++k) {
+        const QString c = QLatin1String(categories[k].first);
+        e.label(3 + k, 1, categories[k].second, "centre");
+        e.widget(3 + k, 2, "DoubleLineEdit", qPrintable("fld_part3_sec2_grossRevnueNonArm_" + c));
+        e.widget(3 + k, 3, "DoubleLineEdit", qPrintable("fld_part3_sec2_grossRevnueArm_" + c));
+        e.widget(3 + k, 4, "DoubleLineEdit", qPrintable("fld_part3_sec2_totalGrossRevnue_" + c));
+        e.widget(3 + k, 5, "CT1ComboBox", qPrintable("fld_part3_sec2_currencyCode_" + c));
+    }
+    e.widths(12, 8, {150, 80, 80, 80, 60});
+
+    e.grid("gridLayout3");
+    e.gap(0, 28);
+    e.label(1, 1, 13,
+            "Section 3 - Foreign accrual property income (FAPI) or Foreign accrual property loss (FAPL) or Foreign "
+            "accrual capital losses (FACL)",
+            "10pt bold");
+    e.label(2, 1, 13,
+            "All questions in this section are with respect to a transcation that occured at any time in the taxation "
+            "year.");
+    underline(e, 3, 1, 12,
+              "(i)(a) Did the foreign affiliate earn FAPI in any taxation year of the affiliate that ended in the "
+              "reporting entity's taxation year?");
+    e.hbox(3, 13, 13, "fld_part3_sec3_earnFAPI", kYesNo);
+    underline(e, 4, 1, 12,
+              "(b) Did the foreign affiliate incur FAPL in any taxation year of the affiliate that ended in the "
+              "reporting entity's taxation year?");
+    e.hbox(4, 13, 13, "fld_part3_sec3_incurFAPL", kYesNo);
+    e.label(5, 1, 13,
+            "(c) Did the foreign affiliate earn FAPI from transcations resulting in capital gains in any taxation year "
+            "of the affiliate that ended in the reporting entity's");
+    underline(e, 6, 1, 12, "taxation year?");
+    e.hbox(6, 13, 13, "fld_part3_sec3_resultInCapitalGains", kYesNo);
+    underline(e, 7, 1, 12,
+              "(d) Did the foreign affiliate incur FACL from transcations in any taxation year of the affiliate that "
+              "ended in the reporting entity's taxation year?");
+    e.hbox(7, 13, 13, "fld_part3_sec3_incurFACL", kYesNo);
+    const char* const applied[][3] = {
+        {"(e) Did the reporting entity (or any member of the related Canadian group) apply any FAPL that this foreign "
+         "affiliate incurred in a previous taxation",
+         "year in calculating its FAPI amount in respect of the current taxation year?", "fld_part3_sec3_E"},
+        {"(f) Did the reporting entity (or any member of the realted Canadian group) apply any FACL that this foreign "
+         "affiliate incurred in a previous taxation",
+         "year in calculating its FAPI amount in respect of the current taxation year?", "fld_part3_sec3_F"},
+        {"(g) Did the reporting entity (or any member of the related Canadian group) apply any FAPL that this foreign "
+         "affiliate incurred in the current year in",
+         "calculating its FAPI amount in respect of a previous taxation year", "fld_part3_sec3_G"},
+        {"(h) Did the reporting entity (or any member of the related Canadian group) apply any FACL that this foreign "
+         "affiliate incurred in the current year in",
+         "calculating its FAPI amount in respect of a previous taxation year?", "fld_part3_sec3_H"}};
+    for (int k = 0; k < 4; ++k) {
+        e.label(8 + 2 * k, 1, 13, applied[k][0]);
+        underline(e, 9 + 2 * k, 1, 12, applied[k][1]);
+        e.hbox(9 + 2 * k, 13, 13, applied[k][2], kYesNo);
+    }
+    underline(e, 16, 1, 12,
+              "(ii) Was an election filed under subsection 95(2.44) in respect of the foreign affiliate for the year?");
+    e.hbox(16, 13, 13, "fld_part3_sec3_subsec95", kYesNo);
+    QVector<QPair<int, const char*>> widths(8, {35, "Expanding"});
+    widths += QVector<QPair<int, const char*>>(5, {25, "Fixed"});
+    mixedWidths(e, 17, 8, widths);
+
+    e.grid("gridLayout4");
+    e.gap(0, 28);
+    e.label(1, 1, 3,
+            "(iii) If the reporting entity is only reporting for itself, then enter the reporting entity's information "
+            "for the foreign affiliate. If the reporting entity is reporting on behalf of a related Canadian group, "
+            "then enter the applicable information for all reporting entities of the foreign affiliate within the "
+            "group. Note that this information is required regardless of whether or not there is any FAPI attribution "
+            "or FAPL/FACL application in the current reporting period by any of the reporting entities");
+    const QVector<Column> entities = {
+        {kGroupAccount, "StringLineEdit", "fld_part3_sec3_accountNum_%1", ""},
+        {"Reporting entity's (-ies') participating percentage for the year (Note: If the foreign affiliate's FAPI for "
+         "the year is less than $5,000, the reporting entity's participating percentage is NIL.)",
+         "DoubleLineEdit", "fld_part3_sec3_reportingEntity_%1", ""},
+        {"Did the participating percentage of the reporting entity or an member of the related Canadian group (if "
+         "applicable) in respect of this foreign affiliate increase or decrease at any time in the taxation year",
+         "yes/no", "fld_part3_sec3_didPctChg_%1", ""}};
+    headers(e, 2, entities);
+    tableRows(e, 3, entities);
+    e.widths(8, 8, {120, 120, 150});
+
+    e.grid("gridLayout5");
+    e.gap(0, 28);
+    e.label(1, 2, "FAPI (FAPI Amount > 0)", "centre");
+    e.label(1, 3, "FAPL (FAPI Amount < 0)", "centre");
+    e.label(2, 1,
+            "(iv) Also, give the gross amount of FAPI the affiliate earned or FAPL it incurred in the year in respect "
+            "of each of the following (in Canadian dollars or elected functional currency (if applicable) and "
+            "rounded to the nearest thousand)");
+    const QVector<QPair<const char*, QString>> lines = {
+        {"a", "(a) FAPI that is income from property under subsection 95(1)"},
+        {"b", "(b) FAPI from the sale of property under paragraph 95(2)(a.1)"},
+        {"c", "(c) FAPI from the insurance or reinsurance of risks under paragraph 95(2)(a.2)"},
+        {"d", "(d) FAPI from indebtedness and lease obligations under paragraph 95(2)(a.3)"},
+        {"e", "(e) FAPI from indebtedness and lease obligations under paragraph 95(2)(a.4)"},
+        {"f", "(f) FAPI from providing services under paragraph 95(2)(b)"},
+        {"g", "(g) FAPI that is income from property under paragraph 95(2)(I)"}};
+    for (int k = 0; k < lines.size(); ++k) {
+        e.label(3 + k, 1, lines[k].second);
+        e.widget(3 + k, 2, "DoubleLineEdit", qPrintable(QStringLiteral("fld_part3_sec3_FAPI_") + lines[k].first));
+        e.widget(3 + k, 3, "DoubleLineEdit", qPrintable(QStringLiteral("fld_part3_sec3_FAPL_") + lines[k].first));
+    }
+    e.gap(10, 16);
+    e.label(11, 2, "FAPI", "centre");
+    e.label(11, 3, "FACL", "centre");
+    e.label(12, 1, "(h) FAPI or FACL from the disposition of capital property (from excluded property)");
+    e.label(13, 1, "- (1) Shares");
+    e.widget(13, 2, "DoubleLineEdit", "fld_part3_sec3_FAPI_shares");
+    e.widget(13, 3, "DoubleLineEdit", "fld_part3_sec3_FACL_shares");
+    e.label(14, 1, "- (2) Other than shares");
+    e.widget(14, 2, "DoubleLineEdit", "fld_part3_sec3_FAPI_not_shares");
+    e.widget(14, 3, "DoubleLineEdit", "fld_part3_sec3_FACL_not_shares");
+    e.label(15, 1, "(I) FAPI under the description of C in the definition of FAPI in subsection 95(1)");
+    e.widget(15, 2, "DoubleLineEdit", "fld_part3_sec3_FAPI_I");
+    e.label(16, 1, "Total", "6pt bold right");
+    e.widget(16, 2, "DoubleLineEdit", "fld_part3_sec3_FAPI_total");
+    e.widget(16, 3, "DoubleLineEdit", "fld_part3_sec3_FACL_total");
+    e.widths(17, 18, {300, 50, 50});
+    e.line(18, 1, 4, "line1");
+    e.rightEdge(18, 5);
+    return e.lines;
+}
+
+// ---- Page 7 -------------------------------------------------------------
+
+QStringList page7Layout()
+{
+    underlines = 0;
+    ExpectedLayout e;
+    e.grid("gridLayout");
+    e.gap(0, 28);
+    e.line(0, 1, 14, "line");
+    e.rightEdge(0, 15);
+    e.label(1, 1, 13, "Section 4 - Income included in income from an active business", "12pt bold");
+    underline(e, 2, 1, 12,
+              "1. Was income of the foreign affiliate that would otherwise have been included in its income from "
+              "property included in its income from an active business?");
+    e.hbox(2, 13, 13, "fld_part3_sec4_q1", kYesNo);
+    e.label(3, 1, 13, "If yes, please specify which of the below apply by ticking the appropriate 'yes' or 'no' box.");
+    underline(e, 4, 1, 12, "1.1 Because of subparagraph 95(2)(a)(vi)?");
+    e.hbox(4, 13, 13, "fld_part3_sec4_q1s1", kYesNo);
+    e.label(5, 1, 13,
+            "1.2 Because of the type of business carried on and the number of persons employed by the foreign "
+            "affiliate in the ");
+    underline(e, 6, 1, 12,
+              "business pursuant toparagraphs (a) and (b) of the definition of investment business in subsection "
+              "95(1)");
+    e.hbox(6, 13, 13, "fld_part3_sec4_q1s2", kYesNo);
+    underline(e, 7, 1, 12, "1.3 Because of subparagraphs 95(2)(l)(i) to (iii)?");
+    e.hbox(7, 13, 13, "fld_part3_sec4_q1s3", kYesNo);
+    e.label(8, 1, 13,
+            "2. Was income of the foreign affiliate that would otherwise have been included in its income from a "
+            "business other than an active ");
+    underline(e, 9, 1, 12, "business included in its income from an active business");
+    e.hbox(9, 13, 13, "fld_part3_sec4_q2", kYesNo);
+    e.label(10, 1, 13, "If yes, please specify which of the below apply by ticking the appropriate 'yes' or 'no' box");
+    const QStringList grounds = {"2.1 Because of the 90% test in paragraph 95(2)(a.1) through (a.4)?",
+                                 "2.2 Because of subsection 95(2.3)?", "2.3 Because of subsection 95(2.4)?",
+                                 "2.4 Because of subsection 95(3)?", "2.5 Because of subsection 95(3.01)?"};
+    for (int k = 0; k < grounds.size(); ++k) {
+        underline(e, 11 + k, 1, 12, grounds[k]);
+        e.hbox(11 + k, 13, 13, qPrintable(QStringLiteral("fld_part3_sec4_q2s%1").arg(k + 1)), kYesNo);
+    }
+    QVector<QPair<int, const char*>> widths(8, {35, "Expanding"});
+    widths += QVector<QPair<int, const char*>>(5, {25, "Fixed"});
+    mixedWidths(e, 16, 8, widths);
+
+    e.grid("gridLayout1");
+    e.gap(0, 28);
+    e.label(1, 1, 8, "Part IV - Disclosure", "12pt bold");
+    e.label(2, 1, 6, "Is any information requested in this return not available");
+    e.hbox(2, 7, 8, "fld_part4_info_not_available", kYesNo);
+    e.gap(3, 16);
+    e.label(4, 1, 8, "If yes, please specify below:");
+    e.widget(5, 1, 8, "QPlainTextEdit", "fld_part4_additionalInfo");
+    e.lines << QStringLiteral("6:0 spacer 20x18 Minimum/Fixed");
+    for (int col = 1; col <= 8; ++col)
+        e.lines << QStringLiteral("6:%1 spacer %2x18 Fixed/Minimum").arg(col).arg(col % 2 ? 16 : 80);
+    e.line(7, 1, 9, "line1");
+    e.rightEdge(7, 10);
+    return e.lines;
+}
+
+// The Part IV text editor of a hosted supplement.
+QPlainTextEdit* partIVText(const PageHost& host)
+{
+    return host.pages().at(6)->findChild<QPlainTextEdit*>("fld_part4_additionalInfo");
+}
+
 QStringList wrapped(const QString& prefix, const QVector<QPair<int, QSize>>& sizes, const char* frame = "box ")
 {
     QStringList lines;
@@ -382,6 +633,8 @@ private slots:
         std::vector<std::unique_ptr<BaseTaxPage>> pages;
         pages.emplace_back(new TaxForm_T1134Supplement_tab4(4, &summary, nullptr));
         pages.emplace_back(new TaxForm_T1134Supplement_tab5(5, &summary, nullptr));
+        pages.emplace_back(new TaxForm_T1134Supplement_tab6(6, &summary, nullptr));
+        pages.emplace_back(new TaxForm_T1134Supplement_tab7(7, &summary, nullptr));
         for (const auto& page : pages) {
             page->syncData();
             page->PutDataToDoc();
@@ -397,6 +650,8 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("page 4") << 4 << page4Layout();
         QTest::newRow("page 5") << 5 << page5Layout();
+        QTest::newRow("page 6") << 6 << page6Layout();
+        QTest::newRow("page 7") << 7 << page7Layout();
     }
 
     void layout()
@@ -425,6 +680,14 @@ private slots:
                                 << "QButtonGroup 62, QFrame 2, QGridLayout 7, QHBoxLayout 62, QLabel 54, "
                                    "QRadioButton 124, QSpacerItem 48, QVBoxLayout 1, StringLineEdit 40, "
                                    "StyledCheckBox 25, total 425";
+        QTest::newRow("page 6") << 6
+                                << "CT1ComboBox 9, DoubleLineEdit 53, QButtonGroup 17, QFrame 2, QGridLayout 6, "
+                                   "QHBoxLayout 17, QLabel 54, QRadioButton 38, QSpacerItem 53, QVBoxLayout 1, "
+                                   "StringLineEdit 5, UnderlineLabel 9, total 264";
+        QTest::newRow("page 7") << 7
+                                << "QButtonGroup 11, QFrame 2, QGridLayout 2, QHBoxLayout 11, QLabel 8, "
+                                   "QPlainTextEdit 1, QRadioButton 22, QSpacerItem 28, QVBoxLayout 1, "
+                                   "UnderlineLabel 10, total 96";
     }
 
     void objects()
@@ -452,6 +715,18 @@ private slots:
                             + wrapped("label", {{39, {100, 36}}, {40, {100, 60}}, {41, {100, 60}}, {42, {100, 48}}})
                             + boxed("label", {52}) + wrapped("label", {{53, {150, 24}}});
         QTest::newRow("page 5") << 5 << page5;
+        QStringList page6 = wrapped("label", {{11, {240, 24}}}) + boxed("label", {12})
+                            + wrapped("label", {{13, {80, 24}}, {14, {80, 24}}, {15, {80, 24}}, {16, {60, 24}},
+                                                {17, {150, 24}}})
+                            + boxed("label", {18, 19, 20, 21, 22, 23, 24, 25})
+                            + wrapped("label", {{33, {390, 72}}}, "")
+                            + wrapped("label", {{34, {120, 36}}, {35, {120, 48}}, {36, {150, 48}}})
+                            + boxed("label", {37, 38}) + wrapped("label", {{39, {300, 48}}}, "")
+                            + boxed("label", {47, 48});
+        QTest::newRow("page 6") << 6 << page6;
+        QTest::newRow("page 7") << 7
+                                << QStringList{"underlineLabel: wrap margin 1 min 300x24",
+                                               "label1: wrap margin 1 min 300x24"};
     }
 
     void labelLooks()
@@ -498,6 +773,10 @@ private slots:
                                 << "fld_sec2_date1" << "fld_sec3_partA_subsec93";
         QTest::newRow("page 5") << 5 << QStringList{"check box 25", "radio group 62", "text 40"}
                                 << "fld_sec3_partA_accountNumber5_1" << "fld_sec3_partB5_AcctNum_5";
+        QTest::newRow("page 6") << 6 << QStringList{"amount 53", "combo 9", "radio group 17", "text 5"}
+                                << "fld_part3_sec1_employeeCount" << "fld_part3_sec3_FACL_total";
+        QTest::newRow("page 7") << 7 << QStringList{"multi-line text 1", "radio group 11"}
+                                << "fld_part3_sec4_q1" << "fld_part4_additionalInfo";
     }
 
     // The kinds bound, each field of the page's run once, and the data
@@ -616,6 +895,189 @@ private slots:
         typeInto(edit, QString(120, QLatin1Char('9')));
         QCOMPARE(edit->text().size(), limit);
         QCOMPARE(supp.findField(name.toStdString())->getVariant().toString(), QString(limit, QLatin1Char('9')));
+    }
+    // The six employee ranges store 0 to 5.
+    void employeeCount()
+    {
+        TaxData_T1134Supplement supp;
+        PageHost host(supp);
+        for (int k = 5; k >= 0; --k) {
+            find<QRadioButton>(host.pages(), QStringLiteral("fld_part3_sec1_employeeCount_%1").arg(k))->click();
+            QCOMPARE(supp.fld_part3_sec1_employeeCount.m_val, k);
+        }
+    }
+
+    // The percentages of page 6 keep four decimals; its amounts, the totals
+    // included, the program's default.
+    void page6Decimals()
+    {
+        TaxData_T1134Supplement supp;
+        PageHost host(supp);
+        QStringList fourDecimals;
+        for (const DoubleLineEdit* edit : host.pages().at(5)->findChildren<DoubleLineEdit*>()) {
+            if (edit->decimals() == 4)
+                fourDecimals << edit->objectName();
+        }
+        QCOMPARE(fourDecimals, (QStringList{"fld_part3_sec3_reportingEntity_1", "fld_part3_sec3_reportingEntity_2",
+                                            "fld_part3_sec3_reportingEntity_3", "fld_part3_sec3_reportingEntity_4",
+                                            "fld_part3_sec3_reportingEntity_5"}));
+        QStringList readOnly;
+        for (const QLineEdit* edit : host.pages().at(5)->findChildren<QLineEdit*>()) {
+            if (edit->isReadOnly())
+                readOnly << edit->objectName();
+        }
+        QCOMPARE(readOnly, (QStringList{"fld_part3_sec3_FAPI_total", "fld_part3_sec3_FACL_total"}));
+    }
+
+    // A typed gross revenue total gives way to the sum of its parts.
+    void typedTotalIsRecalculated()
+    {
+        TaxData_T1134Supplement supp;
+        QVERIFY(setFieldValues(supp, "fld_part3_sec2_grossRevnueNonArm_Rent=100;fld_part3_sec2_grossRevnueArm_Rent=200"));
+        PageHost host(supp);
+        auto* total = find<DoubleLineEdit>(host.pages(), "fld_part3_sec2_totalGrossRevnue_Rent");
+        QVERIFY(!total->isReadOnly());
+        typeInto(total, "500");
+        QCOMPARE(host.reports().size(), size_t(1));
+        QCOMPARE(supp.fld_part3_sec2_totalGrossRevnue_Rent.m_val, 300.0);
+        QCOMPARE(total->text(), total->textForValue(300.0));
+    }
+
+    // The FACL and FAPI totals follow their lines.
+    void fapiAndFaclTotals()
+    {
+        TaxData_T1134Supplement supp;
+        PageHost host(supp);
+        auto* fapiTotal = find<DoubleLineEdit>(host.pages(), "fld_part3_sec3_FAPI_total");
+        auto* faclTotal = find<DoubleLineEdit>(host.pages(), "fld_part3_sec3_FACL_total");
+        typeInto(find<DoubleLineEdit>(host.pages(), "fld_part3_sec3_FAPL_c"), "10");
+        typeInto(find<DoubleLineEdit>(host.pages(), "fld_part3_sec3_FACL_shares"), "5");
+        QCOMPARE(supp.fld_part3_sec3_FACL_total.m_val, 15.0);
+        QCOMPARE(supp.fld_part3_sec3_FAPI_total.m_val, 0.0);
+        QCOMPARE(faclTotal->text(), faclTotal->textForValue(15.0));
+        typeInto(find<DoubleLineEdit>(host.pages(), "fld_part3_sec3_FAPI_I"), "7");
+        QCOMPARE(supp.fld_part3_sec3_FAPI_total.m_val, 7.0);
+        QCOMPARE(supp.fld_part3_sec3_FACL_total.m_val, 15.0);
+        QCOMPARE(fapiTotal->text(), fapiTotal->textForValue(7.0));
+        QCOMPARE(host.reports().size(), size_t(3));
+    }
+
+    // Typing in the middle of the Part IV text: each keystroke is one edit,
+    // the refresh of all pages that follows it leaves the cursor, the text
+    // and the undo history alone.
+    void typingInThePartIVText()
+    {
+        TaxData_T1134Supplement supp;
+        supp.fld_part4_additionalInfo = QStringLiteral("Books are kept abroad.");
+        PageHost host(supp);
+        QPlainTextEdit* edit = partIVText(host);
+        QVERIFY(edit);
+        edit->setFocus();
+        QTextCursor cursor = edit->textCursor();
+        cursor.setPosition(6);
+        edit->setTextCursor(cursor);
+        host.reports().clear();
+
+        QTest::keyClicks(edit, "old ");
+        QCOMPARE(host.reports().size(), size_t(4));
+        for (const PageHost::Report& r : host.reports())
+            QCOMPARE(r.field, static_cast<CField*>(&supp.fld_part4_additionalInfo));
+        QCOMPARE(QString(supp.fld_part4_additionalInfo), QStringLiteral("Books old are kept abroad."));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("Books old are kept abroad."));
+        QCOMPARE(edit->textCursor().position(), 10);
+
+        // A selection survives a refresh; typing replaces it.
+        cursor = edit->textCursor();
+        cursor.setPosition(10);
+        cursor.setPosition(13, QTextCursor::KeepAnchor);
+        edit->setTextCursor(cursor);
+        host.refresh();
+        QCOMPARE(edit->textCursor().selectedText(), QStringLiteral("are"));
+        host.reports().clear();
+        QTest::keyClicks(edit, "were");
+        QCOMPARE(QString(supp.fld_part4_additionalInfo), QStringLiteral("Books old were kept abroad."));
+        QCOMPARE(host.reports().size(), size_t(4));
+
+        // The undo history is the user's own.
+        QVERIFY(edit->document()->isUndoAvailable());
+        QTest::keySequence(edit, QKeySequence::Undo);
+        QCOMPARE(QString(supp.fld_part4_additionalInfo), edit->toPlainText());
+        QVERIFY(edit->toPlainText() != QStringLiteral("Books old were kept abroad."));
+    }
+
+    // A paste in the middle is one edit and keeps the cursor after it.
+    void pastingIntoThePartIVText()
+    {
+        TaxData_T1134Supplement supp;
+        supp.fld_part4_additionalInfo = QStringLiteral("Ledger 2023.");
+        PageHost host(supp);
+        QPlainTextEdit* edit = partIVText(host);
+        edit->setFocus();
+        QTextCursor cursor = edit->textCursor();
+        cursor.setPosition(6);
+        edit->setTextCursor(cursor);
+        QGuiApplication::clipboard()->setText(QStringLiteral(" for"));
+        if (QGuiApplication::clipboard()->text() != QStringLiteral(" for"))
+            QSKIP("no clipboard on this platform");
+        host.reports().clear();
+        QTest::keySequence(edit, QKeySequence::Paste);
+        QCOMPARE(host.reports().size(), size_t(1));
+        QCOMPARE(QString(supp.fld_part4_additionalInfo), QStringLiteral("Ledger for 2023."));
+        QCOMPARE(edit->textCursor().position(), 10);
+    }
+
+    // The editor shows the field's limit and refuses typing or pasting
+    // beyond it; nothing is cut silently.
+    void partIVTextLimit()
+    {
+        TaxData_T1134Supplement supp;
+        const int limit = supp.fld_part4_additionalInfo.m_maxLength;
+        QCOMPARE(limit, 8192);
+        supp.fld_part4_additionalInfo = QString(limit - 2, QLatin1Char('x'));
+        PageHost host(supp);
+        QPlainTextEdit* edit = partIVText(host);
+        QVERIFY(edit->placeholderText().contains(QStringLiteral("8,192")));
+        QVERIFY(edit->toolTip().contains(QStringLiteral("8,192")));
+        edit->setFocus();
+        edit->moveCursor(QTextCursor::End);
+        host.reports().clear();
+        QTest::keyClicks(edit, "abcd");
+        QCOMPARE(edit->toPlainText().size(), limit);
+        QCOMPARE(QString(supp.fld_part4_additionalInfo).size(), limit);
+        QVERIFY(QString(supp.fld_part4_additionalInfo).endsWith(QStringLiteral("ab")));
+        QCOMPARE(host.reports().size(), size_t(2));
+
+        // A paste that does not fit is taken up to the limit.
+        edit->moveCursor(QTextCursor::Start);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QCOMPARE(QString(supp.fld_part4_additionalInfo).size(), limit - 2);
+        QGuiApplication::clipboard()->setText(QStringLiteral("12345"));
+        if (QGuiApplication::clipboard()->text() == QStringLiteral("12345")) {
+            QTest::keySequence(edit, QKeySequence::Paste);
+            QCOMPARE(QString(supp.fld_part4_additionalInfo).size(), limit);
+            QVERIFY(QString(supp.fld_part4_additionalInfo).startsWith(QStringLiteral("12x")));
+        }
+    }
+
+    // A longer text, as a file may hold one, is shown and kept whole; it can
+    // be shortened but not lengthened.
+    void longerPartIVTextIsKeptWhole()
+    {
+        TaxData_T1134Supplement supp;
+        const QString stored(9000, QLatin1Char('y'));
+        supp.fld_part4_additionalInfo = stored;
+        PageHost host(supp);
+        QPlainTextEdit* edit = partIVText(host);
+        QCOMPARE(edit->toPlainText(), stored);
+        host.pages().at(6)->PutDataToDoc();
+        QCOMPARE(QString(supp.fld_part4_additionalInfo), stored);
+        edit->setFocus();
+        edit->moveCursor(QTextCursor::End);
+        QTest::keyClicks(edit, "z");
+        QCOMPARE(QString(supp.fld_part4_additionalInfo), stored);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(QString(supp.fld_part4_additionalInfo).size(), 8999);
     }
 };
 

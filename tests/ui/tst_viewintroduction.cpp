@@ -1,0 +1,584 @@
+// The welcome view on a real database in a private home, driven through its
+// widgets: filter, taxpayers and their wizards, return files, new returns.
+#include "DatabaseCheck.h"
+#include "EntityEntry.h"
+#include "FormEntry.h"
+#include "GlobalTables.h"
+#include "Form_Return.h"
+#include "IndividualTaxData.h"
+#include "MainWindow.h"
+#include "ModalDriver.h"
+#include "RecordingMessageSink.h"
+#include "StringLineEdit.h"
+#include "TabWndApp.h"
+#include "ViewIntroduction.h"
+#include "PageHost.h"
+#include "WizardBase.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace testsupport;
+
+namespace {
+
+int saveTaxpayer(const QString& first, const QString& last, int type, const QString& id)
+{
+    EntityEntry e(0);
+    e.update(first, last, type, id, "", "", "", "", "mail@example.org", "(613)-5550100");
+    return theApp()->saveEntity(&e);
+}
+
+QStringList column(QTableView* table, int col)
+{
+    QStringList texts;
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+        texts << table->model()->index(r, col).data().toString();
+    return texts;
+}
+
+QStringList storedTaxpayers()
+{
+    return sqlRows("select firstname, lastname, enttype, govID, email, phone from tb_taxpayers order by id");
+}
+
+} // namespace
+
+class TestViewIntroduction : public QObject
+{
+    Q_OBJECT
+
+private:
+    RecordingMessageSink* m_sink = nullptr;
+    MainWindow* m_window = nullptr;
+    ViewIntroduction* m_view = nullptr;
+    QTemporaryDir m_dir;
+
+    template <class W>
+    W* widget(const char* name)
+    {
+        return m_view->findChild<W*>(name);
+    }
+    QTableView* taxpayers() { return widget<QTableView>("tblEntities"); }
+    QTableView* files() { return widget<QTableView>("tableView"); }
+
+    void reload()
+    {
+        theApp()->loadEntities(widget<QLineEdit>("edtFilter")->text());
+    }
+
+    // A person's click on a row of a table.
+    void clickRow(QTableView* table, int row)
+    {
+        const QRect rect = table->visualRect(table->model()->index(row, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    }
+
+    // A return file of the taxpayer written and recorded.
+    QString recordedReturn(int uid, const QString& name)
+    {
+        EntityEntry corp(uid);
+        corp.update("", "Acme", EntityEntry::ENTITY_CORP, "123456789", "", "", "", "", "", "");
+        IndividualTaxData doc(&corp, 0);
+        doc.startNewT106();
+        doc.fillEntityIntoMainForm(true);
+        const QString path = m_dir.filePath(name);
+        QString reason;
+        doc.saveReturnFile(path, &reason);
+        theApp()->saveReturnFileRecord(uid, 0, FORM_T106_SUMMARY, path);
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_sink = new RecordingMessageSink;
+        QCOMPARE(theApp()->initialize(), 0);
+        theApp()->config.Netfile20 = false;
+        m_window = MainWindow::instance(nullptr);
+        theApp()->mainWindow = m_window;
+        m_view = m_window->welcomeView();
+        m_window->show();
+        QApplication::setActiveWindow(m_window);
+    }
+
+    void cleanupTestCase()
+    {
+        m_window->discardAllViews();
+        delete m_sink;
+    }
+
+    void init()
+    {
+        m_window->discardAllViews();
+        QVERIFY(sqlExec("delete from tb_taxpayers"));
+        QVERIFY(sqlExec("delete from tb_otherforms"));
+        widget<QLineEdit>("edtFilter")->clear();
+        reload();
+        m_sink->clear();
+    }
+
+    void layout()
+    {
+        QCOMPARE(m_view->size().isValid(), true);
+        QVERIFY(taxpayers()->model());
+        QCOMPARE(taxpayers()->columnWidth(0), 508);
+        QCOMPARE(taxpayers()->columnWidth(2), 268);
+        QCOMPARE(files()->columnWidth(1), 408);
+        QVERIFY(!taxpayers()->verticalHeader()->isVisible());
+        QCOMPARE(taxpayers()->selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(files()->selectionMode(), QAbstractItemView::SingleSelection);
+        QVERIFY(taxpayers()->horizontalHeader()->stretchLastSection());
+        auto* tool = widget<QToolButton>("btnToolAddForm");
+        QCOMPARE(tool->popupMode(), QToolButton::MenuButtonPopup);
+        QStringList texts;
+        for (QAction* a : tool->menu()->actions())
+            texts << a->text();
+        QCOMPARE(texts, (QStringList{"New NR5", "New RC59", "New RC59 Cancel", "New T2 Schedule 89", "New UHT-2900",
+                                     "New T106", "New E-Auth (T1013)", "New T1044", "New T1134", "New T1135",
+                                     "New T2054", "New T2200S", "New T3010"}));
+    }
+
+    // Typed text filters at once, quotes, "%" and accents as typed; Clear
+    // lists everyone.
+    void filterAndClear()
+    {
+        saveTaxpayer("Ann", "O'Brien", 1, "046454286");
+        saveTaxpayer("", "Zoë & 100% Co", 2, "123456789");
+        saveTaxpayer("Bob", "Lee", 1, "111222333");
+        reload();
+        QCOMPARE(taxpayers()->model()->rowCount(), 3);
+        auto* filter = widget<QLineEdit>("edtFilter");
+        filter->setFocus();
+        QTest::keyClicks(filter, "O'B");
+        QCOMPARE(column(taxpayers(), 0), QStringList{"Ann O'Brien - Person"});
+        filter->clear();
+        ModalDriver::typeInto(filter, "Zoë & 100%");
+        QCOMPARE(column(taxpayers(), 0), QStringList{"Zoë & 100% Co - Corporation"});
+        // "%" and "_" keep their wildcard meaning in the stored filter.
+        ModalDriver::typeInto(filter, "%");
+        QCOMPARE(taxpayers()->model()->rowCount(), 3);
+        QVERIFY(ModalDriver::clickButton(m_view, "Clear"));
+        QCOMPARE(filter->text(), QString());
+        QCOMPARE(taxpayers()->model()->rowCount(), 3);
+    }
+
+    void selectionShowsTheReturnFiles()
+    {
+        const int acme = saveTaxpayer("", "Acme", 2, "123456789");
+        saveTaxpayer("", "Other", 2, "999999999");
+        const QString first = recordedReturn(acme, "a.qlt");
+        const QString second = recordedReturn(acme, "b.qlt");
+        reload();
+        QCOMPARE(files()->model()->rowCount(), 0);
+        const int row = column(taxpayers(), 0).indexOf("Acme - Corporation");
+        clickRow(taxpayers(), row);
+        QCOMPARE(m_view->selectedEntity()->getId(), acme);
+        QCOMPARE(files()->model()->rowCount(), 2);
+        // Most recently used first; the path in the last column.
+        QCOMPARE(column(files(), 3), (QStringList{second, first}));
+        QCOMPARE(column(files(), 1).first(), QString(Global_Forms_Info[FORM_T106_SUMMARY].szLongName));
+        clickRow(taxpayers(), row == 0 ? 1 : 0);
+        QCOMPARE(files()->model()->rowCount(), 0);
+    }
+
+    void openTheSelectedFile_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("button") << "button" << true;
+        QTest::newRow("double click") << "double click" << true;
+        QTest::newRow("Return") << "return" << true;
+        QTest::newRow("keypad Enter") << "enter" << false;
+    }
+
+    void openTheSelectedFile()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, expected);
+        const int acme = saveTaxpayer("", "Acme", 2, "123456789");
+        const QString path = recordedReturn(acme, "open.qlt");
+        reload();
+        clickRow(taxpayers(), 0);
+        clickRow(files(), 0);
+        if (how == "button") {
+            QVERIFY(ModalDriver::clickButton(m_view, "Open Selected Form"));
+        } else if (how == "double click") {
+            const QRect rect = files()->visualRect(files()->model()->index(0, 0));
+            QTest::mouseDClick(files()->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        } else {
+            files()->setFocus();
+            QVERIFY(files()->hasFocus());
+            if (how == "return")
+                QTest::keyClick(files(), Qt::Key_Return);
+            else
+                QTest::keyClick(files(), Qt::Key_Enter, Qt::KeypadModifier);
+        }
+        QCOMPARE(m_window->openCount(), expected ? 1 : 0);
+        if (expected) {
+            Form_Return* view = m_window->currentView();
+            QCOMPARE(view->getFullPath(), path);
+            QVERIFY(view->getReturn()->getRecordId() > 0);
+            QCOMPARE(view->getReturn()->getEntity()->getId(), acme);
+            QCOMPARE(QString(theApp()->lastOpenPath), QFileInfo(path).canonicalPath());
+        }
+        QCOMPARE(m_sink->count(), 0);
+    }
+
+    void openWithoutSelection()
+    {
+        QVERIFY(ModalDriver::clickButton(m_view, "Open Selected Form"));
+        QCOMPARE(m_sink->texts(), QStringList{"Please choose a form to be opened first!"});
+        QVERIFY(!m_sink->records().first().hadParent || m_sink->records().first().parent == m_window);
+    }
+
+    void removeAReturnFile_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("yes: record and file go") << int(QMessageBox::Yes) << true;
+        QTest::newRow("no: nothing changes") << int(QMessageBox::No) << false;
+    }
+
+    void removeAReturnFile()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, expected);
+        const int acme = saveTaxpayer("", "Acme", 2, "123456789");
+        const QString path = recordedReturn(acme, "gone.qlt");
+        reload();
+        clickRow(taxpayers(), 0);
+        QVERIFY(ModalDriver::clickButton(m_view, "Remove Selected Form"));
+        QCOMPARE(m_sink->texts(), QStringList{"Please choose a form entry first."});
+        QCOMPARE(m_sink->records().first().parent.data(), static_cast<QWidget*>(m_view));
+        m_sink->clear();
+        clickRow(files(), 0);
+        m_sink->scriptAnswer(QMessageBox::StandardButton(answer));
+        QVERIFY(ModalDriver::clickButton(m_view, "Remove Selected Form"));
+        QCOMPARE(m_sink->texts(), QStringList{"Please confirm to remove this form?"});
+        QCOMPARE(m_sink->records().first().parent.data(), static_cast<QWidget*>(m_view));
+        QCOMPARE(QFileInfo::exists(path), !expected);
+        QCOMPARE(files()->model()->rowCount(), expected ? 0 : 1);
+        QCOMPARE(sqlRows("select count(*) from tb_otherforms").first(), expected ? QString("0") : QString("1"));
+    }
+
+    void removeATaxpayer()
+    {
+        QVERIFY(ModalDriver::clickButton(m_view, "Remove"));
+        QCOMPARE(m_sink->texts(), QStringList{"Please select a person/corporation to be removed!"});
+        m_sink->clear();
+        const int acme = saveTaxpayer("", "Acme", 2, "123456789");
+        saveTaxpayer("", "Other", 2, "999999999");
+        const QString path = recordedReturn(acme, "stays.qlt");
+        ModalDriver::typeInto(widget<QLineEdit>("edtFilter"), "Acme");
+        QCOMPARE(taxpayers()->model()->rowCount(), 1);
+        clickRow(taxpayers(), 0);
+        QVERIFY(ModalDriver::clickButton(m_view, "Remove"));
+        QCOMPARE(m_sink->count(), 0);
+        QCOMPARE(column(taxpayers(), 0), QStringList{"Other - Corporation"});
+        QCOMPARE(widget<QLineEdit>("edtFilter")->text(), QString("Acme"));
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(sqlRows("select count(*) from tb_otherforms").first(), QString("1"));
+    }
+
+    void newReturns_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("entityType");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("NR5") << "New NR5" << 1 << QList<int>{FORM_NR5};
+        QTest::newRow("RC59") << "New RC59" << 2 << QList<int>{FORM_RC59};
+        QTest::newRow("RC59X") << "New RC59 Cancel" << 2 << QList<int>{FORM_RC59X};
+        QTest::newRow("Schedule 89") << "New T2 Schedule 89" << 2 << QList<int>{FORM_SCH89};
+        QTest::newRow("UHT-2900") << "New UHT-2900" << 1 << QList<int>{FORM_UHT2900};
+        QTest::newRow("T106") << "New T106" << 2 << QList<int>{FORM_T106_SUMMARY, FORM_T106_SLIP};
+        QTest::newRow("T1013") << "New E-Auth (T1013)" << 1 << QList<int>{FORM_T1013};
+        QTest::newRow("T1044") << "New T1044" << 2 << QList<int>{FORM_T1044};
+        QTest::newRow("T1134") << "New T1134" << 2 << QList<int>{FORM_T1134, FORM_T1134_SUPP};
+        QTest::newRow("T1135 of a person") << "New T1135" << 1 << QList<int>{FORM_T1135};
+        QTest::newRow("T1135 of a trust") << "New T1135" << 8 << QList<int>{FORM_T1135, FORM_T183_TRUST};
+        QTest::newRow("T2054") << "New T2054" << 2 << QList<int>{FORM_T2054};
+        QTest::newRow("T2200S") << "New T2200S" << 1 << QList<int>{FORM_T2200};
+        QTest::newRow("T3010") << "New T3010" << 2 << QList<int>{FORM_T3010};
+    }
+
+    void newReturns()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, entityType);
+        QFETCH(QList<int>, expected);
+        saveTaxpayer(entityType == 1 ? "Ann" : "", "Payer", entityType, "123456789");
+        reload();
+        clickRow(taxpayers(), 0);
+        ModalDriver driver;
+        driver.expect<QMenu>([&](QMenu* menu) { ModalDriver::chooseMenuItem(entry)(menu); });
+        auto* tool = widget<QToolButton>("btnToolAddForm");
+        // The arrow at the button's right end opens the menu.
+        QTest::mouseClick(tool, Qt::LeftButton, Qt::NoModifier, QPoint(tool->width() - 5, tool->height() / 2));
+        QVERIFY(driver.waitAllAnswered());
+        Form_Return* view = m_window->currentView();
+        QVERIFY(view);
+        QList<int> types;
+        for (const FormEntry* e : view->getReturn()->getForms())
+            types << e->formType;
+        QCOMPARE(types, expected);
+        QCOMPARE(view->getTitleText(), QString("Untitled (unsaved)"));
+        QCOMPARE(QString(view->getReturn()->getEntity()->getLastName()), QString("Payer"));
+        // Neither saved nor recorded.
+        QCOMPARE(sqlRows("select count(*) from tb_otherforms").first(), QString("0"));
+        // The list reloads; the return keeps its own taxpayer.
+        reload();
+        QCOMPARE(QString(view->getReturn()->getEntity()->getLastName()), QString("Payer"));
+    }
+
+    void newReturnWithoutSelection()
+    {
+        m_view->onNewT106();
+        QCOMPARE(m_sink->texts(), QStringList{"Please select an entity first!"});
+        QCOMPARE(m_window->openCount(), 0);
+    }
+
+    // With two returns open every opening shows only the limit box.
+    void twoOpenReturnsRefuseMore()
+    {
+        saveTaxpayer("", "Acme", 2, "123456789");
+        reload();
+        clickRow(taxpayers(), 0);
+        m_view->onNewT106();
+        m_window->actionShowWelcome();
+        m_view->onNewNR5();
+        m_window->actionShowWelcome();
+        QCOMPARE(m_window->openCount(), 2);
+        m_sink->clear();
+        m_view->onNewT3010();
+        QVERIFY(ModalDriver::clickButton(m_view, "Open Selected Form"));
+        QCOMPARE(m_sink->texts(), (QStringList{"Maximum number of returns are opened already. Please close some first!",
+                                               "Maximum number of returns are opened already. Please close some first!"}));
+        QCOMPARE(m_window->openCount(), 2);
+    }
+
+    // A view closed with its file saved: the file is listed when the welcome
+    // view shows again.
+    void aClosedViewsFileAppears()
+    {
+        theApp()->config.RetPath = m_dir.path();
+        const int acme = saveTaxpayer("", "Acme", 2, "123456789");
+        reload();
+        clickRow(taxpayers(), 0);
+        m_view->onNewT106();
+        QVERIFY(m_window->currentView());
+        m_window->actionCloseReturn();  // untitled: saved without a question
+        QCOMPARE(m_window->openCount(), 0);
+        QCOMPARE(m_sink->count(), 0);
+        QVERIFY(m_view->isVisible());
+        QCOMPARE(files()->model()->rowCount(), 1);
+        QCOMPARE(m_view->selectedEntity()->getId(), acme);
+    }
+
+    // ---- Wizards
+
+    void newTaxpayer_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("typing");  // "editor=text" per line; "finish" tries Finish
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("expected");    // the stored row
+        QTest::newRow("person with a blank first name: refused")
+            << "New Person" << QStringList{"fld_FirstName=   ", "fld_sin=123456789"} << false << "";
+        QTest::newRow("person with 8 characters: refused")
+            << "New Person" << QStringList{"fld_FirstName=Ann", "fld_sin=12345678"} << false << "";
+        QTest::newRow("person with 9 characters, blanks and letters")
+            << "New Person" << QStringList{"fld_FirstName=Ann", "fld_sin=12 45 7AB"} << true
+            << "Ann||1|12 45 7AB||(000)-0000000";
+        QTest::newRow("corporation without a number: refused")
+            << "New Corp./Org." << QStringList{"fld_BusiName=Acme"} << false << "";
+        QTest::newRow("corporation") << "New Corp./Org." << QStringList{"fld_BusiName=Acme <&> Ltée", "fld_bn=123456789",
+                                                                        "fld_email=a@b.c"}
+                                     << true << "<null>|Acme <&> Ltée|2|123456789|a@b.c|(000)-0000000";
+        QTest::newRow("empty trust") << "New Trust" << QStringList() << true << "<null>||8|||(000)-0000000";
+        QTest::newRow("empty partnership") << "New Partnership" << QStringList() << true
+                                           << "<null>||4|||(000)-0000000";
+    }
+
+    void newTaxpayer()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, typing);
+        QFETCH(bool, accepted);
+        QFETCH(QString, expected);
+        ModalDriver driver;
+        QString title;
+        bool stayed = false;
+        driver.expect<WizardBase>([&](WizardBase* wizard) {
+            title = wizard->windowTitle();
+            for (const QString& line : typing)
+                QVERIFY(ModalDriver::typeInto(wizard, line.section('=', 0, 0), line.section('=', 1)));
+            wizard->button(QWizard::FinishButton)->click();
+            stayed = wizard->isVisible();
+            if (stayed)
+                ModalDriver::reject()(wizard);
+        });
+        QVERIFY(ModalDriver::clickButton(m_view, button));
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(stayed, !accepted);
+        QCOMPARE(storedTaxpayers(), accepted ? QStringList{expected} : QStringList());
+        QCOMPARE(m_sink->count(), 0);
+        const QMap<QString, QString> titles{{"New Person", "Add a new person"},
+                                            {"New Corp./Org.", "Add a new corporation"},
+                                            {"New Trust", "Add a new Trust"},
+                                            {"New Partnership", "Add a new partnership"}};
+        QCOMPARE(title, titles.value(button));
+    }
+
+    void wizardPages_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<int>("countryLimit");
+        QTest::newRow("person") << "New Person" << "Person's basic information" << "Canada" << 80;
+        QTest::newRow("corporation") << "New Corp./Org." << "Corporation's basic information" << "" << 80;
+        QTest::newRow("trust") << "New Trust" << "Trust's basic information" << "" << 3;
+        QTest::newRow("partnership") << "New Partnership" << "Partnership's basic information" << "" << 80;
+    }
+
+    void wizardPages()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, heading);
+        QFETCH(QString, country);
+        QFETCH(int, countryLimit);
+        ModalDriver driver;
+        driver.expect<WizardBase>([&](WizardBase* wizard) {
+            QCOMPARE(wizard->size(), QSize(600, 500));
+            QWizardPage* page = wizard->currentPage();
+            QVERIFY(page->objectName().startsWith("PpgNew"));
+            QCOMPARE(page->findChild<QLabel*>("lblHeading")->text(), heading);
+            QCOMPARE(page->findChild<QLineEdit*>("fld_country")->text(), country);
+            QCOMPARE(page->findChild<QLineEdit*>("fld_country")->maxLength(), countryLimit);
+            QCOMPARE(page->findChild<QLineEdit*>("fld_phone")->inputMask(), QString("(000)-0000000"));
+            QCOMPARE(page->findChild<QLineEdit*>("fld_phone")->text(), QString("(000)-0000000"));
+            QCOMPARE(page->findChild<QLineEdit*>("fld_postcode")->maxLength(), 20);
+            QCOMPARE(page->findChild<QLineEdit*>("fld_email")->maxLength(), 80);
+            saveScreenshot(wizard, page->objectName());
+            ModalDriver::reject()(wizard);
+        });
+        QVERIFY(ModalDriver::clickButton(m_view, button));
+        QVERIFY(driver.allAnswered());
+        QVERIFY(storedTaxpayers().isEmpty());
+    }
+
+    // The new taxpayer comes first in a list reloaded unfiltered, not
+    // selected, while the filter box keeps its text.
+    void addingWhileFiltered()
+    {
+        saveTaxpayer("", "Older", 2, "111111111");
+        ModalDriver::typeInto(widget<QLineEdit>("edtFilter"), "Older");
+        ModalDriver driver;
+        driver.expect<WizardBase>([](WizardBase* wizard) {
+            ModalDriver::typeInto(wizard, "fld_PtnrName", "Newer LP");
+            wizard->button(QWizard::FinishButton)->click();
+        });
+        QVERIFY(ModalDriver::clickButton(m_view, "New Partnership"));
+        QCOMPARE(column(taxpayers(), 0), (QStringList{"Newer LP - Partnership", "Older - Corporation"}));
+        QCOMPARE(widget<QLineEdit>("edtFilter")->text(), QString("Older"));
+        QVERIFY(!m_view->selectedEntity());
+    }
+
+    void cancelSavesNothing()
+    {
+        saveTaxpayer("", "Older", 2, "111111111");
+        ModalDriver::typeInto(widget<QLineEdit>("edtFilter"), "zzz");
+        ModalDriver driver;
+        driver.expect<WizardBase>([](WizardBase* wizard) {
+            ModalDriver::typeInto(wizard, "fld_BusiName", "Never");
+            ModalDriver::reject()(wizard);
+        });
+        QVERIFY(ModalDriver::clickButton(m_view, "New Corp./Org."));
+        QCOMPARE(storedTaxpayers().size(), 1);
+        QCOMPARE(taxpayers()->model()->rowCount(), 0);  // still filtered: not reloaded
+    }
+
+    void modifyATrust()
+    {
+        QVERIFY(ModalDriver::clickButton(m_view, "Modify ..."));
+        QCOMPARE(m_sink->texts(), QStringList{"Please select a person/corporation to modify!"});
+        const int id = saveTaxpayer("", "Lee Trust", 8, "T12345678");
+        reload();
+        clickRow(taxpayers(), 0);
+        ModalDriver driver;
+        driver.expect<WizardBase>([&](WizardBase* wizard) {
+            QCOMPARE(wizard->windowTitle(), QString("Modify a trust"));
+            QCOMPARE(wizard->findChild<QLineEdit*>("fld_TrustName")->text(), QString("Lee Trust"));
+            QCOMPARE(wizard->findChild<QLineEdit*>("fld_tn")->text(), QString("T12345678"));
+            QCOMPARE(wizard->findChild<QLineEdit*>("fld_email")->text(), QString("mail@example.org"));
+            QCOMPARE(wizard->findChild<QLineEdit*>("fld_addr1")->text(), QString());
+            ModalDriver::typeInto(wizard, "fld_TrustName", "Lee Family Trust");
+            wizard->button(QWizard::FinishButton)->click();
+        });
+        QVERIFY(ModalDriver::clickButton(m_view, "Modify ..."));
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(storedTaxpayers(), QStringList{"<null>|Lee Family Trust|8|T12345678|mail@example.org|(613)-5550100"});
+        QCOMPARE(sqlRows("select id from tb_taxpayers").first().toInt(), id);
+    }
+
+    void modifyAPersonWithAShortNumber()
+    {
+        saveTaxpayer("Ann", "Lee", 1, "1234");
+        reload();
+        clickRow(taxpayers(), 0);
+        ModalDriver driver;
+        driver.expect<WizardBase>([&](WizardBase* wizard) {
+            QCOMPARE(wizard->windowTitle(), QString("Modify a person"));
+            QCOMPARE(wizard->findChild<QLineEdit*>("fld_country")->text(), QString("Canada"));
+            wizard->button(QWizard::FinishButton)->click();
+            QVERIFY(wizard->isVisible());
+            ModalDriver::typeInto(wizard, "fld_sin", "123456789");
+            wizard->button(QWizard::FinishButton)->click();
+        });
+        QVERIFY(ModalDriver::clickButton(m_view, "Modify ..."));
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(storedTaxpayers(), QStringList{"Ann|Lee|1|123456789|mail@example.org|(613)-5550100"});
+    }
+
+    // Text typed in the focused editor and finished with Alt+F (the Finish
+    // button's shortcut) is kept.
+    void nameFinishedByAltF()
+    {
+        ModalDriver driver;
+        driver.expect<WizardBase>([](WizardBase* wizard) {
+            QApplication::setActiveWindow(wizard);
+            auto* name = wizard->findChild<QLineEdit*>("fld_TrustName");
+            name->setFocus();
+            QTest::keyClicks(name, "Quick Trust");
+            QTest::keyClick(name, Qt::Key_F, Qt::AltModifier);
+            QVERIFY(QTest::qWaitFor([wizard] { return !wizard->isVisible(); }, 2000));
+        });
+        QVERIFY(ModalDriver::clickButton(m_view, "New Trust"));
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(storedTaxpayers(), QStringList{"<null>|Quick Trust|8|||(000)-0000000"});
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    TabWndApp* app = TabWndApp::instance(argc, argv);
+    int result = 0;
+    {
+        TestViewIntroduction test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    delete app;
+    return result;
+}
+
+#include "tst_viewintroduction.moc"
