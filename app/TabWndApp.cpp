@@ -128,8 +128,10 @@ QString TabWndApp::homeFolderProblem()
     const QString home = QString::fromLocal8Bit(qgetenv("HOME"));
     if (home.isEmpty())
         return QStringLiteral("Quillet cannot start: no home folder is set (HOME is empty).");
-    if (!QFileInfo(home).isDir())
+    if (!QFileInfo::exists(home))
         return QStringLiteral("Quillet cannot start: the home folder %1 does not exist.").arg(home);
+    if (!QFileInfo(home).isDir())
+        return QStringLiteral("Quillet cannot start: the home folder %1 is not a folder.").arg(home);
     return QString();
 }
 
@@ -376,8 +378,9 @@ void TabWndApp::secretStoreUnavailable()
     if (m_secretStoreWarned)
         return;
     m_secretStoreWarned = true;
-    showInfoMessage(QStringLiteral("The system's password store cannot be reached. Passwords are kept only until "
-                                   "the program ends."));
+    showInfoMessage(QStringLiteral("The system's password store cannot be reached. Passwords entered now are kept "
+                                   "only until the program ends; passwords an earlier version saved in the "
+                                   "program's database stay there until the store can take them."));
 }
 
 ListEntityEntriesModel* TabWndApp::loadEntities(const QString& filter)

@@ -20,6 +20,9 @@
 #include "sch89/TaxData_Sch89.h"
 #include "t106/TaxData_T106Slip.h"
 #include "t106/TaxData_T106Summary.h"
+#include "t1134/T1134NamesSearch.h"
+#include "t1134/TaxData_T1134.h"
+#include "t1134/TaxData_T1134Supplement.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t2054/TaxData_T2054.h"
 
@@ -41,6 +44,7 @@ const char* const T1135_SOFTWARE_REVISION = "2025-03-27";
 const char* const T1135_SOFTWARE_SUFFIX = "K";
 
 const char* const T106_RETURN_TAG = "t106:NonArmsLengthTransactionWithNonResidentInformationReturn";
+const char* const T1134_RETURN_TAG = "t1134:ControlledAndNotControlledForeignAffiliateReturn";
 
 template <class Form>
 Form* formAs(CTaxData_Form* form)
@@ -101,6 +105,11 @@ int appendT106SlipXmlPart3(CString& xml, TaxData_T106Slip* slip, FilingVarmap& v
     return appendPrivatePart(xml, vars, "t106slippart3", slip, &TaxData_T106Slip::getXmlMapVarsPart3);
 }
 
+int appendT1134SuppXmlPart3(CString& xml, FilingVarmap& vars, TaxData_T1134Supplement* supplement)
+{
+    return appendPrivatePart(xml, vars, "t1134supppart3", supplement, &TaxData_T1134Supplement::getXmlMapVarsPart3);
+}
+
 int appendT1135XmlStart(CString& xml, FilingVarmap& vars)
 {
     vars["swcode"] = appConfig().EfileSoftwareCode + QLatin1String(T1135_SOFTWARE_SUFFIX);
@@ -129,8 +138,7 @@ int IndividualTaxData::buildFilingRequest(CString& xml, FilingVarmap& vars)
         return getSersBody(xml, vars);
     switch (m_mainFormType) {
     case FORM_T1134:
-        // The T1134's request is not built yet: nothing is appended.
-        return 0;
+        return getT1134Xml(xml, vars);
     case FORM_T1135:
         return getT1135Xml(xml, vars);
     case FORM_T106_SUMMARY:
@@ -273,6 +281,60 @@ int IndividualTaxData::getT106Xml(CString& xml, FilingVarmap& vars)
             return rc;
     }
     writeXMLCloseTagString(xml, T106_RETURN_TAG);
+    return 0;
+}
+
+int IndividualTaxData::getT1134Xml(CString& xml, FilingVarmap& vars)
+{
+    TaxData_T1134* t1134 = formAs<TaxData_T1134>(findForm(FORM_T1134, 0));
+    if (!t1134)
+        return REQUEST_NO_FORM;
+    std::vector<TaxData_T1134Supplement*> supplements;
+    for (const FormEntry* entry : m_forms) {
+        if (entry->formType != FORM_T1134_SUPP)
+            continue;
+        if (auto* supplement = formAs<TaxData_T1134Supplement>(entry->form))
+            supplements.push_back(supplement);
+    }
+
+    // The supplements' affiliates take the first numbers, in list order.
+    struct_t1134_names_search names;
+    for (TaxData_T1134Supplement* supplement : supplements)
+        _addFrgnAffNameIntoMap(names, supplement->getForeignNameField(), true);
+    t1134->getXmlMapVars(vars, names);
+    const CString summaryPart = vars["t1134part1"];
+    if (const int rc = appendPart(xml, summaryPart, vars)) {
+        qInfo("t1134 part1 content xml failed");
+        return rc;
+    }
+    if (const int rc = t1134->getXmlContent(xml, names)) {
+        qInfo("t1134 main xml failed");
+        return rc;
+    }
+
+    const CString part1 = vars["t1134supppart1"];
+    const CString part2 = vars["t1134supppart2"];
+    for (TaxData_T1134Supplement* supplement : supplements) {
+        FilingVarmap identification;
+        supplement->getXmlMapVarsPart1(names, identification);
+        if (const int rc = appendPart(xml, part1, identification)) {
+            qInfo("t1134sup part1 failed %d", rc);
+            return rc;
+        }
+        // Only a controlled affiliate has a Part III.
+        FilingVarmap income;
+        if (supplement->getXmlMapVarsPart2(names, income) == 0) {
+            if (const int rc = appendPart(xml, part2, income)) {
+                qInfo("t1134sup part2 %d", rc);
+                return rc;
+            }
+        }
+        if (const int rc = appendT1134SuppXmlPart3(xml, vars, supplement)) {
+            qInfo("t1134sup part3 %d", rc);
+            return rc;
+        }
+    }
+    writeXMLCloseTagString(xml, T1134_RETURN_TAG);
     return 0;
 }
 

@@ -264,6 +264,7 @@ private:
     int getSersBody(CString& xml, FilingVarmap& vars);
     int getT1135Xml(CString& xml, FilingVarmap& vars);
     int getT106Xml(CString& xml, FilingVarmap& vars);
+    int getT1134Xml(CString& xml, FilingVarmap& vars);
 
     // Appends a new entry with exactly the given id; null when the type
     // cannot be made.

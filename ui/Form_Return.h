@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CString.h"
+#include "FilingVarmap.h"
 
 #include <QWidget>
 
@@ -8,6 +9,7 @@
 
 class ActionShowReturn;
 class BaseTaxPage;
+class CJsonObject;
 class CField;
 class CTaxData_Form;
 class IndividualTaxData;
@@ -94,6 +96,19 @@ public:
     const std::list<BaseTaxPage*>& getPages() const { return m_pages; }
     ActionShowReturn* getAction() const { return m_action; }
     int getNumber() const { return m_number; }
+
+    // ---- Filing (ui/Form_ReturnFiling.cpp)
+
+    // Files the return's e-file XML through the form-filing service (FRRMS)
+    // and composes the texts of the result dialog. 0 accepted, 190 refused by
+    // the service, else the submission's failure code.
+    int fileFrrms(FilingVarmap& vars, const CString& xml, CString& overview, CString& details, CString& bottom,
+                  CString& link);
+    // Reports a filing to the Quorvel service when the preferences ask for it.
+    // 0 (also when not asked), -1 without the service login (told), -100 when
+    // the request failed, -99 for a reply longer than 200 characters.
+    int sendFilingReport(int formType, CJsonObject& details, bool success, const QString& confirmation,
+                         const QString& message);
 
 public slots:
     void onFolderViewSelChange(const QItemSelection& selected, const QItemSelection& deselected);

@@ -5,6 +5,7 @@
 #include "Formats.h"
 #include "GlobalTables.h"
 #include "T1134NamesSearch.h"
+#include "T1134RowCells.h"
 #include "TaxForm_T1134_tab1.h"
 #include "TaxForm_T1134_tab2.h"
 #include "TaxForm_T1134_tab3.h"
@@ -472,7 +473,7 @@ const char* xml_AccountNumberTag(CStringField field)
 class RowWriter
 {
 public:
-    RowWriter(TaxData_T1134& form, struct_t1134_names_search& search) : m_form(form), m_search(search) {}
+    RowWriter(TaxData_T1134& form, struct_t1134_names_search& search) : m_cells(form), m_search(search) {}
 
     void writeTable(CString& out, const RowTable& table)
     {
@@ -489,33 +490,16 @@ public:
     }
 
 private:
-    CField* field(const char* prefix, const char* name, int row) const
+    CStringField& text(const char* name, int row, const char* prefix = "") const
     {
-        return m_form.findField(std::string(prefix) + name + std::to_string(row));
-    }
-    // A misnamed cell reads as blank rather than crash a filing.
-    CStringField& text(const char* name, int row, const char* prefix = "")
-    {
-        static CStringField blank(0, "", 0, FIELD_FLAGS);
-        auto* found = dynamic_cast<CStringField*>(field(prefix, name, row));
-        blank.m_val.Empty();
-        return found ? *found : blank;
+        return m_cells.text(std::string(prefix) + name, row);
     }
     int number(const char* name, int row, const char* prefix = "") const
     {
-        auto* found = dynamic_cast<CIntField*>(field(prefix, name, row));
-        return found ? found->m_val : CIntField::UNANSWERED;
+        return m_cells.number(std::string(prefix) + name, row);
     }
-    double amount(const char* name, int row) const
-    {
-        auto* found = dynamic_cast<CFloatField*>(field("", name, row));
-        return found ? found->m_val : 0.0;
-    }
-    bool ticked(const char* name, int row) const
-    {
-        auto* found = dynamic_cast<CBoolField*>(field("", name, row));
-        return found && found->m_val;
-    }
+    double amount(const char* name, int row) const { return m_cells.amount(name, row); }
+    bool ticked(const char* name, int row) const { return m_cells.ticked(name, row); }
 
     void writeElement(CString& out, const Element& element, const char* prefix, int row)
     {
@@ -586,7 +570,7 @@ private:
         }
     }
 
-    TaxData_T1134& m_form;
+    T1134RowCells m_cells;
     struct_t1134_names_search& m_search;
 };
 

@@ -6,6 +6,7 @@
 #include "IndustryCodes.h"
 #include "SlipControl.h"
 #include "T1134NamesSearch.h"
+#include "T1134RowCells.h"
 #include "XmlWriters.h"
 #include "TaxForm_T1134Supplement_tab1.h"
 #include "TaxForm_T1134Supplement_tab2.h"
@@ -16,7 +17,6 @@
 #include "TaxForm_T1134Supplement_tab7.h"
 
 #include <initializer_list>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -498,11 +498,7 @@ void writeDividend(CString& out, const char* tag, const CFloatField& amount, con
 class RowWriter
 {
 public:
-    RowWriter(const Supp& form, struct_t1134_names_search& search) : m_search(search)
-    {
-        for (CField* field : form.getFieldList())
-            m_fields.emplace(field->getName(), field);
-    }
+    RowWriter(const Supp& form, struct_t1134_names_search& search) : m_cells(form), m_search(search) {}
 
     CString rows(const RowTable& table)
     {
@@ -521,35 +517,10 @@ public:
     }
 
 private:
-    template <class Field>
-    Field* field(const char* name, int row) const
-    {
-        const auto found = m_fields.find(name + std::to_string(row));
-        return found == m_fields.end() ? nullptr : dynamic_cast<Field*>(found->second);
-    }
-    // A misnamed cell reads as blank rather than crash a filing.
-    CStringField& text(const char* name, int row) const
-    {
-        static CStringField blank(0, "", 0, FIELD_FLAGS);
-        auto* found = field<CStringField>(name, row);
-        blank.m_val.Empty();
-        return found ? *found : blank;
-    }
-    int number(const char* name, int row) const
-    {
-        const auto* found = field<CIntField>(name, row);
-        return found ? found->m_val : CIntField::UNANSWERED;
-    }
-    double amount(const char* name, int row) const
-    {
-        const auto* found = field<CFloatField>(name, row);
-        return found ? found->m_val : 0.0;
-    }
-    bool ticked(const char* name, int row) const
-    {
-        const auto* found = field<CBoolField>(name, row);
-        return found && found->m_val;
-    }
+    CStringField& text(const char* name, int row) const { return m_cells.text(name, row); }
+    int number(const char* name, int row) const { return m_cells.number(name, row); }
+    double amount(const char* name, int row) const { return m_cells.amount(name, row); }
+    bool ticked(const char* name, int row) const { return m_cells.ticked(name, row); }
 
     bool written(const Element& element, int row) const
     {
@@ -628,8 +599,8 @@ private:
         }
     }
 
+    T1134RowCells m_cells;
     struct_t1134_names_search& m_search;
-    std::unordered_map<std::string, CField*> m_fields;
 };
 
 // Part III: the participating percentages of the reporting entities.

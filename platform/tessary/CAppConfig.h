@@ -37,9 +37,16 @@ public:
     // Called after each configuration file that was read; nothing here.
     virtual void afterReadConfigFile();
 
+    // The most of a configuration file that is read, and the longest line
+    // taken; a longer line is skipped.
+    static constexpr qint64 MAX_CONFIG_BYTES = 1024 * 1024;
+    static constexpr int MAX_LINE_BYTES = 64 * 1024;
+
     // Reads one configuration file (path as UTF-8) into the registered
     // members. False when the file cannot be opened (missing, unreadable, a
-    // folder); the members are then untouched.
+    // folder); the members are then untouched. What is wrong in a file is
+    // logged the first time the process reads it, each finding once, naming
+    // a key only when it is a plain name and never showing a value.
     bool readConfigFile(const char* path);
 
     // Gives a text member the value when it is empty.
@@ -61,7 +68,7 @@ private:
     struct StringEntry { QString key; CString* member; };
     struct BoolEntry { QString key; bool* member; };
 
-    bool applyValue(const QString& key, const QString& value, const QString& where);
+    bool applyValue(const QString& key, const QString& value, const QString& where, bool report);
 
     std::vector<StringEntry> m_strings;
     std::vector<BoolEntry> m_bools;

@@ -229,3 +229,17 @@ bool QWebClient::exchange(QNetworkRequest& request, const QByteArray* body, cons
     delete reply;
     return ok;
 }
+
+namespace {
+int s_defaultTimeoutMsecs = QWebClient::defaultTimeoutMsecs;
+}
+
+void QWebClient::setDefaultTimeout(int msecs)
+{
+    s_defaultTimeoutMsecs = msecs;
+}
+
+int QWebClient::defaultTimeout()
+{
+    return s_defaultTimeoutMsecs;
+}

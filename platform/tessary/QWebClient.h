@@ -58,6 +58,11 @@ public:
     // when out does not take the whole body.
     bool postAndExpectFileDownload(QDataStream* out);
 
+    // The time-out of every client made from now on (tests shorten it);
+    // defaultTimeoutMsecs at start.
+    static void setDefaultTimeout(int msecs);
+    static int defaultTimeout();
+
     void setTimeout(int msecs);
     int timeout() const;
 
@@ -77,7 +82,7 @@ private:
     QString m_filePath;
     QByteArray m_fileName;
     QByteArray m_partName;
-    int m_timeoutMsecs = defaultTimeoutMsecs;
+    int m_timeoutMsecs = defaultTimeout();
     int m_httpStatus = 0;
     QString m_error;
 };

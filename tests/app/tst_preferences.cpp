@@ -111,6 +111,27 @@ private slots:
         theApp()->config.MODEDEBUG = false;
     }
 
+    // A secret is read from the store once per run; what was written or
+    // deleted is known without asking again.
+    void eachSecretIsAskedOnce()
+    {
+        const QString key = QStringLiteral("AskedOnce");
+        SecretStore store(QStringLiteral("quillet_2024d"));
+        QVERIFY(SecretStore::isAvailable());
+        const int before = SecretStore::questionsAsked();
+        QString value;
+        QCOMPARE(store.readSecret(key, value), SecretStore::NotFound);
+        QCOMPARE(SecretStore(QStringLiteral("quillet_2024d")).readSecret(key, value), SecretStore::NotFound);
+        QCOMPARE(SecretStore::questionsAsked(), before + 1);
+        QVERIFY(store.writeSecret(key, QStringLiteral("s3cret")));
+        QCOMPARE(store.readSecret(key, value), SecretStore::Found);
+        QCOMPARE(value, QStringLiteral("s3cret"));
+        QCOMPARE(SecretStore::questionsAsked(), before + 2);
+        QVERIFY(store.deleteSecret(key));
+        QCOMPARE(store.readSecret(key, value), SecretStore::NotFound);
+        QCOMPARE(SecretStore::questionsAsked(), before + 3);
+    }
+
     void appliedPreferencesComeBack_data()
     {
         QTest::addColumn<bool>("testing");

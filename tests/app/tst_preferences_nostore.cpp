@@ -22,9 +22,14 @@ private slots:
         TabWndApp* app = theApp();
         QCOMPARE(app->initialize(), 0);
         QCOMPARE(sink.count(), 0);  // nothing to keep yet, so nothing to say
+        // Without a session bus the store is never asked (and no bus is
+        // started for it).
         QString value;
-        QCOMPARE(SecretStore(QStringLiteral("quillet_2024d")).readSecret(QStringLiteral("QuorvelPswd"), value),
-                 SecretStore::Unavailable);
+        SecretStore store(QStringLiteral("quillet_2024d"));
+        QVERIFY(!SecretStore::isAvailable());
+        QCOMPARE(store.readSecret(QStringLiteral("QuorvelPswd"), value), SecretStore::Unavailable);
+        QVERIFY(!store.writeSecret(QStringLiteral("QuorvelPswd"), QStringLiteral("x")));
+        QCOMPARE(SecretStore::questionsAsked(), 0);
 
         // An older database with a clear password: it serves this run and
         // stays where it is, as there is nowhere safer to put it.
@@ -34,8 +39,11 @@ private slots:
         QCOMPARE(QString(app->config.BusinessEFilePassword), QStringLiteral("clear-secret"));
         QCOMPARE(sink.count(), 1);
         QCOMPARE(sink.records().first().kind, MessageRequest::Information);
-        QCOMPARE(sink.texts().first(), QStringLiteral("The system's password store cannot be reached. Passwords "
-                                                      "are kept only until the program ends."));
+        // True for the password typed in this run and for the old clear one.
+        QCOMPARE(sink.texts().first(),
+                 QStringLiteral("The system's password store cannot be reached. Passwords entered now are kept only "
+                                "until the program ends; passwords an earlier version saved in the program's "
+                                "database stay there until the store can take them."));
 
         // Applied passwords are kept in memory only; no clear row is written.
         app->config.BusinessEFilePassword = QStringLiteral("applied-secret");
@@ -47,6 +55,8 @@ private slots:
                  QStringList{QStringLiteral("clear-secret")});
         QVERIFY(!fileBytes(app->commonDir + QStringLiteral("/mydata01.db")).contains("applied-secret"));
         QVERIFY(!fileBytes(app->commonDir + QStringLiteral("/mydata01.db")).contains("quorvel-secret"));
+        // Two loads and a save, and not one question to a store that is not there.
+        QCOMPARE(SecretStore::questionsAsked(), 0);
     }
 };
 

@@ -573,6 +573,9 @@ private slots:
         QTest::newRow("HOME not set") << QString()
                                       << "critical | Quillet | Quillet cannot start: no home folder is set (HOME is "
                                          "empty). | none";
+        QTest::newRow("HOME a file")
+            << "/etc/hostname"
+            << "critical | Quillet | Quillet cannot start: the home folder /etc/hostname is not a folder. | none";
         QTest::newRow("HOME a missing folder")
             << "/nonexistent/quillet-home"
             << "critical | Quillet | Quillet cannot start: the home folder /nonexistent/quillet-home does not "

@@ -14,8 +14,17 @@
 #include "sch89/TaxData_Sch89.h"
 #include "t106/TaxData_T106Slip.h"
 #include "t106/TaxData_T106Summary.h"
+#include "t1134/TaxData_T1134.h"
+#include "t1134/TaxData_T1134Supplement.h"
 #include "t2054/TaxData_T2054.h"
 
+#include "../forms/t1134/T1134TestReturns.h"
+#include "SharedXsd.h"
+#include "TemplateExpansion.h"
+#include "TemplatePartStore.h"
+#include "TestSupport.h"
+
+#include <QFile>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -73,6 +82,29 @@ void putT106Parts(FilingVarmap& vars)
     vars["t106part1"] = "<R n=\"$$(slipcount)\" e=\"$$(efilerID)\">";
     vars["t106slippart1"] = "<S name=\"$$(NonResiName)\" id=\"$$(softwareID)\">";
     vars["t106slippart3"] = "<T sold=\"$$(TotalSold)\"/></S>";
+}
+
+// A corporation's T1134 with three supplements: a controlled affiliate with
+// every table filled, one not controlled and one that leaves the question
+// unanswered (neither has a Part III).
+std::unique_ptr<IndividualTaxData> t1134Return()
+{
+    auto doc = newReturn("T1134", EntityEntry::ENTITY_CORP);
+    doc->addForm(FORM_T1134_SUPP, 0, true, 0);
+    doc->addForm(FORM_T1134_SUPP, 0, true, 0);
+    setFieldValues(*formAt<TaxData_T1134>(*doc, 0), t1134test::summaryForm());
+    setFieldValues(*formAt<TaxData_T1134Supplement>(*doc, 1), t1134test::controlledAffiliate());
+    setFieldValues(*formAt<TaxData_T1134Supplement>(*doc, 2), t1134test::kNotControlledAffiliate);
+    setFieldValues(*formAt<TaxData_T1134Supplement>(*doc, 3), t1134test::kAffiliateWithoutRows);
+    doc->calculateAll(nullptr);
+    return doc;
+}
+
+QByteArray t1134Schema()
+{
+    QFile file(testsupport::sourcePath(
+        QStringLiteral("tests/data/t1134/ControlledAndNotControlledForeignAffiliateReturn2021.xsd")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 const QString T106_CLOSE = QStringLiteral("</t106:NonArmsLengthTransactionWithNonResidentInformationReturn>");
@@ -382,7 +414,6 @@ private slots:
         QTest::newRow("T2200") << "T2200";
         QTest::newRow("T1044") << "T1044";
         QTest::newRow("T3010") << "T3010";
-        QTest::newRow("T1134, not built yet") << "T1134";
     }
 
     void formsWithoutContent()
@@ -404,6 +435,7 @@ private slots:
         QTest::newRow("T1135") << int(FORM_T1135);
         QTest::newRow("T1013") << int(FORM_T1013);
         QTest::newRow("NR5") << int(FORM_NR5);
+        QTest::newRow("T1134") << int(FORM_T1134);
     }
 
     void withoutMainForm()
@@ -567,6 +599,70 @@ private slots:
                          QStringLiteral("Certain elections cannot be approved without full or partial payment."));
         }
     }
+
+    void t1134Request()
+    {
+        config().MODEDEBUG = true;
+        const auto doc = t1134Return();
+        FilingVarmap vars;
+        loadTemplateParts(vars);
+        doc->fillFilingVars(vars);
+        CString xml;
+        QCOMPARE(doc->buildFilingRequest(xml, vars), 0);
+
+        QVERIFY(xml.startsWith(QLatin1String("<t1134:ControlledAndNotControlledForeignAffiliateReturn ")));
+        QVERIFY(xml.endsWith(QLatin1String("</t1134:ControlledAndNotControlledForeignAffiliateReturn>")));
+        QString error;
+        QVERIFY2(wellFormed(xml, &error), qPrintable(error));
+        // Parts 1 and 3 for every supplement, part 2 for the controlled one.
+        QCOMPARE(xml.count(QLatin1String("<t1134:ControlledAndNotControlledForeignAffiliateSupplement>")), 3);
+        QCOMPARE(xml.count(QLatin1String("<t1134:NatureOfIncome>")), 1);
+        QCOMPARE(xml.count(QLatin1String("<t1134:Disclosure>")), 3);
+        // The supplements' affiliates are numbered first, in list order.
+        const QString numbered = QStringLiteral("<t1134:ForeignAffiliateSequenceNumber>%1</t1134:ForeignAffiliateSequenceNumber>\n"
+                                                "<t1134:ForeignAffiliateName>%2</t1134:ForeignAffiliateName>");
+        int at = 0;
+        int number = 0;
+        for (const QString& name : {QStringLiteral("Smith &amp; Sons &lt;Canada&gt; Société"),
+                                    QStringLiteral("Beta Ges.m.b.H. &amp; Co"), QStringLiteral("Gamma SA")}) {
+            const int found = xml.indexOf(numbered.arg(++number).arg(name), at);
+            QVERIFY2(found >= 0, qPrintable(name));
+            at = found + 1;
+        }
+        // The summary's keys went into the filing map, the supplements' did not.
+        QCOMPARE(QString(vars["sumAction"]), QStringLiteral("1"));
+        QVERIFY(!vars.count("actCode"));
+
+        if (testsupport::sharedXsdDir().isEmpty())
+            QSKIP("the agency's shared schema files (../shared/xsd beside the project) are not there");
+        QString problems;
+        QVERIFY2(testsupport::validateWithSharedXsd(t1134Schema(), xml.toUtf8(), &problems), qPrintable(problems));
+    }
+
+    void t1134PartThatDoesNotExpand_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("info");
+        QTest::newRow("the summary's part") << "t1134part1" << "t1134 part1 content xml failed";
+        QTest::newRow("a supplement's first part") << "t1134supppart1" << "t1134sup part1 failed -1";
+        QTest::newRow("a supplement's second part") << "t1134supppart2" << "t1134sup part2 -1";
+        QTest::newRow("a supplement's third part") << "t1134supppart3" << "t1134sup part3 -1";
+    }
+
+    void t1134PartThatDoesNotExpand()
+    {
+        QFETCH(QString, part);
+        QFETCH(QString, info);
+        const auto doc = t1134Return();
+        FilingVarmap vars;
+        loadTemplateParts(vars);
+        vars[part.toStdString()] = "<x>$$(broken";
+        CString xml;
+        QTest::ignoreMessage(QtInfoMsg, qPrintable(info));
+        QCOMPARE(doc->buildFilingRequest(xml, vars), TEMPLATE_ERR_UNCLOSED);
+        QVERIFY(!xml.endsWith(QLatin1String("</t1134:ControlledAndNotControlledForeignAffiliateReturn>")));
+    }
+
 };
 
 int main(int argc, char* argv[])

@@ -91,8 +91,7 @@ private slots:
         for (int i = 0; i < TEMPLATE_PART_COUNT; ++i) {
             const char* name = kTemplatePartNames[i];
             QVERIFY2(vars.count(name) == 1, name);
-            // Only the T1134 supplement's middle piece is empty so far.
-            QVERIFY2(vars[name].isEmpty() == (QByteArray(name) == "t1134supppart2"), name);
+            QVERIFY2(!vars[name].isEmpty(), name);
             QVERIFY2(!vars[name].endsWith(QLatin1Char('\n')), name);
         }
         QVERIFY(vars["t106part1"] != QLatin1String("replaced"));

@@ -5,10 +5,12 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +21,8 @@ namespace {
 
 // How often the driver looks for a new window while an event loop runs.
 constexpr int POLL_MS = 10;
+// How long a file dialog is given to take the chosen path.
+constexpr int CHOOSE_FILE_MS = 3000;
 
 const char* const kUrlSchemes[] = {"http", "https", "file", "mailto"};
 
@@ -224,20 +228,31 @@ ModalDriver::Action ModalDriver::enterText(const QString& text)
 ModalDriver::Action ModalDriver::chooseFile(const QString& path)
 {
     return [path](QWidget* window) {
-        auto* dialog = qobject_cast<QFileDialog*>(window);
+        QPointer<QFileDialog> dialog = qobject_cast<QFileDialog*>(window);
         if (!dialog)
             return;
         dialog->selectFile(path);
         // The whole path typed into the name box, as a person may do: the
         // dialog takes it whatever its folder list has loaded so far. A list
-        // still loading may refuse the first try.
+        // still loading may refuse a try, so the tries go on for a while (a
+        // busy machine loads slowly), and a dialog caught before it shows is
+        // waited for.
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        for (int attempt = 0; attempt < 50 && dialog->isVisible(); ++attempt) {
-            if (attempt > 0)
-                QTest::qWait(20);
-            if (name)
-                name->setText(path);
-            static_cast<QDialog*>(dialog)->accept();
+        QElapsedTimer clock;
+        clock.start();
+        bool tried = false;
+        while (dialog && clock.elapsed() < CHOOSE_FILE_MS) {
+            if (dialog->isVisible()) {
+                if (name)
+                    name->setText(path);
+                static_cast<QDialog*>(dialog.data())->accept();
+                tried = true;
+                if (!dialog || !dialog->isVisible())
+                    break;
+            } else if (tried) {
+                break;
+            }
+            QTest::qWait(20);
         }
     };
 }

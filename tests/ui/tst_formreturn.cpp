@@ -472,6 +472,8 @@ private slots:
         QTest::newRow("T1135 of a partnership") << int(FORM_T1135) << 4 << false << false;
         QTest::newRow("T106") << int(FORM_T106_SUMMARY) << 2 << false << false;
         QTest::newRow("T106 in testing mode") << int(FORM_T106_SUMMARY) << 2 << true << true;
+        QTest::newRow("T1134 of a corporation") << int(FORM_T1134) << 2 << false << false;
+        QTest::newRow("T1134 of a corporation in testing mode") << int(FORM_T1134) << 2 << true << true;
         QTest::newRow("UHT-2900") << int(FORM_UHT2900) << 1 << false << false;
     }
 
@@ -609,6 +611,20 @@ private slots:
         std::unique_ptr<IndividualTaxData> back(IndividualTaxData::loadReturn(0, nullptr, path, nullptr));
         QVERIFY(back);
         QVERIFY(*back == *view.getReturn());
+    }
+
+    // Slips added in the view are written and read back with the others.
+    void addedSlipsAreSaved()
+    {
+        Form_Return view(nullptr, t106Return(1), nullptr, nullptr, 1);
+        view.addTaxForm();
+        view.addTaxForm();
+        CString path;
+        QVERIFY(view.save(path));
+        std::unique_ptr<IndividualTaxData> back(IndividualTaxData::loadReturn(0, nullptr, path, nullptr));
+        QVERIFY(back);
+        QCOMPARE(back->countForms(FORM_T106_SLIP), 3);
+        QCOMPARE(instanceIds(*back, FORM_T106_SLIP), instanceIds(*view.getReturn(), FORM_T106_SLIP));
     }
 
     void saveWithoutAReturnFolderIsRefused()

@@ -195,11 +195,11 @@ const char* const kLowerTierForm =
     "fld_sec3_partE_dividend_distribtuion_2=0;fld_sec3_partE_isElection_2=1;"
     "fld_sec3_partE_idNum_1=not a row;fld_sec3_partE_cease_foreign_1=0";
 
-// The request's first part: the test template of "t1134part1".
+// The request's first part, "t1134part1" of the program's template parts.
 QString partOneTemplate()
 {
-    QFile file(sourcePath(QStringLiteral("tests/data/t1134/t1134part1.xml")));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    QFile file(sourcePath(QStringLiteral("resources/net/t1134part1.xmt")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).chopped(1) : QString();
 }
 
 QByteArray standInSchema()
@@ -617,7 +617,7 @@ private slots:
     void templatePlacesEveryKey()
     {
         const QString templ = partOneTemplate();
-        QVERIFY(templ.contains("<t1134:ControlledAndNotControlledForeignAffiliateReturn "));
+        QVERIFY(templ.startsWith("<t1134:ControlledAndNotControlledForeignAffiliateReturn "));
         QVERIFY(templ.contains("<t1134:ControlledAndNotControlledForeignAffiliateSummary>"));
         QSet<QString> keys;
         for (int kind = 0; kind <= 3; ++kind) {

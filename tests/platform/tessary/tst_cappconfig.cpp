@@ -27,6 +27,14 @@ public:
     int filesRead = 0;
 };
 
+QStringList s_warnings;
+
+void recordWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        s_warnings << message;
+}
+
 } // namespace
 
 class TestCAppConfig : public QObject
@@ -46,7 +54,68 @@ private:
         return path.toUtf8();
     }
 
+    QByteArray writeFileNamed(const QString& name, const QByteArray& content)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return QByteArray();
+        f.write(content);
+        return path.toUtf8();
+    }
+
+    // The warnings of reading the file (twice, as the program does).
+    QStringList warningsOfReading(SampleConfig& config, const QByteArray& path)
+    {
+        s_warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(recordWarnings);
+        config.readConfigFile(path.constData());
+        config.readConfigFile(path.constData());
+        qInstallMessageHandler(previous);
+        return s_warnings;
+    }
+
 private slots:
+    // Diagnostics name a key only when it is a plain name, never show a value
+    // or a control character, and come once for a file read twice.
+    void diagnosticsShowNoValues()
+    {
+        SampleConfig config;
+        const QByteArray path = writeFileNamed(QStringLiteral("hostile.ini"),
+                                               "QuorvelPswd hunter2 = x\nNope=secret-value\nSwitch=hunter3\n"
+                                               "\x1b[31mKey\x07=v\nno equals hunter4\nHostName=ok\n");
+        const QStringList warnings = warningsOfReading(config, path);
+        QCOMPARE(QString(config.host), QStringLiteral("ok"));
+        QCOMPARE(warnings.size(), 5);
+        for (const QString& w : warnings) {
+            for (const char* secret : {"hunter", "secret-value", "\x1b", "\x07"})
+                QVERIFY2(!w.contains(QLatin1String(secret)), qPrintable(w));
+        }
+        QVERIFY(warnings.filter(QStringLiteral("unknown setting Nope")).size() == 1);
+        QVERIFY(warnings.filter(QStringLiteral("setting Switch needs a yes/no value")).size() == 1);
+    }
+
+    // At most 1 MiB of a file is read, and a line longer than 64 KiB is
+    // skipped with one warning; the lines around it still count.
+    void sizeLimits()
+    {
+        SampleConfig config;
+        QByteArray content = "Folder=first\n";
+        content += "HostName=" + QByteArray(CAppConfig::MAX_LINE_BYTES - 9, 'a') + "\n";
+        content += "HostName=" + QByteArray(CAppConfig::MAX_LINE_BYTES + 10, 'b') + "\n";
+        content += "Switch=1\n";
+        content += QByteArray(int(CAppConfig::MAX_CONFIG_BYTES), '#') + "\nOtherSwitch=0\n";
+        const QStringList warnings = warningsOfReading(config, writeFileNamed(QStringLiteral("big.ini"), content));
+        QCOMPARE(QString(config.folder), QStringLiteral("first"));
+        QCOMPARE(QString(config.host), QString(CAppConfig::MAX_LINE_BYTES - 9, QLatin1Char('a')));
+        QCOMPARE(config.flag, true);
+        // Beyond the first MiB: not read.
+        QCOMPARE(config.other, true);
+        QCOMPARE(warnings.size(), 2);
+        QVERIFY(warnings.filter(QStringLiteral("such lines are skipped")).size() == 1);
+        QVERIFY(warnings.filter(QStringLiteral("the rest is not read")).size() == 1);
+    }
+
     void readsSettings_data()
     {
         QTest::addColumn<QByteArray>("content");

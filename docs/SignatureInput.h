@@ -1,0 +1,8 @@
+#pragma once
+
+#include "CString.h"
+
+// The text whose SHA-256 digest every request to the Quorvel service carries
+// as "msg1": "QLLT2024" + func + "QLLT2024_" + formCode + id + the client
+// constant of the service's protocol.
+void signatureInput(const char* func, const QString& formCode, const QString& id, CString& out);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "CString.h"
+
+// The outcome of one FRRMS or SERS submission, filled by the submitting
+// function: status 1 when the service accepted the filing (the confirmation
+// then set), else 0; the service's result code and message, or after a reply
+// that could not be read the reader's result code and "result parse error".
+struct CFilingResult
+{
+    int status = 0;
+    CString confirmation;
+    CString code;
+    CString message;
+};

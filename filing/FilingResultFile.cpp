@@ -1,0 +1,62 @@
+#include "FilingResultFile.h"
+
+#include "TabWndApp.h"
+
+namespace {
+
+const char* const kCredentialKeys[] = {"efpasd", "password", "WAC"};
+const QLatin1String MASK("********");
+
+QString resultFilePath()
+{
+    QString path;
+    if (TabWndApp* app = theApp())
+        app->getFilingLogPath(path, true);
+    return path;
+}
+
+} // namespace
+
+FilingResultFile::FilingResultFile()
+    : m_file(resultFilePath())
+{
+    if (!m_file.fileName().isEmpty())
+        m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+}
+
+FilingResultFile::~FilingResultFile()
+{
+    close();
+}
+
+void FilingResultFile::write(const QString& text)
+{
+    if (m_file.isOpen())
+        m_file.write(text.toUtf8());
+}
+
+void FilingResultFile::writeHead(const QString& time, const QString& request, const FilingVarmap& vars)
+{
+    const TabWndApp* app = theApp();
+    if (app && app->config.MODEDEBUG)
+        write(maskCredentials(request, vars));
+    else
+        write(time + QLatin1Char('\n'));
+}
+
+void FilingResultFile::close()
+{
+    if (m_file.isOpen())
+        m_file.close();
+}
+
+QString FilingResultFile::maskCredentials(const QString& request, const FilingVarmap& vars)
+{
+    QString masked = request;
+    for (const char* key : kCredentialKeys) {
+        const auto found = vars.find(key);
+        if (found != vars.end() && !found->second.isEmpty())
+            masked.replace(found->second, MASK);
+    }
+    return masked;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "FilingVarmap.h"
+
+#include <QFile>
+#include <QString>
+
+// "filingresult.txt" in the run folder, the trace of the latest submission of
+// any filing client: recreated when the object is made, closed when it goes.
+// Every write is skipped when the file did not open.
+class FilingResultFile
+{
+public:
+    FilingResultFile();
+    ~FilingResultFile();
+
+    FilingResultFile(const FilingResultFile&) = delete;
+    FilingResultFile& operator=(const FilingResultFile&) = delete;
+
+    bool isOpen() const { return m_file.isOpen(); }
+    // The text as UTF-8.
+    void write(const QString& text);
+    // The head of the trace: in testing mode the request, with the values of
+    // the credentials in vars ("efpasd", "password", "WAC") masked; otherwise
+    // the time and a line break.
+    void writeHead(const QString& time, const QString& request, const FilingVarmap& vars);
+    void close();
+
+    // The request with every occurrence of those credentials' values masked.
+    static QString maskCredentials(const QString& request, const FilingVarmap& vars);
+
+private:
+    QFile m_file;
+};

@@ -1,0 +1,500 @@
+#include "../returndoc/ReturnTestData.h"
+#include "CJsonObject.h"
+#include "FilingResultFile.h"
+#include "Form_Return.h"
+#include "FormFieldCheck.h"
+#include "FrrmsClient.h"
+#include "Hashing.h"
+#include "HttpsTestFixture.h"
+#include "IndividualTaxData.h"
+#include "QWebClient.h"
+#include "RecordingMessageSink.h"
+#include "SignatureInput.h"
+#include "TabWndApp.h"
+#include "TemplatePartStore.h"
+#include "TestSupport.h"
+
+#include "TaxData_T1135New.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <memory>
+
+using namespace returntest;
+using Reply = HttpsTestPeer::Reply;
+Q_DECLARE_METATYPE(Reply)
+
+namespace {
+
+const QByteArray FRRMS_PATH = "/ebci/efes/frrms/ws/services/FileFormService";
+
+QByteArray fixture(const QString& name)
+{
+    QFile file(testsupport::sourcePath(QStringLiteral("tests/data/filing/frrms/") + name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no fixture %s", qPrintable(name));
+    return file.readAll();
+}
+
+QString readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<no file>");
+}
+
+QString runFile(bool resultFile)
+{
+    QString path;
+    theApp()->getFilingLogPath(path, resultFile);
+    return path;
+}
+
+// A T1135 return of the entity type whose names hold an accented letter.
+IndividualTaxData* t1135Return(int entityType)
+{
+    const std::unique_ptr<EntityEntry> who = taxpayer(entityType);
+    auto* doc = new IndividualTaxData(who.get(), 0);
+    doc->startNewT1135();
+    doc->fillEntityIntoMainForm(true);
+    testsupport::setFieldValues(*doc->mainFormData(),
+                                "fld_CorpName=Café & Fils;fld_TrustName=Café & Fils;fld_FirstName=Zoé;"
+                                "fld_ToDate=2024-12-31");
+    return doc;
+}
+
+} // namespace
+
+class TestFrrmsClient : public QObject
+{
+    Q_OBJECT
+
+private:
+    HttpsTestFixture m_https;
+    HttpsTestPeer& m_peer = m_https.peer();
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_https.setUp(), qPrintable(m_https.errorString()));
+        QVERIFY(theApp()->initialize() == 0);
+        QWebClient::setDefaultTimeout(1500);
+    }
+
+    void init()
+    {
+        QVERIFY(m_peer.clear());
+        CT1AppConfig& config = theApp()->config;
+        config.EOLSERVER = m_peer.host();
+        config.eSignHost = m_peer.host();
+        config.MODEDEBUG = false;
+        config.FilingReport = false;
+        config.BusinessEFileNum = "E1234";
+        config.BusinessEFilePassword = "pa&ss";
+        QFile::remove(runFile(false));
+        QFile::remove(runFile(true));
+    }
+
+    void successClass_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("entityType");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("person 5812") << "5812" << 1 << true;
+        QTest::newRow("person 183") << "183" << 1 << true;
+        QTest::newRow("person 480") << "4800" << 1 << false;
+        QTest::newRow("corporation 180") << "1800" << 2 << false;
+        QTest::newRow("corporation 481") << "4811" << 2 << true;
+        QTest::newRow("trust 480") << "480" << 8 << true;
+        QTest::newRow("too short") << "48" << 2 << false;
+        QTest::newRow("empty") << "" << 1 << false;
+    }
+
+    void successClass()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, entityType);
+        QFETCH(bool, expected);
+        QCOMPARE(isResultCodeInClass(code, entityType), expected);
+    }
+
+    // One filing against the peer: result, texts and both files.
+    void filing_data()
+    {
+        QTest::addColumn<int>("entityType");
+        QTest::addColumn<bool>("wac");
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("details");
+        QTest::addColumn<QString>("resultTail");
+        QTest::addColumn<QString>("confirmation");
+        const Reply xml500 = Reply::withStatus(500, fixture("fault.xml"), "text/xml");
+        QTest::newRow("person accepted") << 1 << false << Reply::ok(fixture("person_accepted.xml"), "text/xml") << 0
+                                         << "Filing returns code [5812].\nDetail: Your return’s accepted\nKeep this number"
+                                         << "Your return’s accepted\nKeep this number\n" << "TN-5812";
+        QTest::newRow("person, success class without a transmission number")
+            << 1 << false << Reply::ok(fixture("person_no_transmission.xml")) << 190
+            << "Filing returns code [5812].\nDetail: " << "\n" << "";
+        QTest::newRow("person rejected") << 1 << false << Reply::ok(fixture("person_rejected.xml")) << 190
+                                         << "Filing returns code [2001].\nDetail: The filer's SIN is wrong\r\nCheck it\r\n"
+                                         << "The filer's SIN is wrong\r\nCheck it\r\n\n" << "";
+        QTest::newRow("person processing error") << 1 << true << Reply::ok(fixture("person_processing_error.xml"))
+                                                 << 190
+                                                 << "Filing returns code [1845].\nDetail: Processing stopped\r\n"
+                                                    "Error code: (E77)\r\nError Message:\r\nFirst's detail\r\nSecond detail"
+                                                 << "Second detail\n" << "";
+        QTest::newRow("person system error") << 1 << false << Reply::ok(fixture("person_system_error.xml")) << 190
+                                             << "Filing returns code [9001].\nDetail: System unavailable\r\n"
+                                             << "System unavailable\r\n\n" << "";
+        QTest::newRow("corporation accepted") << 2 << false << Reply::ok(fixture("corporation_accepted.xml")) << 0
+                                              << "Filing returns code [4810].\nDetail: " << "\n" << "TN-C1";
+        QTest::newRow("corporation with a person's class code")
+            << 2 << false << Reply::ok(fixture("corporation_person_class.xml")) << 190
+            << "Filing returns code [1800].\nDetail: " << "\n" << "";
+        QTest::newRow("corporation access code accepted")
+            << 2 << true << Reply::ok(fixture("corporation_wac_accepted.xml")) << 0
+            << "Filing returns code [4800].\nDetail: " << "\n" << "TN-W1";
+        QTest::newRow("corporation answered with a person's reply")
+            << 2 << false << Reply::ok(fixture("corporation_person_reply.xml")) << 190
+            << "Filing returns code [4810].\nDetail: Wrong service" << "Wrong service\n" << "";
+        QTest::newRow("trust accepted") << 8 << false << Reply::ok(fixture("trust_accepted.xml")) << 0
+                                        << "Filing returns code [4811].\nDetail: " << "\n" << "TN-T1";
+        QTest::newRow("SOAP fault in an HTTP 500") << 2 << false << xml500 << 190
+                                                   << "Filing returns code [-100].\nDetail: Invalid data"
+                                                   << "Invalid data\n" << "";
+        QTest::newRow("SOAP fault without faultstring")
+            << 2 << false << Reply::withStatus(500, fixture("fault_without_string.xml")) << 190
+            << "Filing returns code [-100].\nDetail: XML fault error" << "XML fault error\n" << "";
+        QTest::newRow("service not operational") << 1 << false << Reply::ok(fixture("eol.xml")) << 190
+                                                 << "Filing returns code [132].\nDetail: 132 means EFile system is "
+                                                    "not operational at this time."
+                                                 << "not operational at this time.\n" << "";
+        QTest::newRow("no response element") << 1 << false << Reply::ok(fixture("no_response.xml")) << 113
+                                             << "Error filing T1135, return code = 113."
+                                             << "Efile error, no response, nor fault error\n" << "";
+        QTest::newRow("not XML") << 1 << false << Reply::ok("hello") << 1 << "Error filing T1135, return code = 1."
+                                 << "\nhello\n" << "";
+        QTest::newRow("empty body") << 1 << false << Reply::ok("") << 1 << "Error filing T1135, return code = 1."
+                                    << "\n\n" << "";
+        QTest::newRow("garbage") << 1 << false << Reply::garbage() << -10 << "Error filing T1135, return code = -10."
+                                 << "tax form web service failed.\n" << "";
+        QTest::newRow("stall past the time-out") << 1 << false << Reply::stall() << -10
+                                                 << "Error filing T1135, return code = -10."
+                                                 << "tax form web service failed.\n" << "";
+        QTest::newRow("partnership: no envelope") << 4 << false << Reply::ok("") << -1
+                                                  << "Error filing T1135, return code = -1."
+                                                  << "Request creation failed.\n" << "";
+    }
+
+    void filing()
+    {
+        QFETCH(int, entityType);
+        QFETCH(bool, wac);
+        QFETCH(Reply, reply);
+        QFETCH(int, expected);
+        QFETCH(QString, details);
+        QFETCH(QString, resultTail);
+        QFETCH(QString, confirmation);
+        QVERIFY(m_peer.setReply(reply));
+        RecordingMessageSink sink;
+        Form_Return view(nullptr, t1135Return(entityType), nullptr, nullptr, 3);
+        IndividualTaxData* doc = view.getReturn();
+        FilingVarmap vars;
+        loadTemplateParts(vars);
+        if (wac)
+            vars["WAC"] = "";
+        CString xml;
+        QCOMPARE(doc->buildFilingRequest(xml, vars), 0);
+        CString overview, text, bottom, link;
+        QCOMPARE(view.fileFrrms(vars, xml, overview, text, bottom, link), expected);
+        QCOMPARE(QString(text), details);
+        const QString result = readFile(runFile(true));
+        QVERIFY2(result.endsWith(resultTail), qPrintable(result));
+        auto* t1135 = dynamic_cast<TaxData_T1135New*>(doc->mainFormData());
+        if (expected == 0) {
+            QVERIFY(overview.startsWith(QStringLiteral("T1135 is submitted successfully.  Time: ")));
+            QCOMPARE(QString(link), runFile(false));
+            const QString log = readFile(runFile(false));
+            QVERIFY2(log.contains(QStringLiteral("Confirmation: %1\n").arg(confirmation)), qPrintable(log));
+            QVERIFY(log.contains(QStringLiteral("Name: T1135\n")));
+            QCOMPARE(t1135->getFilingState(), int(TaxData_T1135New::STATE_FILED));
+            QCOMPARE(QString(t1135->getFilingResult()), confirmation);
+        } else {
+            QVERIFY(!QFile::exists(runFile(false)));
+            QCOMPARE(t1135->getFilingState(), int(TaxData_T1135New::STATE_NOT_FILED));
+            if (expected == 190) {
+                QVERIFY2(overview.startsWith(QStringLiteral("Return 3 submission failed.  Time: ")),
+                         qPrintable(overview));
+                QCOMPARE(QString(link), runFile(true));
+            } else {
+                QVERIFY(overview.isEmpty() && link.isEmpty());
+            }
+        }
+        QCOMPARE(sink.count(), 0);
+        if (expected == -1) {
+            QCOMPARE(result, QStringLiteral("Request creation failed.\n"));
+            QVERIFY(m_peer.requests().isEmpty());
+        }
+    }
+
+    // What the service receives.
+    void requestAtThePeer()
+    {
+        QVERIFY(m_peer.setReply(Reply::ok(fixture("corporation_accepted.xml"))));
+        Form_Return view(nullptr, t1135Return(EntityEntry::ENTITY_CORP), nullptr, nullptr, 1);
+        FilingVarmap vars;
+        loadTemplateParts(vars);
+        CString xml;
+        QCOMPARE(view.getReturn()->buildFilingRequest(xml, vars), 0);
+        CString overview, text, bottom, link;
+        QCOMPARE(view.fileFrrms(vars, xml, overview, text, bottom, link), 0);
+        const QList<HttpsTestPeer::Request> requests = m_peer.requests();
+        QCOMPARE(requests.size(), 1);
+        const HttpsTestPeer::Request& request = requests.first();
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.path, FRRMS_PATH);
+        QCOMPARE(request.header("Content-Type"), QByteArray("text/xml; charset=UTF-8"));
+        QVERIFY(request.header("Authorization").isEmpty());
+        const QByteArray body = request.body;
+        QVERIFY(body.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?><soapenv:Envelope"));
+        QVERIFY(body.contains("<ef:TransmitterEfilerNumber>E1234</ef:TransmitterEfilerNumber>"));
+        QVERIFY(body.contains("<ef:PasswordID>pa&amp;ss</ef:PasswordID>"));
+        QVERIFY(body.contains("<t2erq:TaxReturnForm><t1135:ForeignIncomeVerificationStatement"));
+        QVERIFY(body.contains("</t1135:ForeignIncomeVerificationStatement></t2erq:TaxReturnForm>"));
+        QVERIFY2(body.contains("Caf\xC3\xA9 &amp; Fils"), body.constData());
+        // The trace outside testing mode starts with the time, never the request.
+        QVERIFY(!readFile(runFile(true)).contains(QStringLiteral("pa&amp;ss")));
+    }
+
+    void testingModeTraceIsMasked()
+    {
+        theApp()->config.MODEDEBUG = true;
+        QVERIFY(m_peer.setReply(Reply::ok(fixture("trust_accepted.xml"))));
+        Form_Return view(nullptr, t1135Return(EntityEntry::ENTITY_TRUST), nullptr, nullptr, 1);
+        FilingVarmap vars;
+        loadTemplateParts(vars);
+        vars["WAC"] = "W4CCODE";
+        CString xml;
+        QCOMPARE(view.getReturn()->buildFilingRequest(xml, vars), 0);
+        CString overview, text, bottom, link;
+        QCOMPARE(view.fileFrrms(vars, xml, overview, text, bottom, link), 0);
+        const QString trace = readFile(runFile(true));
+        QVERIFY2(trace.startsWith(QStringLiteral("<?xml")), qPrintable(trace));
+        QVERIFY(trace.contains(QStringLiteral("E1234")));
+        QVERIFY(!trace.contains(QStringLiteral("pa&amp;ss")));
+        QVERIFY(!trace.contains(QStringLiteral("W4CCODE")));
+        QVERIFY(m_peer.requests().value(0).body.contains("W4CCODE"));
+    }
+
+    void amendedT1135KeepsItsState()
+    {
+        QVERIFY(m_peer.setReply(Reply::ok(fixture("corporation_accepted.xml"))));
+        Form_Return view(nullptr, t1135Return(EntityEntry::ENTITY_CORP), nullptr, nullptr, 1);
+        auto* t1135 = dynamic_cast<TaxData_T1135New*>(view.getReturn()->mainFormData());
+        t1135->setAmended(true);
+        FilingVarmap vars;
+        loadTemplateParts(vars);
+        CString xml;
+        view.getReturn()->buildFilingRequest(xml, vars);
+        CString overview, text, bottom, link;
+        QCOMPARE(view.fileFrrms(vars, xml, overview, text, bottom, link), 0);
+        QCOMPARE(t1135->getFilingState(), int(TaxData_T1135New::STATE_AMENDED_FILED));
+    }
+
+    // ----- filing report -----
+
+    void report_data()
+    {
+        QTest::addColumn<QString>("govId");
+        QTest::addColumn<QString>("masked");
+        QTest::newRow("9 digits") << "123456789" << "1*****789";
+        QTest::newRow("15 characters") << "123456789RC0001" << "1*****789RC0001";
+        QTest::newRow("one character") << "7" << "7*****";
+        QTest::newRow("six characters") << "ABCDEF" << "A*****";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void report()
+    {
+        QFETCH(QString, govId);
+        QFETCH(QString, masked);
+        CT1AppConfig& config = theApp()->config;
+        config.FilingReport = true;
+        config.QuorvelEmail = "prép@example.org";
+        config.QuorvelPswd = "p:w";
+        QVERIFY(m_peer.setReply(Reply::ok("ok")));
+        EntityEntry who(7);
+        who.update("Zoé", "Lee", EntityEntry::ENTITY_PERSON, govId, "", "", "", "", "", "");
+        auto* doc = new IndividualTaxData(&who, 0);
+        doc->startNewT1013();
+        Form_Return view(nullptr, doc, nullptr, nullptr, 1);
+        CJsonObject details;
+        details.set("EfilerID", "E1");
+        QCOMPARE(view.sendFilingReport(FORM_T1013, details, false, "C-1", "msg"), 0);
+        const QList<HttpsTestPeer::Request> requests = m_peer.requests();
+        QCOMPARE(requests.size(), 1);
+        const HttpsTestPeer::Request& request = requests.first();
+        QCOMPARE(request.path, QByteArray("/api/filing"));
+        QCOMPARE(request.header("Authorization"),
+                 QByteArray("Basic ") + QByteArray("pr\xC3\xA9p@example.org:p:w").toBase64());
+        CString input;
+        signatureInput("FLNGRCD", "T1013", masked, input);
+        QCOMPARE(input.length(), int(strlen("QLLT2024FLNGRCDQLLT2024_T1013")) + masked.length() + 24);
+        const QList<QPair<QString, QString>> expected = {
+            {"licdata", masked},
+            {"filing_details", R"({"EfilerID":"E1"})"},
+            {"sw", "QLLT2024"},
+            {"func", "FLNGRCD"},
+            {"form", "T1013"},
+            {"msg1", SHA256(input.toUtf8())},
+            {"taxpayer_name", who.getName()},
+            {"taxpayer_phone", ""},
+            {"login_type", "velorix"},
+            {"filed_at", ""},
+            {"tax_year_end", "2024/12/31"},
+            {"status", "30110"},
+            {"confirmation_code", "C-1"},
+            {"filing_message", "msg"},
+        };
+        QCOMPARE(request.formFields(), expected);
+    }
+
+    void reportResults_data()
+    {
+        QTest::addColumn<bool>("preference");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("preference off, login empty") << false << "" << Reply::ok("ok") << 0 << 0 << 0;
+        QTest::newRow("empty password") << true << "" << Reply::ok("ok") << -1 << 0 << 1;
+        QTest::newRow("reply of 200 characters") << true << "pw" << Reply::ok(QByteArray(200, 'x')) << 0 << 1 << 0;
+        QTest::newRow("reply of 201 characters") << true << "pw" << Reply::ok(QByteArray(201, 'x')) << -99 << 1 << 0;
+        QTest::newRow("not HTTP") << true << "pw" << Reply::garbage() << -100 << -1 << 0;
+    }
+
+    void reportResults()
+    {
+        QFETCH(bool, preference);
+        QFETCH(QString, password);
+        QFETCH(Reply, reply);
+        QFETCH(int, expected);
+        QFETCH(int, requests);
+        QFETCH(int, boxes);
+        CT1AppConfig& config = theApp()->config;
+        config.FilingReport = preference;
+        config.QuorvelEmail = password.isEmpty() ? "" : "a@example.org";
+        config.QuorvelPswd = password;
+        QVERIFY(m_peer.setReply(reply));
+        RecordingMessageSink sink;
+        Form_Return view(nullptr, t1135Return(EntityEntry::ENTITY_CORP), nullptr, nullptr, 1);
+        CJsonObject none;
+        QCOMPARE(view.sendFilingReport(FORM_T1135, none, true, "C", "M"), expected);
+        // Qt resends a post once when the connection breaks early: no count then.
+        if (requests >= 0)
+            QCOMPARE(m_peer.requests().size(), requests);
+        QCOMPARE(sink.count(), boxes);
+        if (boxes)
+            QCOMPARE(sink.texts().first(), QStringLiteral("Enter Quorvel log-in information into preference, they "
+                                                          "are used for filing report."));
+        if (requests == 1)
+            QCOMPARE(m_peer.requests().first().formFields().value(1).second, QStringLiteral("{}"));
+    }
+
+    void failedFilingSendsNoReport()
+    {
+        CT1AppConfig& config = theApp()->config;
+        config.FilingReport = true;
+        config.QuorvelEmail = "a@example.org";
+        config.QuorvelPswd = "pw";
+        QVERIFY(m_peer.setReply(Reply::ok(fixture("person_rejected.xml"))));
+        Form_Return view(nullptr, t1135Return(EntityEntry::ENTITY_PERSON), nullptr, nullptr, 1);
+        FilingVarmap vars;
+        loadTemplateParts(vars);
+        CString xml;
+        view.getReturn()->buildFilingRequest(xml, vars);
+        CString overview, text, bottom, link;
+        QCOMPARE(view.fileFrrms(vars, xml, overview, text, bottom, link), 190);
+        QCOMPARE(m_peer.requests().size(), 1);
+
+        QVERIFY(m_peer.clear());
+        QVERIFY(m_peer.setReply(Reply::ok(fixture("person_accepted.xml"))));
+        QCOMPARE(view.fileFrrms(vars, xml, overview, text, bottom, link), 0);
+        const QList<HttpsTestPeer::Request> requests = m_peer.requests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(1).path, QByteArray("/api/filing"));
+        QCOMPARE(requests.at(1).formFields().value(11).second, QStringLiteral("30100"));
+    }
+
+    // ----- JSON object -----
+
+    void json_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("parsed");
+        QTest::addColumn<int>("found");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("text member") << R"({"message":"hi","sr_id":12})" << "message" << 0 << 0 << "hi";
+        QTest::newRow("number read as text") << R"({"message":5})" << "message" << 0 << 0 << "";
+        QTest::newRow("whole number") << R"({"sr_id":12})" << "sr_id" << 0 << 0 << "12";
+        QTest::newRow("12.5 as a number") << R"({"sr_id":12.5})" << "sr_id" << 0 << 0 << "0";
+        QTest::newRow("digits in a text as a number") << R"({"sr_id":"12"})" << "sr_id" << 0 << 0 << "0";
+        QTest::newRow("missing member") << R"({"a":1})" << "sr_id" << 0 << 99 << "kept";
+        QTest::newRow("an array leaves the object") << "[1,2]" << "sr_id" << 0 << 99 << "kept";
+        QTest::newRow("not JSON") << "hello" << "sr_id" << 99 << 99 << "kept";
+    }
+
+    void json()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, key);
+        QFETCH(int, parsed);
+        QFETCH(int, found);
+        QFETCH(QString, expected);
+        CJsonObject object;
+        QCOMPARE(object.parse(text), parsed);
+        QCOMPARE(object.errorCode(), parsed);
+        if (key == QLatin1String("message")) {
+            QString out = "kept";
+            QCOMPARE(object.getString(key, out), found);
+            QCOMPARE(out, expected);
+        } else {
+            int out = -7;
+            QCOMPARE(object.getInt(key, out), found);
+            QCOMPARE(out == -7 ? QStringLiteral("kept") : QString::number(out), expected);
+        }
+        QCOMPARE(object.errorCode(), found);
+    }
+
+    void jsonSetAndWrite()
+    {
+        CJsonObject object;
+        QString json;
+        object.toJson(json);
+        QCOMPARE(json, QStringLiteral("{}"));
+        object.parse("nope");
+        QCOMPARE(object.set(nullptr, "x"), 99);
+        QCOMPARE(object.errorCode(), 99);
+        QCOMPARE(object.set("EntityID", "Café"), 0);
+        QCOMPARE(object.set("EntityID", "B"), 0);
+        object.toJson(json);
+        QCOMPARE(json, QStringLiteral(R"({"EntityID":"B"})"));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    TabWndApp* app = TabWndApp::instance(argc, argv);
+    int result;
+    {
+        TestFrrmsClient test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    delete app;
+    return result;
+}
+
+#include "tst_frrmsclient.moc"

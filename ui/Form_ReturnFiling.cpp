@@ -1,0 +1,139 @@
+// The return view's filing members: the FRRMS filing and the filing report.
+#include "Form_Return.h"
+
+#include "CFilingResult.h"
+#include "CJsonObject.h"
+#include "EntityEntry.h"
+#include "FrrmsClient.h"
+#include "GlobalTables.h"
+#include "Hashing.h"
+#include "IndividualTaxData.h"
+#include "MessageSink.h"
+#include "QWebClient.h"
+#include "SignatureInput.h"
+#include "TabWndApp.h"
+#include "WaitCursor.h"
+
+#include <QDateTime>
+#include <QtDebug>
+
+namespace {
+
+const int REFUSED_BY_SERVICE = 190;
+const int MAX_REPORT_REPLY = 200;
+const int GOV_ID_MASK_FROM = 1;
+const int GOV_ID_MASK_LENGTH = 5;
+
+QString formShortCode(int formType)
+{
+    const char* code = Global_Forms_Info[formType].szShortCode;
+    return QString::fromUtf8(code ? code : "");
+}
+
+// The government number with 5 characters from the second on as stars.
+QString maskedGovId(const QString& id)
+{
+    if (id.isEmpty())
+        return id;
+    QString masked = id;
+    masked.replace(GOV_ID_MASK_FROM, GOV_ID_MASK_LENGTH, QStringLiteral("*****"));
+    return masked;
+}
+
+} // namespace
+
+int Form_Return::fileFrrms(FilingVarmap& vars, const CString& xml, CString& overview, CString& details,
+                           CString& bottom, CString& link)
+{
+    WaitCursor wait;
+    IndividualTaxData* data = getReturn();
+    const int formType = data->getMainFormType();
+    const int entityType = data->getEntity() ? data->getEntity()->getEntityType() : 0;
+    data->fillFilingVars(vars);
+
+    CFilingResult result;
+    const bool wac = vars.find("WAC") != vars.end();
+    // The element goes out as UTF-8, as the envelope declares.
+    const int rc = submitFrrmsFiling(entityType, wac, formType, vars, xml.toStdStringUTF8(), result);
+
+    const QString time =
+        QStringLiteral(" Time: ") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString formName = formShortCode(formType);
+    details = QStringLiteral("Filing returns code [%1].\nDetail: %2").arg(result.code, result.message);
+    if (rc != 0) {
+        details = QStringLiteral("Error filing %1, return code = %2.").arg(formName).arg(rc);
+        return rc;
+    }
+    TabWndApp* app = theApp();
+    QString path;
+    if (result.status != 1 || result.confirmation.isEmpty()) {
+        overview = QStringLiteral("%1 submission failed. %2").arg(QStringLiteral("Return %1").arg(getNumber()), time);
+        bottom.clear();
+        if (app)
+            app->getFilingLogPath(path, true);
+        link = path;
+        return REFUSED_BY_SERVICE;
+    }
+    if (app)
+        app->getFilingLogPath(path, false);
+    data->setFilingResult(formType, 1, result.confirmation);
+    overview = QStringLiteral("%1 is submitted successfully. %2").arg(formName, time);
+    if (app)
+        app->appendFilingLog(formName, QString(), result.confirmation, result.message);
+    bottom.clear();
+    link = path;
+    CJsonObject none;
+    sendFilingReport(formType, none, true, result.confirmation, result.message);
+    return 0;
+}
+
+int Form_Return::sendFilingReport(int formType, CJsonObject& details, bool success, const QString& confirmation,
+                                  const QString& message)
+{
+    TabWndApp* app = theApp();
+    if (!app || !app->config.FilingReport)
+        return 0;
+    const CT1AppConfig& config = app->config;
+    if (config.QuorvelEmail.isEmpty() || config.QuorvelPswd.isEmpty()) {
+        showInfoMessage(
+            QStringLiteral("Enter Quorvel log-in information into preference, they are used for filing report."));
+        return -1;
+    }
+    WaitCursor wait;
+    const EntityEntry* who = getReturn()->getEntity();
+    const QString govId = maskedGovId(who ? QString(who->getGovID()) : QString());
+    const QString name = who ? QString(who->getName()) : QString();
+    const QString formCode = formType == FORM_T1013 ? QStringLiteral("T1013") : formShortCode(formType);
+
+    const QString url = QStringLiteral("https://%1/api/filing").arg(config.eSignHost);
+    QWebClient client(url.toUtf8().constData(), false);
+    QString json;
+    details.toJson(json);
+    qInfo() << "filing_details" << json;
+    CString input;
+    signatureInput("FLNGRCD", formCode, govId, input);
+    const std::pair<const char*, QString> fields[] = {
+        {"licdata", govId},
+        {"filing_details", json},
+        {"sw", QStringLiteral("QLLT2024")},
+        {"func", QStringLiteral("FLNGRCD")},
+        {"form", formCode},
+        {"msg1", SHA256(input.toUtf8())},
+        {"taxpayer_name", name},
+        {"taxpayer_phone", QString()},
+        {"login_type", QStringLiteral("velorix")},
+        {"filed_at", QString()},
+        {"tax_year_end", QStringLiteral("2024/12/31")},
+        {"status", QLatin1String(success ? "30100" : "30110")},
+        {"confirmation_code", confirmation},
+        {"filing_message", message},
+    };
+    for (const auto& field : fields)
+        client.addQueryItem(QString::fromLatin1(field.first), field.second);
+    const QByteArray authorization =
+        Base64encode((config.QuorvelEmail + QLatin1Char(':') + config.QuorvelPswd).toUtf8()).toLatin1();
+    QString reply;
+    if (!client.post(reply, authorization.constData()))
+        return -100;
+    return reply.length() > MAX_REPORT_REPLY ? -99 : 0;
+}
