@@ -7,6 +7,7 @@
 #include "DoubleLineEdit.h"
 #include "FileNames.h"
 #include "Formats.h"
+#include "WholeFile.h"
 #include "MainWindow.h"
 #include "MessageSink.h"
 
@@ -216,13 +217,8 @@ int TabWndApp::checkNewVersion()
 
 void TabWndApp::createLogFile()
 {
-    QFile file(logPath);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        file.write("Log file created\n");
-        file.close();
-        return;
-    }
-    showInfoMessage(QStringLiteral("App folder is read only!"));
+    if (!writeWholeFile(logPath, QByteArrayLiteral("Log file created\n")))
+        showInfoMessage(QStringLiteral("App folder is read only!"));
 }
 
 void TabWndApp::log(const char* message)

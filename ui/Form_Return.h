@@ -89,6 +89,22 @@ public:
     // Validates the return and shows the messages; their number.
     int validate(bool showOkMessage);
 
+    // Where File Online stops before the request is sent. The service's
+    // answer is never one of them: it is shown in the result dialog.
+    enum FileOnlineResult {
+        FILING_NOT_ENABLED = 110,
+        FILING_VALIDATION_ERRORS = 118,
+        // The request could not be built, the payment question or the terms
+        // were declined.
+        FILING_CONTENT_ERROR = 111,
+        FILING_SCHEMA_NOT_LOADED = -78,
+        FILING_SCHEMA_INVALID = -79,
+    };
+    // File Online for the return: checks, builds and sends its request after
+    // the user's choices (Form_Return_fileOnline.cpp). 0 once the wizard was
+    // accepted, whatever the service said, or when it was cancelled.
+    int fileOnline();
+
     IndividualTaxData* getReturn() const { return m_data; }
     // True when the return differs from the snapshot.
     bool hasChanges() const;

@@ -426,9 +426,9 @@ void MainWindow::on_actionFilingForm()
         showInfoMessage(QStringLiteral("Software cannot write to disk for filing purpose."));
         return;
     }
-    // Online filing (Form_Return::fileOnline, and "Online filing failed,
-    // return code = %1." for a result other than 0) comes with the filing
-    // road; until then the command ends here.
+    const int result = view->fileOnline();
+    if (result != 0)
+        showInfoMessage(QStringLiteral("Online filing failed, return code = %1.").arg(result));
 }
 
 void MainWindow::on_actionGetWAC()

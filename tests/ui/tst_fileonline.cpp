@@ -1,0 +1,360 @@
+// File Online on real returns in their view: every stop of the road with
+// what it shows, the windows it opens (answered by the driver) and the
+// testing-mode request copy.
+#include "../returndoc/ReturnTestData.h"
+#include "DatabaseCheck.h"
+#include "DlgValidationMsgs.h"
+#include "FormEntry.h"
+#include "FormFactory.h"
+#include "FormFieldCheck.h"
+#include "Form_Return.h"
+#include "GlobalTables.h"
+#include "IndividualTaxData.h"
+#include "MainWindow.h"
+#include "ModalDriver.h"
+#include "PpgFilingOption.h"
+#include "RecordingMessageSink.h"
+#include "TabWndApp.h"
+#include "dlgGeneralInput.h"
+#include "wzdFormFiling.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace testsupport;
+
+namespace {
+
+const QString NOT_ENABLED = QStringLiteral("This function is not enabled yet.");
+const QString PAYMENT_QUESTION = QStringLiteral(
+    "This form filing has a payment due.\nPlease confirm that you will be making a payment with 5 days of submission");
+const QString PAYMENT_REFUSED =
+    QStringLiteral("Certain elections cannot be approved without full or partial payment.");
+
+// Field values that let each main form pass validation; "" for forms that
+// have nothing to check.
+QString validFields(const QString& form)
+{
+    if (form == "T2054")
+        return "fld_120=2024-06-30;fld_150=1;fld_200=1";
+    if (form == "Sch89")
+        return "fld_003=2024-06-30;fld_004=1;fld_005=1";
+    return QString();
+}
+
+// A return of the form for a taxpayer of that type, filled so that it
+// passes validation when `valid`; extra field values on its main form.
+IndividualTaxData* newReturn(const QString& form, int entityType, bool valid, const QString& extra = QString())
+{
+    const auto who = returntest::taxpayer(entityType);
+    auto* doc = new IndividualTaxData(who.get(), 0);
+    (doc->*returntest::mainFormStarters().value(form))();
+    doc->fillEntityIntoMainForm(true);
+    doc->calculateAll(nullptr);
+    QString fields = valid ? validFields(form) : QString();
+    if (!extra.isEmpty())
+        fields += (fields.isEmpty() ? "" : ";") + extra;
+    if (!fields.isEmpty())
+        setFieldValues(*doc->mainFormData(), fields);
+    // A trust's T183 (every trust's return is validated with one) filled
+    // the way a preparer's test return is.
+    if (entityType == EntityEntry::ENTITY_TRUST && !doc->findForm(FORM_T183_TRUST, 0))
+        doc->findOrCreate(FORM_T183_TRUST, true);
+    CTaxData_Form* t183 = doc->findForm(FORM_T183_TRUST, 0);
+    if (t183 && valid)
+        setFieldValues(*t183, "fld_efilenum=K5802");
+    return doc;
+}
+
+// A damaged return: its main entry holds a form of another class (one
+// without checks of its own), so it passes validation and its request
+// cannot be built.
+void putWrongMainForm(IndividualTaxData& doc)
+{
+    for (FormEntry* entry : doc.getForms()) {
+        if (entry->formType != doc.getMainFormType())
+            continue;
+        delete entry->form;
+        entry->form = createForm(doc.getMainFormType() == FORM_RC59X ? FORM_RC59 : FORM_RC59X);
+        return;
+    }
+}
+
+QString requestCopyPath(const QString& shortCode)
+{
+    return QDir(theApp()->runDir).filePath("test_qlt_" + shortCode + ".xml");
+}
+
+// Scripts the windows of one run, in order:
+//   "validation"       the validation messages, closed;
+//   "testcase:TEXT"    the test-case question, TEXT typed and accepted;
+//   "testcase-cancel"  the test-case question, cancelled;
+//   "wizard-cancel"    the filing wizard, cancelled on its first page.
+// The wizard's pages (class names) go into *pages.
+void script(ModalDriver& driver, const QStringList& windows, QStringList* pages)
+{
+    for (const QString& window : windows) {
+        if (window == "validation") {
+            driver.expect<DlgValidationMsgs>([](DlgValidationMsgs* d) { d->accept(); });
+        } else if (window.startsWith("testcase")) {
+            const QString text = window.section(':', 1);
+            const bool cancel = window == "testcase-cancel";
+            driver.expect<dlgGeneralInput>([text, cancel](dlgGeneralInput* d) {
+                QCOMPARE(d->windowTitle(), QString("Enter testcase ID"));
+                QCOMPARE(d->findChild<QLabel*>("lblMsg1")->text(), QString("Please enter testcase ID:"));
+                if (cancel) {
+                    d->reject();
+                    return;
+                }
+                ModalDriver::typeInto(d, "edtInput", text);
+                d->accept();
+            });
+        } else if (window == "wizard-cancel") {
+            driver.expect<wzdFormFiling>([pages](wzdFormFiling* w) {
+                QCOMPARE(w->windowTitle(), QString("Online Form Filing"));
+                for (int id : w->pageIds())
+                    *pages << QString::fromLatin1(w->page(id)->metaObject()->className());
+                w->reject();
+            });
+        }
+    }
+}
+
+} // namespace
+
+class TestFileOnline : public QObject
+{
+    Q_OBJECT
+
+private:
+    RecordingMessageSink* m_sink = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        m_sink = new RecordingMessageSink;
+        QCOMPARE(theApp()->initialize(), 0);
+        QVERIFY(QDir().mkpath(theApp()->runDir));
+    }
+
+    void cleanupTestCase() { delete m_sink; }
+
+    void init()
+    {
+        m_sink->clear();
+        theApp()->config.MODEDEBUG = false;
+        for (const QString& name : QDir(theApp()->runDir).entryList({"test_qlt_*"}, QDir::Files))
+            QFile::remove(QDir(theApp()->runDir).filePath(name));
+    }
+
+    // Every way the road stops before anything is sent, and a cancelled
+    // wizard: the result, the boxes shown (through the message sink) and the
+    // windows opened (through the driver).
+    void stops_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("entityType");
+        QTest::addColumn<bool>("testing");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<QStringList>("windows");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<int>("expected");
+        const int corp = EntityEntry::ENTITY_CORP;
+        const int trust = EntityEntry::ENTITY_TRUST;
+        const int person = EntityEntry::ENTITY_PERSON;
+        const QStringList both{"PpgFilingOption", "CFormFilingDlg"};
+        const QStringList confirmOnly{"CFormFilingDlg"};
+        const QList<int> none;
+        const QStringList nothing;
+
+        QTest::newRow("110: a T1134 outside testing mode")
+            << "T1134" << corp << false << true << "" << false << nothing << none << QStringList{NOT_ENABLED}
+            << nothing << 110;
+        QTest::newRow("110: a person's T1135 outside testing mode")
+            << "T1135" << person << false << true << "" << false << nothing << none << QStringList{NOT_ENABLED}
+            << nothing << 110;
+        QTest::newRow("118: a T2054 with messages")
+            << "T2054" << corp << false << false << "" << false << QStringList{"validation"} << none << nothing
+            << nothing << 118;
+        QTest::newRow("118: a trust's T183 with messages")
+            << "T1135" << trust << false << false << "" << false << QStringList{"validation"} << none << nothing
+            << nothing << 118;
+        QTest::newRow("111: an RC59 whose content cannot be built")
+            << "RC59" << corp << false << true << "" << true << nothing << none
+            << QStringList{"file content error, error code = -100"} << nothing << 111;
+        QTest::newRow("111: a trust's T1135 whose content cannot be built")
+            << "T1135" << trust << false << true << "" << true << nothing << none
+            << QStringList{"file content error, error code = -100"} << nothing << 111;
+        QTest::newRow("111: the T2054's payment question declined, no content message")
+            << "T2054" << corp << false << true << "fld_B4F400=120.50" << false << nothing
+            << QList<int>{QMessageBox::No} << QStringList{PAYMENT_QUESTION, PAYMENT_REFUSED} << nothing << 111;
+        QTest::newRow("cancel: a T2054 with its payment confirmed")
+            << "T2054" << corp << false << true << "fld_B4F400=120.50" << false << QStringList{"wizard-cancel"}
+            << QList<int>{QMessageBox::Yes} << QStringList{PAYMENT_QUESTION} << both << 0;
+        QTest::newRow("cancel: a Schedule 89") << "Sch89" << corp << false << true << "" << false
+                                               << QStringList{"wizard-cancel"} << none << nothing << both << 0;
+        QTest::newRow("cancel: a corporation's T1135") << "T1135" << corp << false << true << "" << false
+                                                       << QStringList{"wizard-cancel"} << none << nothing << both << 0;
+        QTest::newRow("cancel: a trust's T1135") << "T1135" << trust << false << true << "" << false
+                                                 << QStringList{"wizard-cancel"} << none << nothing << both << 0;
+        QTest::newRow("cancel: an RC59, confirm page only")
+            << "RC59" << corp << false << true << "" << false << QStringList{"wizard-cancel"} << none << nothing
+            << confirmOnly << 0;
+        QTest::newRow("cancel: an RC59X, confirm page only")
+            << "RC59X" << corp << false << true << "" << false << QStringList{"wizard-cancel"} << none << nothing
+            << confirmOnly << 0;
+        QTest::newRow("testing mode: an RC59 asks no test case")
+            << "RC59" << trust << true << true << "" << false << QStringList{"wizard-cancel"} << none << nothing
+            << confirmOnly << 0;
+        QTest::newRow("testing mode: a trust's T1135 asks the test case")
+            << "T1135" << trust << true << true << "" << false << QStringList{"testcase:12", "wizard-cancel"} << none
+            << nothing << both << 0;
+        QTest::newRow("testing mode: the test case question cancelled, the road goes on")
+            << "T1135" << trust << true << true << "" << false << QStringList{"testcase-cancel", "wizard-cancel"}
+            << none << nothing << both << 0;
+        QTest::newRow("testing mode: a failed build still asks the test case")
+            << "T1135" << trust << true << true << "" << true << QStringList{"testcase:12"} << none
+            << QStringList{"file content error, error code = -100"} << nothing << 111;
+    }
+
+    void stops()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, entityType);
+        QFETCH(bool, testing);
+        QFETCH(bool, valid);
+        QFETCH(QString, fields);
+        QFETCH(bool, damaged);
+        QFETCH(QStringList, windows);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, pages);
+        QFETCH(int, expected);
+
+        theApp()->config.MODEDEBUG = testing;
+        IndividualTaxData* doc = newReturn(form, entityType, valid, fields);
+        if (damaged)
+            putWrongMainForm(*doc);
+        QWidget mainWindow;
+        Form_Return view(nullptr, doc, &mainWindow, nullptr, 1);
+        for (int answer : answers)
+            m_sink->scriptAnswer(QMessageBox::StandardButton(answer));
+        QStringList shownPages;
+        ModalDriver driver;
+        script(driver, windows, &shownPages);
+
+        QCOMPARE(view.fileOnline(), expected);
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(m_sink->texts(), messages);
+        QCOMPARE(shownPages, pages);
+    }
+
+    // The developer's copy of the request: written in testing mode only,
+    // verbatim, also after a failed build; never for the RC59s.
+    void requestCopy_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("entityType");
+        QTest::addColumn<bool>("testing");
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<QStringList>("windows");
+        QTest::addColumn<QString>("shortCode");
+        QTest::addColumn<bool>("expected");
+        const int corp = EntityEntry::ENTITY_CORP;
+        const int trust = EntityEntry::ENTITY_TRUST;
+        QTest::newRow("testing mode: a corporation's T1135")
+            << "T1135" << corp << true << false << QStringList{"wizard-cancel"} << "T1135" << true;
+        QTest::newRow("testing mode: a build that failed")
+            << "T1135" << trust << true << true << QStringList{"testcase:"} << "T1135" << true;
+        QTest::newRow("outside testing mode") << "T1135" << corp << false << false << QStringList{"wizard-cancel"}
+                                              << "T1135" << false;
+        QTest::newRow("testing mode: an RC59") << "RC59" << corp << true << false << QStringList{"wizard-cancel"}
+                                               << "RC59" << false;
+        QTest::newRow("testing mode: an RC59X") << "RC59X" << corp << true << false << QStringList{"wizard-cancel"}
+                                                << "RC59X" << false;
+    }
+
+    void requestCopy()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, entityType);
+        QFETCH(bool, testing);
+        QFETCH(bool, damaged);
+        QFETCH(QStringList, windows);
+        QFETCH(QString, shortCode);
+        QFETCH(bool, expected);
+
+        theApp()->config.MODEDEBUG = testing;
+        // A name with a percent sign and markup: the copy holds it as built.
+        IndividualTaxData* doc = newReturn(form, entityType, true);
+        doc->getEntity()->update("", "100% <Acme> & Sons", entityType, "123456789", "1 Bay St", "Toronto ON",
+                                 "Canada", "M5J 2N8", "", "416-555-0199");
+        doc->fillEntityIntoMainForm(true);
+        if (CTaxData_Form* t183 = doc->findForm(FORM_T183_TRUST, 0))
+            setFieldValues(*t183, "fld_efilenum=K5802");
+        if (damaged)
+            putWrongMainForm(*doc);
+        QWidget mainWindow;
+        Form_Return view(nullptr, doc, &mainWindow, nullptr, 1);
+        QStringList pages;
+        ModalDriver driver;
+        script(driver, windows, &pages);
+        view.fileOnline();
+        QVERIFY(driver.allAnswered());
+
+        const QString path = requestCopyPath(shortCode);
+        QCOMPARE(QFile::exists(path), expected);
+        if (expected && !damaged)
+            QVERIFY2(fileBytes(path).contains("100% &lt;Acme&gt; &amp; Sons"), fileBytes(path).constData());
+    }
+
+    // The main window's command: a stop's code is said after the road's own
+    // message; a cancelled wizard says nothing.
+    void mainWindowSaysTheCode()
+    {
+        theApp()->config.Netfile20 = false;
+        MainWindow* window = MainWindow::instance(nullptr);
+        theApp()->mainWindow = window;
+        window->openReturnView(nullptr, newReturn("T1134", EntityEntry::ENTITY_CORP, true));
+        QAction* file = window->findChild<QAction*>("actionT2Cor");
+        QVERIFY(file);
+        file->trigger();
+        QCOMPARE(m_sink->texts(), (QStringList{NOT_ENABLED, "Online filing failed, return code = 110."}));
+        QCOMPARE(m_sink->records().at(1).parent.data(), window);
+
+        m_sink->clear();
+        window->openReturnView(nullptr, newReturn("Sch89", EntityEntry::ENTITY_CORP, true));
+        QStringList pages;
+        ModalDriver driver;
+        script(driver, {"wizard-cancel"}, &pages);
+        file->trigger();
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(m_sink->texts(), QStringList());
+        window->discardAllViews();
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    TabWndApp* app = TabWndApp::instance(argc, argv);
+    int result = 0;
+    {
+        TestFileOnline test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    delete app;
+    return result;
+}
+
+#include "tst_fileonline.moc"

@@ -1,0 +1,142 @@
+// File Online: the road of one filing of the view's return, from the checks
+// to the result dialog.
+#include "Form_Return.h"
+
+#include "BaseTaxPage.h"
+#include "CFormFilingDlg.h"
+#include "DataFilingOption.h"
+#include "EntityEntry.h"
+#include "FilingVarmap.h"
+#include "GlobalTables.h"
+#include "IndividualTaxData.h"
+#include "LocalFormsInfo.h"
+#include "Messages.h"
+#include "PpgFilingOption.h"
+#include "TabWndApp.h"
+#include "dlgGeneralInput.h"
+#include "wzdFormFiling.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QSaveFile>
+
+namespace {
+
+constexpr int FILING_INFO_NUMBER = 999;
+constexpr int WIZARD_WIDTH = 770;
+constexpr int WIZARD_HEIGHT = 640;
+
+bool testingMode()
+{
+    return theApp() && theApp()->config.MODEDEBUG;
+}
+
+bool isTrust(const EntityEntry* entity)
+{
+    return entity && entity->getEntityType() == EntityEntry::ENTITY_TRUST;
+}
+
+// The forms that always use the EFiler keys: no option page.
+bool hasOptionPage(int formType)
+{
+    return formType != FORM_RC59 && formType != FORM_RC59X && formType != FORM_T1013;
+}
+
+// The developer's copy of the request as built, in the run folder; a copy
+// that cannot be written is skipped.
+void writeRequestCopy(const CString& fileName, const CString& xml)
+{
+    const QString path = QDir(theApp()->runDir).filePath(fileName);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return;
+    file.write(xml.toUtf8());
+    if (!file.commit())
+        return;
+    qInfo() << "temp xml file:" << path;
+}
+
+// In testing mode the agency's test case a trust's filing belongs to.
+void askTestCase(QWidget* parent, FilingVarmap& vars)
+{
+    dlgGeneralInput input(QStringLiteral("Enter testcase ID"), parent);
+    input.setMsg(1, QStringLiteral("Please enter testcase ID:"));
+    QString testCase;
+    if (input.runAndGetInput(testCase) && !testCase.isEmpty())
+        vars["testcaseID"] = CString(testCase).toXmlString();
+}
+
+} // namespace
+
+int Form_Return::fileOnline()
+{
+    IndividualTaxData* data = m_data;
+    const int formType = data->getMainFormType();
+    if (!isFilingEnabled(formType))
+        return FILING_NOT_ENABLED;
+    if (validate(false) != 0)
+        return FILING_VALIDATION_ERRORS;
+
+    const EntityEntry* entity = data->getEntity();
+    FilingVarmap vars;
+    vars["origip"] = "0.0.0.0";
+    CString number;
+    data->getFilingInfo(formType, FILING_INFO_NUMBER, number);
+    // Map values are XML text.
+    const CString numberXml = number.toXmlString();
+    if (entity && entity->getEntityType() == EntityEntry::ENTITY_CORP)
+        vars["BN"] = numberXml;
+
+    CString testFileName;
+    data->testRequestFileName(testFileName);
+    CString xml;
+    int result = 0;
+    if (formType == FORM_RC59 || formType == FORM_RC59X) {
+        result = data->getRc59Xml(xml);
+    } else {
+        if (isSersForm(formType)) {
+            result = data->confirmPaymentDue(this);
+            if (result != 0)
+                return result;
+            vars["BN"] = numberXml;
+            vars["FormNumber"] = getSersFormCode(formType);
+        }
+        if (testingMode() && isTrust(entity))
+            askTestCase(this, vars);
+        result = data->buildFilingRequest(xml, vars);
+        if (testingMode())
+            writeRequestCopy(testFileName, xml);
+    }
+    if (result != 0) {
+        showInfoMessage(QStringLiteral("file content error, error code = %1").arg(result));
+        return FILING_CONTENT_ERROR;
+    }
+
+    // Destroyed in reverse order: the pages go before their wizard.
+    wzdFormFiling wizard(this, QStringLiteral("Online Form Filing"));
+    DataFilingOption option(isTrust(entity) ? 0 : 1);
+    PpgFilingOption optionPage(&option, nullptr);
+    const bool optionShown = hasOptionPage(formType);
+    if (optionShown) {
+        optionPage.setParent(&wizard);
+        wizard.addPage(&optionPage);
+    }
+    CFormFilingDlg confirmPage(formType, data, &wizard);
+    confirmPage.setInfo(entity ? QString(entity->getName()) : QString(), number);
+    wizard.addPage(&confirmPage);
+    wizard.initUI(WIZARD_WIDTH, WIZARD_HEIGHT);
+    if (wizard.exec() != QDialog::Accepted)
+        return 0;
+
+    const bool byWac = optionShown && !option.fld_bEFile;
+    if (byWac) {
+        vars["WAC"] = option.fld_wac.m_val.toXmlString();
+    } else {
+        const CT1AppConfig& config = theApp()->config;
+        vars["efilerid"] = config.BusinessEFileNum.toXmlString();
+        vars["password"] = config.BusinessEFilePassword.toXmlString();
+        if (!config.T1013RepID.isEmpty())
+            vars["RepID"] = config.T1013RepID.toXmlString();
+    }
+    return 0;
+}
