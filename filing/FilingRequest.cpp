@@ -4,7 +4,6 @@
 
 #include "EntityEntry.h"
 #include "FormEntry.h"
-#include "FormFilingCalls.h"
 #include "GlobalTables.h"
 #include "LocalFormsInfo.h"
 #include "SoftwareCode.h"
@@ -239,10 +238,10 @@ int IndividualTaxData::getSersBody(CString& xml, FilingVarmap& vars)
     // content still goes in its envelope.
     if (m_mainFormType == FORM_SCH89) {
         if (TaxData_Sch89* sch89 = formAs<TaxData_Sch89>(findForm(FORM_SCH89, 0)))
-            formcalls::sersContent(*sch89, xml, vars);
+            sch89->getSERSXMLContent(xml, vars);
     } else if (m_mainFormType == FORM_T2054) {
         if (TaxData_T2054* t2054 = formAs<TaxData_T2054>(findForm(FORM_T2054, 0)))
-            formcalls::sersContent(*t2054, xml, vars);
+            t2054->getSERSXMLContent(xml, vars);
     }
     const CString closing = vars["sers_ewspartend"];
     return appendPart(xml, closing, vars);
@@ -367,7 +366,7 @@ int IndividualTaxData::confirmPaymentDue(QWidget* parent) const
         return 0;
     TaxData_T2054* t2054 = formAs<TaxData_T2054>(findForm(FORM_T2054, 0));
     double amount = 0;
-    if (!t2054 || !formcalls::paymentDue(*t2054, amount))
+    if (!t2054 || !t2054->hasPaymentDue(amount))
         return 0;
     const QString question = QStringLiteral(
         "This form filing has a payment due.\nPlease confirm that you will be making a payment with 5 days of "

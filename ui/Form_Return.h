@@ -120,6 +120,15 @@ public:
     // the service, else the submission's failure code.
     int fileFrrms(FilingVarmap& vars, const CString& xml, CString& overview, CString& details, CString& bottom,
                   CString& link);
+    // Files a Schedule 89 or T2054 request body through the elections
+    // service (SERS). 0 after a filing the service answered, accepted or
+    // not (the texts tell which); else the submission's failure code.
+    int fileSers(int mode, FilingVarmap& vars, CString& body, CString& overview, CString& details, CString& bottom,
+                 CString& link);
+    // Files an RC59 or RC59X through the RC59 service. 0 accepted, else the
+    // submission's code.
+    int fileRc59(bool isRc59X, FilingVarmap& vars, CString& xml, CString& overview, CString& details, CString& bottom,
+                 CString& link);
     // Reports a filing to the Quorvel service when the preferences ask for it.
     // 0 (also when not asked), -1 without the service login (told), -100 when
     // the request failed, -99 for a reply longer than 200 characters.

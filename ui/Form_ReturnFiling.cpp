@@ -10,6 +10,9 @@
 #include "IndividualTaxData.h"
 #include "MessageSink.h"
 #include "QWebClient.h"
+#include "Rc59Client.h"
+#include "SoftwareCode.h"
+#include "SersClient.h"
 #include "SignatureInput.h"
 #include "TabWndApp.h"
 #include "WaitCursor.h"
@@ -85,6 +88,83 @@ int Form_Return::fileFrrms(FilingVarmap& vars, const CString& xml, CString& over
     CJsonObject none;
     sendFilingReport(formType, none, true, result.confirmation, result.message);
     return 0;
+}
+
+int Form_Return::fileSers(int mode, FilingVarmap& vars, CString& body, CString& overview, CString& details,
+                          CString& bottom, CString& link)
+{
+    IndividualTaxData* data = getReturn();
+    const int formType = data->getMainFormType();
+    data->fillFilingVars(vars);
+    CFilingResult result;
+    const bool hasWac = vars.find("WAC") != vars.end();
+    const int rc = submitSersFiling(mode, vars, body.toStdStringLatin1(), result);
+
+    // Values as typed, for the report's JSON.
+    const QString softwareId = fromXmlText(vars["softwareID"]);
+    const QString efilerId = fromXmlText(vars["efilerid"]);
+    const QString bn = fromXmlText(vars["BN"]);
+    const QString time =
+        QStringLiteral(" Time: ") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString formName = formShortCode(formType);
+    details = QStringLiteral("Filing returns code [%1].\nDetail: %2").arg(result.code, result.message);
+    qDebug() << "SERSRest_request returns: " << result.code;
+    TabWndApp* app = theApp();
+    QString path;
+    if (result.status != 1 || result.confirmation.isEmpty()) {
+        overview = QStringLiteral("%1 submission failed. %2").arg(formName, time);
+        bottom.clear();
+        if (app)
+            app->getFilingLogPath(path, true);
+        link = path;
+        return rc;
+    }
+    data->setFilingResult(formType, 1, result.confirmation);
+    overview = QStringLiteral("%1 is submitted successfully. %2").arg(formName, time);
+    details = QStringLiteral("%1 (SERS) is submitted successfully. The confirmation code is %2.")
+                  .arg(formName, result.confirmation);
+    if (app) {
+        app->appendFilingLog(formName, QString(), result.confirmation, result.message);
+        app->getFilingLogPath(path, false);
+    }
+    bottom.clear();
+    link = path;
+    CJsonObject filingDetails;
+    filingDetails.set("CRASoftwareID", softwareId);
+    filingDetails.set("EntityID", bn);
+    if (!hasWac)
+        filingDetails.set("EfilerID", efilerId);
+    sendFilingReport(formType, filingDetails, true, result.confirmation, result.message);
+    return 0;
+}
+
+int Form_Return::fileRc59(bool isRc59X, FilingVarmap& vars, CString& xml, CString& overview, CString& details,
+                          CString& bottom, CString& link)
+{
+    WaitCursor wait;
+    IndividualTaxData* data = getReturn();
+    const int formType = data->getMainFormType();
+    const QString name = formShortCode(formType);
+    const char* id = softwareCode(false, formType, data->getEntity() ? data->getEntity()->getEntityType() : 0);
+    std::string taxYear;
+    std::string returnType;
+    getSoftwareField(id, "taxyear", taxYear);
+    getSoftwareField(id, "swftType", returnType);
+    vars["softwareID"] = id;
+    vars["taxyear"] = CString(taxYear);
+    vars["swftType"] = CString(returnType);
+
+    CRc59Result result;
+    const int rc = submitRc59Filing(isRc59X, vars, xml, result);
+    overview = QStringLiteral("RC59/RC59X Filing ") + QLatin1String(rc == 0 ? "Successful" : "Failed");
+    if (rc == 0) {
+        CJsonObject none;
+        sendFilingReport(formType, none, true, result.timestamp, result.text);
+    }
+    details = QStringLiteral("%1\n%2").arg(name, result.text);
+    bottom = "Log File";
+    link.clear();
+    return rc;
 }
 
 int Form_Return::sendFilingReport(int formType, CJsonObject& details, bool success, const QString& confirmation,

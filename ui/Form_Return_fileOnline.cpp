@@ -4,6 +4,7 @@
 
 #include "BaseTaxPage.h"
 #include "CFormFilingDlg.h"
+#include "CSchemaValidator.h"
 #include "DataFilingOption.h"
 #include "EntityEntry.h"
 #include "FilingVarmap.h"
@@ -13,6 +14,8 @@
 #include "Messages.h"
 #include "PpgFilingOption.h"
 #include "TabWndApp.h"
+#include "TemplatePartStore.h"
+#include "WaitCursor.h"
 #include "dlgGeneralInput.h"
 #include "wzdFormFiling.h"
 
@@ -56,6 +59,20 @@ void writeRequestCopy(const CString& fileName, const CString& xml)
     qInfo() << "temp xml file:" << path;
 }
 
+// The agency's schema a request of that main form type is checked against,
+// or null.
+const char* schemaOf(int formType)
+{
+    switch (formType) {
+    case FORM_T1135:
+        return "qrc:/schema/schema/ForeignIncomeVerificationStatement.xsd";
+    case FORM_T106_SUMMARY:
+        return "qrc:/schema/schema/NonArmsLengthTransactionWithNonResidentInformationReturn.xsd";
+    default:
+        return nullptr;
+    }
+}
+
 // In testing mode the agency's test case a trust's filing belongs to.
 void askTestCase(QWidget* parent, FilingVarmap& vars)
 {
@@ -86,6 +103,8 @@ int Form_Return::fileOnline()
     const CString numberXml = number.toXmlString();
     if (entity && entity->getEntityType() == EntityEntry::ENTITY_CORP)
         vars["BN"] = numberXml;
+    // A part the store lacks reads as empty text later on.
+    loadTemplateParts(vars);
 
     CString testFileName;
     data->testRequestFileName(testFileName);
@@ -110,6 +129,21 @@ int Form_Return::fileOnline()
     if (result != 0) {
         showInfoMessage(QStringLiteral("file content error, error code = %1").arg(result));
         return FILING_CONTENT_ERROR;
+    }
+
+    CSchemaValidator validator;
+    if (const char* schema = schemaOf(formType)) {
+        QString message;
+        if (validator.loadSchema(schema) != 0) {
+            validator.lastMessage(message);
+            showInfoMessage(QStringLiteral("xml file error1: %1").arg(message));
+            return FILING_SCHEMA_NOT_LOADED;
+        }
+        if (validator.validate(xml) != 0) {
+            validator.lastMessage(message);
+            showInfoMessage(QStringLiteral("xml file error2: %1").arg(message));
+            return FILING_SCHEMA_INVALID;
+        }
     }
 
     // Destroyed in reverse order: the pages go before their wizard.
@@ -138,5 +172,17 @@ int Form_Return::fileOnline()
         if (!config.T1013RepID.isEmpty())
             vars["RepID"] = config.T1013RepID.toXmlString();
     }
+
+    CString overview, details, bottom, link;
+    showWaitCursor();
+    if (formType == FORM_T1135 && byWac)
+        vars["AgrmtInd"] = "1";
+    // The RC59, TRIS and SERS clients come with their own changes.
+    if (formType != FORM_RC59 && formType != FORM_RC59X && formType != FORM_T1013 && !isSersForm(formType))
+        fileFrrms(vars, xml, overview, details, bottom, link);
+    restoreWaitCursor();
+    // A client may have kept a confirmation in the T1135 or T1013.
+    refreshPages();
+    // The result dialog comes with its own change.
     return 0;
 }

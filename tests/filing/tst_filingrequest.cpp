@@ -1,7 +1,6 @@
 #include "../returndoc/ReturnTestData.h"
 #include "FormEntry.h"
 #include "FormFieldCheck.h"
-#include "FormFilingCalls.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
 #include "RecordingMessageSink.h"
@@ -399,9 +398,9 @@ private slots:
         FilingVarmap scratch;
         CString content;
         if (auto* sch89 = dynamic_cast<TaxData_Sch89*>(doc->mainFormData()))
-            formcalls::sersContent(*sch89, content, scratch);
+            sch89->getSERSXMLContent(content, scratch);
         if (auto* t2054 = dynamic_cast<TaxData_T2054*>(doc->mainFormData()))
-            formcalls::sersContent(*t2054, content, scratch);
+            t2054->getSERSXMLContent(content, scratch);
         CString xml;
         QCOMPARE(doc->buildFilingRequest(xml, vars), 0);
         QCOMPARE(QString(xml), QStringLiteral("<Form code=\"0089\" sw=\"EX28\">") + content + QStringLiteral("</Form>"));
@@ -574,9 +573,7 @@ private slots:
 
     void paymentDue()
     {
-        if constexpr (!formcalls::HasPaymentDue<TaxData_T2054>::value) {
-            QSKIP("the T2054 has no payment test yet");
-        } else {
+        {
             QFETCH(QString, owing);
             QFETCH(int, answer);
             QFETCH(int, boxes);

@@ -7,6 +7,9 @@
 #include "FormEntry.h"
 #include "FormFactory.h"
 #include "FormFieldCheck.h"
+#include "HttpsTestFixture.h"
+#include "QWebClient.h"
+#include "TaxData_T1135New.h"
 #include "Form_Return.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
@@ -135,6 +138,7 @@ class TestFileOnline : public QObject
 
 private:
     RecordingMessageSink* m_sink = nullptr;
+    HttpsTestFixture m_https;
 
 private slots:
     void initTestCase()
@@ -142,6 +146,8 @@ private slots:
         m_sink = new RecordingMessageSink;
         QCOMPARE(theApp()->initialize(), 0);
         QVERIFY(QDir().mkpath(theApp()->runDir));
+        QVERIFY2(m_https.setUp(), qPrintable(m_https.errorString()));
+        QWebClient::setDefaultTimeout(3000);
     }
 
     void cleanupTestCase() { delete m_sink; }
@@ -317,6 +323,80 @@ private slots:
         QCOMPARE(QFile::exists(path), expected);
         if (expected && !damaged)
             QVERIFY2(fileBytes(path).contains("100% &lt;Acme&gt; &amp; Sons"), fileBytes(path).constData());
+    }
+
+    // A corporation's T1135 filed with the agency's form-filing service at
+    // the local peer, by e-filer number and by access code: the request
+    // built from the return and the template parts, checked against the
+    // schema and sent with the chosen credentials (escaped once); the
+    // confirmation reaches the T1135 and its page.
+    void corporationT1135Filed_data()
+    {
+        QTest::addColumn<bool>("byWac");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("e-filer number")
+            << false
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><soapenv:Envelope "
+                          "xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:t2ersp=\"urn:t2ersp\">"
+                          "<soapenv:Body><t2ersp:T2EfileReturnResponse><T2ResultCode>4810</T2ResultCode>"
+                          "<TransmissionNumber>TN-C1</TransmissionNumber></t2ersp:T2EfileReturnResponse>"
+                          "</soapenv:Body></soapenv:Envelope>")
+            << QStringList{"E1234", "pa&amp;ss", "<ef:BusinessNumber>123456789</ef:BusinessNumber>"};
+        QTest::newRow("access code")
+            << true
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><soapenv:Envelope "
+                          "xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:t2nrsp=\"urn:t2nrsp\">"
+                          "<soapenv:Body><t2nrsp:T2NetfileReturnResponse><T2ResultCode>4810</T2ResultCode>"
+                          "<TransmissionNumber>TN-C1</TransmissionNumber></t2nrsp:T2NetfileReturnResponse>"
+                          "</soapenv:Body></soapenv:Envelope>")
+            << QStringList{"<ef:WebAccessCode> A&amp;12 </ef:WebAccessCode>",
+                           "<ef:AgreementIndicator>1</ef:AgreementIndicator>"};
+    }
+
+    void corporationT1135Filed()
+    {
+        QFETCH(bool, byWac);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, expected);
+        CT1AppConfig& config = theApp()->config;
+        config.EOLSERVER = m_https.peer().host();
+        config.FilingReport = false;
+        config.BusinessEFileNum = "E1234";
+        config.BusinessEFilePassword = "pa&ss";
+        QVERIFY(m_https.peer().clear());
+        QVERIFY(m_https.peer().setReply(HttpsTestPeer::Reply::ok(reply, "text/xml")));
+
+        IndividualTaxData* doc = newReturn("T1135", EntityEntry::ENTITY_CORP, true, "fld_ToDate=2024-12-31");
+        QWidget mainWindow;
+        Form_Return view(nullptr, doc, &mainWindow, nullptr, 1);
+        ModalDriver driver;
+        driver.expect<wzdFormFiling>([byWac](wzdFormFiling* w) {
+            if (byWac) {
+                QTest::mouseClick(w->findChild<QRadioButton*>("radioButtonByWAC"), Qt::LeftButton);
+                QTest::keyClicks(w->findChild<QLineEdit*>("lineEditWAC"), " A&12 ");
+            } else {
+                QTest::mouseClick(w->findChild<QRadioButton*>("radioButtonByEFile"), Qt::LeftButton);
+            }
+            w->next();
+            w->accept();
+        });
+        QCOMPARE(view.fileOnline(), 0);
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(m_sink->texts(), QStringList());
+
+        const QList<HttpsTestPeer::Request> requests = m_https.peer().requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.at(0).path, QByteArray("/ebci/efes/frrms/ws/services/FileFormService"));
+        const QString body = QString::fromUtf8(requests.at(0).body);
+        for (const QString& part : expected)
+            QVERIFY2(body.contains(part), qPrintable(part));
+        QVERIFY(body.contains("<t1135:ForeignIncomeVerificationStatement"));
+        QCOMPARE(body.contains("pa&amp;ss"), !byWac);
+
+        auto* t1135 = dynamic_cast<TaxData_T1135New*>(doc->mainFormData());
+        QCOMPARE(t1135->getFilingState(), int(TaxData_T1135New::STATE_FILED));
+        QCOMPARE(QString(t1135->getFilingResult()), QString("TN-C1"));
     }
 
     // The main window's command: a stop's code is said after the road's own

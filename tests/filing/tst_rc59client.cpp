@@ -1,0 +1,212 @@
+#include "../returndoc/ReturnTestData.h"
+#include "Form_Return.h"
+#include "HttpsTestFixture.h"
+#include "IndividualTaxData.h"
+#include "QWebClient.h"
+#include "Rc59Client.h"
+#include "RecordingMessageSink.h"
+#include "TabWndApp.h"
+#include "TemplatePartStore.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <memory>
+
+using namespace returntest;
+using Reply = HttpsTestPeer::Reply;
+Q_DECLARE_METATYPE(Reply)
+
+namespace {
+
+QByteArray fixture(const QString& name)
+{
+    QFile file(testsupport::sourcePath(QStringLiteral("tests/data/filing/rc59/") + name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no fixture %s", qPrintable(name));
+    return file.readAll();
+}
+
+QString runFile(bool resultFile)
+{
+    QString path;
+    theApp()->getFilingLogPath(path, resultFile);
+    return path;
+}
+
+QString readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<no file>");
+}
+
+} // namespace
+
+class TestRc59Client : public QObject
+{
+    Q_OBJECT
+
+private:
+    HttpsTestFixture m_https;
+    HttpsTestPeer& m_peer = m_https.peer();
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_https.setUp(), qPrintable(m_https.errorString()));
+        QVERIFY(theApp()->initialize() == 0);
+        QWebClient::setDefaultTimeout(1500);
+    }
+
+    void init()
+    {
+        QVERIFY(m_peer.clear());
+        CT1AppConfig& config = theApp()->config;
+        config.EOLSERVER = m_peer.host();
+        config.eSignHost = m_peer.host();
+        config.MODEDEBUG = false;
+        config.FilingReport = true;
+        config.QuorvelEmail = "a@example.org";
+        config.QuorvelPswd = "pw";
+        QFile::remove(runFile(false));
+        QFile::remove(runFile(true));
+    }
+
+    void filing_data()
+    {
+        QTest::addColumn<bool>("isRc59X");
+        QTest::addColumn<int>("entityType");
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("details");
+        QTest::addColumn<QString>("resultTail");
+        QTest::newRow("RC59 accepted") << false << 2 << Reply::ok(fixture("rc59_accepted.xml")) << 0
+                                       << "RC59\nFiling is successful!\nTime Stamp: 2025-03-01T10:00:00\nEFiler ID: "
+                                          "E5678\nBusiness Number: 123456789RC0001\nInstruction: Keep a copy"
+                                       << "\n";
+        QTest::newRow("RC59X accepted, no instruction")
+            << true << 2 << Reply::ok(fixture("rc59x_accepted.xml")) << 0
+            << "RC59X\nFiling is successful!\nTime Stamp: 2025-03-02T11:00:00\nEFiler ID: E5678\nBusiness Number: "
+               "123456789RC0001"
+            << "\n";
+        QTest::newRow("RC59X answered with the RC59 element") << true << 2 << Reply::ok(fixture("rc59_accepted.xml"))
+                                                              << 130 << "RC59X\n" << "</soapenv:Envelope>.\n";
+        QTest::newRow("fault in an HTTP 500") << false << 2 << Reply::withStatus(500, fixture("fault.xml")) << 130
+                                              << "RC59\n Fault code: soapenv:Client\n Details: System says no Bad "
+                                                 "password\n First\n Second\n Third\n "
+                                              << "</soapenv:Envelope>.\n";
+        QTest::newRow("no element") << false << 2 << Reply::ok(fixture("no_element.xml")) << 130 << "RC59\n"
+                                    << "</soapenv:Envelope>.\n";
+        QTest::newRow("not XML") << false << 2 << Reply::ok("oops") << 113 << "RC59\nresponse parse failed."
+                                 << "cannot parse returned response.\n";
+        QTest::newRow("empty body") << false << 2 << Reply::ok("") << 113 << "RC59\nresponse parse failed."
+                                    << "cannot parse returned response.\n";
+        QTest::newRow("garbage") << false << 2 << Reply::garbage() << 106 << "RC59\nweb service failed."
+                                 << "RC59E web service failed.\n";
+        QTest::newRow("stall past the time-out") << false << 2 << Reply::stall() << 106
+                                                 << "RC59\nweb service failed." << "RC59E web service failed.\n";
+    }
+
+    void filing()
+    {
+        QFETCH(bool, isRc59X);
+        QFETCH(int, entityType);
+        QFETCH(Reply, reply);
+        QFETCH(int, expected);
+        QFETCH(QString, details);
+        QFETCH(QString, resultTail);
+        QVERIFY(m_peer.setReply(reply));
+        RecordingMessageSink sink;
+        const std::unique_ptr<EntityEntry> who = taxpayer(entityType);
+        auto* doc = new IndividualTaxData(who.get(), 0);
+        if (isRc59X)
+            doc->startNewRC59X();
+        else
+            doc->startNewRC59();
+        Form_Return view(nullptr, doc, nullptr, nullptr, 1);
+        FilingVarmap vars;
+        loadTemplateParts(vars);
+        vars["efilerid"] = "E5678";
+        vars["password"] = "pa&amp;ss";
+        CString xml;
+        QCOMPARE(doc->getRc59Xml(xml), 0);
+        CString overview, text, bottom, link;
+        QCOMPARE(view.fileRc59(isRc59X, vars, xml, overview, text, bottom, link), expected);
+        QCOMPARE(QString(text), details);
+        QCOMPARE(QString(overview), QStringLiteral("RC59/RC59X Filing ") + (expected == 0 ? "Successful" : "Failed"));
+        QCOMPARE(QString(bottom), QStringLiteral("Log File"));
+        QVERIFY(link.isEmpty());
+        const QString result = readFile(runFile(true));
+        QVERIFY2(result.startsWith(QStringLiteral("\n\n")) && result.endsWith(resultTail), qPrintable(result));
+        QVERIFY(!QFile::exists(runFile(false)));
+        const QList<HttpsTestPeer::Request> requests = m_peer.requests();
+        if (reply.kind == Reply::Normal) {
+            // The report follows a success only, with the time stamp as confirmation.
+            QCOMPARE(requests.size(), expected == 0 ? 2 : 1);
+            const HttpsTestPeer::Request& request = requests.first();
+            QCOMPARE(request.path, QByteArray("/ebci/klco/webservices/services/ERC59Service"));
+            QCOMPARE(request.header("Content-Type"), QByteArray("text/xml; charset=UTF-8"));
+            QVERIFY(request.header("Authorization").isEmpty());
+            QVERIFY(request.body.contains("<erc59:Form>" + xml.toUtf8() + "</erc59:Form>"));
+            QVERIFY(request.body.contains("<erc59:SoftwareID>EX28</erc59:SoftwareID>"));
+            QVERIFY(request.body.contains("<erc59:Password>pa&amp;ss</erc59:Password>"));
+            if (expected == 0)
+                QCOMPARE(requests.at(1).formFields().value(12).second, text.mid(text.indexOf("Stamp: ") + 7, 19));
+        }
+        QCOMPARE(sink.count(), 0);
+    }
+
+    void trustKeys()
+    {
+        QVERIFY(m_peer.setReply(Reply::ok(fixture("rc59_accepted.xml"))));
+        const std::unique_ptr<EntityEntry> who = taxpayer(EntityEntry::ENTITY_TRUST);
+        auto* doc = new IndividualTaxData(who.get(), 0);
+        doc->startNewRC59();
+        Form_Return view(nullptr, doc, nullptr, nullptr, 1);
+        FilingVarmap vars;
+        loadTemplateParts(vars);
+        CString xml;
+        doc->getRc59Xml(xml);
+        CString overview, text, bottom, link;
+        view.fileRc59(false, vars, xml, overview, text, bottom, link);
+        QCOMPARE(QString(vars["softwareID"]), QStringLiteral("095"));
+        QCOMPARE(QString(vars["swftType"]), QStringLiteral("T3"));
+        QCOMPARE(QString(vars["taxyear"]), QStringLiteral("2024"));
+    }
+
+    void testingModeTraceIsMasked()
+    {
+        theApp()->config.MODEDEBUG = true;
+        QVERIFY(m_peer.setReply(Reply::ok(fixture("rc59_accepted.xml"))));
+        const std::unique_ptr<EntityEntry> who = taxpayer(EntityEntry::ENTITY_CORP);
+        auto* doc = new IndividualTaxData(who.get(), 0);
+        doc->startNewRC59();
+        Form_Return view(nullptr, doc, nullptr, nullptr, 1);
+        FilingVarmap vars;
+        loadTemplateParts(vars);
+        vars["efilerid"] = "E5678";
+        vars["password"] = "s3cr3t";
+        CString xml;
+        doc->getRc59Xml(xml);
+        CString overview, text, bottom, link;
+        QCOMPARE(view.fileRc59(false, vars, xml, overview, text, bottom, link), 0);
+        const QString trace = readFile(runFile(true));
+        QVERIFY(trace.contains(QStringLiteral("<erc59:EfilerNumber>E5678")));
+        QVERIFY(!trace.contains(QStringLiteral("s3cr3t")));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    TabWndApp* app = TabWndApp::instance(argc, argv);
+    int result;
+    {
+        TestRc59Client test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    delete app;
+    return result;
+}
+
+#include "tst_rc59client.moc"

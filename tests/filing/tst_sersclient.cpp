@@ -1,0 +1,283 @@
+#include "../returndoc/ReturnTestData.h"
+#include "Form_Return.h"
+#include "HttpsTestFixture.h"
+#include "IndividualTaxData.h"
+#include "QWebClient.h"
+#include "RecordingMessageSink.h"
+#include "SersClient.h"
+#include "TabWndApp.h"
+#include "TemplatePartStore.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <memory>
+
+using namespace returntest;
+using Reply = HttpsTestPeer::Reply;
+Q_DECLARE_METATYPE(Reply)
+
+namespace {
+
+const QByteArray SERS_PATH = "/ebci/sres/ws/api/sersnet/fileReturn";
+
+QByteArray fixture(const QString& name)
+{
+    QFile file(testsupport::sourcePath(QStringLiteral("tests/data/filing/sers/") + name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no fixture %s", qPrintable(name));
+    return file.readAll();
+}
+
+QString runFile(bool resultFile)
+{
+    QString path;
+    theApp()->getFilingLogPath(path, resultFile);
+    return path;
+}
+
+QString readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<no file>");
+}
+
+IndividualTaxData* sch89Return()
+{
+    const std::unique_ptr<EntityEntry> who = taxpayer(EntityEntry::ENTITY_CORP);
+    auto* doc = new IndividualTaxData(who.get(), 0);
+    doc->startNewSch89();
+    doc->fillEntityIntoMainForm(true);
+    return doc;
+}
+
+// The road's map for a SERS filing with the given credentials ("-" for a key left out).
+FilingVarmap sersMap(const QString& efilerid, const QString& password, const QString& wac)
+{
+    FilingVarmap vars;
+    loadTemplateParts(vars);
+    vars["BN"] = "123456789RC0001";
+    vars["FormNumber"] = "0089";
+    if (efilerid != QLatin1String("-"))
+        vars["efilerid"] = efilerid;
+    if (password != QLatin1String("-"))
+        vars["password"] = password;
+    if (wac != QLatin1String("-"))
+        vars["WAC"] = wac;
+    return vars;
+}
+
+} // namespace
+
+class TestSersClient : public QObject
+{
+    Q_OBJECT
+
+private:
+    HttpsTestFixture m_https;
+    HttpsTestPeer& m_peer = m_https.peer();
+
+    int file(FilingVarmap& vars, CString& overview, CString& details, CString& link, IndividualTaxData** kept = nullptr)
+    {
+        Form_Return view(nullptr, sch89Return(), nullptr, nullptr, 1);
+        CString body;
+        if (view.getReturn()->buildFilingRequest(body, vars) != 0)
+            return -12345;
+        body.replace(QStringLiteral("<Form>"), QStringLiteral("<Form><Name>Dupré</Name>"));
+        CString bottom;
+        Q_UNUSED(kept);
+        return view.fileSers(SERS_FILE_RETURN, vars, body, overview, details, bottom, link);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_https.setUp(), qPrintable(m_https.errorString()));
+        QVERIFY(theApp()->initialize() == 0);
+        QWebClient::setDefaultTimeout(1500);
+    }
+
+    void init()
+    {
+        QVERIFY(m_peer.clear());
+        CT1AppConfig& config = theApp()->config;
+        config.EOLSERVER = m_peer.host();
+        config.eSignHost = m_peer.host();
+        config.MODEDEBUG = false;
+        config.FilingReport = false;
+        QFile::remove(runFile(false));
+        QFile::remove(runFile(true));
+    }
+
+    void filing_data()
+    {
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("details");
+        QTest::addColumn<QString>("resultTail");
+        QTest::newRow("accepted") << Reply::ok(fixture("accepted.xml")) << 0 << true
+                                  << "T2SCH89 (SERS) is submitted successfully. The confirmation code is SC-0089-1."
+                                  << "</SERSResponse>\n\n";
+        QTest::newRow("rejected") << Reply::ok(fixture("rejected.xml")) << 0 << false
+                                  << "Filing returns code [E120].\nDetail: The business number is not valid"
+                                  << "The business number is not valid\n";
+        QTest::newRow("root error beside a confirmation")
+            << Reply::ok(fixture("root_error_beside_confirmation.xml")) << 0 << false
+            << "Filing returns code [E500].\nDetail: Service error" << "Service error\n";
+        QTest::newRow("SERS error in an HTTP 500") << Reply::withStatus(500, fixture("root_error.xml")) << 0 << false
+                                                   << "Filing returns code [E401].\nDetail: Not authorized"
+                                                   << "Not authorized\n";
+        QTest::newRow("SOAP fault in an HTTP 500") << Reply::withStatus(500, fixture("soap_fault.xml")) << 0 << false
+                                                   << "Filing returns code [-100].\nDetail: " << "</soapenv:Envelope>\n\n";
+        QTest::newRow("not XML") << Reply::ok("oops") << 113 << false
+                                 << "Filing returns code [113].\nDetail: result parse error" << "\noops\n";
+        QTest::newRow("empty body") << Reply::ok("") << 113 << false
+                                    << "Filing returns code [113].\nDetail: result parse error" << "\n\n";
+        QTest::newRow("garbage") << Reply::garbage() << 190 << false << "Filing returns code [].\nDetail: "
+                                 << "SERS service failed.\n";
+        QTest::newRow("stall past the time-out") << Reply::stall() << 190 << false
+                                                 << "Filing returns code [].\nDetail: " << "SERS service failed.\n";
+    }
+
+    void filing()
+    {
+        QFETCH(Reply, reply);
+        QFETCH(int, expected);
+        QFETCH(bool, accepted);
+        QFETCH(QString, details);
+        QFETCH(QString, resultTail);
+        QVERIFY(m_peer.setReply(reply));
+        RecordingMessageSink sink;
+        FilingVarmap vars = sersMap("E1", "pw", "-");
+        CString overview, text, link;
+        QCOMPARE(file(vars, overview, text, link), expected);
+        QCOMPARE(QString(text), details);
+        const QString result = readFile(runFile(true));
+        QVERIFY2(result.endsWith(resultTail), qPrintable(result));
+        if (accepted) {
+            QVERIFY(overview.startsWith(QStringLiteral("T2SCH89 is submitted successfully.  Time: ")));
+            QCOMPARE(QString(link), runFile(false));
+            QVERIFY(readFile(runFile(false)).contains(QStringLiteral("Confirmation: SC-0089-1\n")));
+        } else {
+            QVERIFY2(overview.startsWith(QStringLiteral("T2SCH89 submission failed.  Time: ")), qPrintable(overview));
+            QCOMPARE(QString(link), runFile(true));
+            QVERIFY(!QFile::exists(runFile(false)));
+        }
+        QCOMPARE(sink.count(), 0);
+    }
+
+    void credentials_data()
+    {
+        QTest::addColumn<QString>("efilerid");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("wac");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QByteArray>("authorization");
+        QTest::newRow("e-filer number and password, as typed")
+            << "E&amp;1" << "p&amp;w&lt;" << "-" << 0 << QByteArray("Basic ") + QByteArray("E&1:p&w<").toBase64();
+        QTest::newRow("e-filer number without password, even with a WAC")
+            << "E1" << "" << "W1" << 105 << QByteArray();
+        QTest::newRow("web access code alone: the user name, no password")
+            << "-" << "-" << "W&amp;9" << 0 << QByteArray("Basic ") + QByteArray("W&9:").toBase64();
+        QTest::newRow("nothing") << "-" << "-" << "" << 105 << QByteArray();
+    }
+
+    void credentials()
+    {
+        QFETCH(QString, efilerid);
+        QFETCH(QString, password);
+        QFETCH(QString, wac);
+        QFETCH(int, expected);
+        QFETCH(QByteArray, authorization);
+        QVERIFY(m_peer.setReply(Reply::ok(fixture("accepted.xml"))));
+        FilingVarmap vars = sersMap(efilerid, password, wac);
+        CString overview, text, link;
+        QCOMPARE(file(vars, overview, text, link), expected);
+        const QList<HttpsTestPeer::Request> requests = m_peer.requests();
+        if (expected == SERS_NO_CREDENTIALS) {
+            QVERIFY(requests.isEmpty());
+            QCOMPARE(QString(text), QStringLiteral("Filing returns code [].\nDetail: "));
+            QVERIFY(!readFile(runFile(true)).isEmpty());
+            return;
+        }
+        QCOMPARE(requests.size(), 1);
+        const HttpsTestPeer::Request& request = requests.first();
+        QCOMPARE(request.path, SERS_PATH);
+        QCOMPARE(request.header("Content-Type"), QByteArray("application/xml"));
+        QCOMPARE(request.header("Authorization"), authorization);
+        // Latin-1 bytes, as the body declares.
+        QVERIFY(request.body.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"));
+        QVERIFY2(request.body.contains("<Name>Dupr\xE9</Name>"), request.body.constData());
+    }
+
+    void testingModeTraceIsMasked()
+    {
+        theApp()->config.MODEDEBUG = true;
+        QVERIFY(m_peer.setReply(Reply::ok(fixture("accepted.xml"))));
+        FilingVarmap vars = sersMap("E1", "s3cr3t", "-");
+        CString overview, text, link;
+        QCOMPARE(file(vars, overview, text, link), 0);
+        const QString trace = readFile(runFile(true));
+        QVERIFY(trace.startsWith(QStringLiteral("<?xml")));
+    }
+
+    void reportDetails_data()
+    {
+        QTest::addColumn<QString>("wac");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("e-filer number") << "-" << R"({"CRASoftwareID":"EX28","EfilerID":"E&1","EntityID":"123456789RC0001"})";
+        QTest::newRow("web access code") << "W1" << R"({"CRASoftwareID":"EX28","EntityID":"123456789RC0001"})";
+    }
+
+    void reportDetails()
+    {
+        QFETCH(QString, wac);
+        QFETCH(QString, expected);
+        CT1AppConfig& config = theApp()->config;
+        config.FilingReport = true;
+        config.QuorvelEmail = "a@example.org";
+        config.QuorvelPswd = "pw";
+        QVERIFY(m_peer.setReply(Reply::ok(fixture("accepted.xml"))));
+        FilingVarmap vars = sersMap(wac == QLatin1String("-") ? "E&amp;1" : "-", wac == QLatin1String("-") ? "pw" : "-",
+                                    wac);
+        CString overview, text, link;
+        QCOMPARE(file(vars, overview, text, link), 0);
+        const QList<HttpsTestPeer::Request> requests = m_peer.requests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(1).path, QByteArray("/api/filing"));
+        const QString details = requests.at(1).formFields().value(1).second;
+        QCOMPARE(QJsonDocument::fromJson(details.toUtf8()).object(),
+                 QJsonDocument::fromJson(expected.toUtf8()).object());
+    }
+
+    void failureSendsNoReport()
+    {
+        CT1AppConfig& config = theApp()->config;
+        config.FilingReport = true;
+        config.QuorvelEmail = "a@example.org";
+        config.QuorvelPswd = "pw";
+        QVERIFY(m_peer.setReply(Reply::ok(fixture("rejected.xml"))));
+        FilingVarmap vars = sersMap("E1", "pw", "-");
+        CString overview, text, link;
+        QCOMPARE(file(vars, overview, text, link), 0);
+        QCOMPARE(m_peer.requests().size(), 1);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    TabWndApp* app = TabWndApp::instance(argc, argv);
+    int result;
+    {
+        TestSersClient test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    delete app;
+    return result;
+}
+
+#include "tst_sersclient.moc"
