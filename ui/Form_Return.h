@@ -129,6 +129,10 @@ public:
     // submission's code.
     int fileRc59(bool isRc59X, FilingVarmap& vars, CString& xml, CString& overview, CString& details, CString& bottom,
                  CString& link);
+    // Files a T1013 through the TRIS service. 0 confirmed, 190 not confirmed,
+    // else the submission's code.
+    int fileT1013(FilingVarmap& vars, CString& body, CString& overview, CString& details, CString& bottom,
+                  CString& link);
     // Reports a filing to the Quorvel service when the preferences ask for it.
     // 0 (also when not asked), -1 without the service login (told), -100 when
     // the request failed, -99 for a reply longer than 200 characters.

@@ -12,6 +12,7 @@
 #include "QWebClient.h"
 #include "Rc59Client.h"
 #include "SoftwareCode.h"
+#include "TrisClient.h"
 #include "SersClient.h"
 #include "SignatureInput.h"
 #include "TabWndApp.h"
@@ -165,6 +166,49 @@ int Form_Return::fileRc59(bool isRc59X, FilingVarmap& vars, CString& xml, CStrin
     bottom = "Log File";
     link.clear();
     return rc;
+}
+
+int Form_Return::fileT1013(FilingVarmap& vars, CString& body, CString& overview, CString& details, CString& bottom,
+                           CString& link)
+{
+    WaitCursor wait;
+    CTrisResult result;
+    const int rc = submitTrisFiling(vars, body, result);
+    const QString name = formShortCode(FORM_T1013);
+    if (rc != 0) {
+        details = QStringLiteral("%1 form submission failed. The error code is %2.").arg(name).arg(rc);
+        return rc;
+    }
+    QStringList codes;
+    for (const CString& code : result.codes)
+        codes << code;
+    const QString codeList = codes.join(QLatin1Char(','));
+    TabWndApp* app = theApp();
+    CJsonObject none;
+    if (result.formsCount != 1 || result.confirmation.isEmpty()) {
+        details = QStringLiteral("%1 submission failed. The error message is:\n%2\nThe error codes are [%3].")
+                      .arg(name, result.responseText, codeList);
+        overview = QStringLiteral("Filing Error Occured");
+        bottom = tr("To find out what the error code means, follow the link below");
+        // The maker's help page on the agency's error codes, on the maker's host.
+        link = QStringLiteral("https://%1/help/t1013errorcodes.html").arg(app ? app->config.TalveroWebServer : CString());
+        sendFilingReport(FORM_T1013, none, false, result.confirmation, result.responseText);
+        return REFUSED_BY_SERVICE;
+    }
+    details = codeList.isEmpty() ? QString(result.responseText)
+                                 : QStringLiteral("Filing services return these codes: %1").arg(codeList);
+    getReturn()->setFilingResult(FORM_T1013, 1, result.confirmation);
+    overview = QStringLiteral("%1 is submitted successfully. %2")
+                   .arg(name, QStringLiteral("The confirmation code is %1.").arg(result.confirmation));
+    QString path;
+    if (app) {
+        app->appendFilingLog(name, details, result.confirmation, result.responseText);
+        app->getFilingLogPath(path, false);
+    }
+    bottom.clear();
+    link = path;
+    sendFilingReport(FORM_T1013, none, true, result.confirmation, result.responseText);
+    return 0;
 }
 
 int Form_Return::sendFilingReport(int formType, CJsonObject& details, bool success, const QString& confirmation,

@@ -13,6 +13,7 @@
 #include "LocalFormsInfo.h"
 #include "Messages.h"
 #include "PpgFilingOption.h"
+#include "SersClient.h"
 #include "TabWndApp.h"
 #include "TemplatePartStore.h"
 #include "WaitCursor.h"
@@ -177,8 +178,11 @@ int Form_Return::fileOnline()
     showWaitCursor();
     if (formType == FORM_T1135 && byWac)
         vars["AgrmtInd"] = "1";
-    // The RC59, TRIS and SERS clients come with their own changes.
-    if (formType != FORM_RC59 && formType != FORM_RC59X && formType != FORM_T1013 && !isSersForm(formType))
+    if (formType == FORM_RC59 || formType == FORM_RC59X)
+        fileRc59(formType == FORM_RC59X, vars, xml, overview, details, bottom, link);
+    else if (isSersForm(formType))
+        fileSers(SERS_FILE_RETURN, vars, xml, overview, details, bottom, link);
+    else if (formType != FORM_T1013)  // the TRIS client comes with its own change
         fileFrrms(vars, xml, overview, details, bottom, link);
     restoreWaitCursor();
     // A client may have kept a confirmation in the T1135 or T1013.

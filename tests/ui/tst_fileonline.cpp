@@ -18,6 +18,7 @@
 #include "PpgFilingOption.h"
 #include "RecordingMessageSink.h"
 #include "TabWndApp.h"
+#include "TestSupport.h"
 #include "dlgGeneralInput.h"
 #include "wzdFormFiling.h"
 
@@ -397,6 +398,70 @@ private slots:
         auto* t1135 = dynamic_cast<TaxData_T1135New*>(doc->mainFormData());
         QCOMPARE(t1135->getFilingState(), int(TaxData_T1135New::STATE_FILED));
         QCOMPARE(QString(t1135->getFilingResult()), QString("TN-C1"));
+    }
+
+    // The elections service (SERS) and the RC59 service at the local peer:
+    // one request to the form family's path, carrying the form's content.
+    void otherServicesFiled_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("expected");
+        const QByteArray sers = "/ebci/sres/ws/api/sersnet/fileReturn";
+        const QByteArray rc59 = "/ebci/klco/webservices/services/ERC59Service";
+        QTest::newRow("Schedule 89 through SERS") << "Sch89" << "" << QList<int>{} << "sers/accepted.xml" << sers
+                                                  << QStringList{} << "0089";
+        QTest::newRow("T2054 with its payment confirmed, through SERS")
+            << "T2054" << "fld_B4F400=120.50" << QList<int>{QMessageBox::Yes} << "sers/accepted.xml" << sers
+            << QStringList{PAYMENT_QUESTION} << "2054";
+        QTest::newRow("RC59") << "RC59" << "" << QList<int>{} << "rc59/rc59_accepted.xml" << rc59 << QStringList{}
+                              << "rc59:BusinessConsent";
+        QTest::newRow("RC59X") << "RC59X" << "" << QList<int>{} << "rc59/rc59x_accepted.xml" << rc59 << QStringList{}
+                               << "rc59x:BusinessConsentCancellation";
+    }
+
+    void otherServicesFiled()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, fields);
+        QFETCH(QList<int>, answers);
+        QFETCH(QString, fixture);
+        QFETCH(QByteArray, path);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, expected);
+        CT1AppConfig& config = theApp()->config;
+        config.EOLSERVER = m_https.peer().host();
+        config.FilingReport = false;
+        config.BusinessEFileNum = "E1234";
+        config.BusinessEFilePassword = "pa&ss";
+        QFile reply(sourcePath("tests/data/filing/" + fixture));
+        QVERIFY(reply.open(QIODevice::ReadOnly));
+        QVERIFY(m_https.peer().clear());
+        QVERIFY(m_https.peer().setReply(HttpsTestPeer::Reply::ok(reply.readAll(), "text/xml")));
+
+        IndividualTaxData* doc = newReturn(form, EntityEntry::ENTITY_CORP, true, fields);
+        QWidget mainWindow;
+        Form_Return view(nullptr, doc, &mainWindow, nullptr, 1);
+        for (int answer : answers)
+            m_sink->scriptAnswer(QMessageBox::StandardButton(answer));
+        ModalDriver driver;
+        driver.expect<wzdFormFiling>([](wzdFormFiling* w) {
+            if (auto* efile = w->findChild<QRadioButton*>("radioButtonByEFile"))
+                QTest::mouseClick(efile, Qt::LeftButton);
+            w->next();
+            w->accept();
+        });
+        QCOMPARE(view.fileOnline(), 0);
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(m_sink->texts(), messages);
+        const QList<HttpsTestPeer::Request> requests = m_https.peer().requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.at(0).path, path);
+        QVERIFY2(QString::fromLatin1(requests.at(0).body).contains(expected), requests.at(0).body.constData());
     }
 
     // The main window's command: a stop's code is said after the road's own

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "CString.h"
+#include "FilingVarmap.h"
+
+#include <QList>
+
+class TiXmlElement;
+
+// The client of the revenue agency's TRIS service, which takes the T1013.
+
+// One TRIS filing's outcome.
+struct CTrisResult
+{
+    int formsCount = 0;
+    CString confirmation;
+    // "response codes: " with each code and a blank, then the fault texts; or
+    // the client's short status text.
+    CString responseText;
+    QList<CString> codes;
+};
+
+enum TrisResult {
+    TRIS_REQUEST_FAILED = -1,
+    TRIS_POST_FAILED = -10,
+    TRIS_EXCEPTION = -99,
+    TRIS_NOT_XML = -100,
+};
+
+int buildTrisRequest(FilingVarmap& vars, const QString& body, CString& request);
+int parseTrisResponse(const TiXmlElement* envelope, CTrisResult& result);
+int submitTrisFiling(FilingVarmap& vars, const QString& body, CTrisResult& result);

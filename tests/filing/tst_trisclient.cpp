@@ -1,0 +1,220 @@
+#include "../returndoc/ReturnTestData.h"
+#include "Form_Return.h"
+#include "HttpsTestFixture.h"
+#include "IndividualTaxData.h"
+#include "QWebClient.h"
+#include "RecordingMessageSink.h"
+#include "TabWndApp.h"
+#include "TemplatePartStore.h"
+#include "TestSupport.h"
+#include "TrisClient.h"
+
+#include "TaxData_T1013New.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <memory>
+
+using namespace returntest;
+using Reply = HttpsTestPeer::Reply;
+Q_DECLARE_METATYPE(Reply)
+
+namespace {
+
+QByteArray fixture(const QString& name)
+{
+    QFile file(testsupport::sourcePath(QStringLiteral("tests/data/filing/tris/") + name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no fixture %s", qPrintable(name));
+    return file.readAll();
+}
+
+QString runFile(bool resultFile)
+{
+    QString path;
+    theApp()->getFilingLogPath(path, resultFile);
+    return path;
+}
+
+QString readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<no file>");
+}
+
+} // namespace
+
+class TestTrisClient : public QObject
+{
+    Q_OBJECT
+
+private:
+    HttpsTestFixture m_https;
+    HttpsTestPeer& m_peer = m_https.peer();
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_https.setUp(), qPrintable(m_https.errorString()));
+        QVERIFY(theApp()->initialize() == 0);
+        QWebClient::setDefaultTimeout(1500);
+    }
+
+    void init()
+    {
+        QVERIFY(m_peer.clear());
+        CT1AppConfig& config = theApp()->config;
+        config.EOLSERVER = m_peer.host();
+        config.eSignHost = m_peer.host();
+        config.TalveroWebServer = "maker.example.org";
+        config.MODEDEBUG = false;
+        config.FilingReport = true;
+        config.QuorvelEmail = "a@example.org";
+        config.QuorvelPswd = "pw";
+        QFile::remove(runFile(false));
+        QFile::remove(runFile(true));
+    }
+
+    void filing_data()
+    {
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("overview");
+        QTest::addColumn<QString>("details");
+        QTest::addColumn<QString>("resultTail");
+        QTest::addColumn<int>("reports");
+        const QString failed = QStringLiteral("Filing Error Occured");
+        QTest::newRow("confirmed") << Reply::ok(fixture("confirmed.xml")) << 0
+                                   << "T1013E is submitted successfully. The confirmation code is TR-1013."
+                                   << "Filing services return these codes: 100" << "response codes: 100 \n\n" << 1;
+        QTest::newRow("confirmed without codes") << Reply::ok(fixture("confirmed_no_codes.xml")) << 0
+                                                 << "T1013E is submitted successfully. The confirmation code is TR-0."
+                                                 << "response codes: " << "response codes: \n\n" << 1;
+        QTest::newRow("two received forms") << Reply::ok(fixture("two_forms.xml")) << 190 << failed
+                                            << "T1013E submission failed. The error message is:\nresponse codes: \n"
+                                               "The error codes are []."
+                                            << "response codes: \n\n" << 1;
+        QTest::newRow("several codes") << Reply::ok(fixture("several_codes.xml")) << 0
+                                       << "T1013E is submitted successfully. The confirmation code is TR-3."
+                                       << "Filing services return these codes: 100,101,200,201"
+                                       << "response codes: 100 101 200 201 \n\n" << 1;
+        QTest::newRow("rejected") << Reply::ok(fixture("rejected.xml")) << 190 << failed
+                                  << "T1013E submission failed. The error message is:\nresponse codes: E1 E2 \n"
+                                     "The error codes are [E1,E2]."
+                                  << "response codes: E1 E2 \n\n" << 1;
+        QTest::newRow("SOAP fault in an HTTP 500")
+            << Reply::withStatus(500, fixture("fault.xml")) << 190 << failed
+            << "T1013E submission failed. The error message is:\nresponse codes:  Fault code: soapenv:Server "
+               "details:Bad batch description:System down\nThe error codes are []."
+            << "description:System down\n\n" << 1;
+        QTest::newRow("text around the envelope") << Reply::ok(fixture("text_around.xml")) << 0
+                                                  << "T1013E is submitted successfully. The confirmation code is TR-1013."
+                                                  << "Filing services return these codes: 100"
+                                                  << "response codes: 100 \n\n" << 1;
+        QTest::newRow("garbage") << Reply::garbage() << -10 << ""
+                                 << "T1013E form submission failed. The error code is -10."
+                                 << "\n\nweb service failed.\n\n" << 0;
+        QTest::newRow("not XML") << Reply::ok("no xml here") << -100 << ""
+                                 << "T1013E form submission failed. The error code is -100."
+                                 << "cannot parse returned response.\n" << 0;
+        QTest::newRow("stall past the time-out") << Reply::stall() << -10 << ""
+                                                 << "T1013E form submission failed. The error code is -10."
+                                                 << "web service failed.\n\n" << 0;
+    }
+
+    void filing()
+    {
+        QFETCH(Reply, reply);
+        QFETCH(int, expected);
+        QFETCH(QString, overview);
+        QFETCH(QString, details);
+        QFETCH(QString, resultTail);
+        QFETCH(int, reports);
+        QVERIFY(m_peer.setReply(reply));
+        RecordingMessageSink sink;
+        const std::unique_ptr<EntityEntry> who = taxpayer(EntityEntry::ENTITY_PERSON);
+        auto* doc = new IndividualTaxData(who.get(), 0);
+        doc->startNewT1013();
+        doc->fillEntityIntoMainForm(true);
+        Form_Return view(nullptr, doc, nullptr, nullptr, 1);
+        FilingVarmap vars;
+        loadTemplateParts(vars);
+        vars["efilerid"] = "E5678";
+        vars["password"] = "p&amp;w&lt;";
+        CString body;
+        QCOMPARE(doc->buildFilingRequest(body, vars), 0);
+        CString ov, text, bottom, link;
+        QCOMPARE(view.fileT1013(vars, body, ov, text, bottom, link), expected);
+        QCOMPARE(QString(text), details);
+        QCOMPARE(QString(ov), overview);
+        const QString result = readFile(runFile(true));
+        QVERIFY2(result.startsWith(QStringLiteral("\n\n")) && result.endsWith(resultTail), qPrintable(result));
+        auto* t1013 = dynamic_cast<TaxData_T1013New*>(doc->mainFormData());
+        if (expected == 0) {
+            QCOMPARE(QString(link), runFile(false));
+            QCOMPARE(t1013->getFilingStatus(), 1);
+            QVERIFY(!t1013->getConfirmation().isEmpty());
+            QVERIFY(t1013->getMessage().isEmpty());
+            QVERIFY(!t1013->getFilingTime().isEmpty());
+            QVERIFY(readFile(runFile(false)).contains(QStringLiteral("Result: ") + details + "\n"));
+        } else {
+            QVERIFY(!QFile::exists(runFile(false)));
+            QCOMPARE(t1013->getFilingStatus(), 0);
+            if (expected == 190) {
+                QCOMPARE(QString(link), QStringLiteral("https://maker.example.org/help/t1013errorcodes.html"));
+                QCOMPARE(QString(bottom), QStringLiteral("To find out what the error code means, follow the link below"));
+            }
+        }
+        if (reply.kind == Reply::Normal) {
+            const QList<HttpsTestPeer::Request> requests = m_peer.requests();
+            QCOMPARE(requests.size(), 1 + reports);
+            const HttpsTestPeer::Request& request = requests.first();
+            QCOMPARE(request.path, QByteArray("/ebci/tdws/esub/services/TRISWebService"));
+            QCOMPARE(request.header("Content-Type"), QByteArray("text/xml; charset=UTF-8"));
+            QVERIFY(request.header("Authorization").isEmpty());
+            QVERIFY(request.body.contains("<tris:Forms>" + body.toUtf8() + "</tris:Forms>"));
+            QVERIFY(request.body.contains("<tris:Password>p&amp;w&lt;</tris:Password>"));
+            if (reports)
+                QCOMPARE(requests.at(1).formFields().value(11).second,
+                         QString::fromLatin1(expected == 0 ? "30100" : "30110"));
+        }
+        QCOMPARE(sink.count(), 0);
+    }
+
+    void testingModeKeepsTimeAndMaskedRequest()
+    {
+        theApp()->config.MODEDEBUG = true;
+        QVERIFY(m_peer.setReply(Reply::ok(fixture("confirmed.xml"))));
+        const std::unique_ptr<EntityEntry> who = taxpayer(EntityEntry::ENTITY_PERSON);
+        auto* doc = new IndividualTaxData(who.get(), 0);
+        doc->startNewT1013();
+        Form_Return view(nullptr, doc, nullptr, nullptr, 1);
+        FilingVarmap vars;
+        loadTemplateParts(vars);
+        vars["efilerid"] = "E5678";
+        vars["password"] = "s3cr3t";
+        CString body;
+        doc->buildFilingRequest(body, vars);
+        CString ov, text, bottom, link;
+        QCOMPARE(view.fileT1013(vars, body, ov, text, bottom, link), 0);
+        const QString trace = readFile(runFile(true));
+        QVERIFY(trace.endsWith(QStringLiteral("</soapenv:Envelope>")));
+        QVERIFY(!trace.contains(QStringLiteral("s3cr3t")));
+        QVERIFY(!trace.contains(QStringLiteral("response codes")));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    TabWndApp* app = TabWndApp::instance(argc, argv);
+    int result;
+    {
+        TestTrisClient test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    delete app;
+    return result;
+}
+
+#include "tst_trisclient.moc"
