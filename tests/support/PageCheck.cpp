@@ -14,8 +14,11 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QSet>
 #include <QtTest>
 
@@ -556,6 +559,104 @@ void checkGetUIPagesAppends(CTaxData_Form& form, const char* pageClass, int page
         QCOMPARE(page->getForm(), &form);
         QCOMPARE(page->parentWidget(), &parent);
     }
+}
+
+namespace {
+
+QString itemName(QLayoutItem* item)
+{
+    if (QWidget* w = item->widget())
+        return w->objectName();
+    if (QLayout* l = item->layout())
+        return l->objectName();
+    if (item->spacerItem())
+        return QStringLiteral("a spacer");
+    return QStringLiteral("an item");
+}
+
+// Lays the page's children out at the given size as its layout would once
+// shown (a page inside a hidden frame is laid out only when drawn).
+void layOutAt(QWidget* page, const QSize& size)
+{
+    const QSize before = page->size();
+    page->resize(size);
+    QResizeEvent resized(page->size(), before);
+    QCoreApplication::sendEvent(page, &resized);
+    if (page->layout())
+        page->layout()->activate();
+}
+
+} // namespace
+
+QStringList gridOverlapProblems(const QWidget* page)
+{
+    QStringList problems;
+    for (const QGridLayout* grid : page->findChildren<QGridLayout*>()) {
+        struct Cell
+        {
+            int row, column, rowSpan, columnSpan;
+            QLayoutItem* item;
+        };
+        QVector<Cell> cells;
+        for (int i = 0; i < grid->count(); ++i) {
+            Cell c{0, 0, 0, 0, grid->itemAt(i)};
+            grid->getItemPosition(i, &c.row, &c.column, &c.rowSpan, &c.columnSpan);
+            for (const Cell& o : cells) {
+                const bool rows = c.row < o.row + o.rowSpan && o.row < c.row + c.rowSpan;
+                const bool columns = c.column < o.column + o.columnSpan && o.column < c.column + c.columnSpan;
+                if (rows && columns)
+                    problems << QStringLiteral("%1: %2 over %3").arg(grid->objectName(), itemName(c.item),
+                                                                      itemName(o.item));
+            }
+            cells << c;
+        }
+    }
+    return problems;
+}
+
+QStringList cutTextProblems(QWidget* page)
+{
+    QStringList problems;
+    QLayout* layout = page->layout();
+    if (!layout)
+        return problems;
+    // A scrolling frame would fit the page to its viewport again.
+    QScrollArea* frame = nullptr;
+    for (QWidget* up = page->parentWidget(); up && !frame; up = up->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(up);
+        if (area && area->widget() == page)
+            frame = area;
+    }
+    const bool resizable = frame && frame->widgetResizable();
+    if (resizable)
+        frame->setWidgetResizable(false);
+    const QSize own = page->size();
+    QSize narrowest = layout->totalMinimumSize();
+    if (layout->hasHeightForWidth())
+        narrowest.setHeight(qMax(narrowest.height(), layout->totalHeightForWidth(narrowest.width())));
+    layOutAt(page, narrowest);
+    for (const QLabel* label : page->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || !label->isVisibleTo(page))
+            continue;
+        const QSize size = label->size();
+        QString why;
+        if (label->wordWrap()) {
+            // A wrapped label's smallest width is that of its longest word.
+            if (label->minimumSizeHint().width() > size.width())
+                why = QStringLiteral("a word needs %1 px").arg(label->minimumSizeHint().width());
+            else if (label->heightForWidth(size.width()) > size.height())
+                why = QStringLiteral("the text needs %1 px high").arg(label->heightForWidth(size.width()));
+        } else if (label->sizeHint().width() > size.width()) {
+            why = QStringLiteral("the text needs %1 px").arg(label->sizeHint().width());
+        }
+        if (!why.isEmpty())
+            problems << QStringLiteral("%1 (%2 x %3): %4").arg(label->objectName()).arg(size.width())
+                            .arg(size.height()).arg(why);
+    }
+    layOutAt(page, own);
+    if (resizable)
+        frame->setWidgetResizable(true);
+    return problems;
 }
 
 QMap<QString, QString> pageTexts(const QWidget* page)

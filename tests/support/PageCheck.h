@@ -58,6 +58,17 @@ void checkFormPages(CTaxData_Form& form, int expectedPages, const PageHost::Page
 // with the given parent, behind what the list held.
 void checkGetUIPagesAppends(CTaxData_Form& form, const char* pageClass, int pageNo);
 
+// Items of one grid of the page whose cells overlap (an item spanning into
+// the cell of another), each as "<grid>: <item> over <item>"; spacers count.
+QStringList gridOverlapProblems(const QWidget* page);
+
+// The page laid out at its narrowest, the width under which its scrolling
+// frame scrolls instead of narrowing it (what a tab of usual width shows of
+// a wide page): the labels whose text does not fit, a word wider than a
+// wrapped label, a wrapped text taller than its label, a single line longer
+// than its label. The page is laid out again at its own size afterwards.
+QStringList cutTextProblems(QWidget* page);
+
 // The texts of a page by object name: labels (their text), buttons and
 // check boxes (their text), date editors (their display format).
 QMap<QString, QString> pageTexts(const QWidget* page);

@@ -213,11 +213,11 @@ QStringList page2Layout()
 
     e.grid("gridLayout3");
     e.gap(0, 28);
-    e.namedLabel(1, 1, 11, "underlineLabel",
+    e.namedLabel(1, 1, 10, "underlineLabel",
                  "What is the assessed value of the property that is (or includes) the residential property?");
     e.label(1, 11, "280", BADGE_LOOK);
     e.widget(1, 12, "DoubleLineEdit", "fld_280");
-    e.namedLabel(2, 1, 11, "underlineLabel1",
+    e.namedLabel(2, 1, 10, "underlineLabel1",
                  "What was the residential property's most recent sale price on or before December 31 of the "
                  "calendar year?");
     e.label(2, 11, "285", BADGE_LOOK);
@@ -270,7 +270,7 @@ QStringList page3Layout()
     heading(14, "Section 3 \u2013 ", "Fill out this section if you selected yes for line 310.");
     question(16, "320");
     question(17, "325");
-    underline(18, 1, 9, badge("330", "- Legal name of your spouse or common-law partner (last name, first name)"));
+    underline(18, 1, 8, badge("330", "- Legal name of your spouse or common-law partner (last name, first name)"));
     e.label(18, 9, "330", BADGE_LOOK);
     e.widget(18, 10, 14, "StringLineEdit", "fld_330");
     underline(19, 1, 12, badge("335", "- SIN or ITN of your spouse or common-law partner"));
@@ -640,6 +640,21 @@ private slots:
             QCOMPARE(seen.at(k), expected.at(k));
         QCOMPARE(seen.size(), expected.size());
         QCOMPARE(childWidgetNames(page), layoutWidgetNames(page));
+    }
+
+    void nothingOverlapsOrIsCut_data() { layout_data(); }
+
+    // No item runs into another's cell (a caption under its line number), and
+    // at its narrowest, as a tab narrower than the page shows it, no text is
+    // cut.
+    void nothingOverlapsOrIsCut()
+    {
+        QFETCH(int, number);
+        HostedPages h;
+        BaseTaxPage* page = h.page(number);
+        QVERIFY(page);
+        QCOMPARE(gridOverlapProblems(page), QStringList());
+        QCOMPARE(cutTextProblems(page), QStringList());
     }
 
     void looks_data() { layout_data(); }
