@@ -6,6 +6,7 @@
 #include "CFormFilingDlg.h"
 #include "CSchemaValidator.h"
 #include "DataFilingOption.h"
+#include "DlgFilingResult.h"
 #include "EntityEntry.h"
 #include "FilingVarmap.h"
 #include "GlobalTables.h"
@@ -187,6 +188,10 @@ int Form_Return::fileOnline()
     restoreWaitCursor();
     // A client may have kept a confirmation in the T1135 or T1013.
     refreshPages();
-    // The result dialog comes with its own change.
+    const char* formName = Global_Forms_Info[formType].szLongName;
+    DlgFilingResult resultDialog(QStringLiteral("%1 - Online Filing Result").arg(QString::fromUtf8(formName ? formName : "")),
+                                 this);
+    resultDialog.setTexts(overview, details, bottom, link);
+    resultDialog.exec();
     return 0;
 }

@@ -3,6 +3,7 @@
 // testing-mode request copy.
 #include "../returndoc/ReturnTestData.h"
 #include "DatabaseCheck.h"
+#include "DlgFilingResult.h"
 #include "DlgValidationMsgs.h"
 #include "FormEntry.h"
 #include "FormFactory.h"
@@ -382,6 +383,11 @@ private slots:
             w->next();
             w->accept();
         });
+        QString overview;
+        driver.expect<DlgFilingResult>([&overview](DlgFilingResult* d) {
+            overview = d->findChild<QLabel*>("lblOverview")->text();
+            d->accept();
+        });
         QCOMPARE(view.fileOnline(), 0);
         QVERIFY(driver.allAnswered());
         QCOMPARE(m_sink->texts(), QStringList());
@@ -395,6 +401,7 @@ private slots:
         QVERIFY(body.contains("<t1135:ForeignIncomeVerificationStatement"));
         QCOMPARE(body.contains("pa&amp;ss"), !byWac);
 
+        QVERIFY2(overview.startsWith("T1135 is submitted successfully."), qPrintable(overview));
         auto* t1135 = dynamic_cast<TaxData_T1135New*>(doc->mainFormData());
         QCOMPARE(t1135->getFilingState(), int(TaxData_T1135New::STATE_FILED));
         QCOMPARE(QString(t1135->getFilingResult()), QString("TN-C1"));
@@ -411,17 +418,21 @@ private slots:
         QTest::addColumn<QByteArray>("path");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("overview");
         const QByteArray sers = "/ebci/sres/ws/api/sersnet/fileReturn";
         const QByteArray rc59 = "/ebci/klco/webservices/services/ERC59Service";
         QTest::newRow("Schedule 89 through SERS") << "Sch89" << "" << QList<int>{} << "sers/accepted.xml" << sers
-                                                  << QStringList{} << "0089";
+                                                  << QStringList{} << "0089" << "submitted successfully";
         QTest::newRow("T2054 with its payment confirmed, through SERS")
             << "T2054" << "fld_B4F400=120.50" << QList<int>{QMessageBox::Yes} << "sers/accepted.xml" << sers
-            << QStringList{PAYMENT_QUESTION} << "2054";
+            << QStringList{PAYMENT_QUESTION} << "2054" << "submitted successfully";
+        QTest::newRow("Schedule 89 refused: still the result dialog and 0")
+            << "Sch89" << "" << QList<int>{} << "sers/rejected.xml" << sers << QStringList{} << "0089"
+            << "submission failed";
         QTest::newRow("RC59") << "RC59" << "" << QList<int>{} << "rc59/rc59_accepted.xml" << rc59 << QStringList{}
-                              << "rc59:BusinessConsent";
+                              << "rc59:BusinessConsent" << "RC59/RC59X Filing Successful";
         QTest::newRow("RC59X") << "RC59X" << "" << QList<int>{} << "rc59/rc59x_accepted.xml" << rc59 << QStringList{}
-                               << "rc59x:BusinessConsentCancellation";
+                               << "rc59x:BusinessConsentCancellation" << "RC59/RC59X Filing Successful";
     }
 
     void otherServicesFiled()
@@ -433,6 +444,7 @@ private slots:
         QFETCH(QByteArray, path);
         QFETCH(QStringList, messages);
         QFETCH(QString, expected);
+        QFETCH(QString, overview);
         CT1AppConfig& config = theApp()->config;
         config.EOLSERVER = m_https.peer().host();
         config.FilingReport = false;
@@ -455,6 +467,11 @@ private slots:
             w->next();
             w->accept();
         });
+        QString shown;
+        driver.expect<DlgFilingResult>([&shown](DlgFilingResult* d) {
+            shown = d->findChild<QLabel*>("lblOverview")->text();
+            d->accept();
+        });
         QCOMPARE(view.fileOnline(), 0);
         QVERIFY(driver.allAnswered());
         QCOMPARE(m_sink->texts(), messages);
@@ -462,6 +479,7 @@ private slots:
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.at(0).path, path);
         QVERIFY2(QString::fromLatin1(requests.at(0).body).contains(expected), requests.at(0).body.constData());
+        QVERIFY2(shown.contains(overview), qPrintable(shown));
     }
 
     // The main window's command: a stop's code is said after the road's own

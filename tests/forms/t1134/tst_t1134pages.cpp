@@ -290,6 +290,11 @@ struct HeaderCells
     SizeMap wrapped;
 };
 
+// Wrapped header cells whose longest word is wider than the narrow cell the
+// printed form gives them are as wide as that word at the page font, so a
+// tab narrower than the page (which shows it at its narrowest) cuts none:
+// page 2 label12, label14, label46, label47; page 3 label21; page 4 label24,
+// label26, label28, label34.
 HeaderCells page2Headers()
 {
     HeaderCells cells;
@@ -297,9 +302,9 @@ HeaderCells page2Headers()
         if (k != 15 && k != 26 && k != 37)
             cells.boxed << QStringLiteral("label%1").arg(k);
     }
-    cells.wrapped = {{"label11", {90, 24}}, {"label12", {40, 24}}, {"label14", {70, 24}}, {"label21", {90, 24}},
+    cells.wrapped = {{"label11", {90, 24}}, {"label12", {61, 24}}, {"label14", {88, 24}}, {"label21", {90, 24}},
                      {"label22", {50, 24}}, {"label32", {90, 24}}, {"label33", {50, 24}}, {"label35", {70, 24}},
-                     {"label43", {90, 24}}, {"label44", {50, 24}}, {"label46", {70, 24}}, {"label47", {40, 24}}};
+                     {"label43", {90, 24}}, {"label44", {50, 24}}, {"label46", {115, 24}}, {"label47", {101, 24}}};
     return cells;
 }
 
@@ -547,7 +552,7 @@ HeaderCells page3Headers()
                      {"label5", {60, 36}},   {"label6", {60, 36}},   {"label7", {60, 36}},   {"label9", {510, 30}},
                      {"label11", {510, 36}}, {"label12", {510, 24}}, {"label13", {510, 48}}, {"label14", {510, 30}},
                      {"label15", {100, 36}}, {"label16", {40, 36}},  {"label17", {70, 36}},  {"label18", {50, 36}},
-                     {"label19", {40, 36}},  {"label20", {50, 36}},  {"label21", {60, 36}},  {"label22", {100, 36}},
+                     {"label19", {40, 36}},  {"label20", {50, 36}},  {"label21", {118, 36}},  {"label22", {100, 36}},
                      {"label23", {590, 24}}, {"label24", {590, 24}}, {"label25", {100, 48}}, {"label26", {70, 48}},
                      {"label27", {30, 48}},  {"label28", {90, 48}},  {"label29", {70, 48}},  {"label30", {30, 48}},
                      {"label31", {40, 48}},  {"label32", {40, 60}},  {"label33", {120, 48}}};
@@ -562,9 +567,9 @@ HeaderCells page4Headers()
     cells.wrapped = {{"label", {250, 24}},   {"label3", {70, 24}},   {"label7", {70, 24}},   {"label9", {50, 36}},
                      {"label12", {50, 24}},  {"label13", {50, 24}},  {"label14", {50, 24}},  {"label17", {30, 36}},
                      {"label18", {30, 36}},  {"label19", {30, 36}},  {"label20", {30, 36}},  {"label21", {60, 48}},
-                     {"label23", {100, 24}}, {"label24", {60, 36}},  {"label25", {40, 72}},  {"label26", {40, 108}},
-                     {"label27", {40, 96}},  {"label28", {40, 96}},  {"label29", {40, 120}}, {"label30", {50, 120}},
-                     {"label31", {40, 96}},  {"label32", {40, 96}},  {"label33", {40, 72}},  {"label34", {40, 120}},
+                     {"label23", {100, 24}}, {"label24", {116, 36}},  {"label25", {40, 72}},  {"label26", {102, 108}},
+                     {"label27", {40, 96}},  {"label28", {131, 96}},  {"label29", {40, 120}}, {"label30", {50, 120}},
+                     {"label31", {40, 96}},  {"label32", {40, 96}},  {"label33", {40, 72}},  {"label34", {110, 120}},
                      {"label35", {50, 120}}};
     for (int k = 1; k <= 35; ++k) {
         if (k != 4 && k != 10 && k != 22)
@@ -694,6 +699,27 @@ private slots:
             QCOMPARE(seen.at(k), expected.at(k));
         QCOMPARE(seen.size(), expected.size());
         QCOMPARE(childWidgetNames(p), layoutWidgetNames(p));
+    }
+
+    void nothingOverlapsOrIsCut_data()
+    {
+        QTest::addColumn<int>("page");
+        for (int n = 1; n <= 4; ++n)
+            QTest::newRow(qPrintable(QStringLiteral("page %1").arg(n))) << n;
+    }
+
+    // No item runs into another's cell, and at its narrowest, as a tab of
+    // usual width shows these wide pages, no header cell cuts a word.
+    void nothingOverlapsOrIsCut()
+    {
+        QFETCH(int, page);
+        Hosted h;
+        BaseTaxPage* p = h.page(page);
+        QVERIFY(p);
+        const QStringList overlaps = gridOverlapProblems(p);
+        QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QStringLiteral("; "))));
+        const QStringList cut = cutTextProblems(p);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
     // Header cells, wrapped labels, read-only and disabled widgets, date

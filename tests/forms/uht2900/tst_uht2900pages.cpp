@@ -653,8 +653,10 @@ private slots:
         HostedPages h;
         BaseTaxPage* page = h.page(number);
         QVERIFY(page);
-        QCOMPARE(gridOverlapProblems(page), QStringList());
-        QCOMPARE(cutTextProblems(page), QStringList());
+        const QStringList overlaps = gridOverlapProblems(page);
+        QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QStringLiteral("; "))));
+        const QStringList cut = cutTextProblems(page);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
     void looks_data() { layout_data(); }
