@@ -25,6 +25,11 @@ static void initResources()
     Q_UNUSED(done);
 }
 
+void initFilingResources()
+{
+    initResources();
+}
+
 int loadTemplateParts(FilingVarmap& vars)
 {
     initResources();
