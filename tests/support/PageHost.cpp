@@ -116,8 +116,13 @@ PageHost::PageHost(CTaxData_Form& form, const PageMaker& make, bool recalculate)
                 frame->setWidgetResizable(false);
             if (page->layout())
                 page->layout()->activate();
+            // Wrapped texts can make the page taller at that width than its
+            // size hint says; the picture takes the height the layout needs.
+            QSize size = page->sizeHint().expandedTo(QSize(735, 630));
+            if (page->layout() && page->layout()->hasHeightForWidth())
+                size.setHeight(qMax(size.height(), page->layout()->totalHeightForWidth(size.width())));
             const QSize before = page->size();
-            page->resize(page->sizeHint().expandedTo(QSize(735, 630)));
+            page->resize(size);
             QResizeEvent resized(page->size(), before);
             QCoreApplication::sendEvent(page, &resized);
             saveScreenshot(page, QString::fromLatin1(page->metaObject()->className()), QColor(PAGE_COLOUR));
