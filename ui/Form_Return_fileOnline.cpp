@@ -7,6 +7,7 @@
 #include "CSchemaValidator.h"
 #include "DataFilingOption.h"
 #include "DlgFilingResult.h"
+#include "DlgFilingTerm.h"
 #include "EntityEntry.h"
 #include "FilingVarmap.h"
 #include "GlobalTables.h"
@@ -148,6 +149,14 @@ int Form_Return::fileOnline()
         }
     }
 
+    if (formType == FORM_T1013) {
+        DlgFilingTerm terms(1, this);
+        terms.setup(QStringLiteral("I agree to the terms and conditions"), QString(),
+                    QStringLiteral("Authorizing/Cancelling a Representaive Terms"), ":/net/net/termt1013.txt");
+        if (terms.exec() != QDialog::Accepted)
+            return FILING_CONTENT_ERROR;
+    }
+
     // Destroyed in reverse order: the pages go before their wizard.
     wzdFormFiling wizard(this, QStringLiteral("Online Form Filing"));
     DataFilingOption option(isTrust(entity) ? 0 : 1);
@@ -183,7 +192,9 @@ int Form_Return::fileOnline()
         fileRc59(formType == FORM_RC59X, vars, xml, overview, details, bottom, link);
     else if (isSersForm(formType))
         fileSers(SERS_FILE_RETURN, vars, xml, overview, details, bottom, link);
-    else if (formType != FORM_T1013)  // the TRIS client comes with its own change
+    else if (formType == FORM_T1013)
+        fileT1013(vars, xml, overview, details, bottom, link);
+    else
         fileFrrms(vars, xml, overview, details, bottom, link);
     restoreWaitCursor();
     // A client may have kept a confirmation in the T1135 or T1013.

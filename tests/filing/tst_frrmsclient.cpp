@@ -15,6 +15,10 @@
 #include "TestSupport.h"
 
 #include "TaxData_T1135New.h"
+#include "t1134/TaxData_T1134.h"
+#include "t1134/TaxData_T1134Supplement.h"
+
+#include "../forms/t1134/T1134TestReturns.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,6 +65,24 @@ IndividualTaxData* t1135Return(int entityType)
     testsupport::setFieldValues(*doc->mainFormData(),
                                 "fld_CorpName=Café & Fils;fld_TrustName=Café & Fils;fld_FirstName=Zoé;"
                                 "fld_ToDate=2024-12-31");
+    return doc;
+}
+
+// A corporation's T1134 with three supplements: a controlled affiliate with
+// every table filled, one not controlled, one without rows.
+IndividualTaxData* t1134Return()
+{
+    const std::unique_ptr<EntityEntry> who = taxpayer(EntityEntry::ENTITY_CORP);
+    auto* doc = new IndividualTaxData(who.get(), 0);
+    doc->startNewT1134();
+    doc->fillEntityIntoMainForm(true);
+    doc->addForm(FORM_T1134_SUPP, 0, true, 0);
+    doc->addForm(FORM_T1134_SUPP, 0, true, 0);
+    testsupport::setFieldValues(*formAt<TaxData_T1134>(*doc, 0), t1134test::summaryForm());
+    testsupport::setFieldValues(*formAt<TaxData_T1134Supplement>(*doc, 1), t1134test::controlledAffiliate());
+    testsupport::setFieldValues(*formAt<TaxData_T1134Supplement>(*doc, 2), t1134test::kNotControlledAffiliate);
+    testsupport::setFieldValues(*formAt<TaxData_T1134Supplement>(*doc, 3), t1134test::kAffiliateWithoutRows);
+    doc->calculateAll(nullptr);
     return doc;
 }
 
@@ -300,6 +322,83 @@ private slots:
         CString overview, text, bottom, link;
         QCOMPARE(view.fileFrrms(vars, xml, overview, text, bottom, link), 0);
         QCOMPARE(t1135->getFilingState(), int(TaxData_T1135New::STATE_AMENDED_FILED));
+    }
+
+    // A corporation's T1134, filed in testing mode: the return element cut
+    // out of the request goes inside the corporation's envelope.
+    void t1134Filing_data()
+    {
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("details");
+        QTest::addColumn<QString>("resultTail");
+        QTest::newRow("accepted") << Reply::ok(fixture("corporation_accepted.xml"), "text/xml") << 0
+                                  << "Filing returns code [4810].\nDetail: " << "\n";
+        QTest::newRow("refused with a code outside the success class")
+            << Reply::ok(fixture("corporation_person_class.xml")) << 190 << "Filing returns code [1800].\nDetail: "
+            << "\n";
+        QTest::newRow("refused with a SOAP fault") << Reply::withStatus(500, fixture("fault.xml"), "text/xml") << 190
+                                                   << "Filing returns code [-100].\nDetail: Invalid data"
+                                                   << "Invalid data\n";
+        QTest::newRow("no reply in time") << Reply::stall() << -10 << "Error filing T1134, return code = -10."
+                                          << "tax form web service failed.\n";
+    }
+
+    void t1134Filing()
+    {
+        QFETCH(Reply, reply);
+        QFETCH(int, expected);
+        QFETCH(QString, details);
+        QFETCH(QString, resultTail);
+        theApp()->config.MODEDEBUG = true;
+        QVERIFY(m_peer.setReply(reply));
+        RecordingMessageSink sink;
+        Form_Return view(nullptr, t1134Return(), nullptr, nullptr, 2);
+        QVERIFY(view.isFilingEnabled(FORM_T1134));
+        FilingVarmap vars;
+        QCOMPARE(loadTemplateParts(vars), TEMPLATE_PART_COUNT);
+        CString xml;
+        QCOMPARE(view.getReturn()->buildFilingRequest(xml, vars), 0);
+        CString overview, text, bottom, link;
+        QCOMPARE(view.fileFrrms(vars, xml, overview, text, bottom, link), expected);
+        QCOMPARE(QString(text), details);
+
+        const QList<HttpsTestPeer::Request> requests = m_peer.requests();
+        QCOMPARE(requests.size(), 1);
+        const QByteArray body = requests.first().body;
+        QCOMPARE(requests.first().path, FRRMS_PATH);
+        QVERIFY(body.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?><soapenv:Envelope"));
+        QVERIFY(body.contains("<ef:TransmitterEfilerNumber>E1234</ef:TransmitterEfilerNumber>"));
+        QVERIFY2(body.contains("<t2erq:TaxReturnForm><t1134:ControlledAndNotControlledForeignAffiliateReturn "),
+                 body.constData());
+        QVERIFY(body.contains("</t1134:ControlledAndNotControlledForeignAffiliateReturn></t2erq:TaxReturnForm>"));
+        QCOMPARE(body.count("<t1134:ControlledAndNotControlledForeignAffiliateSupplement>"), 3);
+        QVERIFY(body.contains("Smith &amp; Sons &lt;Canada&gt; Soci\xC3\xA9t\xC3\xA9"));
+
+        // Testing mode: the trace begins with the request, credentials masked.
+        const QString result = readFile(runFile(true));
+        QVERIFY2(result.startsWith(QStringLiteral("<?xml")), qPrintable(result));
+        QVERIFY(result.contains(QStringLiteral("ControlledAndNotControlledForeignAffiliateReturn")));
+        QVERIFY(!result.contains(QStringLiteral("pa&amp;ss")));
+        QVERIFY2(result.endsWith(resultTail), qPrintable(result));
+        if (expected == 0) {
+            QVERIFY2(overview.startsWith(QStringLiteral("T1134 is submitted successfully.  Time: ")),
+                     qPrintable(overview));
+            QCOMPARE(QString(link), runFile(false));
+            const QString log = readFile(runFile(false));
+            QVERIFY2(log.contains(QStringLiteral("Name: T1134\n")), qPrintable(log));
+            QVERIFY(log.contains(QStringLiteral("Confirmation: TN-C1\n")));
+        } else {
+            QVERIFY(!QFile::exists(runFile(false)));
+            if (expected == 190) {
+                QVERIFY2(overview.startsWith(QStringLiteral("Return 2 submission failed.  Time: ")),
+                         qPrintable(overview));
+                QCOMPARE(QString(link), runFile(true));
+            } else {
+                QVERIFY(overview.isEmpty() && link.isEmpty());
+            }
+        }
+        QCOMPARE(sink.count(), 0);
     }
 
     // ----- filing report -----

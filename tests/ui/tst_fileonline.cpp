@@ -4,6 +4,7 @@
 #include "../returndoc/ReturnTestData.h"
 #include "DatabaseCheck.h"
 #include "DlgFilingResult.h"
+#include "DlgFilingTerm.h"
 #include "DlgValidationMsgs.h"
 #include "FormEntry.h"
 #include "FormFactory.h"
@@ -24,6 +25,10 @@
 #include "wzdFormFiling.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -101,6 +106,8 @@ QString requestCopyPath(const QString& shortCode)
 //   "validation"       the validation messages, closed;
 //   "testcase:TEXT"    the test-case question, TEXT typed and accepted;
 //   "testcase-cancel"  the test-case question, cancelled;
+//   "terms-decline"    the T1013 terms, cancelled;
+//   "terms-agree"      the T1013 terms, agreed to and accepted with Ok;
 //   "wizard-cancel"    the filing wizard, cancelled on its first page.
 // The wizard's pages (class names) go into *pages.
 void script(ModalDriver& driver, const QStringList& windows, QStringList* pages)
@@ -120,6 +127,19 @@ void script(ModalDriver& driver, const QStringList& windows, QStringList* pages)
                 }
                 ModalDriver::typeInto(d, "edtInput", text);
                 d->accept();
+            });
+        } else if (window.startsWith("terms")) {
+            const bool agree = window == "terms-agree";
+            driver.expect<DlgFilingTerm>([agree](DlgFilingTerm* d) {
+                QCOMPARE(d->windowTitle(), QString("Authorizing/Cancelling a Representaive Terms"));
+                QVERIFY(d->findChild<QPlainTextEdit*>("fld_term")->toPlainText().startsWith("Terms and Conditions"));
+                auto* buttons = d->findChild<QDialogButtonBox*>("buttonBox");
+                if (!agree) {
+                    buttons->button(QDialogButtonBox::Cancel)->click();
+                    return;
+                }
+                d->findChild<QCheckBox*>("fld_bAgree")->setChecked(true);
+                buttons->button(QDialogButtonBox::Ok)->click();
             });
         } else if (window == "wizard-cancel") {
             driver.expect<wzdFormFiling>([pages](wzdFormFiling* w) {
@@ -222,6 +242,12 @@ private slots:
         QTest::newRow("cancel: an RC59X, confirm page only")
             << "RC59X" << corp << false << true << "" << false << QStringList{"wizard-cancel"} << none << nothing
             << confirmOnly << 0;
+        QTest::newRow("111: the T1013 terms declined, no wizard")
+            << "T1013" << corp << false << true << "" << false << QStringList{"terms-decline"} << none << nothing
+            << nothing << 111;
+        QTest::newRow("cancel: a T1013 after its terms, confirm page only")
+            << "T1013" << corp << false << true << "" << false << QStringList{"terms-agree", "wizard-cancel"} << none
+            << nothing << confirmOnly << 0;
         QTest::newRow("testing mode: an RC59 asks no test case")
             << "RC59" << trust << true << true << "" << false << QStringList{"wizard-cancel"} << none << nothing
             << confirmOnly << 0;
@@ -429,6 +455,9 @@ private slots:
         QTest::newRow("Schedule 89 refused: still the result dialog and 0")
             << "Sch89" << "" << QList<int>{} << "sers/rejected.xml" << sers << QStringList{} << "0089"
             << "submission failed";
+        QTest::newRow("T1013 after its terms, through TRIS")
+            << "T1013" << "" << QList<int>{} << "tris/confirmed.xml" << QByteArray("/ebci/tdws/esub/services/TRISWebService")
+            << QStringList{} << "t1013:AuthorizationRequest" << "T1013E is submitted successfully.";
         QTest::newRow("RC59") << "RC59" << "" << QList<int>{} << "rc59/rc59_accepted.xml" << rc59 << QStringList{}
                               << "rc59:BusinessConsent" << "RC59/RC59X Filing Successful";
         QTest::newRow("RC59X") << "RC59X" << "" << QList<int>{} << "rc59/rc59x_accepted.xml" << rc59 << QStringList{}
@@ -461,6 +490,8 @@ private slots:
         for (int answer : answers)
             m_sink->scriptAnswer(QMessageBox::StandardButton(answer));
         ModalDriver driver;
+        if (form == "T1013")
+            script(driver, {"terms-agree"}, nullptr);
         driver.expect<wzdFormFiling>([](wzdFormFiling* w) {
             if (auto* efile = w->findChild<QRadioButton*>("radioButtonByEFile"))
                 QTest::mouseClick(efile, Qt::LeftButton);
