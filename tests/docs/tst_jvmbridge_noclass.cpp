@@ -1,0 +1,55 @@
+// A class path without the renderer: the VM comes up, the renderer is not
+// there, and a later try looks again in the same VM instead of making another.
+#include "CJvmBridge.h"
+#include "TabWndApp.h"
+#include "TestRenderer.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestJvmBridgeNoClass : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(theApp()->initialize(), 0);
+        const QString missing = TestRenderer::whyUnavailable();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        theApp()->appDir = m_dir.filePath("program/bin");
+        theApp()->config.JVMPATH = TestRenderer::libjvmPath();
+        theApp()->config.JAVACLASSPATH = m_dir.path();
+    }
+
+    void noRenderer()
+    {
+        CJvmBridge& bridge = CJvmBridge::instance();
+        QCOMPARE(bridge.ensureLoaded(), -101);
+        QVERIFY(bridge.hasVm());
+        QVERIFY(!bridge.isLoaded());
+        // Not -10: the VM of the first try is asked again, none is created.
+        QCOMPARE(bridge.ensureLoaded(), -101);
+        CString pdfPath;
+        QCOMPARE(bridge.printPdf(m_dir.filePath("abc.qlt"), false, 0, 0, 0, nullptr, &pdfPath), -101);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    TabWndApp* app = TabWndApp::instance(argc, argv);
+    int result = 0;
+    {
+        TestJvmBridgeNoClass test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    delete app;
+    return result;
+}
+
+#include "tst_jvmbridge_noclass.moc"

@@ -1,0 +1,228 @@
+// The Java VM bridge without a real VM: where it looks for libjvm.so, and
+// libraries standing in for it that lack an entry point, refuse the version
+// or fail to create the VM (what they were handed is recorded).
+#include "CJvmBridge.h"
+#include "TabWndApp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+bool touch(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+}
+
+} // namespace
+
+class TestJvmBridgeNoVm : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_log;
+
+    CJvmBridge& bridge() { return CJvmBridge::instance(); }
+
+    QStringList logLines() const
+    {
+        QFile file(m_log);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        lines.removeAll(QString());
+        return lines;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QCOMPARE(theApp()->initialize(), 0);
+        m_log = m_dir.filePath("fakejvm.log");
+        qputenv("QUILLET_FAKEJVM_LOG", QFile::encodeName(m_log));
+    }
+
+    void init()
+    {
+        QFile::remove(m_log);
+        qunsetenv("QUILLET_FAKEJVM_DEFAULT_RESULT");
+        // A program folder with no Java runtime beside it.
+        theApp()->appDir = m_dir.filePath("program/bin");
+        QDir().mkpath(theApp()->appDir);
+        theApp()->config.JAVACLASSPATH = "/opt/renderer/pdfcore13.jar";
+        theApp()->config.JVMPATH.clear();
+    }
+
+    void locateJvm_data()
+    {
+        QTest::addColumn<QString>("beside"); // what lies at ../jre/lib/server/libjvm.so: file, folder, nothing
+        QTest::addColumn<QString>("setting"); // what JVMPATH names: file, folder, missing, empty
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("code");
+
+        QTest::newRow("beside the program only") << "file"
+                                                 << "empty"
+                                                 << "beside" << 0;
+        QTest::newRow("beside the program wins over the setting") << "file"
+                                                                  << "file"
+                                                                  << "beside" << 0;
+        QTest::newRow("the setting when nothing is beside") << "nothing"
+                                                            << "file"
+                                                            << "setting" << 0;
+        QTest::newRow("a folder beside the program does not count") << "folder"
+                                                                    << "file"
+                                                                    << "setting" << 0;
+        QTest::newRow("a folder in the setting does not count") << "nothing"
+                                                                << "folder"
+                                                                << "" << -21;
+        QTest::newRow("a setting naming nothing") << "nothing"
+                                                  << "missing"
+                                                  << "" << -21;
+        QTest::newRow("neither") << "nothing"
+                                 << "empty"
+                                 << "" << -21;
+    }
+
+    void locateJvm()
+    {
+        QFETCH(QString, beside);
+        QFETCH(QString, setting);
+        QFETCH(QString, expected);
+        QFETCH(int, code);
+
+        QTemporaryDir root;
+        const QString program = root.filePath("app/bin");
+        QVERIFY(QDir().mkpath(program));
+        const QString besidePath = root.filePath("app/jre/lib/server/libjvm.so");
+        const QString settingPath = root.filePath("java home/lib/server/libjvm.so");
+        if (beside == "file")
+            QVERIFY(touch(besidePath));
+        else if (beside == "folder")
+            QVERIFY(QDir().mkpath(besidePath));
+        if (setting == "file")
+            QVERIFY(touch(settingPath));
+        else if (setting == "folder")
+            QVERIFY(QDir().mkpath(settingPath));
+        theApp()->appDir = program;
+        theApp()->config.JVMPATH = setting == "empty" ? QString() : settingPath;
+
+        QString path = "unchanged";
+        QCOMPARE(bridge().locateJvm(path), code);
+        if (expected == "beside")
+            QCOMPARE(path, besidePath);
+        else if (expected == "setting")
+            QCOMPARE(path, settingPath);
+        else
+            QCOMPARE(path, QString("unchanged"));
+    }
+
+    void noLibraryNoVm()
+    {
+        QCOMPARE(bridge().ensureLoaded(), -21);
+        QVERIFY(!bridge().isLoaded());
+    }
+
+    void missingEntryPoints_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<int>("expected");
+
+        QTest::newRow("no JNI_GetDefaultJavaVMInitArgs") << FAKEJVM_NODEFAULT << -3;
+        QTest::newRow("no JNI_GetCreatedJavaVMs") << FAKEJVM_NOCREATED << -4;
+        QTest::newRow("no JNI_CreateJavaVM") << FAKEJVM_NOCREATE << -5;
+        QTest::newRow("a file that is no library") << "empty" << -3;
+    }
+
+    void missingEntryPoints()
+    {
+        QFETCH(QString, library);
+        QFETCH(int, expected);
+        if (library == "empty") {
+            library = m_dir.filePath("empty/libjvm.so");
+            QVERIFY(touch(library));
+        }
+        theApp()->config.JVMPATH = library;
+
+        QCOMPARE(bridge().ensureLoaded(), expected);
+        QVERIFY(!bridge().isLoaded());
+        QVERIFY(!bridge().hasVm());
+        // Nothing was called before the missing entry point was found.
+        QVERIFY(logLines().isEmpty());
+    }
+
+    void versionRefused()
+    {
+        theApp()->config.JVMPATH = FAKEJVM;
+        qputenv("QUILLET_FAKEJVM_DEFAULT_RESULT", "-3");
+        QCOMPARE(bridge().ensureLoaded(), -7);
+        QCOMPARE(logLines(), QStringList{"default version=10002"});
+    }
+
+    // The class path goes to the VM as one option in a buffer of 2,048
+    // bytes; what does not fit is refused before the VM is asked.
+    void classPathOption_data()
+    {
+        QTest::addColumn<QString>("classPath");
+        QTest::addColumn<int>("expected");
+
+        QTest::newRow("two jars") << "/opt/r/pdfcore13.jar:/opt/r/mr.jar" << -10;
+        QTest::newRow("accented folder, as UTF-8") << QString::fromUtf8("/opt/Reçus/é.jar") << -10;
+        QTest::newRow("empty") << "" << -10;
+        // 1014 two-byte characters and one more byte: 2,029 bytes, 1,015 characters.
+        QTest::newRow("exactly the 2,029 bytes that fit") << QString(1014, QChar(0xe9)) + "a" << -10;
+        QTest::newRow("one byte more than fits") << QString(1014, QChar(0xe9)) + "ab" << -11;
+        QTest::newRow("few characters, too many bytes") << QString(1015, QChar(0xe9)) << -11;
+    }
+
+    void classPathOption()
+    {
+        QFETCH(QString, classPath);
+        QFETCH(int, expected);
+        theApp()->config.JVMPATH = FAKEJVM;
+        theApp()->config.JAVACLASSPATH = classPath;
+
+        QCOMPARE(bridge().ensureLoaded(), expected);
+        QVERIFY(!bridge().hasVm());
+        if (expected == -11) {
+            QCOMPARE(logLines(), QStringList{"default version=10002"});
+            return;
+        }
+        const QStringList expectedLog = {"default version=10002", "create version=10002 options=1 ignore=0",
+                                         "-Djava.class.path=" + classPath};
+        QCOMPARE(logLines(), expectedLog);
+    }
+
+    // A try that failed before a VM existed leaves nothing behind: the next
+    // one loads the library named then.
+    void aFailedTryStartsAfresh()
+    {
+        theApp()->config.JVMPATH = FAKEJVM_NOCREATE;
+        QCOMPARE(bridge().ensureLoaded(), -5);
+        theApp()->config.JVMPATH = FAKEJVM;
+        QCOMPARE(bridge().ensureLoaded(), -10);
+        QCOMPARE(logLines().size(), 3);
+        theApp()->config.JVMPATH = FAKEJVM_NOCREATED;
+        QCOMPARE(bridge().ensureLoaded(), -4);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    TabWndApp* app = TabWndApp::instance(argc, argv);
+    int result = 0;
+    {
+        TestJvmBridgeNoVm test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    delete app;
+    return result;
+}
+
+#include "tst_jvmbridge_novm.moc"
