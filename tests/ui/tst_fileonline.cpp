@@ -203,6 +203,24 @@ void script(ModalDriver& driver, const QStringList& windows, QStringList* pages)
     }
 }
 
+// The filing wizard accepted with the e-filer number (where it asks), then
+// the result dialog closed; its overview and link go into the strings.
+void fileByEFilerNumber(ModalDriver& driver, QString* overview, QString* link)
+{
+    driver.expect<wzdFormFiling>([](wzdFormFiling* w) {
+        if (auto* efile = w->findChild<QRadioButton*>("radioButtonByEFile"))
+            QTest::mouseClick(efile, Qt::LeftButton);
+        w->next();
+        w->accept();
+    });
+    driver.expect<DlgFilingResult>([overview, link](DlgFilingResult* d) {
+        *overview = d->findChild<QLabel*>("lblOverview")->text();
+        if (link)
+            *link = d->findChild<QLabel*>("lblLink")->text();
+        d->accept();
+    });
+}
+
 } // namespace
 
 class TestFileOnline : public QObject
@@ -548,17 +566,8 @@ private slots:
         ModalDriver driver;
         if (form == "T1013")
             script(driver, {"terms-agree"}, nullptr);
-        driver.expect<wzdFormFiling>([](wzdFormFiling* w) {
-            if (auto* efile = w->findChild<QRadioButton*>("radioButtonByEFile"))
-                QTest::mouseClick(efile, Qt::LeftButton);
-            w->next();
-            w->accept();
-        });
         QString shown;
-        driver.expect<DlgFilingResult>([&shown](DlgFilingResult* d) {
-            shown = d->findChild<QLabel*>("lblOverview")->text();
-            d->accept();
-        });
+        fileByEFilerNumber(driver, &shown, nullptr);
         QCOMPARE(view.fileOnline(), 0);
         QVERIFY(driver.allAnswered());
         QCOMPARE(m_sink->texts(), messages);
@@ -587,17 +596,8 @@ private slots:
         QWidget mainWindow;
         Form_Return view(nullptr, cleanT1134(), &mainWindow, nullptr, 1);
         ModalDriver driver;
-        driver.expect<wzdFormFiling>([](wzdFormFiling* w) {
-            if (auto* efile = w->findChild<QRadioButton*>("radioButtonByEFile"))
-                QTest::mouseClick(efile, Qt::LeftButton);
-            w->next();
-            w->accept();
-        });
         QString overview;
-        driver.expect<DlgFilingResult>([&overview](DlgFilingResult* d) {
-            overview = d->findChild<QLabel*>("lblOverview")->text();
-            d->accept();
-        });
+        fileByEFilerNumber(driver, &overview, nullptr);
         QCOMPARE(view.fileOnline(), 0);
         QVERIFY(driver.allAnswered());
         QCOMPARE(m_sink->texts(), QStringList());
@@ -644,18 +644,8 @@ private slots:
         QWidget mainWindow;
         Form_Return view(nullptr, cleanT106(), &mainWindow, nullptr, 1);
         ModalDriver driver;
-        driver.expect<wzdFormFiling>([](wzdFormFiling* w) {
-            if (auto* efile = w->findChild<QRadioButton*>("radioButtonByEFile"))
-                QTest::mouseClick(efile, Qt::LeftButton);
-            w->next();
-            w->accept();
-        });
         QString overview, link;
-        driver.expect<DlgFilingResult>([&overview, &link](DlgFilingResult* d) {
-            overview = d->findChild<QLabel*>("lblOverview")->text();
-            link = d->findChild<QLabel*>("lblLink")->text();
-            d->accept();
-        });
+        fileByEFilerNumber(driver, &overview, &link);
         QCOMPARE(view.fileOnline(), 0);
         config.FilingReport = false;
         QVERIFY(driver.allAnswered());
