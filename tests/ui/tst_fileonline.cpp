@@ -23,6 +23,10 @@
 #include "TestSupport.h"
 #include "dlgGeneralInput.h"
 #include "wzdFormFiling.h"
+#include "t1134/TaxData_T1134.h"
+#include "t1134/TaxData_T1134Supplement.h"
+
+#include "../forms/t1134/T1134TestReturns.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -95,6 +99,53 @@ void putWrongMainForm(IndividualTaxData& doc)
         entry->form = createForm(doc.getMainFormType() == FORM_RC59X ? FORM_RC59 : FORM_RC59X);
         return;
     }
+}
+
+// A corporation's T1134 that passes validation: the summary with its Part B
+// row answered, the controlled affiliate and a not-controlled one with its
+// identification completed.
+IndividualTaxData* cleanT1134()
+{
+    const auto who = returntest::taxpayer(EntityEntry::ENTITY_CORP);
+    auto* doc = new IndividualTaxData(who.get(), 0);
+    doc->startNewT1134();
+    doc->fillEntityIntoMainForm(true);
+    doc->addForm(FORM_T1134_SUPP, 0, true, 0);
+    setFieldValues(*returntest::formAt<TaxData_T1134>(*doc, 0),
+                   t1134test::summaryForm() + ";fld_NumOfT1134Supps=2;fld_sec3_partB_sec85_transfer_1=0;"
+                                              "fld_sec3_partB_sec85_1_1=0;fld_sec3_partB_sec86_1_election_1=0;"
+                                              "fld_sec3_partB_sec87_amalg_1=0;fld_sec3_partB_sec88_1=0");
+    setFieldValues(*returntest::formAt<TaxData_T1134Supplement>(*doc, 1), t1134test::controlledAffiliate());
+    setFieldValues(*returntest::formAt<TaxData_T1134Supplement>(*doc, 2),
+                   QStringList{t1134test::kNotControlledAffiliate,
+                               "fld_sec1_partA_naics1=111110;fld_sec1_partA_address=5 Ring, Wien;"
+                               "fld_sec1_partA_moreThan1_YearEnd=0",
+                               t1134test::country("fld_sec1_partA_busi_country1", "AUT"),
+                               t1134test::country("fld_sec1_partA_tax_country1", "AUT"),
+                               t1134test::country("fld_sce1_partA_resi_country", "AUT")}
+                       .join(';'));
+    doc->calculateAll(nullptr);
+    return doc;
+}
+
+// A corporation's T106 with one slip that passes validation and the schema.
+IndividualTaxData* cleanT106()
+{
+    const auto who = returntest::taxpayer(EntityEntry::ENTITY_CORP);
+    auto* doc = new IndividualTaxData(who.get(), 0);
+    doc->startNewT106();
+    doc->fillEntityIntoMainForm(true);
+    setFieldValues(*doc->mainFormData(),
+                   "fld_city=Toronto;fld_country=CAN;fld_iProv=9;fld_postcode=M5J 2N8;"
+                   "fld_fromdate=2024-01-01;fld_todate=2024-12-31;fld_NAICS_1=541611;fld_NonResiSlipsFiled=0;"
+                   "fld_PrimAcct1=111111111RC0001;fld_CertName=Ann Lee;fld_CertDate=2025-03-01");
+    for (const FormEntry* entry : doc->getForms()) {
+        if (entry->formType == FORM_T106_SLIP)
+            setFieldValues(*entry->form, "fld_NonResiName=Beta & Co LLC;fld_NonResiCountry=USA;fld_RelType=0;"
+                                         "fld_P3RentsSold=1500;fld_P3RentsSoldTPM=1;fld_NAICS_2=332710");
+    }
+    doc->calculateAll(nullptr);
+    return doc;
 }
 
 QString requestCopyPath(const QString& shortCode)
@@ -449,6 +500,9 @@ private slots:
         const QByteArray rc59 = "/ebci/klco/webservices/services/ERC59Service";
         QTest::newRow("Schedule 89 through SERS") << "Sch89" << "" << QList<int>{} << "sers/accepted.xml" << sers
                                                   << QStringList{} << "0089" << "submitted successfully";
+        QTest::newRow("UHT-2900 in testing mode, through SERS")
+            << "UHT2900" << "" << QList<int>{} << "sers/accepted.xml" << sers << QStringList{} << "2900"
+            << "submitted successfully";
         QTest::newRow("T2054 with its payment confirmed, through SERS")
             << "T2054" << "fld_B4F400=120.50" << QList<int>{QMessageBox::Yes} << "sers/accepted.xml" << sers
             << QStringList{PAYMENT_QUESTION} << "2054" << "submitted successfully";
@@ -479,6 +533,8 @@ private slots:
         config.FilingReport = false;
         config.BusinessEFileNum = "E1234";
         config.BusinessEFilePassword = "pa&ss";
+        // A UHT-2900 is open for filing only in testing mode.
+        config.MODEDEBUG = form == "UHT2900";
         QFile reply(sourcePath("tests/data/filing/" + fixture));
         QVERIFY(reply.open(QIODevice::ReadOnly));
         QVERIFY(m_https.peer().clear());
@@ -511,6 +567,128 @@ private slots:
         QCOMPARE(requests.at(0).path, path);
         QVERIFY2(QString::fromLatin1(requests.at(0).body).contains(expected), requests.at(0).body.constData());
         QVERIFY2(shown.contains(overview), qPrintable(shown));
+    }
+
+    // A corporation's T1134 with two supplements, in testing mode, filed with
+    // the form-filing service at the local peer by e-filer number.
+    void corporationT1134Filed()
+    {
+        CT1AppConfig& config = theApp()->config;
+        config.MODEDEBUG = true;
+        config.EOLSERVER = m_https.peer().host();
+        config.FilingReport = false;
+        config.BusinessEFileNum = "E1234";
+        config.BusinessEFilePassword = "pa&ss";
+        QFile reply(sourcePath("tests/data/filing/frrms/corporation_accepted.xml"));
+        QVERIFY(reply.open(QIODevice::ReadOnly));
+        QVERIFY(m_https.peer().clear());
+        QVERIFY(m_https.peer().setReply(HttpsTestPeer::Reply::ok(reply.readAll(), "text/xml")));
+
+        QWidget mainWindow;
+        Form_Return view(nullptr, cleanT1134(), &mainWindow, nullptr, 1);
+        ModalDriver driver;
+        driver.expect<wzdFormFiling>([](wzdFormFiling* w) {
+            if (auto* efile = w->findChild<QRadioButton*>("radioButtonByEFile"))
+                QTest::mouseClick(efile, Qt::LeftButton);
+            w->next();
+            w->accept();
+        });
+        QString overview;
+        driver.expect<DlgFilingResult>([&overview](DlgFilingResult* d) {
+            overview = d->findChild<QLabel*>("lblOverview")->text();
+            d->accept();
+        });
+        QCOMPARE(view.fileOnline(), 0);
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(m_sink->texts(), QStringList());
+
+        const QList<HttpsTestPeer::Request> requests = m_https.peer().requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.at(0).path, QByteArray("/ebci/efes/frrms/ws/services/FileFormService"));
+        const QByteArray body = requests.at(0).body;
+        QVERIFY(body.contains("<ef:TransmitterEfilerNumber>E1234</ef:TransmitterEfilerNumber>"));
+        QVERIFY2(body.contains("<t2erq:TaxReturnForm><t1134:ControlledAndNotControlledForeignAffiliateReturn "),
+                 body.constData());
+        QCOMPARE(body.count("<t1134:ControlledAndNotControlledForeignAffiliateSupplement>"), 2);
+        QVERIFY(body.contains("Smith &amp; Sons &lt;Canada&gt; Soci\xC3\xA9t\xC3\xA9"));
+        // Testing mode: the request as built is kept beside the run.
+        QVERIFY(fileBytes(requestCopyPath("T1134")).contains("ControlledAndNotControlledForeignAffiliateReturn"));
+        QVERIFY2(overview.startsWith("T1134 is submitted successfully."), qPrintable(overview));
+    }
+
+    // A corporation's T106 in testing mode with the filing report on: the
+    // return goes to the form-filing service, the run's result file keeps
+    // the request (password masked), the filing log records the
+    // confirmation and the report of the success reaches the peer.
+    void corporationT106FiledWithReport()
+    {
+        CT1AppConfig& config = theApp()->config;
+        config.MODEDEBUG = true;
+        config.EOLSERVER = m_https.peer().host();
+        config.eSignHost = m_https.peer().host();
+        config.FilingReport = true;
+        config.QuorvelEmail = "prep@example.org";
+        config.QuorvelPswd = "pw";
+        config.BusinessEFileNum = "E1234";
+        config.BusinessEFilePassword = "pa&ss";
+        QString resultPath, logPath;
+        theApp()->getFilingLogPath(resultPath, true);
+        theApp()->getFilingLogPath(logPath, false);
+        QFile::remove(resultPath);
+        QFile::remove(logPath);
+        QFile reply(sourcePath("tests/data/filing/frrms/corporation_accepted.xml"));
+        QVERIFY(reply.open(QIODevice::ReadOnly));
+        QVERIFY(m_https.peer().clear());
+        QVERIFY(m_https.peer().setReply(HttpsTestPeer::Reply::ok(reply.readAll(), "text/xml")));
+
+        QWidget mainWindow;
+        Form_Return view(nullptr, cleanT106(), &mainWindow, nullptr, 1);
+        ModalDriver driver;
+        driver.expect<wzdFormFiling>([](wzdFormFiling* w) {
+            if (auto* efile = w->findChild<QRadioButton*>("radioButtonByEFile"))
+                QTest::mouseClick(efile, Qt::LeftButton);
+            w->next();
+            w->accept();
+        });
+        QString overview, link;
+        driver.expect<DlgFilingResult>([&overview, &link](DlgFilingResult* d) {
+            overview = d->findChild<QLabel*>("lblOverview")->text();
+            link = d->findChild<QLabel*>("lblLink")->text();
+            d->accept();
+        });
+        QCOMPARE(view.fileOnline(), 0);
+        config.FilingReport = false;
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(m_sink->texts(), QStringList());
+        QVERIFY2(overview.startsWith("T106 is submitted successfully."), qPrintable(overview));
+        QVERIFY2(link.contains("filinglog.txt"), qPrintable(link));
+
+        const QList<HttpsTestPeer::Request> requests = m_https.peer().requests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(0).path, QByteArray("/ebci/efes/frrms/ws/services/FileFormService"));
+        QVERIFY(requests.at(0).body.contains("<ef:TransmitterEfilerNumber>E1234</ef:TransmitterEfilerNumber>"));
+        QVERIFY(requests.at(0).body.contains("<t106:Name>Beta &amp; Co LLC<"));
+        QCOMPARE(requests.at(1).path, QByteArray("/api/filing"));
+        const QList<QPair<QString, QString>> fields = requests.at(1).formFields();
+        const auto field = [&fields](const QString& name) {
+            for (const auto& pair : fields) {
+                if (pair.first == name)
+                    return pair.second;
+            }
+            return QStringLiteral("<none>");
+        };
+        QCOMPARE(field("form"), QString("T106"));
+        QCOMPARE(field("status"), QString("30100"));
+        QCOMPARE(field("confirmation_code"), QString("TN-C1"));
+
+        // Testing mode: the result file begins with the request.
+        const QString result = QString::fromUtf8(fileBytes(resultPath));
+        QVERIFY2(result.startsWith("<?xml"), qPrintable(result));
+        QVERIFY(result.contains("NonArmsLengthTransactionWithNonResident"));
+        QVERIFY(!result.contains("pa&amp;ss"));
+        const QString log = QString::fromUtf8(fileBytes(logPath));
+        QVERIFY2(log.contains("Name: T106\n"), qPrintable(log));
+        QVERIFY2(log.contains("Confirmation: TN-C1\n"), qPrintable(log));
     }
 
     // The main window's command: a stop's code is said after the road's own
