@@ -78,9 +78,8 @@ void CT1AppConfig::setFolders(const QString& appDir, const QString& dataDir)
     const QDir parent(programParentDir);
     PDFPATH = QDir::toNativeSeparators(parent.filePath(QStringLiteral("pdf")));
     XMLPATH = QDir::toNativeSeparators(parent.filePath(QStringLiteral("xml")));
-    JAVACLASSPATH = QDir::toNativeSeparators(parent.filePath(QStringLiteral("bin/pdfcore13.jar")))
-        + QDir::listSeparator()
-        + QDir::toNativeSeparators(parent.filePath(QStringLiteral("bin/mr.jar")));
+    JAVACLASSPATH = QDir::toNativeSeparators(parent.filePath(QStringLiteral("bin/pdfcore13.jar"))) +
+                    QDir::listSeparator() + QDir::toNativeSeparators(parent.filePath(QStringLiteral("bin/mr.jar")));
     RetPath = QDir::toNativeSeparators(dataDir + QStringLiteral("/data"));
     RetPdfPath = RetPath;
     PdfPathSameAsRet = 0;

@@ -23,13 +23,13 @@ public:
 
     // Built-in hosts. They are placeholders that reach nobody: the real hosts
     // are set in "gr_path.ini" (EOLSERVER, PrintServer, TalveroWebServer).
-    static const char* const kAgencyHost;         // revenue agency, production
-    static const char* const kAgencyTestHost;     // revenue agency, certification test
-    static const char* const kESignHost;          // e-signature service, production
-    static const char* const kESignTestHost;      // e-signature service, test
-    static const char* const kESignTestHost2;     // e-signature service, second test host
-    static const char* const kPrintServiceHost;   // maker's print service
-    static const char* const kMakerWebServer;     // maker's web server
+    static const char* const kAgencyHost; // revenue agency, production
+    static const char* const kAgencyTestHost; // revenue agency, certification test
+    static const char* const kESignHost; // e-signature service, production
+    static const char* const kESignTestHost; // e-signature service, test
+    static const char* const kESignTestHost2; // e-signature service, second test host
+    static const char* const kPrintServiceHost; // maker's print service
+    static const char* const kMakerWebServer; // maker's web server
 
     CString NetfileSoftwareCode;
     CString NetfileSoftwareDate;

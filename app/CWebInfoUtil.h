@@ -4,7 +4,9 @@
 
 // This edition's code and the keyword that asks for its latest release, the
 // two items of the new-version query.
-inline constexpr char kEditionCode[] = "QLLT-" "E-" "2024";
+inline constexpr char kEditionCode[] = "QLLT-"
+                                       "E-"
+                                       "2024";
 inline constexpr char kLatestKeyword[] = "latest";
 // The release stamp (yyyymmdd) of this build.
 inline constexpr char kBuildStamp[] = "20250327";

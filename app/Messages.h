@@ -17,5 +17,4 @@ int showInfoMessage(const QString& text, QWidget* parent = nullptr);
 // Yes/No question over the parent or the main window; true only for Yes (or Ok).
 bool askYesNo(const QString& text, QWidget* parent = nullptr);
 // Question with the caller's buttons over exactly the given parent.
-QMessageBox::StandardButton askQuestion(const QString& text, QWidget* parent,
-                                        QMessageBox::StandardButtons buttons);
+QMessageBox::StandardButton askQuestion(const QString& text, QWidget* parent, QMessageBox::StandardButtons buttons);

@@ -73,8 +73,8 @@ std::vector<Preference> preferenceList(TabWndApp& app)
         text("BusinessPostcode", c.BusinessPostcode, true),
         text("BusinessPhone", c.BusinessPhone, true),
         text(testing ? "BusinessEFileNumDbg" : "BusinessEFileNum", c.BusinessEFileNum, true),
-        {testing ? "BusinessEFilePasswordDbg" : "BusinessEFilePassword", Preference::Secret,
-         &c.BusinessEFilePassword, nullptr, nullptr, true},
+        {testing ? "BusinessEFilePasswordDbg" : "BusinessEFilePassword", Preference::Secret, &c.BusinessEFilePassword,
+         nullptr, nullptr, true},
         text("T1013BusiNumber", c.T1013BusiNumber, true),
         text("T1013BusiName", c.T1013BusiName, true),
         text("T1013GroupID", c.T1013GroupID, true),
@@ -223,8 +223,8 @@ void TabWndApp::createLogFile()
 
 void TabWndApp::log(const char* message)
 {
-    const QString line = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss "))
-        + QString::fromUtf8(message ? message : "");
+    const QString line = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss ")) +
+                         QString::fromUtf8(message ? message : "");
     appendToFile(logPath, QByteArray("Log: ") + line.toUtf8() + '\n');
 }
 

@@ -18,8 +18,8 @@ constexpr int kSlips = 1000;
 inline std::unique_ptr<IndividualTaxData> bigT106Return()
 {
     EntityEntry corp(1);
-    corp.update("", "Acme Inc.", EntityEntry::ENTITY_CORP, "123456789", "1 Bay St", "Toronto ON", "Canada",
-                "M5J 2N8", "", "416-555-0199");
+    corp.update("", "Acme Inc.", EntityEntry::ENTITY_CORP, "123456789", "1 Bay St", "Toronto ON", "Canada", "M5J 2N8",
+                "", "416-555-0199");
     auto doc = std::make_unique<IndividualTaxData>(&corp, 0);
     doc->startNewT106();
     for (int i = 1; i < kSlips; ++i)

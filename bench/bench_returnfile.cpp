@@ -127,8 +127,8 @@ void readPlain(QDataStream& in, IndividualTaxData& doc)
                 break;
             case CField::KindDateTime:
                 in >> day >> number;
-                static_cast<CDateTimeField*>(field)->m_val =
-                    QDateTime(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(number));
+                static_cast<CDateTimeField*>(field)->m_val = QDateTime(QDate::fromJulianDay(day),
+                                                                       QTime::fromMSecsSinceStartOfDay(number));
                 break;
             }
         }

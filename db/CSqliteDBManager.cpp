@@ -26,13 +26,12 @@ namespace {
 const char* const kCreateConfig =
     "create table tb_config (id integer primary key autoincrement, name text, value text)";
 const char* const kIndexConfig = "create index idx_tb_config_name on tb_config (name)";
-const char* const kCreateTaxpayers =
-    "create table tb_taxpayers (id integer primary key autoincrement,"
-    "                              firstname varchar(80), lastname varchar(120),"
-    "                              govID varchar(20), enttype integer,"
-    "                              phone varchar(20), email varchar(80),"
-    "                              addr1 varchar(120), cityprov varchar(80),"
-    "                              country varchar(80), postcode varchar(20))";
+const char* const kCreateTaxpayers = "create table tb_taxpayers (id integer primary key autoincrement,"
+                                     "                              firstname varchar(80), lastname varchar(120),"
+                                     "                              govID varchar(20), enttype integer,"
+                                     "                              phone varchar(20), email varchar(80),"
+                                     "                              addr1 varchar(120), cityprov varchar(80),"
+                                     "                              country varchar(80), postcode varchar(20))";
 const char* const kIndexTaxpayers = "create index idx_tb_taxpayer_sin on tb_taxpayers (govID)";
 const char* const kCreateOtherForms =
     "create table tb_otherforms (id integer primary key autoincrement, uid integer,"
@@ -121,8 +120,8 @@ void makePrivate(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat info;
-    if (::stat(name.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid()
-        && (info.st_mode & 0777) != 0600)
+    if (::stat(name.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid() &&
+        (info.st_mode & 0777) != 0600)
         ::chmod(name.constData(), 0600);
 }
 
@@ -388,12 +387,11 @@ int CSqliteDBManager::loadEntities(ListEntityEntriesModel* model, const QString&
         int count = 0;
         while (query.next()) {
             auto* entry = new EntityEntry(query.value(QStringLiteral("id")).toInt());
-            entry->update(query.value(QStringLiteral("firstname")).toString(),
-                          query.value(QStringLiteral("lastname")).toString(),
-                          query.value(QStringLiteral("enttype")).toInt(),
-                          query.value(QStringLiteral("govID")).toString(), CString(), CString(), CString(), CString(),
-                          query.value(QStringLiteral("email")).toString(),
-                          query.value(QStringLiteral("phone")).toString());
+            entry->update(
+                query.value(QStringLiteral("firstname")).toString(), query.value(QStringLiteral("lastname")).toString(),
+                query.value(QStringLiteral("enttype")).toInt(), query.value(QStringLiteral("govID")).toString(),
+                CString(), CString(), CString(), CString(), query.value(QStringLiteral("email")).toString(),
+                query.value(QStringLiteral("phone")).toString());
             model->addEntry(entry);
             ++count;
         }

@@ -10,6 +10,6 @@ const char* const QUORVEL_CLIENT_CONSTANT = "QV7K2M9TQLLT4R8X6N3W5P1Z";
 
 void signatureInput(const char* func, const QString& formCode, const QString& id, CString& out)
 {
-    out = QStringLiteral("QLLT2024") + QString::fromUtf8(func ? func : "") + QStringLiteral("QLLT2024_") + formCode
-        + id + QLatin1String(QUORVEL_CLIENT_CONSTANT);
+    out = QStringLiteral("QLLT2024") + QString::fromUtf8(func ? func : "") + QStringLiteral("QLLT2024_") + formCode +
+          id + QLatin1String(QUORVEL_CLIENT_CONSTANT);
 }

@@ -24,8 +24,8 @@ void DlgFilingResult::setTexts(const QString& overview, const QString& details, 
     ui->pteDetails->document()->setPlainText(details);
     ui->lblBottom->setText(bottom);
     ui->lblLink->setTextFormat(Qt::RichText);
-    ui->lblLink->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
-                                         | Qt::LinksAccessibleByKeyboard);
+    ui->lblLink->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse |
+                                         Qt::LinksAccessibleByKeyboard);
     ui->lblLink->setOpenExternalLinks(true);
     if (filePath.isEmpty()) {
         ui->lblLink->clear();
@@ -34,7 +34,7 @@ void DlgFilingResult::setTexts(const QString& overview, const QString& details, 
     // A local path becomes its file URL (never "file:////home"); the shown
     // text is escaped, as a file name may hold "&" or "<".
     const QString target = filePath.startsWith(QLatin1String("https://"))
-        ? filePath
-        : QString::fromUtf8(QUrl::fromLocalFile(filePath).toEncoded());
+                               ? filePath
+                               : QString::fromUtf8(QUrl::fromLocalFile(filePath).toEncoded());
     ui->lblLink->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(target.toHtmlEscaped(), filePath.toHtmlEscaped()));
 }

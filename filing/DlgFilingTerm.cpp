@@ -24,8 +24,8 @@ void DlgFilingTerm::setup(const QString& caption, const QString& url, const QStr
 {
     setWindowTitle(title);
     ui->lblLink->setTextFormat(Qt::RichText);
-    ui->lblLink->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
-                                         | Qt::LinksAccessibleByKeyboard);
+    ui->lblLink->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse |
+                                         Qt::LinksAccessibleByKeyboard);
     ui->lblLink->setOpenExternalLinks(true);
     if (url.isEmpty())
         ui->lblLink->clear();

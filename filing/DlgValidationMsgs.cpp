@@ -143,10 +143,9 @@ void DlgValidationMsgs::addPage(const QString& title, const ValidationRecords& r
             section = record->kind;
         }
         if (const char* name = headingName(*record)) {
-            auto* heading = new QListWidgetItem(QStringLiteral("[%1] - %2 errors found")
-                                                    .arg(QString::fromUtf8(name))
-                                                    .arg(record->messages.size()),
-                                                list);
+            auto* heading = new QListWidgetItem(
+                QStringLiteral("[%1] - %2 errors found").arg(QString::fromUtf8(name)).arg(record->messages.size()),
+                list);
             heading->setForeground(QColor(QStringLiteral("#ff3566")));
         }
         int number = 0;

@@ -119,8 +119,7 @@ bool isResultCodeInClass(const CString& code, int entityType)
     return false;
 }
 
-int wrapFrrmsEnvelope(int entityType, bool wac, std::string& request, FilingVarmap& vars,
-                      const std::string& element)
+int wrapFrrmsEnvelope(int entityType, bool wac, std::string& request, FilingVarmap& vars, const std::string& element)
 {
     request.clear();
     const char* opening = nullptr;
@@ -183,7 +182,8 @@ int parseFrrmsResponse(FilingResultFile* log, const std::string& reply, int enti
     ReplyNames names{nullptr, nullptr};
     const TiXmlElement* response = replyNames(entityType, wac, names) ? body.child(names.response).element() : nullptr;
     if (response) {
-        MyTiXmlHandle returnResponse = MyTiXmlHandle(const_cast<TiXmlElement*>(response)).child("t1rsp:FileReturnResponse");
+        MyTiXmlHandle returnResponse =
+            MyTiXmlHandle(const_cast<TiXmlElement*>(response)).child("t1rsp:FileReturnResponse");
         replySlots[0] = elementText(response->FirstChildElement(names.resultCode));
         if (isResultCodeInClass(replySlots[0], entityType)) {
             getElementSubEleStringText(response, "TransmissionNumber", replySlots[1]);
@@ -212,11 +212,11 @@ int parseFrrmsResponse(FilingResultFile* log, const std::string& reply, int enti
     } else if (const TiXmlElement* person = body.child("FrrmsEfileReturnResponse").element()) {
         replySlots[0] = elementText(person->FirstChildElement("ResultCode"));
         replySlots[5] = elementText(MyTiXmlHandle(const_cast<TiXmlElement*>(person))
-                                   .child("t1rsp:FileReturnResponse")
-                                   .child("t1rsp:Rejection")
-                                   .child("t1rsp:EnglishMessage")
-                                   .child("t1rsp:MessageText")
-                                   .element());
+                                        .child("t1rsp:FileReturnResponse")
+                                        .child("t1rsp:Rejection")
+                                        .child("t1rsp:EnglishMessage")
+                                        .child("t1rsp:MessageText")
+                                        .element());
     } else if (const TiXmlElement* eol = body.child("pfeo:EolResponse").element()) {
         replySlots[0] = elementText(eol->FirstChildElement("resultCode"));
         replySlots[5] = "132 means EFile system is not operational at this time.";
@@ -247,8 +247,8 @@ int submitFrrmsFiling(int entityType, bool wac, int formType, FilingVarmap& vars
     std::string reply;
     try {
         const TabWndApp* app = theApp();
-        const QString url = QStringLiteral("https://") + (app ? QString(app->config.EOLSERVER) : QString())
-            + QLatin1String(FRRMS_PATH);
+        const QString url = QStringLiteral("https://") + (app ? QString(app->config.EOLSERVER) : QString()) +
+                            QLatin1String(FRRMS_PATH);
         qDebug() << "url:" << url;
         QWebClient client(url.toUtf8().constData(), false);
         if (client.postSoapXML(request, QStringLiteral("text/xml; charset=UTF-8"), nullptr, nullptr, reply)) {

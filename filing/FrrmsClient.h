@@ -13,10 +13,10 @@ class FilingResultFile;
 
 // Request building results.
 enum FrrmsRequestResult {
-    FRRMS_NO_ELEMENT = 99,       // no return element of the form type in the XML
-    FRRMS_NO_ENVELOPE = 118,     // no envelope for the entity type
-    FRRMS_OPENING_FAILED = -1,   // the opening part did not expand
-    FRRMS_CLOSING_FAILED = -10,  // the closing part did not expand
+    FRRMS_NO_ELEMENT = 99, // no return element of the form type in the XML
+    FRRMS_NO_ENVELOPE = 118, // no envelope for the entity type
+    FRRMS_OPENING_FAILED = -1, // the opening part did not expand
+    FRRMS_CLOSING_FAILED = -10, // the closing part did not expand
 };
 
 // Submission results besides 0 (a reply was read; the outcome is in the
@@ -42,8 +42,7 @@ bool isResultCodeInClass(const CString& code, int entityType);
 
 // The request: the envelope parts of the entity type and route expanded with
 // vars around the element, UTF-8.
-int wrapFrrmsEnvelope(int entityType, bool wac, std::string& request, FilingVarmap& vars,
-                      const std::string& element);
+int wrapFrrmsEnvelope(int entityType, bool wac, std::string& request, FilingVarmap& vars, const std::string& element);
 // The return element of the form type cut out of the form XML and wrapped.
 int buildFrrmsRequest(int entityType, bool wac, int formType, FilingVarmap& vars, const std::string& formXml,
                       std::string& request);

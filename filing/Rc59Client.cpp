@@ -78,8 +78,8 @@ int submitRc59Filing(bool isRc59X, FilingVarmap& vars, const CString& xml, CRc59
 
     try {
         const TabWndApp* app = theApp();
-        const QString url = QStringLiteral("https://") + (app ? QString(app->config.EOLSERVER) : QString())
-            + QLatin1String(RC59_PATH);
+        const QString url = QStringLiteral("https://") + (app ? QString(app->config.EOLSERVER) : QString()) +
+                            QLatin1String(RC59_PATH);
         QWebClient client(url.toUtf8().constData(), false);
         std::string reply;
         if (!client.postSoapXML(request, QStringLiteral("text/xml; charset=UTF-8"), nullptr, nullptr, reply)) {

@@ -61,8 +61,8 @@ int submitSersFiling(int mode, FilingVarmap& vars, const std::string& body, CFil
     log.writeHead(now, QString::fromLatin1(body.data(), int(body.size())), vars);
 
     const TabWndApp* app = theApp();
-    const QString url = QStringLiteral("https://") + (app ? QString(app->config.EOLSERVER) : QString())
-        + QLatin1String(SERS_PATH);
+    const QString url = QStringLiteral("https://") + (app ? QString(app->config.EOLSERVER) : QString()) +
+                        QLatin1String(SERS_PATH);
     qDebug() << "url:" << url;
 
     // The map holds XML text; the service takes the credentials as typed.

@@ -6,11 +6,11 @@
 #include <iterator>
 
 const char* const kTemplatePartNames[] = {
-    "t1_ewspart1",    "t1_ewspartend",   "t1_nwspart1",    "t1_nwspartend",   "t2_ewspart1",
-    "t2_ewspartend",  "t2_nwspart1",     "t2_nwspartend",  "t3_ewspart1",     "t3_ewspartend",
-    "t1013wspart1",   "t1013wspartend",  "rc59wspart1",    "rc59wspartend",   "sers_ewspart1",
-    "sers_ewspartend", "t106part1",      "t106slippart1",  "t106slippart3",   "t1134part1",
-    "t1134supppart1", "t1134supppart2",  "t1134supppart3", "t1135part1",      "t1135partend",
+    "t1_ewspart1",     "t1_ewspartend",  "t1_nwspart1",    "t1_nwspartend", "t2_ewspart1",
+    "t2_ewspartend",   "t2_nwspart1",    "t2_nwspartend",  "t3_ewspart1",   "t3_ewspartend",
+    "t1013wspart1",    "t1013wspartend", "rc59wspart1",    "rc59wspartend", "sers_ewspart1",
+    "sers_ewspartend", "t106part1",      "t106slippart1",  "t106slippart3", "t1134part1",
+    "t1134supppart1",  "t1134supppart2", "t1134supppart3", "t1135part1",    "t1135partend",
 };
 const int TEMPLATE_PART_COUNT = int(std::size(kTemplatePartNames));
 

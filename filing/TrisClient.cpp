@@ -42,9 +42,10 @@ int buildTrisRequest(FilingVarmap& vars, const QString& body, CString& request)
 
 int parseTrisResponse(const TiXmlElement* envelope, CTrisResult& result)
 {
-    MyTiXmlHandle batch =
-        MyTiXmlHandle(const_cast<TiXmlElement*>(envelope)).child("soapenv:Body").child("trisr:Response").child(
-            "trisr:BatchResponse");
+    MyTiXmlHandle batch = MyTiXmlHandle(const_cast<TiXmlElement*>(envelope))
+                              .child("soapenv:Body")
+                              .child("trisr:Response")
+                              .child("trisr:BatchResponse");
     if (const TiXmlElement* detail = batch.child("trisr:BatchResponseDetail").element()) {
         int count = 0;
         if (getElementSubEleStringTextAsInt(detail, "trisr:ReceivedFormsCount", count))
@@ -53,20 +54,23 @@ int parseTrisResponse(const TiXmlElement* envelope, CTrisResult& result)
     }
     result.responseText = "response codes: ";
     MyTiXmlHandle codes = batch.child("trisr:ResponseCodes");
-    readCodes(codes.child("trisr:BatchLevelResponse").child("trisr:BatchResponseCode").child("trisr:ResponseCode").element(),
-              result);
-    readCodes(codes.child("trisr:FormLevelResponse").child("trisr:FormResponseCode").child("trisr:ResponseCode").element(),
-              result);
+    readCodes(
+        codes.child("trisr:BatchLevelResponse").child("trisr:BatchResponseCode").child("trisr:ResponseCode").element(),
+        result);
+    readCodes(
+        codes.child("trisr:FormLevelResponse").child("trisr:FormResponseCode").child("trisr:ResponseCode").element(),
+        result);
     readCodes(batch.child("trisr:RejectedBatchForms")
                   .child("trisr:BatchLevelError")
                   .child("trisr:BatchErrorCode")
                   .child("trisr:ErrorCode")
                   .element(),
               result);
-    MyTiXmlHandle faultHandle = MyTiXmlHandle(const_cast<TiXmlElement*>(envelope)).child("soapenv:Body").child("soapenv:Fault");
+    MyTiXmlHandle faultHandle =
+        MyTiXmlHandle(const_cast<TiXmlElement*>(envelope)).child("soapenv:Body").child("soapenv:Fault");
     if (const TiXmlElement* fault = faultHandle.element()) {
-        result.responseText += QLatin1String(" Fault code: ") + childText(fault, "faultcode") + QLatin1String(" details:")
-            + childText(fault, "faultstring");
+        result.responseText += QLatin1String(" Fault code: ") + childText(fault, "faultcode") +
+                               QLatin1String(" details:") + childText(fault, "faultstring");
         if (const TiXmlElement* description =
                 faultHandle.child("Detail").child("SystemSoapFaultType").child("description").element())
             result.responseText += QLatin1String(" description:") + childText(description, "englishMessageText");
@@ -97,11 +101,11 @@ int submitTrisFiling(FilingVarmap& vars, const QString& body, CTrisResult& resul
     int rc = 0;
     std::string reply;
     try {
-        const QString url = QStringLiteral("https://") + (app ? QString(app->config.EOLSERVER) : QString())
-            + QLatin1String(TRIS_PATH);
+        const QString url = QStringLiteral("https://") + (app ? QString(app->config.EOLSERVER) : QString()) +
+                            QLatin1String(TRIS_PATH);
         QWebClient client(url.toUtf8().constData(), false);
-        if (!client.postSoapXML(request.toStdStringUTF8(), QStringLiteral("text/xml; charset=UTF-8"), nullptr,
-                                nullptr, reply)) {
+        if (!client.postSoapXML(request.toStdStringUTF8(), QStringLiteral("text/xml; charset=UTF-8"), nullptr, nullptr,
+                                reply)) {
             log.write(QStringLiteral("T1013 web service failed.\n"));
             result.responseText = "web service failed.";
             rc = TRIS_POST_FAILED;

@@ -65,7 +65,8 @@ int periodFilingInfo(const Form& form, int infoId, CString& out)
 } // namespace
 
 IndividualTaxData::IndividualTaxData(const EntityEntry* entity, int recordId)
-    : m_nextInstanceId(1), m_recordId(recordId)
+    : m_nextInstanceId(1)
+    , m_recordId(recordId)
 {
     setEntity(entity);
 }
@@ -267,8 +268,7 @@ int IndividualTaxData::Serialize(MyDataStream& ar)
     return ar.IsStoring() ? frame.store(ar) : frame.load(ar);
 }
 
-IndividualTaxData* IndividualTaxData::loadReturn(int recordId, const EntityEntry* entity, const QString& path,
-                                                 int* err)
+IndividualTaxData* IndividualTaxData::loadReturn(int recordId, const EntityEntry* entity, const QString& path, int* err)
 {
     if (err)
         *err = 0;

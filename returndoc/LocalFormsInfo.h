@@ -6,7 +6,7 @@
 // given the return file (true) or the forms XML (false) to make its PDF.
 struct LocalFormInfo
 {
-    int nFormType;  // 0 ends the table
+    int nFormType; // 0 ends the table
     const char* szShortName;
     bool bSersForm;
     const char* szSersCode;

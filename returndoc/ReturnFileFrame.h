@@ -13,7 +13,10 @@ class MyDataStream;
 class ReturnFileFrame
 {
 public:
-    explicit ReturnFileFrame(IndividualTaxData& doc) : m_doc(doc) {}
+    explicit ReturnFileFrame(IndividualTaxData& doc)
+        : m_doc(doc)
+    {
+    }
 
     // The current frame with every form: FILE_VERSION, or FILE_WRITE_FAILED.
     int store(MyDataStream& ar);

@@ -16,5 +16,5 @@ public:
     int end(void* param) override;
 
 private:
-    TreeItem* m_cursor = nullptr;  // the next item to reuse
+    TreeItem* m_cursor = nullptr; // the next item to reuse
 };

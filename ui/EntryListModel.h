@@ -11,7 +11,10 @@ template <typename Entry>
 class EntryListModel : public QAbstractTableModel
 {
 public:
-    explicit EntryListModel(QObject* parent) : QAbstractTableModel(parent) {}
+    explicit EntryListModel(QObject* parent)
+        : QAbstractTableModel(parent)
+    {
+    }
     ~EntryListModel() override { qDeleteAll(m_entries); }
 
     // A flat table: the cells have no rows and columns below them, or views

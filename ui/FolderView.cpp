@@ -37,7 +37,7 @@ void FolderView::populate(Form_Return* view, IndividualTaxData* data)
     if (!data)
         return;
     m_root.setText(0, data->getMainFormType() == FORM_T1013 ? QStringLiteral("Represent a Client Online")
-                                                             : QStringLiteral("Tax Forms"));
+                                                            : QStringLiteral("Tax Forms"));
     addTopLevelItem(&m_root);
     refresh();
     m_root.setExpanded(true);

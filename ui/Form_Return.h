@@ -32,9 +32,9 @@ class Form_Return : public QWidget
 public:
     // Custom events the view answers (sent by pages or from outside).
     enum EventType {
-        EVENT_T1013_REPRESENTATIVE = 1013,  // the preferences' representative into the T1013
-        EVENT_RC59_REPRESENTATIVE = 5901,   // ... into the RC59 or RC59X
-        EVENT_T183_1 = 1831,                // sent by the T183 page; nothing to do
+        EVENT_T1013_REPRESENTATIVE = 1013, // the preferences' representative into the T1013
+        EVENT_RC59_REPRESENTATIVE = 5901, // ... into the RC59 or RC59X
+        EVENT_T183_1 = 1831, // sent by the T183 page; nothing to do
         EVENT_T183_2 = 1832,
     };
     // Kinds of the form tree's context menus.
@@ -42,8 +42,7 @@ public:
 
     // The view takes the return. fileInfo null: an untitled return.
     // mainWindow is the parent of the view's Windows-menu action.
-    Form_Return(const QFileInfo* fileInfo, IndividualTaxData* data, QObject* mainWindow, QWidget* parent,
-                int number);
+    Form_Return(const QFileInfo* fileInfo, IndividualTaxData* data, QObject* mainWindow, QWidget* parent, int number);
     // Nothing is saved.
     ~Form_Return() override;
 

@@ -46,8 +46,8 @@ QString maskedGovId(const QString& id)
 
 } // namespace
 
-int Form_Return::fileFrrms(FilingVarmap& vars, const CString& xml, CString& overview, CString& details,
-                           CString& bottom, CString& link)
+int Form_Return::fileFrrms(FilingVarmap& vars, const CString& xml, CString& overview, CString& details, CString& bottom,
+                           CString& link)
 {
     WaitCursor wait;
     IndividualTaxData* data = getReturn();
@@ -60,8 +60,8 @@ int Form_Return::fileFrrms(FilingVarmap& vars, const CString& xml, CString& over
     // The element goes out as UTF-8, as the envelope declares.
     const int rc = submitFrrmsFiling(entityType, wac, formType, vars, xml.toStdStringUTF8(), result);
 
-    const QString time =
-        QStringLiteral(" Time: ") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString time = QStringLiteral(" Time: ") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString formName = formShortCode(formType);
     details = QStringLiteral("Filing returns code [%1].\nDetail: %2").arg(result.code, result.message);
     if (rc != 0) {
@@ -105,8 +105,8 @@ int Form_Return::fileSers(int mode, FilingVarmap& vars, CString& body, CString& 
     const QString softwareId = fromXmlText(vars["softwareID"]);
     const QString efilerId = fromXmlText(vars["efilerid"]);
     const QString bn = fromXmlText(vars["BN"]);
-    const QString time =
-        QStringLiteral(" Time: ") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString time = QStringLiteral(" Time: ") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString formName = formShortCode(formType);
     details = QStringLiteral("Filing returns code [%1].\nDetail: %2").arg(result.code, result.message);
     qDebug() << "SERSRest_request returns: " << result.code;
@@ -191,7 +191,8 @@ int Form_Return::fileT1013(FilingVarmap& vars, CString& body, CString& overview,
         overview = QStringLiteral("Filing Error Occured");
         bottom = tr("To find out what the error code means, follow the link below");
         // The maker's help page on the agency's error codes, on the maker's host.
-        link = QStringLiteral("https://%1/help/t1013errorcodes.html").arg(app ? app->config.TalveroWebServer : CString());
+        link =
+            QStringLiteral("https://%1/help/t1013errorcodes.html").arg(app ? app->config.TalveroWebServer : CString());
         sendFilingReport(FORM_T1013, none, false, result.confirmation, result.responseText);
         return REFUSED_BY_SERVICE;
     }

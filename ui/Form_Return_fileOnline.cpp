@@ -200,8 +200,8 @@ int Form_Return::fileOnline()
     // A client may have kept a confirmation in the T1135 or T1013.
     refreshPages();
     const char* formName = Global_Forms_Info[formType].szLongName;
-    DlgFilingResult resultDialog(QStringLiteral("%1 - Online Filing Result").arg(QString::fromUtf8(formName ? formName : "")),
-                                 this);
+    DlgFilingResult resultDialog(
+        QStringLiteral("%1 - Online Filing Result").arg(QString::fromUtf8(formName ? formName : "")), this);
     resultDialog.setTexts(overview, details, bottom, link);
     resultDialog.exec();
     return 0;

@@ -8,10 +8,14 @@ ListEntityEntriesModel::ListEntityEntriesModel(QObject* parent)
 QVariant ListEntityEntriesModel::cell(const EntityEntry& entry, int column) const
 {
     switch (column) {
-    case 0: return QString(entry.getName() + QStringLiteral(" - ") + entry.getEntityTypeName());
-    case 1: return QString(entry.getGovID());
-    case 2: return QString(entry.getPhone());
-    default: return QString(entry.getEmail());
+    case 0:
+        return QString(entry.getName() + QStringLiteral(" - ") + entry.getEntityTypeName());
+    case 1:
+        return QString(entry.getGovID());
+    case 2:
+        return QString(entry.getPhone());
+    default:
+        return QString(entry.getEmail());
     }
 }
 

@@ -50,9 +50,12 @@ const ToolbarEntry kToolbar[] = {
 
 // The commands that need a return view in front.
 QAction* Ui_MainWindow::*const kReturnActions[] = {
-    &Ui_MainWindow::actionSave_Return,       &Ui_MainWindow::actionClose_Return,
-    &Ui_MainWindow::actionMaximize_View,     &Ui_MainWindow::actionValidate_Return,
-    &Ui_MainWindow::actionT2Cor,             &Ui_MainWindow::actionGenerate_Print_pdf_Files,
+    &Ui_MainWindow::actionSave_Return,
+    &Ui_MainWindow::actionClose_Return,
+    &Ui_MainWindow::actionMaximize_View,
+    &Ui_MainWindow::actionValidate_Return,
+    &Ui_MainWindow::actionT2Cor,
+    &Ui_MainWindow::actionGenerate_Print_pdf_Files,
     &Ui_MainWindow::actionSend_Return_File_to_Brantock,
 };
 
@@ -217,7 +220,8 @@ void MainWindow::actionOpenReturn()
 {
     if (!canOpenMore())
         return;
-    const QString start = !m_app->lastOpenPath.isEmpty() ? QString(m_app->lastOpenPath) : QString(m_app->config.RetPath);
+    const QString start = !m_app->lastOpenPath.isEmpty() ? QString(m_app->lastOpenPath)
+                                                         : QString(m_app->config.RetPath);
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open Return File"), start,
                                                       QStringLiteral("*.qlt files (*.qlt);;All files (*.*)"));
     if (path.isEmpty())
@@ -245,7 +249,7 @@ void MainWindow::removeView(Form_Return* view)
     stack->removeWidget(view);
     if (stack->count() > 0)
         stack->setCurrentIndex(qMin(index, stack->count() - 1));
-    delete view;  // its Windows-menu entry goes with it
+    delete view; // its Windows-menu entry goes with it
     --m_openCount;
     updateTitle();
 }
@@ -346,8 +350,8 @@ void MainWindow::on_actionSend_Return_File_to_Brantock_triggered()
     if (!ok || email.isEmpty())
         return;
     const QString path = view->getFullPath();
-    const QString uploadName =
-        QDateTime::currentDateTime().toString(QStringLiteral("MMddHHmm-")) + QFileInfo(path).fileName();
+    const QString uploadName = QDateTime::currentDateTime().toString(QStringLiteral("MMddHHmm-")) +
+                               QFileInfo(path).fileName();
 
     bool sent = false;
     {

@@ -73,8 +73,8 @@ void take(const Ui_PreferenceDlg* ui, const TextBinding (&bindings)[N], CT1AppCo
 
 void chooseFolder(QWidget* parent, QLineEdit* edit)
 {
-    const QString folder = QFileDialog::getExistingDirectory(parent, QStringLiteral("Select Folder (need write access)"),
-                                                             edit->text(), QFileDialog::ShowDirsOnly);
+    const QString folder = QFileDialog::getExistingDirectory(
+        parent, QStringLiteral("Select Folder (need write access)"), edit->text(), QFileDialog::ShowDirsOnly);
     if (!folder.isEmpty())
         edit->setText(QDir::toNativeSeparators(folder));
 }

@@ -10,10 +10,14 @@ ReturnFileEntriesModel::ReturnFileEntriesModel(QObject* parent)
 QVariant ReturnFileEntriesModel::cell(const ReturnFileEntry& entry, int column) const
 {
     switch (column) {
-    case 0: return entry.id;
-    case 1: return QString::fromUtf8(Global_Forms_Info[entry.formType].szLongName);
-    case 2: return entry.accessTime;
-    default: return entry.filePath;  // the note is kept but not shown
+    case 0:
+        return entry.id;
+    case 1:
+        return QString::fromUtf8(Global_Forms_Info[entry.formType].szLongName);
+    case 2:
+        return entry.accessTime;
+    default:
+        return entry.filePath; // the note is kept but not shown
     }
 }
 

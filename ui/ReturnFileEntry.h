@@ -10,9 +10,9 @@ public:
 
     QString getFilePath() const { return filePath; }
 
-    int id;            // the record's id
-    int formType;      // main form type of the return
+    int id; // the record's id
+    int formType; // main form type of the return
     QString filePath;
-    QString accessTime;  // as the database gives it, local time
+    QString accessTime; // as the database gives it, local time
     QString note;
 };

@@ -16,5 +16,5 @@ public:
     void setFormEntry(FormEntry* entry) { m_entry = entry; }
 
 private:
-    FormEntry* m_entry = nullptr;  // not owned
+    FormEntry* m_entry = nullptr; // not owned
 };

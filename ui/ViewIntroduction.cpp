@@ -385,10 +385,10 @@ void ViewIntroduction::onNewtaxform(int nFormType, int)
     m_mainWindow->openReturnView(nullptr, doc);
 }
 
-#define NEW_FORM_SLOT(slot, type)                                                                                  \
-    void ViewIntroduction::slot()                                                                                  \
-    {                                                                                                              \
-        onNewtaxform(type, newFormOf(type)->entityRequirement);                                                   \
+#define NEW_FORM_SLOT(slot, type)                                                                                      \
+    void ViewIntroduction::slot()                                                                                      \
+    {                                                                                                                  \
+        onNewtaxform(type, newFormOf(type)->entityRequirement);                                                        \
     }
 
 NEW_FORM_SLOT(onNewNR5, FORM_NR5)

@@ -77,8 +77,8 @@ int CSersCorpForm::getFullBN(CString& out) const
 }
 
 void CSersCorpForm::writeSersPolicy(CString& xml, int firstLine, const CStringField& insured,
-                                    const CStringField& beneficiary, const CStringField& number,
-                                    const CFloatField& acb, const CFloatField& proceeds, const CDateField& redeemed)
+                                    const CStringField& beneficiary, const CStringField& number, const CFloatField& acb,
+                                    const CFloatField& proceeds, const CDateField& redeemed)
 {
     if (insured.IsEmptyIfRemoveBlank())
         return;

@@ -12,7 +12,8 @@
 
 #include <QButtonGroup>
 
-CSersCorpPage::CSersCorpPage(int pageNo, CTaxData_Form* form, QWidget* parent) : BaseTaxPage(pageNo, form, parent)
+CSersCorpPage::CSersCorpPage(int pageNo, CTaxData_Form* form, QWidget* parent)
+    : BaseTaxPage(pageNo, form, parent)
 {
 }
 

@@ -15,9 +15,13 @@ void SlipControl::normalise(int sumStatus, CIntField& action, CIntField& reason)
 const char* SlipControl::actionCode(int action, int sumStatus)
 {
     switch (action) {
-    case ACTION_ORIGINAL: return sumStatus == 0 ? "1" : "2";
-    case ACTION_DELETED: return "4";
-    case ACTION_NEW: return "1";
-    default: return "3";
+    case ACTION_ORIGINAL:
+        return sumStatus == 0 ? "1" : "2";
+    case ACTION_DELETED:
+        return "4";
+    case ACTION_NEW:
+        return "1";
+    default:
+        return "3";
     }
 }

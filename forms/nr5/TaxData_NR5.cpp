@@ -94,9 +94,7 @@ int TaxData_NR5::Validate(unsigned char, std::list<CString>&)
     return 0;
 }
 
-void TaxData_NR5::WriteNetfile(unsigned char, NetfileGenObjParamStru&)
-{
-}
+void TaxData_NR5::WriteNetfile(unsigned char, NetfileGenObjParamStru&) { }
 
 int TaxData_NR5::Calculate01()
 {

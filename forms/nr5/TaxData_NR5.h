@@ -45,7 +45,7 @@ public:
     CStringField fld_mailaddr;
     CDateField fld_DateOfBirth;
     CStringField fld_city;
-    CIntField fld_country;  // row of Global_Countries_Info
+    CIntField fld_country; // row of Global_Countries_Info
     CStringField fld_postcode;
     CDateField fld_DateOfDeparture;
     CStringField fld_phone;

@@ -54,11 +54,14 @@ const AmountLine<Sch89::PART2B_ROWS> kPart2BAmounts[] = {
 };
 
 const AmountLine<Sch89::PART3_ROWS> kPart3AAmounts[] = {
-    {"210", &Sch89::fld_210}, {"220", &Sch89::fld_220},
+    {"210", &Sch89::fld_210},
+    {"220", &Sch89::fld_220},
 };
 
 const AmountLine<Sch89::PART3_ROWS> kPart3BAmounts[] = {
-    {"261", &Sch89::fld_261}, {"262", &Sch89::fld_262}, {"270", &Sch89::fld_270},
+    {"261", &Sch89::fld_261},
+    {"262", &Sch89::fld_262},
+    {"270", &Sch89::fld_270},
 };
 
 } // namespace
@@ -277,9 +280,7 @@ int TaxData_Sch89::Validate(unsigned char /*flag*/, std::list<CString>& messages
     return int(messages.size() - before);
 }
 
-void TaxData_Sch89::WriteNetfile(unsigned char, std::map<int, STRUCT_NETFILE_TIA_FIELD_TYPE>&, FILE*, int&)
-{
-}
+void TaxData_Sch89::WriteNetfile(unsigned char, std::map<int, STRUCT_NETFILE_TIA_FIELD_TYPE>&, FILE*, int&) { }
 
 int TaxData_Sch89::getSERSXMLContent(CString& xml, FilingVarmap& /*vars*/)
 {
@@ -293,48 +294,48 @@ int TaxData_Sch89::getSERSXMLContent(CString& xml, FilingVarmap& /*vars*/)
     writeSersStringField(xml, "023", fld_phone_ext, 0);
 
     writePresentRows(
-            PART2A_ROWS, [&](int r) { return !fld_080[r].IsEmptyIfRemoveBlank(); },
-            [&](int r, int n) {
-                writeSersStringField(xml, "080", fld_080[r], n);
-                writeSersDateField(xml, "082", fld_082[r], n);
-                for (const auto& amount : kPart2AAmounts)
-                    writeSersAmountNonZero(xml, amount.line, (this->*amount.column)[r], n);
-            });
+        PART2A_ROWS, [&](int r) { return !fld_080[r].IsEmptyIfRemoveBlank(); },
+        [&](int r, int n) {
+            writeSersStringField(xml, "080", fld_080[r], n);
+            writeSersDateField(xml, "082", fld_082[r], n);
+            for (const auto& amount : kPart2AAmounts)
+                writeSersAmountNonZero(xml, amount.line, (this->*amount.column)[r], n);
+        });
     writePresentRows(
-            PART2B_ROWS, [&](int r) { return fld_100[r].IsPresent(); },
-            [&](int r, int n) {
-                writeSersDateField(xml, "100", fld_100[r], n);
-                for (const auto& amount : kPart2BAmounts)
-                    writeSersAmountNonZero(xml, amount.line, (this->*amount.column)[r], n);
-            });
+        PART2B_ROWS, [&](int r) { return fld_100[r].IsPresent(); },
+        [&](int r, int n) {
+            writeSersDateField(xml, "100", fld_100[r], n);
+            for (const auto& amount : kPart2BAmounts)
+                writeSersAmountNonZero(xml, amount.line, (this->*amount.column)[r], n);
+        });
     writePresentRows(
-            PART3_ROWS, [&](int r) { return fld_200[r].IsPresent(); },
-            [&](int r, int n) {
-                writeSersDateField(xml, "200", fld_200[r], n);
-                for (const auto& amount : kPart3AAmounts)
-                    writeSersAmountNonZero(xml, amount.line, (this->*amount.column)[r], n);
-            });
+        PART3_ROWS, [&](int r) { return fld_200[r].IsPresent(); },
+        [&](int r, int n) {
+            writeSersDateField(xml, "200", fld_200[r], n);
+            for (const auto& amount : kPart3AAmounts)
+                writeSersAmountNonZero(xml, amount.line, (this->*amount.column)[r], n);
+        });
     writePresentRows(
-            PART3_ROWS, [&](int r) { return fld_250[r].IsPresent(); },
-            [&](int r, int n) {
-                writeSersDateField(xml, "250", fld_250[r], n);
-                for (const auto& amount : kPart3BAmounts)
-                    writeSersAmountNonZero(xml, amount.line, (this->*amount.column)[r], n);
-            });
+        PART3_ROWS, [&](int r) { return fld_250[r].IsPresent(); },
+        [&](int r, int n) {
+            writeSersDateField(xml, "250", fld_250[r], n);
+            for (const auto& amount : kPart3BAmounts)
+                writeSersAmountNonZero(xml, amount.line, (this->*amount.column)[r], n);
+        });
     writePresentRows(
-            PART4_ROWS, [&](int r) { return !fld_300[r].IsEmptyIfRemoveBlank(); },
-            [&](int r, int n) {
-                writeSersStringField(xml, "300", fld_300[r], n);
-                writeSersStringField(xml, "310", fld_310[r], n);
-                writeSersDateField(xml, "320", fld_320[r], n);
-            });
+        PART4_ROWS, [&](int r) { return !fld_300[r].IsEmptyIfRemoveBlank(); },
+        [&](int r, int n) {
+            writeSersStringField(xml, "300", fld_300[r], n);
+            writeSersStringField(xml, "310", fld_310[r], n);
+            writeSersDateField(xml, "320", fld_320[r], n);
+        });
     writePresentRows(
-            PART5_ROWS, [&](int r) { return !fld_330[r].IsEmptyIfRemoveBlank(); },
-            [&](int r, int n) {
-                writeSersStringField(xml, "330", fld_330[r], n);
-                writeSersStringField(xml, "335", fld_335[r], n);
-                writeSersDateField(xml, "340", fld_340[r], n);
-            });
+        PART5_ROWS, [&](int r) { return !fld_330[r].IsEmptyIfRemoveBlank(); },
+        [&](int r, int n) {
+            writeSersStringField(xml, "330", fld_330[r], n);
+            writeSersStringField(xml, "335", fld_335[r], n);
+            writeSersDateField(xml, "340", fld_340[r], n);
+        });
 
     writeSersPolicy(xml, 350, fld_insured_individual_name, fld_beneficiary_name, fld_policy_num, fld_ACB,
                     fld_total_net_proceeds, fld_policy_redemption_date);

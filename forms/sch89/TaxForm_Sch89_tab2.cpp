@@ -4,7 +4,8 @@
 #include "ui_TaxForm_Sch89_tab2.h"
 
 TaxForm_Sch89_tab2::TaxForm_Sch89_tab2(int pageNo, CTaxData_Form* form, QWidget* parent)
-    : CSersCorpPage(pageNo, form, parent), ui(new Ui_TaxForm_Sch89_tab2)
+    : CSersCorpPage(pageNo, form, parent)
+    , ui(new Ui_TaxForm_Sch89_tab2)
 {
     ui->setupUi(this);
 }

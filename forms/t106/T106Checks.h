@@ -17,5 +17,4 @@ bool isT106CountryCode(const CStringField& country);
 // number 1 to 4; when all four are blank, the one message "%s is empty." with
 // "The industry code in section II" instead.
 void appendIndustryCodeMessages(const CStringField& code1, const CStringField& code2, const CStringField& code3,
-                                const CStringField& code4, const char* positionFormat,
-                                std::list<CString>& messages);
+                                const CStringField& code4, const char* positionFormat, std::list<CString>& messages);

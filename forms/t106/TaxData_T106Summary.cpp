@@ -277,8 +277,8 @@ int TaxData_T106Summary::getXmlMapVars(FilingVarmap& vars)
         if (!fld_PrimAcct1.IsEmptyIfRemoveBlank())
             writeXMLString(accounts, "t106:PrimaryAccountNumber", fld_PrimAcct1.m_val, 0);
         if (!fld_PrimAcct2.IsEmptyIfRemoveBlank())
-            accounts += QStringLiteral("<t106:PrimaryAccountNumber>") + xmlText(fld_PrimAcct2)
-                + QStringLiteral("</t106:PrimaryAccountNumber>");
+            accounts += QStringLiteral("<t106:PrimaryAccountNumber>") + xmlText(fld_PrimAcct2) +
+                        QStringLiteral("</t106:PrimaryAccountNumber>");
         accounts += QStringLiteral("</t106:PrimaryAccount>");
         vars["PrmAcct"] = accounts;
     }
@@ -286,8 +286,8 @@ int TaxData_T106Summary::getXmlMapVars(FilingVarmap& vars)
     vars["contactFN"] = xmlText(fld_ContactFirstName);
     vars["contactLN"] = xmlText(fld_ContactLastName);
     const CString phone = fld_ContactAreaCode.m_val.IsEmpty()
-        ? fld_ContactPhone.m_val
-        : CString(fld_ContactAreaCode.m_val + QLatin1Char('-') + fld_ContactPhone.m_val);
+                              ? fld_ContactPhone.m_val
+                              : CString(fld_ContactAreaCode.m_val + QLatin1Char('-') + fld_ContactPhone.m_val);
     vars["contactPhone"] = phone.toXmlString();
     vars["certName"] = xmlText(fld_CertName);
     vars["certDate"] = GetDateStr(fld_CertDate, 2);

@@ -4,13 +4,15 @@
 #include "ui_TaxForm_T106Slip_tab2.h"
 
 TaxForm_T106Slip_tab2::TaxForm_T106Slip_tab2(int pageNo, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageNo, form, parent), ui(new Ui_TaxForm_T106Slip_tab2)
+    : BaseTaxPage(pageNo, form, parent)
+    , ui(new Ui_TaxForm_T106Slip_tab2)
 {
     ui->setupUi(this);
 }
 
 TaxForm_T106Slip_tab2::TaxForm_T106Slip_tab2(const char* name, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(name, form, parent), ui(new Ui_TaxForm_T106Slip_tab2)
+    : BaseTaxPage(name, form, parent)
+    , ui(new Ui_TaxForm_T106Slip_tab2)
 {
     ui->setupUi(this);
 }

@@ -32,8 +32,8 @@ struct struct_frgn_aff_name_seqid
 
 struct struct_t1134_names_search
 {
-    std::map<std::string, struct_frgn_aff_name_seqid> frgnAffMap;  // foreign-affiliate names
-    std::map<std::string, struct_frgn_aff_name_seqid> acctNumMap;  // account numbers of reporting entities
+    std::map<std::string, struct_frgn_aff_name_seqid> frgnAffMap; // foreign-affiliate names
+    std::map<std::string, struct_frgn_aff_name_seqid> acctNumMap; // account numbers of reporting entities
 };
 
 // Adds the field's text to frgnAffMap (toAffiliates) or acctNumMap; true when

@@ -5,7 +5,8 @@
 #include "CIntField.h"
 #include "CTaxData_Form.h"
 
-T1134RowCells::T1134RowCells(const CTaxData_Form& form) : m_blank(0, "", 0, FIELD_FLAGS)
+T1134RowCells::T1134RowCells(const CTaxData_Form& form)
+    : m_blank(0, "", 0, FIELD_FLAGS)
 {
     for (CField* field : form.getFieldList())
         m_fields.emplace(field->getName(), field);

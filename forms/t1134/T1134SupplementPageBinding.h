@@ -20,8 +20,8 @@
 // The computed totals are bound like any amount; the layout makes them read-only.
 #define T1134S_BIND_total(name) bindFloat(ui->name, form->name);
 // Percentages keep four decimals; the editor gets them before it is bound.
-#define T1134S_BIND_percent(name)                                                                                    \
-    ui->name->setDecimals(4);                                                                                        \
+#define T1134S_BIND_percent(name)                                                                                      \
+    ui->name->setDecimals(4);                                                                                          \
     bindFloat(ui->name, form->name);
 #define T1134S_BIND_check(name) bindBool(ui->name, form->name);
 #define T1134S_BIND_period(name) bindDate(ui->name, form->name);

@@ -29,10 +29,15 @@
 #define T1134_REGISTER_FIELD(kind, name, length) REGISTER_FIELD(name);
 
 // The members of one column of a table, row 1 first.
-#define T1134_ROWS3_OF(column) {&TaxData_T1134::column##1, &TaxData_T1134::column##2, &TaxData_T1134::column##3}
-#define T1134_ROWS5_OF(column)                                                                                        \
-    {&TaxData_T1134::column##1, &TaxData_T1134::column##2, &TaxData_T1134::column##3, &TaxData_T1134::column##4,      \
-     &TaxData_T1134::column##5}
+#define T1134_ROWS3_OF(column)                                                                                         \
+    {                                                                                                                  \
+        &TaxData_T1134::column##1, &TaxData_T1134::column##2, &TaxData_T1134::column##3                                \
+    }
+#define T1134_ROWS5_OF(column)                                                                                         \
+    {                                                                                                                  \
+        &TaxData_T1134::column##1, &TaxData_T1134::column##2, &TaxData_T1134::column##3, &TaxData_T1134::column##4,    \
+            &TaxData_T1134::column##5                                                                                  \
+    }
 
 namespace {
 
@@ -42,8 +47,10 @@ using AnswerMember = CIntField TaxData_T1134::*;
 const TextMember kAccountNumbers[TaxData_T1134::PART_B_ROWS] = T1134_ROWS5_OF(fld_account_num_);
 // The five questions of Part B, each column row 1 first.
 const AnswerMember kPartBQuestions[][TaxData_T1134::PART_B_ROWS] = {
-    T1134_ROWS5_OF(fld_sec3_partB_sec85_transfer_),    T1134_ROWS5_OF(fld_sec3_partB_sec85_1_),
-    T1134_ROWS5_OF(fld_sec3_partB_sec86_1_election_), T1134_ROWS5_OF(fld_sec3_partB_sec87_amalg_),
+    T1134_ROWS5_OF(fld_sec3_partB_sec85_transfer_),
+    T1134_ROWS5_OF(fld_sec3_partB_sec85_1_),
+    T1134_ROWS5_OF(fld_sec3_partB_sec86_1_election_),
+    T1134_ROWS5_OF(fld_sec3_partB_sec87_amalg_),
     T1134_ROWS5_OF(fld_sec3_partB_sec88_),
 };
 
@@ -86,12 +93,9 @@ void appendPleaseAnswer(std::list<CString>& messages, const char* what)
 } // namespace
 
 TaxData_T1134::TaxData_T1134()
-    : CTaxData_Form(FORM_TYPE) T1134_FIELDS(T1134_CONSTRUCT_FIELD)
-{
-    T1134_FIELDS(T1134_REGISTER_FIELD)
-}
+    : CTaxData_Form(FORM_TYPE) T1134_FIELDS(T1134_CONSTRUCT_FIELD){T1134_FIELDS(T1134_REGISTER_FIELD)}
 
-TaxData_T1134::~TaxData_T1134() = default;
+    TaxData_T1134::~TaxData_T1134() = default;
 
 int TaxData_T1134::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
@@ -115,8 +119,8 @@ EntityEntry* TaxData_T1134::deduceEntity()
     case CLAIM_CORPORATION: {
         // The entity's number is the business number's root alone.
         auto* entity = new EntityEntry(0);
-        entity->update(none, fld_CorpName, EntityEntry::ENTITY_CORP, fld_BN1.GetTrimedString(), none, none, none,
-                       none, none, none);
+        entity->update(none, fld_CorpName, EntityEntry::ENTITY_CORP, fld_BN1.GetTrimedString(), none, none, none, none,
+                       none, none);
         return entity;
     }
     default:
@@ -149,8 +153,8 @@ int TaxData_T1134::Validate(unsigned char flag, std::list<CString>& messages)
     const std::size_t before = messages.size();
     if (fld_ClaimType < 0)
         appendPleaseAnswer(messages, "the choice of reporting entity type in Section 1");
-    if (fld_naics_1.IsEmptyIfRemoveBlank() && fld_naics_2.IsEmptyIfRemoveBlank() && fld_naics_3.IsEmptyIfRemoveBlank()
-        && fld_naics_4.IsEmptyIfRemoveBlank())
+    if (fld_naics_1.IsEmptyIfRemoveBlank() && fld_naics_2.IsEmptyIfRemoveBlank() &&
+        fld_naics_3.IsEmptyIfRemoveBlank() && fld_naics_4.IsEmptyIfRemoveBlank())
         appendPleaseAnswer(messages, "with at least one NAICS code");
     if (!fld_fromdate.IsValid() || !fld_todate.IsValid())
         appendPleaseAnswer(messages, "the from and to date of the reporting period");
@@ -270,21 +274,21 @@ const char* const kNotAvailable = "Not available";
 
 // How one element of a table row takes its value from the row's field.
 enum class Value {
-    Text,          // the text as stored
-    AccountSeq,    // the text's number among the account numbers, 0 when not there
-    AffiliateSeq,  // the text's number among the foreign affiliates, 0 when not there
-    IdOrNA,        // the text, "Not available" when blank
-    YesNo,         // indicator: "1" for yes, "0" for no and unanswered
-    Dormancy,      // the same, as a text element
-    Check,         // indicator "1" when ticked, nothing otherwise
-    Percent,       // two decimals
-    Amount,        // whole dollars
-    Country,       // the three-letter code, nothing when no country is chosen
-    CountryText,   // the three-letter code, empty when no country is chosen
-    Address,       // a Part A address group; the field name is the table's prefix
-    Naics,         // a Part A row's four NAICS codes; the field name is their stem
-    Open,          // an enclosing element's opening tag; no field
-    Close,         // its closing tag
+    Text, // the text as stored
+    AccountSeq, // the text's number among the account numbers, 0 when not there
+    AffiliateSeq, // the text's number among the foreign affiliates, 0 when not there
+    IdOrNA, // the text, "Not available" when blank
+    YesNo, // indicator: "1" for yes, "0" for no and unanswered
+    Dormancy, // the same, as a text element
+    Check, // indicator "1" when ticked, nothing otherwise
+    Percent, // two decimals
+    Amount, // whole dollars
+    Country, // the three-letter code, nothing when no country is chosen
+    CountryText, // the three-letter code, empty when no country is chosen
+    Address, // a Part A address group; the field name is the table's prefix
+    Naics, // a Part A row's four NAICS codes; the field name is their stem
+    Open, // an enclosing element's opening tag; no field
+    Close, // its closing tag
 };
 
 // One element of a row: its tag, the kind of value and the field's name
@@ -308,7 +312,10 @@ struct RowTable
 };
 
 const RowTable kGroupIndividuals = {
-    "t1134:IndividualGroup", "fld_sec3_tb1_sin_", "fld_sec3_tb1_first_name_", TaxData_T1134::GROUP_ROWS,
+    "t1134:IndividualGroup",
+    "fld_sec3_tb1_sin_",
+    "fld_sec3_tb1_first_name_",
+    TaxData_T1134::GROUP_ROWS,
     {
         {"t1134:IndividualReportingEntitySequenceNumber", Value::AccountSeq, "fld_sec3_tb1_sin_"},
         {"t1134:IndividualGroupMemberFirstName", Value::Text, "fld_sec3_tb1_first_name_"},
@@ -317,17 +324,22 @@ const RowTable kGroupIndividuals = {
         {"t1134:IndividualGroupMemberSIN", Value::Text, "fld_sec3_tb1_sin_"},
     }};
 const RowTable kGroupCorporations = {
-    "t1134:CorporationGroup", "fld_sec3_tb2_bn_", nullptr, TaxData_T1134::GROUP_ROWS,
+    "t1134:CorporationGroup",
+    "fld_sec3_tb2_bn_",
+    nullptr,
+    TaxData_T1134::GROUP_ROWS,
     {
         {"t1134:CorporationReportingEntitySequenceNumber", Value::AccountSeq, "fld_sec3_tb2_bn_"},
         {"t1134:CorporationGroupMemberName", Value::Text, "fld_sec3_tb2_corp_name_"},
         {"t1134:CorporationGroupMemberBusinessNumber", Value::Text, "fld_sec3_tb2_bn_"},
         {"t1134:CorporationGroupMemberAddress", Value::Address, "fld_sec3_tb2_"},
-        {"t1134:CorporationGroupMemberNorthAmericanIndustryClassificationSystem", Value::Naics,
-         "fld_sec3_tb2_naics"},
+        {"t1134:CorporationGroupMemberNorthAmericanIndustryClassificationSystem", Value::Naics, "fld_sec3_tb2_naics"},
     }};
 const RowTable kGroupTrusts = {
-    "t1134:TrustGroup", "fld_sec3_tb3_trust_num_", nullptr, TaxData_T1134::GROUP_ROWS,
+    "t1134:TrustGroup",
+    "fld_sec3_tb3_trust_num_",
+    nullptr,
+    TaxData_T1134::GROUP_ROWS,
     {
         {"t1134:TrustReportingEntitySequenceNumber", Value::AccountSeq, "fld_sec3_tb3_trust_num_"},
         {"t1134:TrustGroupMemberName", Value::Text, "fld_sec3_tb3_trust_name_"},
@@ -336,15 +348,17 @@ const RowTable kGroupTrusts = {
         {"t1134:TrustGroupMemberNorthAmericanIndustryClassificationSystem", Value::Naics, "fld_sec3_tb3_naics"},
     }};
 const RowTable kGroupPartnerships = {
-    "t1134:PartnershipGroup", "fld_sec3_tb4_partnership_num_", nullptr, TaxData_T1134::GROUP_ROWS,
+    "t1134:PartnershipGroup",
+    "fld_sec3_tb4_partnership_num_",
+    nullptr,
+    TaxData_T1134::GROUP_ROWS,
     {
         {"t1134:PartnershipReportingEntitySequenceNumber", Value::AccountSeq, "fld_sec3_tb4_partnership_num_"},
         {"t1134:PartnershipGroupMemberName", Value::Text, "fld_sec3_tb4_partnership_name_"},
         {"t1134:PartnershipGroupMemberNumber", Value::Text, "fld_sec3_tb4_partnership_num_"},
         {"t1134:PartnershipGroupMemberCode", Value::Text, "fld_sec3_tb4_partnership_code_"},
         {"t1134:PartnershipGroupMemberAddress", Value::Address, "fld_sec3_tb4_"},
-        {"t1134:PartnershipGroupMemberNorthAmericanIndustryClassificationSystem", Value::Naics,
-         "fld_sec3_tb4_naics"},
+        {"t1134:PartnershipGroupMemberNorthAmericanIndustryClassificationSystem", Value::Naics, "fld_sec3_tb4_naics"},
     }};
 
 // The address group of a Part A row: the table's prefix and these names.
@@ -358,7 +372,10 @@ const Element kAddress[] = {
 };
 
 const RowTable kRelatedCorporations = {
-    "t1134:RelatedCorporation", "fld_sec3_partC_name_corp_", nullptr, TaxData_T1134::CHART_ROWS,
+    "t1134:RelatedCorporation",
+    "fld_sec3_partC_name_corp_",
+    nullptr,
+    TaxData_T1134::CHART_ROWS,
     {
         {"t1134:RelatedCorporationName", Value::Text, "fld_sec3_partC_name_corp_"},
         {"t1134:CorporationResidenceCountryCode", Value::Country, "fld_sec3_partC_country_code_corp_"},
@@ -374,7 +391,10 @@ const RowTable kRelatedCorporations = {
         {"t1134:SupplementNotFiledDueToDormancyCorporation", Value::Dormancy, "fld_sec3_partC_t1134_not_filed_"},
     }};
 const RowTable kRelatedAffiliates = {
-    "t1134:RelatedForeignAffiliate", "fld_sec3_partC_name_foreign_", nullptr, TaxData_T1134::CHART_ROWS,
+    "t1134:RelatedForeignAffiliate",
+    "fld_sec3_partC_name_foreign_",
+    nullptr,
+    TaxData_T1134::CHART_ROWS,
     {
         {"t1134:RelatedForeignAffiliateSequenceNumber", Value::AffiliateSeq, "fld_sec3_partC_name_foreign_"},
         {"t1134:RelatedForeignAffiliateName", Value::Text, "fld_sec3_partC_name_foreign_"},
@@ -388,32 +408,38 @@ const RowTable kRelatedAffiliates = {
         {"t1134:OtherForeignAffiliateResidenceCountryCode", Value::Country,
          "fld_sec3_partC_other_foreign_countryCode_"},
         {"t1134:OtherForeignAffiliateEquityPercentage", Value::Percent, "fld_sec3_partC_equity_percent_"},
-        {"t1134:OtherForeignAffiliateDirectEquityPercentage", Value::Percent,
-         "fld_sec3_partC_direct_equity_percent_"},
-        {"t1134:SupplementNotFiledDueToDormancyForeignAffiliate", Value::Dormancy,
-         "fld_sec3_partC_2_t1134_not_filed_"},
+        {"t1134:OtherForeignAffiliateDirectEquityPercentage", Value::Percent, "fld_sec3_partC_direct_equity_percent_"},
+        {"t1134:SupplementNotFiledDueToDormancyForeignAffiliate", Value::Dormancy, "fld_sec3_partC_2_t1134_not_filed_"},
     }};
 const RowTable kPartners = {
-    "t1134:Partner", "fld_sec3_partC_partner_name_", nullptr, TaxData_T1134::PARTNER_ROWS,
+    "t1134:Partner",
+    "fld_sec3_partC_partner_name_",
+    nullptr,
+    TaxData_T1134::PARTNER_ROWS,
     {
         {"t1134:PartnerName", Value::Text, "fld_sec3_partC_partner_name_"},
         {"t1134:PartnerAddress", Value::Text, "fld_sec3_partC_partner_address_"},
         {"t1134:ResidencePartnerCountryCode", Value::Country, "fld_sec3_partC_partner_country_code_"},
     }};
 const RowTable kAffiliatePartnerships = {
-    "t1134:PartnershipForeignAffiliate", "fld_sec3_partC_partnership_name_", nullptr, TaxData_T1134::PARTNER_ROWS,
+    "t1134:PartnershipForeignAffiliate",
+    "fld_sec3_partC_partnership_name_",
+    nullptr,
+    TaxData_T1134::PARTNER_ROWS,
     {
         {"t1134:ForeignAffiliateMemberPartnershipName", Value::Text, "fld_sec3_partC_partnership_name_"},
         {"t1134:PartnershipAddress", Value::Text, "fld_sec3_partC_partnership_address_"},
         {"t1134:LocationPartnershipCountryCode", Value::Country, "fld_sec3_partC_partnership_country_code_"},
-        {"t1134:PartnershipForeignAffiliateSequenceNumber", Value::AffiliateSeq,
-         "fld_sec3_partC_4_foreign_affiliate_"},
+        {"t1134:PartnershipForeignAffiliateSequenceNumber", Value::AffiliateSeq, "fld_sec3_partC_4_foreign_affiliate_"},
         {"t1134:PartnershipForeignAffiliateName", Value::Text, "fld_sec3_partC_4_foreign_affiliate_"},
         {"t1134:ForeignAffiliatePartnershipInterestPercentage", Value::Percent,
          "fld_sec3_partC_4_partnership_percent_"},
     }};
 const RowTable kDormantAffiliates = {
-    "t1134:DormantForeignAffiliate", "fld_sec3_partD_foreign_affiliate_name_", nullptr, TaxData_T1134::AFFILIATE_ROWS,
+    "t1134:DormantForeignAffiliate",
+    "fld_sec3_partD_foreign_affiliate_name_",
+    nullptr,
+    TaxData_T1134::AFFILIATE_ROWS,
     {
         {"t1134:DormantForeignAffiliateSequenceNumber", Value::AffiliateSeq, "fld_sec3_partD_foreign_affiliate_name_"},
         {"t1134:DormantForeignAffiliateName", Value::Text, "fld_sec3_partD_foreign_affiliate_name_"},
@@ -431,7 +457,10 @@ const RowTable kDormantAffiliates = {
         {"t1134:DormantForeignAffiliateHoldingAsset", Value::Close, nullptr},
     }};
 const RowTable kNonControlledAffiliates = {
-    "t1134:NonControlledForeignAffiliate", "fld_sec3_partE_foreign_name_", nullptr, TaxData_T1134::AFFILIATE_ROWS,
+    "t1134:NonControlledForeignAffiliate",
+    "fld_sec3_partE_foreign_name_",
+    nullptr,
+    TaxData_T1134::AFFILIATE_ROWS,
     {
         {"t1134:NonControlledForeignAffiliateSequenceNumber", Value::AffiliateSeq, "fld_sec3_partE_foreign_name_"},
         {"t1134:NonControlledForeignAffiliateName", Value::Text, "fld_sec3_partE_foreign_name_"},
@@ -473,13 +502,17 @@ const char* xml_AccountNumberTag(CStringField field)
 class RowWriter
 {
 public:
-    RowWriter(TaxData_T1134& form, struct_t1134_names_search& search) : m_cells(form), m_search(search) {}
+    RowWriter(TaxData_T1134& form, struct_t1134_names_search& search)
+        : m_cells(form)
+        , m_search(search)
+    {
+    }
 
     void writeTable(CString& out, const RowTable& table)
     {
         for (int row = 1; row <= table.rows; ++row) {
-            const bool present = !text(table.key, row).IsEmptyIfRemoveBlank()
-                || (table.otherKey && !text(table.otherKey, row).IsEmptyIfRemoveBlank());
+            const bool present = !text(table.key, row).IsEmptyIfRemoveBlank() ||
+                                 (table.otherKey && !text(table.otherKey, row).IsEmptyIfRemoveBlank());
             if (!present)
                 continue;
             writeXMLOpenTagString(out, table.tag);

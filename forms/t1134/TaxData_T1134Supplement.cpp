@@ -34,14 +34,16 @@ struct RevenueCategory
     const char* keySuffix;
 };
 
-#define T1134S_REVENUE_CATEGORY(C, suffix)                                                                           \
-    {&Supp::fld_part3_sec2_grossRevnueNonArm_##C, &Supp::fld_part3_sec2_grossRevnueArm_##C,                          \
-     &Supp::fld_part3_sec2_totalGrossRevnue_##C, &Supp::fld_part3_sec2_currencyCode_##C, suffix}
+#define T1134S_REVENUE_CATEGORY(C, suffix)                                                                             \
+    {                                                                                                                  \
+        &Supp::fld_part3_sec2_grossRevnueNonArm_##C, &Supp::fld_part3_sec2_grossRevnueArm_##C,                         \
+            &Supp::fld_part3_sec2_totalGrossRevnue_##C, &Supp::fld_part3_sec2_currencyCode_##C, suffix                 \
+    }
 
 const RevenueCategory kRevenueCategories[] = {
-    T1134S_REVENUE_CATEGORY(All, "Gross"),        T1134S_REVENUE_CATEGORY(Interest, "Interest"),
-    T1134S_REVENUE_CATEGORY(Dividend, "Dividend"), T1134S_REVENUE_CATEGORY(Royaltie, "Royalty"),
-    T1134S_REVENUE_CATEGORY(Rent, "Rent"),         T1134S_REVENUE_CATEGORY(Loan, "Loan"),
+    T1134S_REVENUE_CATEGORY(All, "Gross"),           T1134S_REVENUE_CATEGORY(Interest, "Interest"),
+    T1134S_REVENUE_CATEGORY(Dividend, "Dividend"),   T1134S_REVENUE_CATEGORY(Royaltie, "Royalty"),
+    T1134S_REVENUE_CATEGORY(Rent, "Rent"),           T1134S_REVENUE_CATEGORY(Loan, "Loan"),
     T1134S_REVENUE_CATEGORY(Insurance, "Insurance"), T1134S_REVENUE_CATEGORY(Factor, "Factor"),
     T1134S_REVENUE_CATEGORY(Dispos, "Disposition"),
 };
@@ -50,13 +52,13 @@ const RevenueCategory kRevenueCategories[] = {
 
 // The income lines of the FAPI total and the loss lines of the FACL total,
 // in the order they are added; line I has no loss counterpart.
-CFloatField Supp::* const kFapiLines[] = {
-    &Supp::fld_part3_sec3_FAPI_a,      &Supp::fld_part3_sec3_FAPI_b,          &Supp::fld_part3_sec3_FAPI_c,
-    &Supp::fld_part3_sec3_FAPI_d,      &Supp::fld_part3_sec3_FAPI_e,          &Supp::fld_part3_sec3_FAPI_f,
-    &Supp::fld_part3_sec3_FAPI_g,      &Supp::fld_part3_sec3_FAPI_shares,     &Supp::fld_part3_sec3_FAPI_not_shares,
+CFloatField Supp::*const kFapiLines[] = {
+    &Supp::fld_part3_sec3_FAPI_a, &Supp::fld_part3_sec3_FAPI_b,      &Supp::fld_part3_sec3_FAPI_c,
+    &Supp::fld_part3_sec3_FAPI_d, &Supp::fld_part3_sec3_FAPI_e,      &Supp::fld_part3_sec3_FAPI_f,
+    &Supp::fld_part3_sec3_FAPI_g, &Supp::fld_part3_sec3_FAPI_shares, &Supp::fld_part3_sec3_FAPI_not_shares,
     &Supp::fld_part3_sec3_FAPI_I,
 };
-CFloatField Supp::* const kFaclLines[] = {
+CFloatField Supp::*const kFaclLines[] = {
     &Supp::fld_part3_sec3_FAPL_a, &Supp::fld_part3_sec3_FAPL_b,      &Supp::fld_part3_sec3_FAPL_c,
     &Supp::fld_part3_sec3_FAPL_d, &Supp::fld_part3_sec3_FAPL_e,      &Supp::fld_part3_sec3_FAPL_f,
     &Supp::fld_part3_sec3_FAPL_g, &Supp::fld_part3_sec3_FACL_shares, &Supp::fld_part3_sec3_FACL_not_shares,
@@ -185,19 +187,19 @@ namespace {
 
 // How one element of a table row takes its value from the row's field.
 enum class Cell {
-    Open,           // an inner element's opening tag; no field
-    Close,          // its closing tag
-    Text,           // the text as stored
-    AccountSeq,     // the text's number among the reporting entity's account numbers, 0 when not there
-    Indicator,      // "1" for yes, "0" for no and unanswered
-    YesOnly,        // "1" for yes, nothing otherwise
-    Check,          // "1" when ticked, nothing otherwise
-    Percent,        // two decimals
-    Amount,         // whole dollars of the amount as stored
-    WholeAmount,    // the amount truncated to whole dollars first
-    Currency,       // the currency's code, nothing when the row names none
-    HolderSeq,      // a direct shareholder's account number: its number among the account numbers
-    HolderAccount,  // the same account number in the element of its kind
+    Open, // an inner element's opening tag; no field
+    Close, // its closing tag
+    Text, // the text as stored
+    AccountSeq, // the text's number among the reporting entity's account numbers, 0 when not there
+    Indicator, // "1" for yes, "0" for no and unanswered
+    YesOnly, // "1" for yes, nothing otherwise
+    Check, // "1" when ticked, nothing otherwise
+    Percent, // two decimals
+    Amount, // whole dollars of the amount as stored
+    WholeAmount, // the amount truncated to whole dollars first
+    Currency, // the currency's code, nothing when the row names none
+    HolderSeq, // a direct shareholder's account number: its number among the account numbers
+    HolderAccount, // the same account number in the element of its kind
 };
 
 // Whether an element is written: always, or only when the row's gate
@@ -243,7 +245,8 @@ const HolderAccount kHolderAccounts[] = {
 const char* const kNoHolderAccountTag = "t1134:AccountSocialInsuranceNumber";
 
 const RowTable kDirectShareholders = {
-    "t1134:DirectShareholders", "fld_sec1_partB_reportingName_",
+    "t1134:DirectShareholders",
+    "fld_sec1_partB_reportingName_",
     {
         {"t1134:DirectShareholdersName", Cell::Text, "fld_sec1_partB_reportingName_"},
         {"t1134:DirectShareholdersSequenceNumber", Cell::HolderSeq},
@@ -259,7 +262,8 @@ const RowTable kDirectShareholders = {
          "fld_sec1_partB_willElection_"},
     }};
 const RowTable kCommonShares = {
-    "t1134:CommonSharesInformation", "fld_sec1_partB_CommShare_accountNum_",
+    "t1134:CommonSharesInformation",
+    "fld_sec1_partB_CommShare_accountNum_",
     {
         {"t1134:CommonShareHolderSequenceNumber", Cell::AccountSeq, "fld_sec1_partB_CommShare_accountNum_"},
         {"t1134:CommonShareHolderAccountNumber", Cell::Text, "fld_sec1_partB_CommShare_accountNum_"},
@@ -271,7 +275,8 @@ const RowTable kCommonShares = {
          "fld_sec1_partB_CommShare_ACB_decrease_"},
     }};
 const RowTable kPreferredShares = {
-    "t1134:PreferredSharesInformation", "fld_sec1_partB_PrefShare_accountNum2_",
+    "t1134:PreferredSharesInformation",
+    "fld_sec1_partB_PrefShare_accountNum2_",
     {
         {"t1134:PreferredShareHolderSequenceNumber", Cell::AccountSeq, "fld_sec1_partB_PrefShare_accountNum2_"},
         {"t1134:PreferredShareHolderAccountNumber", Cell::Text, "fld_sec1_partB_PrefShare_accountNum2_"},
@@ -283,20 +288,19 @@ const RowTable kPreferredShares = {
          "fld_sec1_partB_PrefShare_ACB_decrease2_"},
     }};
 const RowTable kOtherInformation = {
-    "t1134:ForeignAffiliateOtherInformation", "fld_sec1_partC_accountNum_",
+    "t1134:ForeignAffiliateOtherInformation",
+    "fld_sec1_partC_accountNum_",
     {
-        {"t1134:ForeignAffiliateOtherInformationAccountSequenceNumber", Cell::AccountSeq,
-         "fld_sec1_partC_accountNum_"},
+        {"t1134:ForeignAffiliateOtherInformationAccountSequenceNumber", Cell::AccountSeq, "fld_sec1_partC_accountNum_"},
         {"t1134:ForeignAffiliateOtherInformationAccountNumber", Cell::Text, "fld_sec1_partC_accountNum_"},
         {"t1134:ReportingEntityEquityTaxationYearStartPercentage", Cell::Percent, "fld_sec1_partC_beginPercent_"},
         {"t1134:ReportingEntityEquityTaxationYearEndPercentage", Cell::Percent, "fld_sec1_partC_endPercent_"},
         // The name as the agency's operation spells it, a capital I.
         {"t1134:QualifyingInterestTaxationYearStartIndicator", Cell::Indicator, "fld_sec1_partC_isBeginOfYear_"},
         {"t1134:QualifyingInterestTaxationYearEndIndicator", Cell::Indicator, "fld_sec1_partC_isEndOfYear_"},
-        {"t1134:GrossDebtReportingEntityOwedToForeignAffiliateIndicator", Cell::Indicator,
+        {"t1134:GrossDebtReportingEntityOwedToForeignAffiliateIndicator", Cell::Indicator, "fld_sec1_partC_hasT106_"},
+        {"t1134:GrossDebtReportingEntityOwedToForeignAffiliateAmount", Cell::Amount, "fld_sec1_partC_Amount_", When::No,
          "fld_sec1_partC_hasT106_"},
-        {"t1134:GrossDebtReportingEntityOwedToForeignAffiliateAmount", Cell::Amount, "fld_sec1_partC_Amount_",
-         When::No, "fld_sec1_partC_hasT106_"},
         {"t1134:GrossDebtForeignAffiliateOwedToReportingEntityIndicator", Cell::Indicator,
          "fld_sec1_partC_hasT106_2nd_"},
         {"t1134:GrossDebtForeignAffiliateOwedToReportingEntityAmount", Cell::Amount, "fld_sec1_partC_Amount2_",
@@ -305,14 +309,13 @@ const RowTable kOtherInformation = {
          "fld_sec1_partC_wasElectionMade_"},
         {"t1134:ReportingEntityTrackingInterestExistIndicator", Cell::Indicator,
          "fld_sec1_partC_haveTrackingInterest_"},
-        {"t1134:ReportingEntityTrackingInterestDueTo_95_11_Indicator", Cell::Indicator,
-         "fld_sec1_partC_subsec95_11_"},
-        {"t1134:ReportingEntityTrackingInterestDueTo_95_12_Indicator", Cell::Indicator,
-         "fld_sec1_partC_subsec95_12_"},
+        {"t1134:ReportingEntityTrackingInterestDueTo_95_11_Indicator", Cell::Indicator, "fld_sec1_partC_subsec95_11_"},
+        {"t1134:ReportingEntityTrackingInterestDueTo_95_12_Indicator", Cell::Indicator, "fld_sec1_partC_subsec95_12_"},
         {"t1134:ReportingEntityAsJointElectionPartyIndicator", Cell::Indicator, "fld_sec1_partC_subsec91_"},
     }};
 const RowTable kDumpingRules = {
-    "t1134:ForeignAffiliateDumpingRules", "fld_sec1_partD_accountNum_",
+    "t1134:ForeignAffiliateDumpingRules",
+    "fld_sec1_partD_accountNum_",
     {
         {"t1134:ForeignAffiliateDumpingRulesAccountSequenceNumber", Cell::AccountSeq, "fld_sec1_partD_accountNum_"},
         {"t1134:ForeignAffiliateDumpingRulesAccountNumber", Cell::Text, "fld_sec1_partD_accountNum_"},
@@ -326,21 +329,24 @@ const RowTable kDumpingRules = {
         {"t1134:Section212_3_19_Indicator", Cell::Indicator, "fld_sec1_partD_didInvest_"},
     }};
 const RowTable kExemptSurplus = {
-    "t1134:ExemptSurplus", "fld_sec3_partA_accountNum_",
+    "t1134:ExemptSurplus",
+    "fld_sec3_partA_accountNum_",
     {
         {"t1134:ExemptSurplusAmount", Cell::WholeAmount, "fld_sec3_partA_surplusAmnt_"},
         {"t1134:ExemptSurplusAccountSequenceNumber", Cell::AccountSeq, "fld_sec3_partA_accountNum_"},
         {"t1134:ExemptSurplusAccount", Cell::Text, "fld_sec3_partA_accountNum_"},
     }};
 const RowTable kHybridSurplus = {
-    "t1134:HybridSurplus", "fld_sec3_partA_accountNum2_",
+    "t1134:HybridSurplus",
+    "fld_sec3_partA_accountNum2_",
     {
         {"t1134:HybridSurplusAmount", Cell::WholeAmount, "fld_sec3_partA_hybridAmnt_"},
         {"t1134:HybridSurplusAccountSequenceNumber", Cell::AccountSeq, "fld_sec3_partA_accountNum2_"},
         {"t1134:HybridSurplusAccount", Cell::Text, "fld_sec3_partA_accountNum2_"},
     }};
 const RowTable kTaxableSurplus = {
-    "t1134:TaxableSurplus", "fld_sec3_partA_accountNum3_",
+    "t1134:TaxableSurplus",
+    "fld_sec3_partA_accountNum3_",
     {
         {"t1134:TaxableSurplusAmount", Cell::WholeAmount, "fld_sec3_partA_taxableAmnt_"},
         {"t1134:TaxableSurplusAccountSequenceNumber", Cell::AccountSeq, "fld_sec3_partA_accountNum3_"},
@@ -349,18 +355,19 @@ const RowTable kTaxableSurplus = {
         {"t1134:ElectionMadePursuantRegulation5901_1_1_Indicator", Cell::Indicator, "fld_sec3_partA_election5901_"},
     }};
 const RowTable kPreAcquisitionSurplus = {
-    "t1134:PreAcquisitionSurplus", "fld_sec3_partA_accountNum4_",
+    "t1134:PreAcquisitionSurplus",
+    "fld_sec3_partA_accountNum4_",
     {
         {"t1134:PreAcquisitionSurplusAmount", Cell::WholeAmount, "fld_sec3_partA_preacqAmnt_"},
         {"t1134:PreAcquisitionSurplusAccountSequenceNumber", Cell::AccountSeq, "fld_sec3_partA_accountNum4_"},
         {"t1134:PreAcquisitionSurplusAccount", Cell::Text, "fld_sec3_partA_accountNum4_"},
-        {"t1134:ElectionMadePursuantRegulation5901_2_b_Indicator", Cell::Indicator,
-         "fld_sec3_partA_election5901_2nd_"},
+        {"t1134:ElectionMadePursuantRegulation5901_2_b_Indicator", Cell::Indicator, "fld_sec3_partA_election5901_2nd_"},
         {"t1134:ElectionMadePursuantRegulation5901_2_1_Indicator", Cell::Indicator, "fld_sec3_partA_ele5901_2dot1_"},
         {"t1134:QROCElectionMadePursuantSubsection90_3_Indicator", Cell::Indicator, "fld_sec3_partA_QROC_"},
     }};
 const RowTable kUpstreamLoans = {
-    "t1134:UpstreamLoanRules", "fld_sec3_partA_accountNumber5_",
+    "t1134:UpstreamLoanRules",
+    "fld_sec3_partA_accountNumber5_",
     {
         {"t1134:SurplusAccountSequenceNumber", Cell::AccountSeq, "fld_sec3_partA_accountNumber5_"},
         {"t1134:SurplusAccountNumbers", Cell::Text, "fld_sec3_partA_accountNumber5_"},
@@ -377,7 +384,8 @@ const RowTable kUpstreamLoans = {
 // The provision columns are 88(3), 88(3.1), 88(3.3), 88(3.5) and 51: the
 // row number ends each name, so "fld_sec3_partB_88_3_" row 3 is 88(3).
 const RowTable kInvolvedEntities = {
-    "t1134:TransactionInvolvedEntity", "fld_sec3_partB_entityName_",
+    "t1134:TransactionInvolvedEntity",
+    "fld_sec3_partB_entityName_",
     {
         {"t1134:InvolvedEntityName", Cell::Text, "fld_sec3_partB_entityName_"},
         {"t1134:InvolvedEntitySequenceNumber", Cell::AccountSeq, "fld_sec3_partB_accountNum_"},
@@ -389,26 +397,28 @@ const RowTable kInvolvedEntities = {
         {"t1134:Provision51_Indicator", Cell::Check, "fld_sec3_partB_51_"},
     }};
 const RowTable kAffiliateTransactionEntities = {
-    "t1134:ForeignAffiliateTransactionInvolvedEntity", "fld_sec3_partB_accountNum2_",
+    "t1134:ForeignAffiliateTransactionInvolvedEntity",
+    "fld_sec3_partB_accountNum2_",
     {
         {"t1134:ReportingEntitySequenceNumber", Cell::AccountSeq, "fld_sec3_partB_accountNum2_"},
         {"t1134:ReportingEntityName", Cell::Text, "fld_sec3_partB_entityName2_"},
         {"t1134:ReportingEntityNumber", Cell::Text, "fld_sec3_partB_accountNum2_"},
     }};
 const RowTable kEntitlementChanges = {
-    "t1134:EquityAndSurplusEntitlementChange", "fld_sec3_partB_accountNum3_",
+    "t1134:EquityAndSurplusEntitlementChange",
+    "fld_sec3_partB_accountNum3_",
     {
         {"t1134:EquityAndSurplusEntitlementChangeAccountSequenceNumber", Cell::AccountSeq,
          "fld_sec3_partB_accountNum3_"},
         {"t1134:EquityAndSurplusEntitlementChangeAccount", Cell::Text, "fld_sec3_partB_accountNum3_"},
         {"t1134:SurplusEntitlementPercentageChangeIndicator", Cell::Indicator, "fld_sec3_partB_entitlePctChg_"},
-        {"t1134:EquityPercentageChangeThisForeignAffiliateIndicator", Cell::Indicator,
-         "fld_sec3_partB_equityPctChg_"},
+        {"t1134:EquityPercentageChangeThisForeignAffiliateIndicator", Cell::Indicator, "fld_sec3_partB_equityPctChg_"},
         {"t1134:EquityPercentageChangeAnotherForeignAffiliateIndicator", Cell::Indicator,
          "fld_sec3_partB_equityPctChg2_"},
     }};
 const RowTable kOtherTransactionEntities = {
-    "t1134:OtherTransactionInvolvedEntityList", "fld_sec3_partB5_AcctNum_",
+    "t1134:OtherTransactionInvolvedEntityList",
+    "fld_sec3_partB5_AcctNum_",
     {
         {"t1134:ReportingEntitySequenceNumber", Cell::AccountSeq, "fld_sec3_partB5_AcctNum_"},
         {"t1134:ReportingEntityName", Cell::Text, "fld_sec3_partB5_EntyName_"},
@@ -457,10 +467,8 @@ const QuestionKey kIndicatorKeys[] = {
 };
 // ... and questions sent only when answered yes.
 const QuestionKey kYesOnlyKeys[] = {
-    {"sec91_1_1ind", &Supp::fld_sec3_partB_subsec91},
-    {"sec95_2_cind", &Supp::fld_sec3_partB_subsec95c},
-    {"sec95_2_dind", &Supp::fld_sec3_partB_subsec95d},
-    {"sec95_2_eind", &Supp::fld_sec3_partB_subsec95e},
+    {"sec91_1_1ind", &Supp::fld_sec3_partB_subsec91},  {"sec95_2_cind", &Supp::fld_sec3_partB_subsec95c},
+    {"sec95_2_dind", &Supp::fld_sec3_partB_subsec95d}, {"sec95_2_eind", &Supp::fld_sec3_partB_subsec95e},
     {"sec5911_5ind", &Supp::fld_sec3_partB_reg5911},
 };
 
@@ -498,7 +506,11 @@ void writeDividend(CString& out, const char* tag, const CFloatField& amount, con
 class RowWriter
 {
 public:
-    RowWriter(const Supp& form, struct_t1134_names_search& search) : m_cells(form), m_search(search) {}
+    RowWriter(const Supp& form, struct_t1134_names_search& search)
+        : m_cells(form)
+        , m_search(search)
+    {
+    }
 
     CString rows(const RowTable& table)
     {
@@ -525,9 +537,12 @@ private:
     bool written(const Element& element, int row) const
     {
         switch (element.when) {
-        case When::Yes: return number(element.gate, row) == CIntField::ANSWER_YES;
-        case When::No: return number(element.gate, row) == CIntField::ANSWER_NO;
-        case When::Always: break;
+        case When::Yes:
+            return number(element.gate, row) == CIntField::ANSWER_YES;
+        case When::No:
+            return number(element.gate, row) == CIntField::ANSWER_NO;
+        case When::Always:
+            break;
         }
         return true;
     }
@@ -605,7 +620,8 @@ private:
 
 // Part III: the participating percentages of the reporting entities.
 const RowTable kParticipatingEntities = {
-    "t1134:ReportingEntityParticipatingPercentage", "fld_part3_sec3_accountNum_",
+    "t1134:ReportingEntityParticipatingPercentage",
+    "fld_part3_sec3_accountNum_",
     {
         {"t1134:ParticipatingEntitySequenceNumber", Cell::AccountSeq, "fld_part3_sec3_accountNum_"},
         {"t1134:ParticipatingEntityAccountNumber", Cell::Text, "fld_part3_sec3_accountNum_"},
@@ -632,10 +648,10 @@ const QuestionKey kPartThreeIndicatorKeys[] = {
 // ... and the Section 4 sub-questions, sent only when answered yes, whatever
 // their question's answer.
 const QuestionKey kPartThreeYesOnlyKeys[] = {
-    {"952a6Ind", &Supp::fld_part3_sec4_q1s1},    {"951Ind", &Supp::fld_part3_sec4_q1s2},
-    {"952lInd", &Supp::fld_part3_sec4_q1s3},     {"952aPcntInd", &Supp::fld_part3_sec4_q2s1},
-    {"9523Ind", &Supp::fld_part3_sec4_q2s2},     {"9524Ind", &Supp::fld_part3_sec4_q2s3},
-    {"95_3Ind", &Supp::fld_part3_sec4_q2s4},     {"95_3_01Ind", &Supp::fld_part3_sec4_q2s5},
+    {"952a6Ind", &Supp::fld_part3_sec4_q1s1}, {"951Ind", &Supp::fld_part3_sec4_q1s2},
+    {"952lInd", &Supp::fld_part3_sec4_q1s3},  {"952aPcntInd", &Supp::fld_part3_sec4_q2s1},
+    {"9523Ind", &Supp::fld_part3_sec4_q2s2},  {"9524Ind", &Supp::fld_part3_sec4_q2s3},
+    {"95_3Ind", &Supp::fld_part3_sec4_q2s4},  {"95_3_01Ind", &Supp::fld_part3_sec4_q2s5},
 };
 
 // The gross FAPI and FAPL lines and totals, in the order they are written.
@@ -692,12 +708,12 @@ int TaxData_T1134Supplement::getXmlMapVarsPart1(struct_t1134_names_search& searc
     }
     writeXMLCloseTagString(industry, industryTag);
     vars["industryCode"] = industry;
-    vars["BusinessIncomeEarningCountry"] =
-        countryList("t1134:BusinessIncomeEarningCountry", {&fld_sec1_partA_busi_country1, &fld_sec1_partA_busi_country2,
-                                                            &fld_sec1_partA_busi_country3, &fld_sec1_partA_busi_country4});
-    vars["IncomeTaxCountry"] =
-        countryList("t1134:TaxPayableCountry", {&fld_sec1_partA_tax_country1, &fld_sec1_partA_tax_country2,
-                                                &fld_sec1_partA_tax_country3, &fld_sec1_partA_tax_country4});
+    vars["BusinessIncomeEarningCountry"] = countryList("t1134:BusinessIncomeEarningCountry",
+                                                       {&fld_sec1_partA_busi_country1, &fld_sec1_partA_busi_country2,
+                                                        &fld_sec1_partA_busi_country3, &fld_sec1_partA_busi_country4});
+    vars["IncomeTaxCountry"] = countryList("t1134:TaxPayableCountry",
+                                           {&fld_sec1_partA_tax_country1, &fld_sec1_partA_tax_country2,
+                                            &fld_sec1_partA_tax_country3, &fld_sec1_partA_tax_country4});
     CString residence;
     getCountryCode(residence, fld_sce1_partA_resi_country, 3);
     vars["frgnAffJuriCtryCode"] = residence;
@@ -710,8 +726,8 @@ int TaxData_T1134Supplement::getXmlMapVarsPart1(struct_t1134_names_search& searc
     }
 
     RowWriter rows(*this, search);
-    vars["FrgnAffCapitalStock"] = rows.rows(kDirectShareholders) + rows.rows(kCommonShares)
-        + rows.rows(kPreferredShares);
+    vars["FrgnAffCapitalStock"] = rows.rows(kDirectShareholders) + rows.rows(kCommonShares) +
+                                  rows.rows(kPreferredShares);
     for (const OptionalFragment& optional : kOptionalFragments) {
         const CString fragment = rows.rows(*optional.table);
         if (!fragment.isEmpty())
@@ -732,8 +748,8 @@ int TaxData_T1134Supplement::getXmlMapVarsPart1(struct_t1134_names_search& searc
     CString dividends;
     writeDividend(dividends, "t1134:DividendInCash", fld_sec3_partA_inCashOrInKind, "t1134:DividendInCashCurrencyCode",
                   fld_sec3_partA_currencyCode);
-    writeDividend(dividends, "t1134:DividendInStock", fld_sec3_partA_stockDivdend,
-                  "t1134:DividendInStockCurrencyCode", fld_sec3_partA_currencyCode2);
+    writeDividend(dividends, "t1134:DividendInStock", fld_sec3_partA_stockDivdend, "t1134:DividendInStockCurrencyCode",
+                  fld_sec3_partA_currencyCode2);
     vars["FrgnAffDivPaidAmount"] = dividends;
     return 0;
 }

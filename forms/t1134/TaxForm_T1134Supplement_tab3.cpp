@@ -5,13 +5,15 @@
 #include "ui_TaxForm_T1134Supplement_tab3.h"
 
 TaxForm_T1134Supplement_tab3::TaxForm_T1134Supplement_tab3(int pageNo, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageNo, form, parent), ui(new Ui_TaxForm_T1134Supplement_tab3)
+    : BaseTaxPage(pageNo, form, parent)
+    , ui(new Ui_TaxForm_T1134Supplement_tab3)
 {
     ui->setupUi(this);
 }
 
 TaxForm_T1134Supplement_tab3::TaxForm_T1134Supplement_tab3(const char* name, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(name, form, parent), ui(new Ui_TaxForm_T1134Supplement_tab3)
+    : BaseTaxPage(name, form, parent)
+    , ui(new Ui_TaxForm_T1134Supplement_tab3)
 {
     ui->setupUi(this);
 }

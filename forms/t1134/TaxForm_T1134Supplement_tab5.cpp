@@ -5,13 +5,15 @@
 #include "ui_TaxForm_T1134Supplement_tab5.h"
 
 TaxForm_T1134Supplement_tab5::TaxForm_T1134Supplement_tab5(int pageNo, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageNo, form, parent), ui(new Ui_TaxForm_T1134Supplement_tab5)
+    : BaseTaxPage(pageNo, form, parent)
+    , ui(new Ui_TaxForm_T1134Supplement_tab5)
 {
     ui->setupUi(this);
 }
 
 TaxForm_T1134Supplement_tab5::TaxForm_T1134Supplement_tab5(const char* name, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(name, form, parent), ui(new Ui_TaxForm_T1134Supplement_tab5)
+    : BaseTaxPage(name, form, parent)
+    , ui(new Ui_TaxForm_T1134Supplement_tab5)
 {
     ui->setupUi(this);
 }

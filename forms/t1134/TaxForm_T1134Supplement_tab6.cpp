@@ -5,13 +5,15 @@
 #include "ui_TaxForm_T1134Supplement_tab6.h"
 
 TaxForm_T1134Supplement_tab6::TaxForm_T1134Supplement_tab6(int pageNo, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageNo, form, parent), ui(new Ui_TaxForm_T1134Supplement_tab6)
+    : BaseTaxPage(pageNo, form, parent)
+    , ui(new Ui_TaxForm_T1134Supplement_tab6)
 {
     ui->setupUi(this);
 }
 
 TaxForm_T1134Supplement_tab6::TaxForm_T1134Supplement_tab6(const char* name, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(name, form, parent), ui(new Ui_TaxForm_T1134Supplement_tab6)
+    : BaseTaxPage(name, form, parent)
+    , ui(new Ui_TaxForm_T1134Supplement_tab6)
 {
     ui->setupUi(this);
 }

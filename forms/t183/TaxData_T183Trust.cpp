@@ -25,16 +25,19 @@ constexpr int ZERO_DATE_YEAR = 1899;
 const char* contactCode(int method)
 {
     switch (method) {
-    case TaxData_T183Trust::CONTACT_PREPARER: return "2";
-    case TaxData_T183Trust::CONTACT_CLIENT: return "3";
-    default: return "1";
+    case TaxData_T183Trust::CONTACT_PREPARER:
+        return "2";
+    case TaxData_T183Trust::CONTACT_CLIENT:
+        return "3";
+    default:
+        return "1";
     }
 }
 
 QString jsonContactCode(int method)
 {
     return method == TaxData_T183Trust::CONTACT_PREPARER ? QStringLiteral("CONTACT_WITH_EFILER")
-                                                          : QStringLiteral("CONTACT_WITH_CLIENT");
+                                                         : QStringLiteral("CONTACT_WITH_CLIENT");
 }
 
 bool isContactMethod(int method)
@@ -184,8 +187,8 @@ int TaxData_T183Trust::Validate(unsigned char, std::list<CString>& messages)
         return 0;
 
     const std::size_t before = messages.size();
-    if (efileNumber.GetLength() != EFILE_NUMBER_LENGTH
-        || efileNumber.CompareNoCase(QLatin1String(PLACEHOLDER_EFILE_NUMBER)) == 0)
+    if (efileNumber.GetLength() != EFILE_NUMBER_LENGTH ||
+        efileNumber.CompareNoCase(QLatin1String(PLACEHOLDER_EFILE_NUMBER)) == 0)
         messages.push_back("EFiler number is missing or invalid. Correct it from section 'Tax preparer information' "
                            "by menu 'Start | Preference'.");
     if (fld_represent && fld_expirydate.IsValid()) {
@@ -245,11 +248,9 @@ void TaxData_T183Trust::toJsonProfData(unsigned char, QJsonObject& json) const
     json.insert(QStringLiteral("taxPreparerReturnControlNumber"), QString(dcn));
     json.insert(QStringLiteral("taxPreparerAuthorizationIndicator"), bool(fld_represent));
     if (fld_represent && fld_expirydate.IsPresent())
-        json.insert(QStringLiteral("taxPreparerAuthorizationExpiryDate"),
-                    QString(GetDateStr(fld_expirydate.m_val, 2)));
+        json.insert(QStringLiteral("taxPreparerAuthorizationExpiryDate"), QString(GetDateStr(fld_expirydate.m_val, 2)));
     json.insert(QStringLiteral("taxPreparerPreAssessmentReviewContactCode"), jsonContactCode(fld_contactmethod));
-    json.insert(QStringLiteral("taxPreparerPostAssessmentReviewContactCode"),
-                jsonContactCode(fld_contactmethod_post));
+    json.insert(QStringLiteral("taxPreparerPostAssessmentReviewContactCode"), jsonContactCode(fld_contactmethod_post));
     QJsonObject signature;
     signature.insert(QStringLiteral("t183ElectronicSignatureIndicator"), bool(fld_ws_bESigned));
     if (fld_ws_bESigned) {

@@ -72,16 +72,16 @@ public:
     CStringField fld_TaxYearPrint;
     CBoolField fld_bFirstTime;
     CStringField fld_trust_name;
-    CIntField fld_trust_prov;     // row of the Canadian and US province list
-    CIntField fld_trust_country;  // row of Global_Countries_Info; Calculate names it
+    CIntField fld_trust_prov; // row of the Canadian and US province list
+    CIntField fld_trust_country; // row of Global_Countries_Info; Calculate names it
     CStringField fld_TN;
     CStringField fld_athlete_name;
     CStringField fld_trustee_name;
     CStringField fld_phone;
     CStringField fld_addr;
     CStringField fld_city;
-    CIntField fld_prov;     // row of the Canadian province list
-    CIntField fld_country;  // row of Global_Countries_Info
+    CIntField fld_prov; // row of the Canadian province list
+    CIntField fld_country; // row of Global_Countries_Info
     CStringField fld_postcode;
 
     // Part B: amounts from the T3 return of the chosen type (0 T3, 1 T3-RCA,
@@ -106,8 +106,8 @@ public:
     CStringField fld_RepID;
     CBoolField fld_represent;
     CDateField fld_expirydate;
-    CIntField fld_contactmethod;       // ContactMethod
-    CIntField fld_contactmethod_post;  // ContactMethod
+    CIntField fld_contactmethod; // ContactMethod
+    CIntField fld_contactmethod_post; // ContactMethod
 
     // Part D: the DCN after its prefix, and the e-filer number with the DCN
     // for printing
@@ -118,7 +118,7 @@ public:
     CStringField fld_LegalRepName2;
     CBoolField fld_ws_bESigned;
     CStringField fld_ws_ESignedReturnReqID;
-    CStringField fld_printSignDate;  // "yyyyMMdd"
-    CStringField fld_printSignTime;  // "HHmmss"
+    CStringField fld_printSignDate; // "yyyyMMdd"
+    CStringField fld_printSignTime; // "HHmmss"
     CDateTimeField fld_ws_ESignedDate;
 };

@@ -24,7 +24,8 @@ CString timePart()
 } // namespace
 
 TaxForm_T183Trust_tab1::TaxForm_T183Trust_tab1(int pageNo, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageNo, form, parent), ui(new Ui_TaxForm_T183Trust_tab1)
+    : BaseTaxPage(pageNo, form, parent)
+    , ui(new Ui_TaxForm_T183Trust_tab1)
 {
     ui->setupUi(this);
     connect(ui->btnT183_REQ_ESIGN, &QPushButton::clicked, this, &TaxForm_T183Trust_tab1::OnClickedReqESign);
@@ -32,7 +33,8 @@ TaxForm_T183Trust_tab1::TaxForm_T183Trust_tab1(int pageNo, CTaxData_Form* form, 
 }
 
 TaxForm_T183Trust_tab1::TaxForm_T183Trust_tab1(const char* name, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(name, form, parent), ui(new Ui_TaxForm_T183Trust_tab1)
+    : BaseTaxPage(name, form, parent)
+    , ui(new Ui_TaxForm_T183Trust_tab1)
 {
     ui->setupUi(this);
 }
@@ -117,8 +119,8 @@ void TaxForm_T183Trust_tab1::on_btnT183_GEN_DOC_NUM3_clicked()
     if (!form)
         return;
     const CString name = form->fld_trust_name.m_val.Left(NAME_PART_LENGTH);
-    setControlNumber(CString::Formatted("%3s%03d", name.toStdStringUTF8().c_str(),
-                                        int(form->fld_ws_ESignedDate.m_nSetCount)));
+    setControlNumber(
+        CString::Formatted("%3s%03d", name.toStdStringUTF8().c_str(), int(form->fld_ws_ESignedDate.m_nSetCount)));
 }
 
 void TaxForm_T183Trust_tab1::OnClickedReqESign()

@@ -262,38 +262,38 @@ int TaxData_T2054::getSERSXMLContent(CString& xml, FilingVarmap& /*vars*/)
 
     // Every row of Part 3 is filed, the last five included.
     writePresentRows(
-            PART3_ROWS, [&](int r) { return !fld_210[r].IsEmptyIfRemoveBlank(); },
-            [&](int r, int n) {
-                writeSersStringField(xml, "210", fld_210[r], n);
-                writeSersStringField(xml, "220", fld_220[r], n);
-                writeSersDateField(xml, "230", fld_230[r], n);
-            });
+        PART3_ROWS, [&](int r) { return !fld_210[r].IsEmptyIfRemoveBlank(); },
+        [&](int r, int n) {
+            writeSersStringField(xml, "210", fld_210[r], n);
+            writeSersStringField(xml, "220", fld_220[r], n);
+            writeSersDateField(xml, "230", fld_230[r], n);
+        });
     writePresentRows(
-            PART4_ROWS, [&](int r) { return !fld_250[r].IsEmptyIfRemoveBlank(); },
-            [&](int r, int n) {
-                writeSersStringField(xml, "250", fld_250[r], n);
-                writeSersStringField(xml, "255", fld_255[r], n);
-                writeSersDateField(xml, "260", fld_260[r], n);
-            });
+        PART4_ROWS, [&](int r) { return !fld_250[r].IsEmptyIfRemoveBlank(); },
+        [&](int r, int n) {
+            writeSersStringField(xml, "250", fld_250[r], n);
+            writeSersStringField(xml, "255", fld_255[r], n);
+            writeSersDateField(xml, "260", fld_260[r], n);
+        });
     writePresentRows(
-            PART5_ROWS, [&](int r) { return !fld_330[r].IsEmptyIfRemoveBlank(); },
-            [&](int r, int n) {
-                writeSersStringField(xml, "330", fld_330[r], n);
-                writeSersStringField(xml, "331", fld_331[r], n);
-                writeSersDateField(xml, "332", fld_332[r], n);
-                writeSersAmountNonZero(xml, "333", fld_333[r], n);
-                writeSersAmountNonZero(xml, "334", fld_334[r], n);
-                writeSersAmountNonZero(xml, "335", fld_335[r], n);
-                writeSersAmountNonZero(xml, "336", fld_336[r], n);
-            });
+        PART5_ROWS, [&](int r) { return !fld_330[r].IsEmptyIfRemoveBlank(); },
+        [&](int r, int n) {
+            writeSersStringField(xml, "330", fld_330[r], n);
+            writeSersStringField(xml, "331", fld_331[r], n);
+            writeSersDateField(xml, "332", fld_332[r], n);
+            writeSersAmountNonZero(xml, "333", fld_333[r], n);
+            writeSersAmountNonZero(xml, "334", fld_334[r], n);
+            writeSersAmountNonZero(xml, "335", fld_335[r], n);
+            writeSersAmountNonZero(xml, "336", fld_336[r], n);
+        });
     writePresentRows(
-            PART6_ROWS, [&](int r) { return !fld_337[r].IsEmptyIfRemoveBlank(); },
-            [&](int r, int n) {
-                writeSersStringField(xml, "337", fld_337[r], n);
-                writeSersStringField(xml, "338", fld_338[r], n);
-                writeSersDateField(xml, "339", fld_339[r], n);
-                writeSersAmountNonZero(xml, "340", fld_340[r], n);
-            });
+        PART6_ROWS, [&](int r) { return !fld_337[r].IsEmptyIfRemoveBlank(); },
+        [&](int r, int n) {
+            writeSersStringField(xml, "337", fld_337[r], n);
+            writeSersStringField(xml, "338", fld_338[r], n);
+            writeSersDateField(xml, "339", fld_339[r], n);
+            writeSersAmountNonZero(xml, "340", fld_340[r], n);
+        });
 
     writeSersPolicy(xml, 350, fld_350, fld_351, fld_352, fld_353, fld_354, fld_355);
     writeSersPolicy(xml, 360, fld_360, fld_361, fld_362, fld_363, fld_364, fld_365);

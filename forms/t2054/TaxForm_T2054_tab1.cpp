@@ -4,7 +4,8 @@
 #include "ui_TaxForm_T2054_tab1.h"
 
 TaxForm_T2054_tab1::TaxForm_T2054_tab1(int pageNo, CTaxData_Form* form, QWidget* parent)
-    : CSersCorpPage(pageNo, form, parent), ui(new Ui_TaxForm_T2054_tab1)
+    : CSersCorpPage(pageNo, form, parent)
+    , ui(new Ui_TaxForm_T2054_tab1)
 {
     ui->setupUi(this);
 }

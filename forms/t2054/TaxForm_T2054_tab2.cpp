@@ -4,7 +4,8 @@
 #include "ui_TaxForm_T2054_tab2.h"
 
 TaxForm_T2054_tab2::TaxForm_T2054_tab2(int pageNo, CTaxData_Form* form, QWidget* parent)
-    : CSersCorpPage(pageNo, form, parent), ui(new Ui_TaxForm_T2054_tab2)
+    : CSersCorpPage(pageNo, form, parent)
+    , ui(new Ui_TaxForm_T2054_tab2)
 {
     ui->setupUi(this);
 }

@@ -4,7 +4,8 @@
 #include "ui_TaxForm_T2054_tab3.h"
 
 TaxForm_T2054_tab3::TaxForm_T2054_tab3(int pageNo, CTaxData_Form* form, QWidget* parent)
-    : CSersCorpPage(pageNo, form, parent), ui(new Ui_TaxForm_T2054_tab3)
+    : CSersCorpPage(pageNo, form, parent)
+    , ui(new Ui_TaxForm_T2054_tab3)
 {
     ui->setupUi(this);
 }

@@ -50,9 +50,7 @@ int TaxData_T2200Covid19::Validate(unsigned char, std::list<CString>&)
     return 0;
 }
 
-void TaxData_T2200Covid19::WriteNetfile(unsigned char, NetfileGenObjParamStru&)
-{
-}
+void TaxData_T2200Covid19::WriteNetfile(unsigned char, NetfileGenObjParamStru&) { }
 
 int TaxData_T2200Covid19::Calculate01()
 {

@@ -4,13 +4,15 @@
 #include "ui_TaxForm_UHT2900_tab1.h"
 
 TaxForm_UHT2900_tab1::TaxForm_UHT2900_tab1(int pageNo, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageNo, form, parent), ui(new Ui_TaxForm_UHT2900_tab1)
+    : BaseTaxPage(pageNo, form, parent)
+    , ui(new Ui_TaxForm_UHT2900_tab1)
 {
     ui->setupUi(this);
 }
 
 TaxForm_UHT2900_tab1::TaxForm_UHT2900_tab1(const char* name, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(name, form, parent), ui(new Ui_TaxForm_UHT2900_tab1)
+    : BaseTaxPage(name, form, parent)
+    , ui(new Ui_TaxForm_UHT2900_tab1)
 {
     ui->setupUi(this);
 }

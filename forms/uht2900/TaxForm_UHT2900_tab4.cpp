@@ -4,13 +4,15 @@
 #include "ui_TaxForm_UHT2900_tab4.h"
 
 TaxForm_UHT2900_tab4::TaxForm_UHT2900_tab4(int pageNo, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageNo, form, parent), ui(new Ui_TaxForm_UHT2900_tab4)
+    : BaseTaxPage(pageNo, form, parent)
+    , ui(new Ui_TaxForm_UHT2900_tab4)
 {
     ui->setupUi(this);
 }
 
 TaxForm_UHT2900_tab4::TaxForm_UHT2900_tab4(const char* name, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(name, form, parent), ui(new Ui_TaxForm_UHT2900_tab4)
+    : BaseTaxPage(name, form, parent)
+    , ui(new Ui_TaxForm_UHT2900_tab4)
 {
     ui->setupUi(this);
 }

@@ -4,13 +4,15 @@
 #include "ui_TaxForm_UHT2900_tab6.h"
 
 TaxForm_UHT2900_tab6::TaxForm_UHT2900_tab6(int pageNo, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageNo, form, parent), ui(new Ui_TaxForm_UHT2900_tab6)
+    : BaseTaxPage(pageNo, form, parent)
+    , ui(new Ui_TaxForm_UHT2900_tab6)
 {
     ui->setupUi(this);
 }
 
 TaxForm_UHT2900_tab6::TaxForm_UHT2900_tab6(const char* name, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(name, form, parent), ui(new Ui_TaxForm_UHT2900_tab6)
+    : BaseTaxPage(name, form, parent)
+    , ui(new Ui_TaxForm_UHT2900_tab6)
 {
     ui->setupUi(this);
 }

@@ -60,14 +60,10 @@ int TaxData_T1013New::getT1013XMLContent(CString& xml, FilingVarmap& vars) const
                                 {"t1013:FirstName", &fld_FirstName},
                                 {"t1013:LastName", &fld_LastName},
                                 {"t1013:Telephone", &fld_Phone}};
-    const TextRow representative[] = {{"t1013:RepID", &fld_RepID},
-                                      {"t1013:FirstName", &fld_RepFirstName},
-                                      {"t1013:LastName", &fld_RepLastName},
-                                      {"t1013:GroupID", &fld_GroupID},
-                                      {"t1013:GroupName", &fld_GroupName},
-                                      {"t1013:BusinessNumber", &fld_BusiNumber},
-                                      {"t1013:BusinessName", &fld_BusiName},
-                                      {"t1013:MailingAddress", &fld_MailAddr},
+    const TextRow representative[] = {{"t1013:RepID", &fld_RepID},           {"t1013:FirstName", &fld_RepFirstName},
+                                      {"t1013:LastName", &fld_RepLastName},  {"t1013:GroupID", &fld_GroupID},
+                                      {"t1013:GroupName", &fld_GroupName},   {"t1013:BusinessNumber", &fld_BusiNumber},
+                                      {"t1013:BusinessName", &fld_BusiName}, {"t1013:MailingAddress", &fld_MailAddr},
                                       {"t1013:Telephone", &fld_RepPhone}};
     pardex2xml::openContent(xml, "t1013:AuthorizationRequest", "t1013", pardex2xml::NS_T1013);
     writeXMLString(xml, "t1013:EfilerNumber", fld_EFileNum);

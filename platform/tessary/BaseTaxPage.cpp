@@ -228,13 +228,20 @@ void listBindings(std::vector<BaseTaxPage::Binding>& out, BaseTaxPage::BindingKi
 } // namespace
 
 BaseTaxPage::BaseTaxPage(int pageNo, CTaxData_Form* form, QWidget* parent)
-    : QWidget(parent), m_pForm(form), m_pHost(parent), m_nPageNo(pageNo)
+    : QWidget(parent)
+    , m_pForm(form)
+    , m_pHost(parent)
+    , m_nPageNo(pageNo)
 {
     registerSignalTypes();
 }
 
 BaseTaxPage::BaseTaxPage(const char* name, CTaxData_Form* form, QWidget* parent)
-    : QWidget(parent), m_pForm(form), m_pHost(parent), m_nPageNo(0), m_szName(QString::fromUtf8(name ? name : ""))
+    : QWidget(parent)
+    , m_pForm(form)
+    , m_pHost(parent)
+    , m_nPageNo(0)
+    , m_szName(QString::fromUtf8(name ? name : ""))
 {
     registerSignalTypes();
 }
@@ -251,18 +258,30 @@ BaseTaxPage::~BaseTaxPage() = default;
 const char* BaseTaxPage::kindName(BindingKind kind)
 {
     switch (kind) {
-    case BindFloat: return "amount";
-    case BindFloatDisplay: return "amount (display)";
-    case BindBool: return "check box";
-    case BindRadio: return "radio group";
-    case BindCombo: return "combo";
-    case BindDate: return "date";
-    case BindDateDisplay: return "date (display)";
-    case BindDateTime: return "date-time";
-    case BindString: return "text";
-    case BindStringDisplay: return "text (display)";
-    case BindMultiLine: return "multi-line text";
-    case BindingKindCount: break;
+    case BindFloat:
+        return "amount";
+    case BindFloatDisplay:
+        return "amount (display)";
+    case BindBool:
+        return "check box";
+    case BindRadio:
+        return "radio group";
+    case BindCombo:
+        return "combo";
+    case BindDate:
+        return "date";
+    case BindDateDisplay:
+        return "date (display)";
+    case BindDateTime:
+        return "date-time";
+    case BindString:
+        return "text";
+    case BindStringDisplay:
+        return "text (display)";
+    case BindMultiLine:
+        return "multi-line text";
+    case BindingKindCount:
+        break;
     }
     return "unknown";
 }
@@ -279,9 +298,7 @@ QString BaseTaxPage::getTitle() const
     return m_szName;
 }
 
-void BaseTaxPage::AssociateFormData()
-{
-}
+void BaseTaxPage::AssociateFormData() { }
 
 void BaseTaxPage::ensureBound()
 {

@@ -57,17 +57,17 @@ public:
     // display kind shows its field in a widget the layout disables; nothing
     // is connected and no value of it goes back into the form.
     enum BindingKind {
-        BindFloat,          // DoubleLineEdit - CFloatField or CPercentField
-        BindFloatDisplay,   // DoubleLineEdit, disabled - CFloatField
-        BindBool,           // StyledCheckBox - CBoolField
-        BindRadio,          // QButtonGroup - CIntField (id of the checked button, -1 none)
-        BindCombo,          // CT1ComboBox - CIntField (index of the chosen item)
-        BindDate,           // StyledDateEdit - CDateField
-        BindDateDisplay,    // StyledDateEdit, disabled - CDateField
-        BindDateTime,       // StyledDateTimeEdit - CDateTimeField
-        BindString,         // StringLineEdit - CStringField
-        BindStringDisplay,  // StringLineEdit, disabled - CStringField
-        BindMultiLine,      // QPlainTextEdit - CStringField
+        BindFloat, // DoubleLineEdit - CFloatField or CPercentField
+        BindFloatDisplay, // DoubleLineEdit, disabled - CFloatField
+        BindBool, // StyledCheckBox - CBoolField
+        BindRadio, // QButtonGroup - CIntField (id of the checked button, -1 none)
+        BindCombo, // CT1ComboBox - CIntField (index of the chosen item)
+        BindDate, // StyledDateEdit - CDateField
+        BindDateDisplay, // StyledDateEdit, disabled - CDateField
+        BindDateTime, // StyledDateTimeEdit - CDateTimeField
+        BindString, // StringLineEdit - CStringField
+        BindStringDisplay, // StringLineEdit, disabled - CStringField
+        BindMultiLine, // QPlainTextEdit - CStringField
         BindingKindCount
     };
     static const char* kindName(BindingKind kind);
@@ -77,8 +77,8 @@ public:
     struct Binding
     {
         BindingKind kind;
-        QString name;      // the key of the name map
-        QObject* widget;   // the widget (a QButtonGroup for a radio group)
+        QString name; // the key of the name map
+        QObject* widget; // the widget (a QButtonGroup for a radio group)
         CField* field;
     };
 

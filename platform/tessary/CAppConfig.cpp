@@ -11,11 +11,13 @@ namespace {
 bool parseTruth(const QString& text, bool* out)
 {
     const QString t = text.toLower();
-    if (t == QLatin1String("1") || t == QLatin1String("true") || t == QLatin1String("yes") || t == QLatin1String("on")) {
+    if (t == QLatin1String("1") || t == QLatin1String("true") || t == QLatin1String("yes") ||
+        t == QLatin1String("on")) {
         *out = true;
         return true;
     }
-    if (t == QLatin1String("0") || t == QLatin1String("false") || t == QLatin1String("no") || t == QLatin1String("off")) {
+    if (t == QLatin1String("0") || t == QLatin1String("false") || t == QLatin1String("no") ||
+        t == QLatin1String("off")) {
         *out = false;
         return true;
     }
@@ -28,9 +30,7 @@ CAppConfig::CAppConfig() = default;
 
 CAppConfig::~CAppConfig() = default;
 
-void CAppConfig::afterReadConfigFile()
-{
-}
+void CAppConfig::afterReadConfigFile() { }
 
 void CAppConfig::registerStringVal(const char* key, CString* member)
 {
@@ -102,8 +102,8 @@ bool CAppConfig::readConfigFile(const char* path)
         if (lineNumber == 1 && line.startsWith(QChar(0xFEFF)))
             line.remove(0, 1);
         line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';'))
-            || line.startsWith(QLatin1Char('[')))
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';')) ||
+            line.startsWith(QLatin1Char('[')))
             continue;
         const int eq = line.indexOf(QLatin1Char('='));
         if (eq <= 0) {

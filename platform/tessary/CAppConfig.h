@@ -65,8 +65,16 @@ protected:
     void registerBoolVal(const char* key, bool* member);
 
 private:
-    struct StringEntry { QString key; CString* member; };
-    struct BoolEntry { QString key; bool* member; };
+    struct StringEntry
+    {
+        QString key;
+        CString* member;
+    };
+    struct BoolEntry
+    {
+        QString key;
+        bool* member;
+    };
 
     bool applyValue(const QString& key, const QString& value, const QString& where, bool report);
 

@@ -1,7 +1,9 @@
 #include "CField.h"
 
 CField::CField(int id, ENUMTYPE_FIELD_ATTR attr, unsigned flags)
-    : m_id(id), m_attr(attr), m_flags(flags)
+    : m_id(id)
+    , m_attr(attr)
+    , m_flags(flags)
 {
 }
 
@@ -10,13 +12,20 @@ CField::~CField() = default;
 const char* CField::kindName(FieldKind kind)
 {
     switch (kind) {
-    case KindString: return "string";
-    case KindInt: return "int";
-    case KindFloat: return "float";
-    case KindPercent: return "percent";
-    case KindBool: return "bool";
-    case KindDate: return "date";
-    case KindDateTime: return "datetime";
+    case KindString:
+        return "string";
+    case KindInt:
+        return "int";
+    case KindFloat:
+        return "float";
+    case KindPercent:
+        return "percent";
+    case KindBool:
+        return "bool";
+    case KindDate:
+        return "date";
+    case KindDateTime:
+        return "datetime";
     }
     return "unknown";
 }

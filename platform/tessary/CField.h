@@ -13,7 +13,7 @@ class MyDataStream;
 // forms' literals 0 and 3 pass as they are.
 typedef int ENUMTYPE_FIELD_ATTR;
 constexpr ENUMTYPE_FIELD_ATTR FIELD_ATTR_NONE = 0;
-constexpr ENUMTYPE_FIELD_ATTR FIELD_ATTR_PERIOD = 3;  // start or end date of a reporting period
+constexpr ENUMTYPE_FIELD_ATTR FIELD_ATTR_PERIOD = 3; // start or end date of a reporting period
 
 // The flags every form gives its fields (texts, questions, amounts, computed
 // lines); nothing in the program reads them back.
@@ -53,7 +53,7 @@ public:
     // Second text: a display text a form may compute for the value (a
     // country's name for a country index). Printed, never stored.
     std::string m_text;
-    int m_id;                     // line code, 0 for most fields
+    int m_id; // line code, 0 for most fields
     ENUMTYPE_FIELD_ATTR m_attr;
     unsigned m_flags;
 

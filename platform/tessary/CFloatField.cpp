@@ -10,13 +10,19 @@
 bool CFloatField::p_for_brantock = false;
 
 CFloatField::CFloatField(double initial, int id)
-    : CTypedField(id, FIELD_ATTR_NONE, 0, initial), m_bTotal(false), m_bComputed(false), m_extra(0)
+    : CTypedField(id, FIELD_ATTR_NONE, 0, initial)
+    , m_bTotal(false)
+    , m_bComputed(false)
+    , m_extra(0)
 {
 }
 
 CFloatField::CFloatField(bool total, double initial, int id, bool computed, ENUMTYPE_FIELD_ATTR attr, int extra,
                          unsigned flags)
-    : CTypedField(id, attr, flags, initial), m_bTotal(total), m_bComputed(computed), m_extra(extra)
+    : CTypedField(id, attr, flags, initial)
+    , m_bTotal(total)
+    , m_bComputed(computed)
+    , m_extra(extra)
 {
 }
 

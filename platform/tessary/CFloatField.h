@@ -12,8 +12,7 @@ public:
     static constexpr double PRESENT_THRESHOLD = 0.009;
 
     CFloatField(double initial, int id);
-    CFloatField(bool total, double initial, int id, bool computed, ENUMTYPE_FIELD_ATTR attr, int extra,
-                unsigned flags);
+    CFloatField(bool total, double initial, int id, bool computed, ENUMTYPE_FIELD_ATTR attr, int extra, unsigned flags);
     CFloatField(const CFloatField&) = default;
     CFloatField& operator=(const CFloatField& other);
     CFloatField& operator=(double value);

@@ -3,17 +3,20 @@
 #include "MyDataStream.h"
 
 CIntField::CIntField(int initial, ENUMTYPE_FIELD_ATTR attr)
-    : CTypedField(0, attr, 0, initial), m_extra(0)
+    : CTypedField(0, attr, 0, initial)
+    , m_extra(0)
 {
 }
 
 CIntField::CIntField(int id, int initial, ENUMTYPE_FIELD_ATTR attr)
-    : CTypedField(id, attr, 0, initial), m_extra(0)
+    : CTypedField(id, attr, 0, initial)
+    , m_extra(0)
 {
 }
 
 CIntField::CIntField(int id, int initial, ENUMTYPE_FIELD_ATTR attr, int extra, unsigned flags)
-    : CTypedField(id, attr, flags, initial), m_extra(extra)
+    : CTypedField(id, attr, flags, initial)
+    , m_extra(extra)
 {
 }
 

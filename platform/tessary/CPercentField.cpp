@@ -1,7 +1,8 @@
 #include "CPercentField.h"
 
 CPercentField::CPercentField(double initial, int id, bool flag, unsigned flags)
-    : CFloatField(false, initial, id, false, FIELD_ATTR_NONE, 0, flags), m_bFlag(flag)
+    : CFloatField(false, initial, id, false, FIELD_ATTR_NONE, 0, flags)
+    , m_bFlag(flag)
 {
 }
 

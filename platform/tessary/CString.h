@@ -12,12 +12,27 @@ class TESSARY_EXPORT CString : public QString
 {
 public:
     CString() = default;
-    CString(const QString& s) : QString(s) {}
-    CString(QString&& s) : QString(std::move(s)) {}
+    CString(const QString& s)
+        : QString(s)
+    {
+    }
+    CString(QString&& s)
+        : QString(std::move(s))
+    {
+    }
     // C strings and std::strings are taken as UTF-8.
-    CString(const char* utf8) : QString(QString::fromUtf8(utf8)) {}
-    CString(const std::string& utf8) : QString(QString::fromUtf8(utf8.data(), int(utf8.size()))) {}
-    CString(QChar c) : QString(c) {}
+    CString(const char* utf8)
+        : QString(QString::fromUtf8(utf8))
+    {
+    }
+    CString(const std::string& utf8)
+        : QString(QString::fromUtf8(utf8.data(), int(utf8.size())))
+    {
+    }
+    CString(QChar c)
+        : QString(c)
+    {
+    }
 
     bool IsEmpty() const { return isEmpty(); }
     void Empty() { clear(); }

@@ -12,7 +12,8 @@ int s_largeSize = 10240;
 } // namespace
 
 CStringField::CStringField(int id, const char* initial, int maxLength, unsigned flags)
-    : CTypedField(id, FIELD_ATTR_NONE, flags, initial && *initial ? CString(initial) : CString()), m_maxLength(maxLength)
+    : CTypedField(id, FIELD_ATTR_NONE, flags, initial && *initial ? CString(initial) : CString())
+    , m_maxLength(maxLength)
 {
 }
 

@@ -27,7 +27,8 @@ QStringList tableItems(const LookupTable<Record>& table, int rows, Text text)
 
 } // namespace
 
-CT1ComboBox::CT1ComboBox(QWidget* parent) : QComboBox(parent)
+CT1ComboBox::CT1ComboBox(QWidget* parent)
+    : QComboBox(parent)
 {
     // The page's grid decides the box's width, not its longest item.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -38,11 +38,15 @@ QString exportPath(const char* folder, const char* name, const char* suffix)
 const char* javaType(CField::FieldKind kind)
 {
     switch (kind) {
-    case CField::KindInt: return "int";
+    case CField::KindInt:
+        return "int";
     case CField::KindFloat:
-    case CField::KindPercent: return "double";
-    case CField::KindBool: return "boolean";
-    default: return "String";
+    case CField::KindPercent:
+        return "double";
+    case CField::KindBool:
+        return "boolean";
+    default:
+        return "String";
     }
 }
 
@@ -118,9 +122,7 @@ bool CTaxData_Form::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)
     return false;
 }
 
-void CTaxData_Form::ChangeToNewYearData(bool)
-{
-}
+void CTaxData_Form::ChangeToNewYearData(bool) { }
 
 int CTaxData_Form::SyncSharedData(CTaxData_Form*)
 {
@@ -330,13 +332,9 @@ int CTaxData_Form::ValidateAndCorrect()
     return 0;
 }
 
-void CTaxData_Form::WriteNetfile(unsigned char, NetfileGenObjParamStru&)
-{
-}
+void CTaxData_Form::WriteNetfile(unsigned char, NetfileGenObjParamStru&) { }
 
-void CTaxData_Form::SetDepInfo(DependantInfoStruct*)
-{
-}
+void CTaxData_Form::SetDepInfo(DependantInfoStruct*) { }
 
 int CTaxData_Form::WriteGlimmerFormXmlFile(const char* folder, const char* name1, const char* name2,
                                            unsigned int version)
@@ -349,8 +347,8 @@ int CTaxData_Form::WriteXMLFile(const char* folder, const char* name1, const cha
     return writeDescription(folder, name1, name2, version, "formdesc");
 }
 
-int CTaxData_Form::writeDescription(const char* folder, const char* name1, const char* name2,
-                                    unsigned int version, const char* root)
+int CTaxData_Form::writeDescription(const char* folder, const char* name1, const char* name2, unsigned int version,
+                                    const char* root)
 {
     const QString path = exportPath(folder, name1, ".xml");
     if (path.isEmpty())
@@ -420,14 +418,20 @@ void CTaxData_Form::WriteJavaFileContruction(FILE* file)
         const QVariant value = field->getVariant();
         std::string literal;
         switch (field->kind()) {
-        case CField::KindInt: literal = std::to_string(value.toInt()); break;
+        case CField::KindInt:
+            literal = std::to_string(value.toInt());
+            break;
         case CField::KindFloat:
         case CField::KindPercent:
             literal = std::isfinite(value.toDouble()) ? QString::number(value.toDouble(), 'g', 17).toStdString()
                                                       : std::string("0.0");
             break;
-        case CField::KindBool: literal = value.toBool() ? "true" : "false"; break;
-        default: literal = javaLiteral(field->printText()); break;
+        case CField::KindBool:
+            literal = value.toBool() ? "true" : "false";
+            break;
+        default:
+            literal = javaLiteral(field->printText());
+            break;
         }
         std::fprintf(file, "        %s = %s;\n", field->m_name.c_str(), literal.c_str());
     }
@@ -441,10 +445,6 @@ void CTaxData_Form::WriteJavaFileImplementation(FILE* file)
     std::fprintf(file, "    };\n");
 }
 
-void CTaxData_Form::FillTestPrintData()
-{
-}
+void CTaxData_Form::FillTestPrintData() { }
 
-void CTaxData_Form::GetXtraPrintFields(std::list<std::string>&)
-{
-}
+void CTaxData_Form::GetXtraPrintFields(std::list<std::string>&) { }

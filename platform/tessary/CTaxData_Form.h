@@ -34,8 +34,8 @@ struct STRUCT_NETFILE_TIA_FIELD_TYPE
 };
 struct NetfileGenObjParamStru
 {
-    unsigned char cFlag = 0;  // handed to WriteNetfile as its first argument
-    int nFormCount = 0;       // forms of type 35 written so far
+    unsigned char cFlag = 0; // handed to WriteNetfile as its first argument
+    int nFormCount = 0; // forms of type 35 written so far
 };
 
 // Base class of every form. A form class derives from it, holds its data as
@@ -135,8 +135,7 @@ public:
     // for WriteGlimmerFormXmlFile and WriteXMLFile, "<name>.java" for
     // WriteJavaFile (whose flag is not read). Each returns 0, or -1 when the
     // file cannot be written.
-    virtual int WriteGlimmerFormXmlFile(const char* folder, const char* name1, const char* name2,
-                                        unsigned int version);
+    virtual int WriteGlimmerFormXmlFile(const char* folder, const char* name1, const char* name2, unsigned int version);
     virtual int WriteJavaFile(const char* folder, const char* className, bool flag);
     virtual int WriteXMLFile(const char* folder, const char* name1, const char* name2, unsigned int version);
     virtual void FillTestPrintData();

@@ -111,8 +111,8 @@ public:
 
     bool sameValue(const CField& other) const override
     {
-        return other.kind() == kind()
-            && tessary_detail::sameFieldValue(static_cast<const CTypedField&>(other).m_val, m_val);
+        return other.kind() == kind() &&
+               tessary_detail::sameFieldValue(static_cast<const CTypedField&>(other).m_val, m_val);
     }
 
     void copyValue(const CField& other) override
@@ -139,7 +139,8 @@ protected:
     }
 
     CTypedField(int id, ENUMTYPE_FIELD_ATTR attr, unsigned flags, const T& initial)
-        : CField(id, attr, flags), m_val(initial)
+        : CField(id, attr, flags)
+        , m_val(initial)
     {
     }
     CTypedField(const CTypedField&) = default;

@@ -7,12 +7,13 @@
 
 int DoubleLineEdit::s_defDecimals = 2;
 
-DoubleLineEdit::DoubleLineEdit(QWidget* parent) : QLineEdit(parent), m_nDecimals(0)
+DoubleLineEdit::DoubleLineEdit(QWidget* parent)
+    : QLineEdit(parent)
+    , m_nDecimals(0)
 {
     setDecimals(s_defDecimals);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("-?[0-9,]*\\.?[0-9]*")), this));
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9,]*\\.?[0-9]*")), this));
 }
 
 void DoubleLineEdit::setDecimals(int decimals)
@@ -46,5 +47,5 @@ double DoubleLineEdit::value() const
     if (!ok || !std::isfinite(v))
         return 0.0;
     // Round as the editor shows it, so the field holds what the user sees.
-    return QString::number(v, 'f', m_nDecimals).toDouble() + 0.0;  // no negative zero
+    return QString::number(v, 'f', m_nDecimals).toDouble() + 0.0; // no negative zero
 }

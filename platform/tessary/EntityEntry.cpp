@@ -6,8 +6,8 @@ EntityEntry::EntityEntry(int id)
 }
 
 void EntityEntry::update(const CString& firstName, const CString& lastName, int entityType, const CString& govID,
-                         const CString& addr1, const CString& cityProv, const CString& country,
-                         const CString& postcode, const CString& email, const CString& phone)
+                         const CString& addr1, const CString& cityProv, const CString& country, const CString& postcode,
+                         const CString& email, const CString& phone)
 {
     m_firstName = firstName;
     m_lastName = lastName;
@@ -37,10 +37,14 @@ CString EntityEntry::getName() const
 CString EntityEntry::getEntityTypeName() const
 {
     switch (m_entityType) {
-    case ENTITY_PERSON: return CString("Person");
-    case ENTITY_CORP: return CString("Corporation");
-    case ENTITY_PARTNERSHIP: return CString("Partnership");
-    case ENTITY_TRUST: return CString("Trust");
+    case ENTITY_PERSON:
+        return CString("Person");
+    case ENTITY_CORP:
+        return CString("Corporation");
+    case ENTITY_PARTNERSHIP:
+        return CString("Partnership");
+    case ENTITY_TRUST:
+        return CString("Trust");
     }
     return CString();
 }

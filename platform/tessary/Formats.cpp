@@ -10,9 +10,12 @@
 QString dateFormatPattern(int format)
 {
     switch (format) {
-    case 0: return QStringLiteral("MMM d, yyyy");
-    case 1: return QStringLiteral("yyyyMMdd");
-    default: return QStringLiteral("yyyy-MM-dd");
+    case 0:
+        return QStringLiteral("MMM d, yyyy");
+    case 1:
+        return QStringLiteral("yyyyMMdd");
+    default:
+        return QStringLiteral("yyyy-MM-dd");
     }
 }
 

@@ -12,7 +12,11 @@ template <typename Record>
 class LookupTable
 {
 public:
-    constexpr LookupTable(const Record* rows, int count) : m_rows(rows), m_count(count) {}
+    constexpr LookupTable(const Record* rows, int count)
+        : m_rows(rows)
+        , m_count(count)
+    {
+    }
 
     int size() const { return m_count; }
     bool contains(int row) const { return row >= 0 && row < m_count; }
@@ -30,19 +34,19 @@ const Record LookupTable<Record>::s_empty = {};
 // One form type of the program. The table is indexed by form type code.
 struct FormInfo
 {
-    int nFormType;            // 0 for a code that names no form
-    const char* szShortCode;  // short code used in file names and requests
-    const char* szLongName;   // the name shown to the user
-    const char* szDevName1;   // developer export: class name
-    const char* szDevName2;   // developer export: description name; empty = not exported
+    int nFormType; // 0 for a code that names no form
+    const char* szShortCode; // short code used in file names and requests
+    const char* szLongName; // the name shown to the user
+    const char* szDevName1; // developer export: class name
+    const char* szDevName2; // developer export: description name; empty = not exported
 };
 
 // One kind of slip: a form of which a return holds one per recipient or
 // affiliate. The table is indexed by form type.
 struct SlipInfo
 {
-    int nSlipType;               // 0 for a code that names no slip
-    const char* szDescription;  // the name shown to the user
+    int nSlipType; // 0 for a code that names no slip
+    const char* szDescription; // the name shown to the user
 };
 
 // One form of the program's guided questionnaires (wizard forms). The
@@ -62,20 +66,20 @@ enum FormKind { FORM_KIND_SLIP = 1, FORM_KIND_TAX = 2, FORM_KIND_WIZARD = 3 };
 // territories; the US states follow for the lists that offer both.
 struct ProvInfo
 {
-    const char* szCode;  // two-letter postal abbreviation
+    const char* szCode; // two-letter postal abbreviation
     const char* szName;
 };
 
 struct CurrencyInfo
 {
-    const char* szCode;  // ISO 4217 code
+    const char* szCode; // ISO 4217 code
     const char* szName;
 };
 
 struct CountryInfo
 {
-    const char* szCode3;  // ISO 3166-1 alpha-3
-    const char* szCode2;  // ISO 3166-1 alpha-2
+    const char* szCode3; // ISO 3166-1 alpha-3
+    const char* szCode2; // ISO 3166-1 alpha-2
     const char* szName;
 };
 

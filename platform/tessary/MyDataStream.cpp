@@ -18,13 +18,15 @@ bool openForWritingOnly(const QIODevice* device)
 } // namespace
 
 MyDataStream::MyDataStream(QIODevice* device)
-    : QDataStream(device), m_storing(openForWritingOnly(device))
+    : QDataStream(device)
+    , m_storing(openForWritingOnly(device))
 {
     setUp();
 }
 
 MyDataStream::MyDataStream(QIODevice* device, bool storing)
-    : QDataStream(device), m_storing(storing)
+    : QDataStream(device)
+    , m_storing(storing)
 {
     setUp();
 }

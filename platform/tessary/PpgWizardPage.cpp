@@ -30,9 +30,7 @@ void PpgWizardPage::bindAndFill()
     GetDataFromDoc();
 }
 
-void PpgWizardPage::AssociateFormData()
-{
-}
+void PpgWizardPage::AssociateFormData() { }
 
 void PpgWizardPage::bindString(StringLineEdit* edit, CStringField& field)
 {

@@ -55,8 +55,8 @@ QByteArray multipartBody(const QByteArray& boundary, const QList<QPair<QString, 
         body += item.second.toUtf8() + "\r\n";
     }
     body += "--" + boundary + "\r\n";
-    body += "Content-Disposition: form-data; name=\"" + dispositionName(partName) + "\"; filename=\""
-            + dispositionName(fileName) + "\"\r\n";
+    body += "Content-Disposition: form-data; name=\"" + dispositionName(partName) + "\"; filename=\"" +
+            dispositionName(fileName) + "\"\r\n";
     body += "Content-Type: application/octet-stream\r\n\r\n";
     body += content + "\r\n";
     body += "--" + boundary + "--\r\n";
@@ -67,8 +67,8 @@ QByteArray multipartBody(const QByteArray& boundary, const QList<QPair<QString, 
 // everything else is a failure of the transport.
 bool isHttpStatusError(QNetworkReply::NetworkError error)
 {
-    return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
-           || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+    return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
+           (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
 }
 
 } // namespace

@@ -50,8 +50,8 @@ public:
     // Posts body as it is with the given content type. When user is given the
     // request carries Basic authorization for user and password (an absent
     // password is an empty one). The reply body goes into reply as bytes.
-    bool postSoapXML(const std::string& body, const QString& contentType, const char* user,
-                     const char* password, std::string& reply);
+    bool postSoapXML(const std::string& body, const QString& contentType, const char* user, const char* password,
+                     std::string& reply);
 
     // Posts like post() without authorization and writes the reply body, byte
     // for byte, into out. Nothing is written when the post fails; false also

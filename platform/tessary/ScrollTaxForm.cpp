@@ -1,6 +1,7 @@
 #include "ScrollTaxForm.h"
 
-ScrollTaxForm::ScrollTaxForm(const QString& bkColor, QWidget* parent, QWidget* content) : QScrollArea(parent)
+ScrollTaxForm::ScrollTaxForm(const QString& bkColor, QWidget* parent, QWidget* content)
+    : QScrollArea(parent)
 {
     const QColor colour(bkColor);
     if (colour.isValid()) {

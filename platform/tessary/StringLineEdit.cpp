@@ -1,5 +1,6 @@
 #include "StringLineEdit.h"
 
-StringLineEdit::StringLineEdit(QWidget* parent) : QLineEdit(parent)
+StringLineEdit::StringLineEdit(QWidget* parent)
+    : QLineEdit(parent)
 {
 }

@@ -1,5 +1,6 @@
 #include "StyledCheckBox.h"
 
-StyledCheckBox::StyledCheckBox(QWidget* parent) : QCheckBox(parent)
+StyledCheckBox::StyledCheckBox(QWidget* parent)
+    : QCheckBox(parent)
 {
 }

@@ -2,7 +2,8 @@
 
 #include <QCalendarWidget>
 
-StyledDateEdit::StyledDateEdit(QWidget* parent) : QDateEdit(parent)
+StyledDateEdit::StyledDateEdit(QWidget* parent)
+    : QDateEdit(parent)
 {
     setMinimumDate(emptyDate());
     setSpecialValueText(QStringLiteral(" "));

@@ -2,7 +2,8 @@
 
 #include <QCalendarWidget>
 
-StyledDateTimeEdit::StyledDateTimeEdit(QWidget* parent) : QDateTimeEdit(parent)
+StyledDateTimeEdit::StyledDateTimeEdit(QWidget* parent)
+    : QDateTimeEdit(parent)
 {
     setMinimumDateTime(emptyDateTime());
     setDateTime(emptyDateTime());
@@ -34,8 +35,8 @@ bool StyledDateTimeEdit::showsDateTime(const QDateTime& value) const
     if (!canShow(value))
         return !shown.isValid();
     // Compared to the second: the editor shows no milliseconds.
-    return shown.isValid() && shown.date() == value.date()
-        && shown.time().toString(QStringLiteral("HH:mm:ss")) == value.time().toString(QStringLiteral("HH:mm:ss"));
+    return shown.isValid() && shown.date() == value.date() &&
+           shown.time().toString(QStringLiteral("HH:mm:ss")) == value.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 void StyledDateTimeEdit::mousePressEvent(QMouseEvent* event)

@@ -7,7 +7,7 @@
 // the methodology whose two-digit code is k.
 struct T106TPMInfo
 {
-    const char* szCode;  // two-digit code, "01" for row 1
+    const char* szCode; // two-digit code, "01" for row 1
     const char* szName;
 };
 

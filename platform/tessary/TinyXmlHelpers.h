@@ -14,7 +14,10 @@
 class TESSARY_EXPORT MyTiXmlHandle
 {
 public:
-    explicit MyTiXmlHandle(TiXmlNode* node) : m_node(node) {}
+    explicit MyTiXmlHandle(TiXmlNode* node)
+        : m_node(node)
+    {
+    }
     MyTiXmlHandle child(const char* name) const;
     TiXmlElement* element() const { return m_node ? m_node->ToElement() : nullptr; }
 

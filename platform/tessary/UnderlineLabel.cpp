@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-UnderlineLabel::UnderlineLabel(QWidget* parent) : QLabel(parent)
+UnderlineLabel::UnderlineLabel(QWidget* parent)
+    : QLabel(parent)
 {
 }
 

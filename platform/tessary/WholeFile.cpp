@@ -12,8 +12,9 @@ bool writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& 
     }
     if (!writer(file)) {
         // The device's own error, when it has one, says more than ours.
-        const QString why = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                  : QStringLiteral("The file could not be written whole.");
+        const QString why = file.error() != QFileDevice::NoError
+                                ? file.errorString()
+                                : QStringLiteral("The file could not be written whole.");
         file.cancelWriting();
         if (reason)
             *reason = why;

@@ -47,14 +47,42 @@ QJsonObject configState(const CT1AppConfig& c)
     QJsonObject o;
 #define TEXT(member) o.insert(QStringLiteral(#member), QString(c.member))
 #define VALUE(member) o.insert(QStringLiteral(#member), c.member)
-    TEXT(NetfileSoftwareCode); TEXT(NetfileSoftwareDate); TEXT(EfileSoftwareCode); TEXT(EfileSoftwareDate);
-    TEXT(EOLSERVER); TEXT(PrintServer); TEXT(TalveroWebServer); TEXT(URL_SEND_RETURN_FILE);
-    TEXT(URL_SEND_COMMENT); TEXT(LeftPaneSize); TEXT(BKColor); TEXT(FontSize); TEXT(programParentDir);
-    TEXT(PDFPATH); TEXT(XMLPATH); TEXT(GFORM_XMLPATH); TEXT(HTMLPATH); TEXT(EFILEXML_TEMPLATE_PATH);
-    TEXT(JAVACLASSPATH); TEXT(JAVAPROJPATH); TEXT(JVMPATH); TEXT(RetPath); TEXT(RetPdfPath); TEXT(netfileDir);
-    TEXT(QuorvelEmail); TEXT(QVFromEmail); TEXT(eSignHost);
-    VALUE(PdfPathSameAsRet); VALUE(PrintLogo); VALUE(PrintHeader); VALUE(PrintTailer);
-    VALUE(CanCreateNetfile); VALUE(Netfile20); VALUE(ShowRelMsg); VALUE(FilingReport); VALUE(MODEDEBUG);
+    TEXT(NetfileSoftwareCode);
+    TEXT(NetfileSoftwareDate);
+    TEXT(EfileSoftwareCode);
+    TEXT(EfileSoftwareDate);
+    TEXT(EOLSERVER);
+    TEXT(PrintServer);
+    TEXT(TalveroWebServer);
+    TEXT(URL_SEND_RETURN_FILE);
+    TEXT(URL_SEND_COMMENT);
+    TEXT(LeftPaneSize);
+    TEXT(BKColor);
+    TEXT(FontSize);
+    TEXT(programParentDir);
+    TEXT(PDFPATH);
+    TEXT(XMLPATH);
+    TEXT(GFORM_XMLPATH);
+    TEXT(HTMLPATH);
+    TEXT(EFILEXML_TEMPLATE_PATH);
+    TEXT(JAVACLASSPATH);
+    TEXT(JAVAPROJPATH);
+    TEXT(JVMPATH);
+    TEXT(RetPath);
+    TEXT(RetPdfPath);
+    TEXT(netfileDir);
+    TEXT(QuorvelEmail);
+    TEXT(QVFromEmail);
+    TEXT(eSignHost);
+    VALUE(PdfPathSameAsRet);
+    VALUE(PrintLogo);
+    VALUE(PrintHeader);
+    VALUE(PrintTailer);
+    VALUE(CanCreateNetfile);
+    VALUE(Netfile20);
+    VALUE(ShowRelMsg);
+    VALUE(FilingReport);
+    VALUE(MODEDEBUG);
 #undef TEXT
 #undef VALUE
     return o;
@@ -110,10 +138,14 @@ void onApplicationCreated()
 const char* kindName(MessageRequest::Kind kind)
 {
     switch (kind) {
-    case MessageRequest::Information: return "information";
-    case MessageRequest::Warning: return "warning";
-    case MessageRequest::Question: return "question";
-    case MessageRequest::Critical: return "critical";
+    case MessageRequest::Information:
+        return "information";
+    case MessageRequest::Warning:
+        return "warning";
+    case MessageRequest::Question:
+        return "question";
+    case MessageRequest::Critical:
+        return "critical";
     }
     return "?";
 }

@@ -22,10 +22,7 @@ private:
     HttpsTestPeer& m_peer = m_https.peer();
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(m_https.setUp(), qPrintable(m_https.errorString()));
-    }
+    void initTestCase() { QVERIFY2(m_https.setUp(), qPrintable(m_https.errorString())); }
 
     void init()
     {

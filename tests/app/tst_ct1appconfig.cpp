@@ -13,13 +13,44 @@ private slots:
     {
         const CT1AppConfig c;
         const QStringList empty = {
-            c.NetfileSoftwareCode, c.EfileSoftwareCode, c.EOLSERVER, c.PrintServer, c.programParentDir,
-            c.PDFPATH, c.XMLPATH, c.GFORM_XMLPATH, c.HTMLPATH, c.EFILEXML_TEMPLATE_PATH, c.JAVACLASSPATH,
-            c.JAVAPROJPATH, c.JVMPATH, c.BusinessName, c.BusinessAddr, c.BusinessCity, c.BusinessProv,
-            c.BusinessPostcode, c.BusinessPhone, c.BusinessEFileNum, c.BusinessEFilePassword, c.T1013BusiNumber,
-            c.T1013BusiName, c.T1013GroupID, c.T1013GroupName, c.T1013RepID, c.T1013RepFirstName,
-            c.T1013RepLastName, c.T1013MailAddr, c.T1013Phone, c.T1013Fax, c.RetPath, c.RetPdfPath, c.netfileDir,
-            c.QuorvelEmail, c.QuorvelPswd, c.QVFromEmail, c.eSignHost,
+            c.NetfileSoftwareCode,
+            c.EfileSoftwareCode,
+            c.EOLSERVER,
+            c.PrintServer,
+            c.programParentDir,
+            c.PDFPATH,
+            c.XMLPATH,
+            c.GFORM_XMLPATH,
+            c.HTMLPATH,
+            c.EFILEXML_TEMPLATE_PATH,
+            c.JAVACLASSPATH,
+            c.JAVAPROJPATH,
+            c.JVMPATH,
+            c.BusinessName,
+            c.BusinessAddr,
+            c.BusinessCity,
+            c.BusinessProv,
+            c.BusinessPostcode,
+            c.BusinessPhone,
+            c.BusinessEFileNum,
+            c.BusinessEFilePassword,
+            c.T1013BusiNumber,
+            c.T1013BusiName,
+            c.T1013GroupID,
+            c.T1013GroupName,
+            c.T1013RepID,
+            c.T1013RepFirstName,
+            c.T1013RepLastName,
+            c.T1013MailAddr,
+            c.T1013Phone,
+            c.T1013Fax,
+            c.RetPath,
+            c.RetPdfPath,
+            c.netfileDir,
+            c.QuorvelEmail,
+            c.QuorvelPswd,
+            c.QVFromEmail,
+            c.eSignHost,
         };
         for (const QString& s : empty)
             QVERIFY2(s.isEmpty(), qPrintable(s));
@@ -45,12 +76,28 @@ private slots:
     void fileKeysInRegistrationOrder()
     {
         const CT1AppConfig c;
-        QCOMPARE(c.stringKeys(),
-                 QStringList({"NetfileSoftwareCode", "NetfileSoftwareDate", "EfileSoftwareCode", "EfileSoftwareDate",
-                              "PrintServer", "TalveroWebServer", "URL_SEND_RETURN_FILE", "URL_SEND_COMMENT",
-                              "LeftPaneSize", "PDFPATH", "XMLPATH", "GFORM_XMLPATH", "HTMLPATH",
-                              "EFILEXML_TEMPLATE_PATH", "JAVACLASSPATH", "JAVAPROJPATH", "JVMPATH", "QuorvelEmail",
-                              "QuorvelPswd", "QVFromEmail", "EOLSERVER", "VersionInfoServer"}));
+        QCOMPARE(c.stringKeys(), QStringList({"NetfileSoftwareCode",
+                                              "NetfileSoftwareDate",
+                                              "EfileSoftwareCode",
+                                              "EfileSoftwareDate",
+                                              "PrintServer",
+                                              "TalveroWebServer",
+                                              "URL_SEND_RETURN_FILE",
+                                              "URL_SEND_COMMENT",
+                                              "LeftPaneSize",
+                                              "PDFPATH",
+                                              "XMLPATH",
+                                              "GFORM_XMLPATH",
+                                              "HTMLPATH",
+                                              "EFILEXML_TEMPLATE_PATH",
+                                              "JAVACLASSPATH",
+                                              "JAVAPROJPATH",
+                                              "JVMPATH",
+                                              "QuorvelEmail",
+                                              "QuorvelPswd",
+                                              "QVFromEmail",
+                                              "EOLSERVER",
+                                              "VersionInfoServer"}));
         QCOMPARE(c.boolKeys(), QStringList({"PrintLogo", "PrintHeader", "PrintTailer", "CanCreateNetfile", "Netfile20",
                                             "ShowRelMsg", "FilingReport", "MODEDEBUG"}));
     }
@@ -85,8 +132,8 @@ private slots:
         QCOMPARE(QString(c.programParentDir), parent);
         QCOMPARE(QString(c.PDFPATH), parent + QStringLiteral("/pdf"));
         QCOMPARE(QString(c.XMLPATH), parent + QStringLiteral("/xml"));
-        QCOMPARE(QString(c.JAVACLASSPATH), parent + QStringLiteral("/bin/pdfcore13.jar:") + parent
-                     + QStringLiteral("/bin/mr.jar"));
+        QCOMPARE(QString(c.JAVACLASSPATH),
+                 parent + QStringLiteral("/bin/pdfcore13.jar:") + parent + QStringLiteral("/bin/mr.jar"));
         QCOMPARE(QString(c.RetPath), QStringLiteral("/home/u/Documents/quillet/2024/data"));
         QCOMPARE(QString(c.RetPdfPath), QString(c.RetPath));
         QCOMPARE(c.PdfPathSameAsRet, 0);
@@ -96,7 +143,7 @@ private slots:
     void defaultHostsByMode_data()
     {
         QTest::addColumn<bool>("testing");
-        QTest::addColumn<QString>("presetHost");  // EOLSERVER as a file set it
+        QTest::addColumn<QString>("presetHost"); // EOLSERVER as a file set it
         QTest::addColumn<QString>("eol");
         QTest::addColumn<QString>("print");
         QTest::addColumn<QString>("esign");
@@ -108,12 +155,12 @@ private slots:
                                     << CT1AppConfig::kESignHost << true;
         QTest::newRow("testing") << true << "" << agencyTest << CT1AppConfig::kESignTestHost2
                                  << CT1AppConfig::kESignTestHost << false;
-        QTest::newRow("production, host from a file") << false << "127.0.0.1:8443" << "127.0.0.1:8443"
-                                                      << CT1AppConfig::kPrintServiceHost << CT1AppConfig::kESignHost
-                                                      << true;
-        QTest::newRow("testing, host from a file") << true << "127.0.0.1:8443" << "127.0.0.1:8443"
-                                                   << CT1AppConfig::kESignTestHost2 << CT1AppConfig::kESignTestHost
-                                                   << false;
+        QTest::newRow("production, host from a file")
+            << false << "127.0.0.1:8443"
+            << "127.0.0.1:8443" << CT1AppConfig::kPrintServiceHost << CT1AppConfig::kESignHost << true;
+        QTest::newRow("testing, host from a file")
+            << true << "127.0.0.1:8443"
+            << "127.0.0.1:8443" << CT1AppConfig::kESignTestHost2 << CT1AppConfig::kESignTestHost << false;
     }
 
     void defaultHostsByMode()

@@ -23,15 +23,9 @@ private:
     HttpsTestPeer& m_peer = m_https.peer();
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(m_https.setUp(), qPrintable(m_https.errorString()));
-    }
+    void initTestCase() { QVERIFY2(m_https.setUp(), qPrintable(m_https.errorString())); }
 
-    void init()
-    {
-        QVERIFY(m_peer.clear());
-    }
+    void init() { QVERIFY(m_peer.clear()); }
 
     void queryPostsTheEditionAndKeyword()
     {
@@ -63,11 +57,11 @@ private slots:
         QTest::newRow("199, next day") << Reply::ok("199 20250328\n") << 199 << CString("20250328") << true;
         QTest::newRow("201, same stamp") << Reply::ok("201 20250327") << 201 << CString("20250327") << false;
         QTest::newRow("200, earlier stamp") << Reply::ok("200 20240101") << 200 << CString("20240101") << false;
-        QTest::newRow("blanks around") << Reply::ok(" \t200\r\n 20250401 trailing words") << 200
-                                       << CString("20250401") << true;
+        QTest::newRow("blanks around") << Reply::ok(" \t200\r\n 20250401 trailing words") << 200 << CString("20250401")
+                                       << true;
         QTest::newRow("code without token") << Reply::ok("200") << 200 << CString() << false;
-        QTest::newRow("long token cut")
-            << Reply::ok("200 " + QByteArray(500, '9')) << 200 << CString(QString(63, QLatin1Char('9'))) << true;
+        QTest::newRow("long token cut") << Reply::ok("200 " + QByteArray(500, '9')) << 200
+                                        << CString(QString(63, QLatin1Char('9'))) << true;
         QTest::newRow("202 is no answer") << Reply::ok("202 20991231") << 202 << untouched << false;
         QTest::newRow("198 is no answer") << Reply::ok("198 20991231") << 198 << untouched << false;
         QTest::newRow("negative code") << Reply::ok("-5 20991231") << -5 << untouched << false;

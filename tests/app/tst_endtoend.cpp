@@ -76,8 +76,8 @@ W* onPage(const QString& name)
 {
     auto* tabs = find<QTabWidget>("tabForm");
     for (W* w : tabs->findChildren<W*>(name)) {
-        if (w->window() == mainWindow() && tabs->currentWidget() && tabs->isAncestorOf(w) &&
-            w->parentWidget() && w->isVisibleTo(tabs->currentWidget()))
+        if (w->window() == mainWindow() && tabs->currentWidget() && tabs->isAncestorOf(w) && w->parentWidget() &&
+            w->isVisibleTo(tabs->currentWidget()))
             return w;
     }
     for (W* w : tabs->findChildren<W*>(name)) {
@@ -262,9 +262,10 @@ private slots:
         clickAt(tool, QPoint(tool->width() - 5, tool->height() / 2));
         QVERIFY(driver.waitAllAnswered());
         QCOMPARE(mainWindow()->windowTitle(), kTitleBase + " - Untitled (unsaved)");
-        QCOMPARE(treeTexts(), (QStringList{"Tax Forms",
-                                           "T106 Information Return of Non-Arm's Length Transactions with Non-Residents",
-                                           "T106 Slip"}));
+        QCOMPARE(
+            treeTexts(),
+            (QStringList{"Tax Forms", "T106 Information Return of Non-Arm's Length Transactions with Non-Residents",
+                         "T106 Slip"}));
         QCOMPARE(textOf("fld_CorpName"), kCorpName);
         QCOMPARE(textOf("fld_BN1"), kCorpNumber);
         saveScreenshot(mainWindow(), "Form_Return_summary");
@@ -420,7 +421,7 @@ private slots:
         clickItem(tree()->topLevelItem(0)->child(2));
         showTab(1);
         QCOMPARE(textOf("fld_Part5Revenue102"), QString("777"));
-        clickToolbar("&Close");  // unchanged: no question
+        clickToolbar("&Close"); // unchanged: no question
         QCOMPARE(mainWindow()->windowTitle(), kTitleBase + " - Release date: 2025-03-27");
 
         ModalDriver driver;

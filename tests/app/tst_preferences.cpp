@@ -18,11 +18,30 @@ const QStringList kPasswordKeys = {"BusinessEFilePassword", "BusinessEFilePasswo
 // number key follows the mode, the passwords go to the secret store.
 QStringList appliedKeys(bool testing)
 {
-    return {"LeftPaneSize", "RetPath", "RetPdfPath", "PdfPathSameAsRet", "BusinessName", "BusinessAddr",
-            "BusinessCity", "BusinessProv", "BusinessPostcode", "BusinessPhone",
-            testing ? "BusinessEFileNumDbg" : "BusinessEFileNum", "T1013BusiNumber", "T1013BusiName",
-            "T1013GroupID", "T1013GroupName", "T1013RepID", "T1013RepFirstName", "T1013RepLastName",
-            "T1013MailAddr", "T1013Phone", "T1013Fax", "ShowRelMsg", "FilingReport", "QuorvelEmail",
+    return {"LeftPaneSize",
+            "RetPath",
+            "RetPdfPath",
+            "PdfPathSameAsRet",
+            "BusinessName",
+            "BusinessAddr",
+            "BusinessCity",
+            "BusinessProv",
+            "BusinessPostcode",
+            "BusinessPhone",
+            testing ? "BusinessEFileNumDbg" : "BusinessEFileNum",
+            "T1013BusiNumber",
+            "T1013BusiName",
+            "T1013GroupID",
+            "T1013GroupName",
+            "T1013RepID",
+            "T1013RepFirstName",
+            "T1013RepLastName",
+            "T1013MailAddr",
+            "T1013Phone",
+            "T1013Fax",
+            "ShowRelMsg",
+            "FilingReport",
+            "QuorvelEmail",
             "QVFromEmail"};
 }
 
@@ -37,18 +56,29 @@ QStringList namesOf(const QStringList& rows)
 // Every text preference the preferences dialog edits, by key.
 QList<QPair<QString, CString*>> editedTexts(CT1AppConfig& c)
 {
-    return {{"LeftPaneSize", &c.LeftPaneSize},       {"RetPath", &c.RetPath},
-            {"RetPdfPath", &c.RetPdfPath},           {"BusinessName", &c.BusinessName},
-            {"BusinessAddr", &c.BusinessAddr},       {"BusinessCity", &c.BusinessCity},
-            {"BusinessProv", &c.BusinessProv},       {"BusinessPostcode", &c.BusinessPostcode},
-            {"BusinessPhone", &c.BusinessPhone},     {"BusinessEFileNum", &c.BusinessEFileNum},
+    return {{"LeftPaneSize", &c.LeftPaneSize},
+            {"RetPath", &c.RetPath},
+            {"RetPdfPath", &c.RetPdfPath},
+            {"BusinessName", &c.BusinessName},
+            {"BusinessAddr", &c.BusinessAddr},
+            {"BusinessCity", &c.BusinessCity},
+            {"BusinessProv", &c.BusinessProv},
+            {"BusinessPostcode", &c.BusinessPostcode},
+            {"BusinessPhone", &c.BusinessPhone},
+            {"BusinessEFileNum", &c.BusinessEFileNum},
             {"BusinessEFilePassword", &c.BusinessEFilePassword},
-            {"T1013BusiNumber", &c.T1013BusiNumber}, {"T1013BusiName", &c.T1013BusiName},
-            {"T1013GroupID", &c.T1013GroupID},       {"T1013GroupName", &c.T1013GroupName},
-            {"T1013RepID", &c.T1013RepID},           {"T1013RepFirstName", &c.T1013RepFirstName},
-            {"T1013RepLastName", &c.T1013RepLastName}, {"T1013MailAddr", &c.T1013MailAddr},
-            {"T1013Phone", &c.T1013Phone},           {"T1013Fax", &c.T1013Fax},
-            {"QuorvelEmail", &c.QuorvelEmail},       {"QuorvelPswd", &c.QuorvelPswd},
+            {"T1013BusiNumber", &c.T1013BusiNumber},
+            {"T1013BusiName", &c.T1013BusiName},
+            {"T1013GroupID", &c.T1013GroupID},
+            {"T1013GroupName", &c.T1013GroupName},
+            {"T1013RepID", &c.T1013RepID},
+            {"T1013RepFirstName", &c.T1013RepFirstName},
+            {"T1013RepLastName", &c.T1013RepLastName},
+            {"T1013MailAddr", &c.T1013MailAddr},
+            {"T1013Phone", &c.T1013Phone},
+            {"T1013Fax", &c.T1013Fax},
+            {"QuorvelEmail", &c.QuorvelEmail},
+            {"QuorvelPswd", &c.QuorvelPswd},
             {"QVFromEmail", &c.QVFromEmail}};
 }
 
@@ -57,8 +87,8 @@ void fillPreferences(CT1AppConfig& c, const QString& tag, int number, bool flag)
 {
     for (auto& p : editedTexts(c))
         *p.second = p.first == QLatin1String("RetPath") || p.first == QLatin1String("RetPdfPath")
-            ? QStringLiteral("/tax/%1/%2").arg(tag, p.first)
-            : p.first + QLatin1Char('-') + tag;
+                        ? QStringLiteral("/tax/%1/%2").arg(tag, p.first)
+                        : p.first + QLatin1Char('-') + tag;
     c.PdfPathSameAsRet = number;
     c.ShowRelMsg = flag;
     c.FilingReport = !flag;
@@ -263,10 +293,14 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("4 characters") << "#abc" << "#d0f1ff";
-        QTest::newRow("6 characters") << "abcdef" << "#d0f1ff";
-        QTest::newRow("7 characters") << "#123456" << "#123456";
-        QTest::newRow("7 characters, not a colour") << "1234567" << "1234567";
+        QTest::newRow("4 characters") << "#abc"
+                                      << "#d0f1ff";
+        QTest::newRow("6 characters") << "abcdef"
+                                      << "#d0f1ff";
+        QTest::newRow("7 characters") << "#123456"
+                                      << "#123456";
+        QTest::newRow("7 characters, not a colour") << "1234567"
+                                                    << "1234567";
     }
 
     void storedColourIsTakenOnlyWithSevenCharacters()

@@ -21,7 +21,7 @@ private slots:
         RecordingMessageSink sink;
         TabWndApp* app = theApp();
         QCOMPARE(app->initialize(), 0);
-        QCOMPARE(sink.count(), 0);  // nothing to keep yet, so nothing to say
+        QCOMPARE(sink.count(), 0); // nothing to keep yet, so nothing to say
         // Without a session bus the store is never asked (and no bus is
         // started for it).
         QString value;

@@ -91,12 +91,11 @@ private slots:
     void returnFileRecordsAreKeptAndDeletedWithTheirFiles()
     {
         TabWndApp* app = theApp();
-        QAbstractItemModelTester tester(&app->returnFileModel,
-                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(&app->returnFileModel, QAbstractItemModelTester::FailureReportingMode::QtTest);
         const QString dir = app->docsDir + QStringLiteral("/data");
         EntityEntry owner(0);
-        owner.update(QStringLiteral("Ann"), QStringLiteral("Lee"), 1, QStringLiteral("046454286"), QString(),
-                     QString(), QString(), QString(), QString(), QString());
+        owner.update(QStringLiteral("Ann"), QStringLiteral("Lee"), 1, QStringLiteral("046454286"), QString(), QString(),
+                     QString(), QString(), QString(), QString());
         const int uid = app->saveEntity(&owner);
 
         // A file opened for the first time gets a record; opened again, the
@@ -118,7 +117,7 @@ private slots:
         QCOMPARE(model->getEntry(model->index(0, 0))->id, goneId);
 
         QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
-        QCOMPARE(app->deleteReturnFile(model->index(2, 0)), 1);  // first.qlt
+        QCOMPARE(app->deleteReturnFile(model->index(2, 0)), 1); // first.qlt
         QCOMPARE(removed.count(), 1);
         QVERIFY(!QFileInfo::exists(first));
         QVERIFY(QFileInfo::exists(second));

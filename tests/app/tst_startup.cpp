@@ -196,10 +196,10 @@ QStringList boxes(const QJsonObject& report)
     QStringList list;
     for (const QJsonValue& v : messages(report)) {
         const QJsonObject m = v.toObject();
-        list << QStringList({m.value(QStringLiteral("kind")).toString(), m.value(QStringLiteral("title")).toString(),
-                             m.value(QStringLiteral("text")).toString(),
-                             m.value(QStringLiteral("hadParent")).toBool() ? QStringLiteral("parent")
-                                                                           : QStringLiteral("none")})
+        list << QStringList(
+                    {m.value(QStringLiteral("kind")).toString(), m.value(QStringLiteral("title")).toString(),
+                     m.value(QStringLiteral("text")).toString(),
+                     m.value(QStringLiteral("hadParent")).toBool() ? QStringLiteral("parent") : QStringLiteral("none")})
                     .join(QStringLiteral(" | "));
     }
     return list;
@@ -252,10 +252,10 @@ private slots:
         // The folders the program made are its user's alone.
         const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
         const QFile::Permissions userBits = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
-        for (const QString& folder : {scene.path(QStringLiteral("home/Documents")), scene.documents(),
-                                      scene.documents() + QStringLiteral("/common"),
-                                      scene.documents() + QStringLiteral("/2024/data"), scene.appLocal(),
-                                      scene.runDir()})
+        for (const QString& folder :
+             {scene.path(QStringLiteral("home/Documents")), scene.documents(),
+              scene.documents() + QStringLiteral("/common"), scene.documents() + QStringLiteral("/2024/data"),
+              scene.appLocal(), scene.runDir()})
             QVERIFY2((QFile::permissions(folder) & ~userBits) == ownerOnly, qPrintable(folder));
 
         const QStringList lines = logLines(scene.runDir() + QStringLiteral("/log2024.txt"));
@@ -321,9 +321,10 @@ private slots:
         const QJsonObject report = scene.run();
         QCOMPARE(report.value(QStringLiteral("exitCode")).toInt(), -1);
         QVERIFY(!report.contains(QStringLiteral("running")));
-        QCOMPARE(boxes(report),
-                 QStringList(QStringLiteral("critical | Error | Program cannot read/write config file %1. | none")
-                                 .arg(database)));
+        QCOMPARE(
+            boxes(report),
+            QStringList(
+                QStringLiteral("critical | Error | Program cannot read/write config file %1. | none").arg(database)));
 
         const QStringList texts = logTexts(logLines(scene.runDir() + QStringLiteral("/log2024.txt")).mid(1));
         QCOMPARE(texts.size(), 2);
@@ -349,48 +350,163 @@ private slots:
     void configurationPrecedence_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("runFile");   // the key's value in the run-folder file, if any
-        QTest::addColumn<QString>("progFile");  // and in the program-folder file
-        QTest::addColumn<QString>("expected");  // {parent} = the folder above the program's
-        QTest::addColumn<QString>("stored");    // the key's row in tb_config before the start, if any
+        QTest::addColumn<QString>("runFile"); // the key's value in the run-folder file, if any
+        QTest::addColumn<QString>("progFile"); // and in the program-folder file
+        QTest::addColumn<QString>("expected"); // {parent} = the folder above the program's
+        QTest::addColumn<QString>("stored"); // the key's row in tb_config before the start, if any
 
-        QTest::newRow("LeftPaneSize built in") << "LeftPaneSize" << "" << "" << "270" << "";
-        QTest::newRow("LeftPaneSize run file") << "LeftPaneSize" << "300" << "" << "300" << "";
-        QTest::newRow("LeftPaneSize program file") << "LeftPaneSize" << "" << "350" << "350" << "";
-        QTest::newRow("LeftPaneSize both") << "LeftPaneSize" << "300" << "350" << "350" << "";
-        QTest::newRow("PDFPATH default folder") << "PDFPATH" << "" << "" << "{parent}/pdf" << "";
-        QTest::newRow("PDFPATH run file") << "PDFPATH" << "/srv/pdf-run" << "" << "/srv/pdf-run" << "";
-        QTest::newRow("PDFPATH both") << "PDFPATH" << "/srv/pdf-run" << "/srv/pdf-prog" << "/srv/pdf-prog" << "";
-        QTest::newRow("JAVACLASSPATH default") << "JAVACLASSPATH" << "" << ""
-                                               << "{parent}/bin/pdfcore13.jar:{parent}/bin/mr.jar" << "";
-        QTest::newRow("EOLSERVER mode default") << "EOLSERVER" << "" << "" << CT1AppConfig::kAgencyHost << "";
-        QTest::newRow("EOLSERVER run file") << "EOLSERVER" << "127.0.0.1:8443" << "" << "127.0.0.1:8443" << "";
-        QTest::newRow("EOLSERVER both") << "EOLSERVER" << "127.0.0.1:1" << "127.0.0.1:2" << "127.0.0.1:2" << "";
-        QTest::newRow("EOLSERVER emptied in a file") << "EOLSERVER" << "(empty)" << "" << CT1AppConfig::kAgencyHost
-                                                     << "";
-        QTest::newRow("PrintServer mode default") << "PrintServer" << "" << "" << CT1AppConfig::kPrintServiceHost
-                                                  << "";
-        QTest::newRow("software code default") << "NetfileSoftwareCode" << "" << "" << "095" << "";
-        QTest::newRow("software code run file") << "EfileSoftwareCode" << "123" << "" << "123" << "";
-        QTest::newRow("TalveroWebServer both") << "TalveroWebServer" << "a.test" << "b.test" << "b.test" << "";
-        QTest::newRow("Netfile20 built in") << "Netfile20" << "" << "" << "true" << "";
-        QTest::newRow("Netfile20 run file") << "Netfile20" << "0" << "" << "false" << "";
-        QTest::newRow("Netfile20 both") << "Netfile20" << "no" << "yes" << "true" << "";
-        QTest::newRow("FilingReport built in") << "FilingReport" << "" << "" << "false" << "";
-        QTest::newRow("FilingReport program file") << "FilingReport" << "" << "true" << "true" << "";
-        QTest::newRow("MODEDEBUG both") << "MODEDEBUG" << "1" << "0" << "false" << "";
-        QTest::newRow("LeftPaneSize stored") << "LeftPaneSize" << "300" << "350" << "400" << "400";
-        QTest::newRow("LeftPaneSize stored only") << "LeftPaneSize" << "" << "" << "420" << "420";
-        QTest::newRow("FilingReport stored") << "FilingReport" << "" << "true" << "false" << "0";
-        QTest::newRow("ShowRelMsg stored") << "ShowRelMsg" << "0" << "" << "true" << "1";
-        QTest::newRow("QuorvelEmail stored") << "QuorvelEmail" << "a@run.test" << "b@prog.test" << "c@db.test"
+        QTest::newRow("LeftPaneSize built in") << "LeftPaneSize"
+                                               << ""
+                                               << ""
+                                               << "270"
+                                               << "";
+        QTest::newRow("LeftPaneSize run file") << "LeftPaneSize"
+                                               << "300"
+                                               << ""
+                                               << "300"
+                                               << "";
+        QTest::newRow("LeftPaneSize program file") << "LeftPaneSize"
+                                                   << ""
+                                                   << "350"
+                                                   << "350"
+                                                   << "";
+        QTest::newRow("LeftPaneSize both") << "LeftPaneSize"
+                                           << "300"
+                                           << "350"
+                                           << "350"
+                                           << "";
+        QTest::newRow("PDFPATH default folder") << "PDFPATH"
+                                                << ""
+                                                << ""
+                                                << "{parent}/pdf"
+                                                << "";
+        QTest::newRow("PDFPATH run file") << "PDFPATH"
+                                          << "/srv/pdf-run"
+                                          << ""
+                                          << "/srv/pdf-run"
+                                          << "";
+        QTest::newRow("PDFPATH both") << "PDFPATH"
+                                      << "/srv/pdf-run"
+                                      << "/srv/pdf-prog"
+                                      << "/srv/pdf-prog"
+                                      << "";
+        QTest::newRow("JAVACLASSPATH default") << "JAVACLASSPATH"
+                                               << ""
+                                               << ""
+                                               << "{parent}/bin/pdfcore13.jar:{parent}/bin/mr.jar"
+                                               << "";
+        QTest::newRow("EOLSERVER mode default") << "EOLSERVER"
+                                                << ""
+                                                << "" << CT1AppConfig::kAgencyHost << "";
+        QTest::newRow("EOLSERVER run file") << "EOLSERVER"
+                                            << "127.0.0.1:8443"
+                                            << ""
+                                            << "127.0.0.1:8443"
+                                            << "";
+        QTest::newRow("EOLSERVER both") << "EOLSERVER"
+                                        << "127.0.0.1:1"
+                                        << "127.0.0.1:2"
+                                        << "127.0.0.1:2"
+                                        << "";
+        QTest::newRow("EOLSERVER emptied in a file") << "EOLSERVER"
+                                                     << "(empty)"
+                                                     << "" << CT1AppConfig::kAgencyHost << "";
+        QTest::newRow("PrintServer mode default") << "PrintServer"
+                                                  << ""
+                                                  << "" << CT1AppConfig::kPrintServiceHost << "";
+        QTest::newRow("software code default") << "NetfileSoftwareCode"
+                                               << ""
+                                               << ""
+                                               << "095"
+                                               << "";
+        QTest::newRow("software code run file") << "EfileSoftwareCode"
+                                                << "123"
+                                                << ""
+                                                << "123"
+                                                << "";
+        QTest::newRow("TalveroWebServer both") << "TalveroWebServer"
+                                               << "a.test"
+                                               << "b.test"
+                                               << "b.test"
+                                               << "";
+        QTest::newRow("Netfile20 built in") << "Netfile20"
+                                            << ""
+                                            << ""
+                                            << "true"
+                                            << "";
+        QTest::newRow("Netfile20 run file") << "Netfile20"
+                                            << "0"
+                                            << ""
+                                            << "false"
+                                            << "";
+        QTest::newRow("Netfile20 both") << "Netfile20"
+                                        << "no"
+                                        << "yes"
+                                        << "true"
+                                        << "";
+        QTest::newRow("FilingReport built in") << "FilingReport"
+                                               << ""
+                                               << ""
+                                               << "false"
+                                               << "";
+        QTest::newRow("FilingReport program file") << "FilingReport"
+                                                   << ""
+                                                   << "true"
+                                                   << "true"
+                                                   << "";
+        QTest::newRow("MODEDEBUG both") << "MODEDEBUG"
+                                        << "1"
+                                        << "0"
+                                        << "false"
+                                        << "";
+        QTest::newRow("LeftPaneSize stored") << "LeftPaneSize"
+                                             << "300"
+                                             << "350"
+                                             << "400"
+                                             << "400";
+        QTest::newRow("LeftPaneSize stored only") << "LeftPaneSize"
+                                                  << ""
+                                                  << ""
+                                                  << "420"
+                                                  << "420";
+        QTest::newRow("FilingReport stored") << "FilingReport"
+                                             << ""
+                                             << "true"
+                                             << "false"
+                                             << "0";
+        QTest::newRow("ShowRelMsg stored") << "ShowRelMsg"
+                                           << "0"
+                                           << ""
+                                           << "true"
+                                           << "1";
+        QTest::newRow("QuorvelEmail stored") << "QuorvelEmail"
+                                             << "a@run.test"
+                                             << "b@prog.test"
+                                             << "c@db.test"
                                              << "c@db.test";
-        QTest::newRow("QVFromEmail stored") << "QVFromEmail" << "" << "b@prog.test" << "c@db.test" << "c@db.test";
-        QTest::newRow("RetPath stored") << "RetPath" << "" << "" << "{scene}/returns" << "{scene}/returns";
-        QTest::newRow("EOLSERVER never stored") << "EOLSERVER" << "" << "" << CT1AppConfig::kAgencyHost
-                                                << "stored.test";
-        QTest::newRow("MODEDEBUG never stored") << "MODEDEBUG" << "" << "" << "false" << "1";
-        QTest::newRow("PDFPATH never stored") << "PDFPATH" << "/srv/pdf-run" << "" << "/srv/pdf-run" << "/srv/db";
+        QTest::newRow("QVFromEmail stored") << "QVFromEmail"
+                                            << ""
+                                            << "b@prog.test"
+                                            << "c@db.test"
+                                            << "c@db.test";
+        QTest::newRow("RetPath stored") << "RetPath"
+                                        << ""
+                                        << ""
+                                        << "{scene}/returns"
+                                        << "{scene}/returns";
+        QTest::newRow("EOLSERVER never stored") << "EOLSERVER"
+                                                << ""
+                                                << "" << CT1AppConfig::kAgencyHost << "stored.test";
+        QTest::newRow("MODEDEBUG never stored") << "MODEDEBUG"
+                                                << ""
+                                                << ""
+                                                << "false"
+                                                << "1";
+        QTest::newRow("PDFPATH never stored") << "PDFPATH"
+                                              << "/srv/pdf-run"
+                                              << ""
+                                              << "/srv/pdf-run"
+                                              << "/srv/db";
     }
 
     void configurationPrecedence()
@@ -409,12 +525,14 @@ private slots:
         if (!runFile.isEmpty())
             scene.writeFile(scene.runDir() + QStringLiteral("/gr_path.ini"), (key + '=' + runFile + '\n').toUtf8());
         if (!progFile.isEmpty())
-            scene.writeFile(scene.programDir() + QStringLiteral("/gr_path.ini"), (key + '=' + progFile + '\n').toUtf8());
+            scene.writeFile(scene.programDir() + QStringLiteral("/gr_path.ini"),
+                            (key + '=' + progFile + '\n').toUtf8());
 
         const QJsonObject report = scene.run();
         QCOMPARE(report.value(QStringLiteral("exitCode")).toInt(), 0);
         const QJsonValue value = config(report).value(key);
-        const QString actual = value.isBool() ? QString::fromLatin1(value.toBool() ? "true" : "false") : value.toString();
+        const QString actual = value.isBool() ? QString::fromLatin1(value.toBool() ? "true" : "false")
+                                              : value.toString();
         expected.replace(QStringLiteral("{parent}"), scene.path(QStringLiteral("prog")));
         expected.replace(QStringLiteral("{scene}"), scene.path(QString()));
         QCOMPARE(actual, expected);
@@ -422,7 +540,7 @@ private slots:
 
     void testingMode_data()
     {
-        QTest::addColumn<QString>("file");  // where MODEDEBUG=1 is set
+        QTest::addColumn<QString>("file"); // where MODEDEBUG=1 is set
         QTest::newRow("run-folder file") << "run";
         QTest::newRow("program-folder file") << "program";
     }
@@ -431,8 +549,8 @@ private slots:
     {
         QFETCH(QString, file);
         Scene scene;
-        const QString ini = (file == QLatin1String("run") ? scene.runDir() : scene.programDir())
-            + QStringLiteral("/gr_path.ini");
+        const QString ini = (file == QLatin1String("run") ? scene.runDir() : scene.programDir()) +
+                            QStringLiteral("/gr_path.ini");
         scene.writeFile(ini, "MODEDEBUG=1\nNetfile20=1\nPrintServer=127.0.0.1:9443\n");
 
         const QJsonObject report = scene.run();

@@ -36,10 +36,7 @@ private slots:
         QCOMPARE(m_sink->count(), 0);
     }
 
-    void cleanupTestCase()
-    {
-        delete m_sink;
-    }
+    void cleanupTestCase() { delete m_sink; }
 
     void init()
     {
@@ -189,11 +186,10 @@ private slots:
                                            QStringLiteral("line one")),
                  0);
         const QString text = QString::fromUtf8(readAll(path));
-        const QRegularExpression record(QStringLiteral(
-            "^Time: \\d{12} \\nName: Société Ltée\\nResult: Accepted\\n"
-            "Confirmation: AB123\\nMsg: ok\\n\\n\\n"
-            "Time: \\d{12} \\nName: Second\\nResult: Rejected\\n"
-            "Confirmation: \\nMsg: line one\\n\\n\\n$"));
+        const QRegularExpression record(QStringLiteral("^Time: \\d{12} \\nName: Société Ltée\\nResult: Accepted\\n"
+                                                       "Confirmation: AB123\\nMsg: ok\\n\\n\\n"
+                                                       "Time: \\d{12} \\nName: Second\\nResult: Rejected\\n"
+                                                       "Confirmation: \\nMsg: line one\\n\\n\\n$"));
         QVERIFY2(record.match(text).hasMatch(), qPrintable(text));
     }
 };

@@ -18,8 +18,7 @@ int main(int argc, char* argv[])
     // Spins, so that every copy sets off within microseconds of the others.
     QElapsedTimer waited;
     waited.start();
-    while (!QFileInfo::exists(go) && waited.elapsed() < 20000) {
-    }
+    while (!QFileInfo::exists(go) && waited.elapsed() < 20000) { }
     CSqliteDBManager db;
     CString folder = QString::fromLocal8Bit(argv[1]);
     const int result = db.open(folder);

@@ -247,7 +247,7 @@ private slots:
         QVERIFY(sqlExec(QStringLiteral("drop index idx_tb_taxpayer_sin")));
         QCOMPARE(reopen(), 0);
         QStringList expected = kSchema;
-        expected.removeAt(3);  // an existing table is left as it is: no index is added to it
+        expected.removeAt(3); // an existing table is left as it is: no index is added to it
         QCOMPARE(schema(), expected);
         QCOMPARE(configRows(), QStringList{QStringLiteral("dbVer=1")});
     }
@@ -338,7 +338,7 @@ private slots:
 
     void legacyReturnFileRowsOfGoneFilesArePurged()
     {
-        QCOMPARE(m_db->purgeRetFiles(), 0);  // no tb_retfile: nothing, and nothing created
+        QCOMPARE(m_db->purgeRetFiles(), 0); // no tb_retfile: nothing, and nothing created
         QVERIFY(!m_db->tableExists("tb_retfile"));
 
         const QString kept = folder() + QStringLiteral("/kept.qlt");
@@ -451,17 +451,18 @@ private slots:
     void taxpayerFilter_data()
     {
         QTest::addColumn<QString>("filter");
-        QTest::addColumn<QStringList>("expected");  // newest first
-        QTest::newRow("empty lists all") << "" << QStringList{"Under_Score Inc", "100% Holdings", "Ann O'Neil",
-                                                              "Osmin Park", "John Smith"};
+        QTest::addColumn<QStringList>("expected"); // newest first
+        QTest::newRow("empty lists all") << ""
+                                         << QStringList{"Under_Score Inc", "100% Holdings", "Ann O'Neil", "Osmin Park",
+                                                        "John Smith"};
         QTest::newRow("part of first or last name") << "smi" << QStringList{"Osmin Park", "John Smith"};
         QTest::newRow("letters in any case") << "SMITH" << QStringList{"John Smith"};
         QTest::newRow("part of the government id") << "123" << QStringList{"Osmin Park", "John Smith"};
         QTest::newRow("apostrophe") << "O'Neil" << QStringList{"Ann O'Neil"};
         QTest::newRow("percent is a wildcard") << "Smi%h" << QStringList{"John Smith"};
         QTest::newRow("underscore is a wildcard") << "Sm_th" << QStringList{"John Smith"};
-        QTest::newRow("lone percent lists all") << "%" << QStringList{"Under_Score Inc", "100% Holdings",
-                                                                     "Ann O'Neil", "Osmin Park", "John Smith"};
+        QTest::newRow("lone percent lists all")
+            << "%" << QStringList{"Under_Score Inc", "100% Holdings", "Ann O'Neil", "Osmin Park", "John Smith"};
         QTest::newRow("backslash is plain text") << "\\" << QStringList{};
         QTest::newRow("blank is a filter too") << " " << QStringList{"Under_Score Inc", "100% Holdings"};
         QTest::newRow("statement text stays text") << "' OR 1=1 --" << QStringList{};
@@ -513,8 +514,8 @@ private slots:
         QCOMPARE(back->getGovID(), CString("046454287"));
         QCOMPARE(back->getEmail(), CString("anne@example.ca"));
         QCOMPARE(back->getPhone(), CString("613-555-0199"));
-        QVERIFY(back->getAddr1().isEmpty() && back->getCityProv().isEmpty() && back->getCountry().isEmpty()
-                && back->getPostal().isEmpty());
+        QVERIFY(back->getAddr1().isEmpty() && back->getCityProv().isEmpty() && back->getCountry().isEmpty() &&
+                back->getPostal().isEmpty());
         QCOMPARE(sqlRows(QStringLiteral("select addr1, cityprov, country, postcode from tb_taxpayers")),
                  QStringList{QStringLiteral("<null>|<null>|<null>|<null>")});
 
@@ -562,11 +563,12 @@ private slots:
         m_db->insertOtherForm(6, FORM_SCH89, QStringLiteral("/r/other.qlt"));
         QVERIFY(sqlExec(QStringLiteral("update tb_otherforms set AccessTime='2024-05-01 10:00:00'")));
         QVERIFY(sqlExec(QStringLiteral("update tb_otherforms set AccessTime='2024-04-01 10:00:00', Note='a note' "
-                                       "where id=%1").arg(b)));
+                                       "where id=%1")
+                            .arg(b)));
 
         ReturnFileEntriesModel model;
         QCOMPARE(m_db->loadOtherForms(&model, &owner), 3);
-        QCOMPARE(ids(model), (QList<int>{c, a, b}));  // same time: higher id first
+        QCOMPARE(ids(model), (QList<int>{c, a, b})); // same time: higher id first
         const ReturnFileEntry* last = model.getEntry(model.index(2, 0));
         QCOMPARE(last->formType, int(FORM_T1134));
         QCOMPARE(last->filePath, QStringLiteral("/r/b.qlt"));

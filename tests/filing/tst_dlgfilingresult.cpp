@@ -31,14 +31,16 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
         const QString local = QDir::tempPath() + QStringLiteral("/run & co/filinglog.txt");
-        QTest::newRow("run-folder file") << local
-                                         << QStringLiteral("<a href=\"%1\">%2</a>")
-                                                .arg(QString::fromUtf8(QUrl::fromLocalFile(local).toEncoded()).toHtmlEscaped(),
-                                                     local.toHtmlEscaped());
+        QTest::newRow("run-folder file")
+            << local
+            << QStringLiteral("<a href=\"%1\">%2</a>")
+                   .arg(QString::fromUtf8(QUrl::fromLocalFile(local).toEncoded()).toHtmlEscaped(),
+                        local.toHtmlEscaped());
         QTest::newRow("https address") << "https://maker.example.org/help/t1013errorcodes.html"
                                        << "<a href=\"https://maker.example.org/help/t1013errorcodes.html\">"
                                           "https://maker.example.org/help/t1013errorcodes.html</a>";
-        QTest::newRow("empty path") << "" << "";
+        QTest::newRow("empty path") << ""
+                                    << "";
     }
 
     void links()
@@ -46,8 +48,8 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, expected);
         DlgFilingResult dialog(QStringLiteral("Result"), nullptr);
-        dialog.setTexts("T1135 is submitted successfully.", "Filing returns code [4810].\nDetail: line two",
-                        "bottom", path);
+        dialog.setTexts("T1135 is submitted successfully.", "Filing returns code [4810].\nDetail: line two", "bottom",
+                        path);
         auto* link = dialog.findChild<QLabel*>("lblLink");
         QCOMPARE(link->text(), expected);
         QVERIFY(!link->text().contains(QStringLiteral("file:////")));

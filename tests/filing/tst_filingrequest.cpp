@@ -156,19 +156,21 @@ private slots:
         QTest::newRow("T1135 of a partnership, account without RZ")
             << "T1135" << ptnr << false << "fld_PtnrNumber=123456789RC0001"
             << "ptnrshipID=<absent>|softwareRev=<absent>";
-        QTest::newRow("partnership account text escaped")
-            << "T1135" << ptnr << false << "fld_PtnrNumber=RZ<&>" << "ptnrshipID=RZ&lt;&amp;&gt;";
+        QTest::newRow("partnership account text escaped") << "T1135" << ptnr << false << "fld_PtnrNumber=RZ<&>"
+                                                          << "ptnrshipID=RZ&lt;&amp;&gt;";
         QTest::newRow("T106 of a person in testing mode")
             << "T106" << person << true << "fld_todate=2024-12-31"
             << "taxyear=2024|softwareID=007?|softwareRevDate=0000-00-00|t1rq_request=request";
-        QTest::newRow("T106 of a corporation")
-            << "T106" << corp << false << "fld_todate=2024-12-31" << "softwareID=EX28|softwareRevDate=2025-02-10";
+        QTest::newRow("T106 of a corporation") << "T106" << corp << false << "fld_todate=2024-12-31"
+                                               << "softwareID=EX28|softwareRevDate=2025-02-10";
         QTest::newRow("Schedule 89") << "Sch89" << corp << false << ""
                                      << "taxyear=|softwareID=EX28|softwareRevDate=2025-02-10";
-        QTest::newRow("T2054") << "T2054" << corp << false << "" << "taxyear=|softwareID=EX28";
+        QTest::newRow("T2054") << "T2054" << corp << false << ""
+                               << "taxyear=|softwareID=EX28";
         QTest::newRow("UHT-2900 of a person") << "UHT2900" << person << true << ""
                                               << "taxyear=|softwareID=007?";
-        QTest::newRow("NR5") << "NR5" << person << true << "" << "taxyear=|softwareID=007?";
+        QTest::newRow("NR5") << "NR5" << person << true << ""
+                             << "taxyear=|softwareID=007?";
     }
 
     void requestVariables()
@@ -249,18 +251,26 @@ private slots:
             << "efilerID=E&amp;12|efpasd=p&lt;w&amp;d|repID=<absent>|trust_number=<absent>|firsttime=0|"
                "testcaseID=<absent>|testid=<absent>";
         QTest::newRow("trust's T1135 with a representative")
-            << "T1135" << trust << false << "R<1" << none
-            << "repID=R&lt;1|trust_number=T12345678|firsttime=0";
-        QTest::newRow("trust's T106: no trust number") << "T106" << trust << false << "" << none
-                                                      << "trust_number=<absent>";
+            << "T1135" << trust << false << "R<1" << none << "repID=R&lt;1|trust_number=T12345678|firsttime=0";
+        QTest::newRow("trust's T106: no trust number")
+            << "T106" << trust << false << "" << none << "trust_number=<absent>";
         QTest::newRow("testing, testid absent: read and left empty")
             << "T1135" << person << true << "" << none << "testid=|testcaseID=<absent>";
-        QTest::newRow("testing, testid 12") << "T1135" << person << true << "" << "12" << "testcaseID=12";
-        QTest::newRow("testing, testid 0") << "T1135" << person << true << "" << "0" << "testcaseID=<absent>";
-        QTest::newRow("testing, testid abc") << "T1135" << person << true << "" << "abc" << "testcaseID=<absent>";
-        QTest::newRow("testing, testid -3") << "T1135" << person << true << "" << "-3" << "testcaseID=<absent>";
-        QTest::newRow("not testing, testid 12 not read")
-            << "T1135" << person << false << "" << "12" << "testcaseID=<absent>";
+        QTest::newRow("testing, testid 12") << "T1135" << person << true << ""
+                                            << "12"
+                                            << "testcaseID=12";
+        QTest::newRow("testing, testid 0") << "T1135" << person << true << ""
+                                           << "0"
+                                           << "testcaseID=<absent>";
+        QTest::newRow("testing, testid abc") << "T1135" << person << true << ""
+                                             << "abc"
+                                             << "testcaseID=<absent>";
+        QTest::newRow("testing, testid -3") << "T1135" << person << true << ""
+                                            << "-3"
+                                            << "testcaseID=<absent>";
+        QTest::newRow("not testing, testid 12 not read") << "T1135" << person << false << ""
+                                                         << "12"
+                                                         << "testcaseID=<absent>";
     }
 
     void filingVars()
@@ -304,8 +314,8 @@ private slots:
         QTest::newRow("two slips in list order, numbered the other way")
             << 2
             << QStringLiteral("<R n=\"2\" e=\"\"><S name=\"Zeta &amp; Co\" id=\"\">%1<T sold=\"1500\"/></S>"
-                              "<S name=\"Alpha\" id=\"\">%2<T sold=\"0\"/></S>")
-                   + T106_CLOSE;
+                              "<S name=\"Alpha\" id=\"\">%2<T sold=\"0\"/></S>") +
+                   T106_CLOSE;
     }
 
     void t106Request()
@@ -403,7 +413,8 @@ private slots:
             t2054->getSERSXMLContent(content, scratch);
         CString xml;
         QCOMPARE(doc->buildFilingRequest(xml, vars), 0);
-        QCOMPARE(QString(xml), QStringLiteral("<Form code=\"0089\" sw=\"EX28\">") + content + QStringLiteral("</Form>"));
+        QCOMPARE(QString(xml),
+                 QStringLiteral("<Form code=\"0089\" sw=\"EX28\">") + content + QStringLiteral("</Form>"));
     }
 
     void formsWithoutContent_data()
@@ -495,8 +506,8 @@ private slots:
         QCOMPARE(doc->buildFilingRequest(xml, vars), 0);
         auto* t1013 = dynamic_cast<TaxData_T1013New*>(doc->mainFormData());
         QCOMPARE(QString(t1013->getEFileNum()), number);
-        QVERIFY2(xml.contains(QStringLiteral("<t1013:EfilerNumber>%1</t1013:EfilerNumber>")
-                                  .arg(CString(number).toXmlString())),
+        QVERIFY2(xml.contains(
+                     QStringLiteral("<t1013:EfilerNumber>%1</t1013:EfilerNumber>").arg(CString(number).toXmlString())),
                  qPrintable(xml));
         QVERIFY(xml.contains(QStringLiteral("<t1013:FirstName>Ann</t1013:FirstName>")));
     }
@@ -505,8 +516,10 @@ private slots:
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("root");
-        QTest::newRow("RC59") << "RC59" << "rc59:BusinessConsent";
-        QTest::newRow("RC59X") << "RC59X" << "rc59x:BusinessConsentCancellation";
+        QTest::newRow("RC59") << "RC59"
+                              << "rc59:BusinessConsent";
+        QTest::newRow("RC59X") << "RC59X"
+                               << "rc59x:BusinessConsentCancellation";
     }
 
     void rc59Content()
@@ -616,8 +629,9 @@ private slots:
         QCOMPARE(xml.count(QLatin1String("<t1134:NatureOfIncome>")), 1);
         QCOMPARE(xml.count(QLatin1String("<t1134:Disclosure>")), 3);
         // The supplements' affiliates are numbered first, in list order.
-        const QString numbered = QStringLiteral("<t1134:ForeignAffiliateSequenceNumber>%1</t1134:ForeignAffiliateSequenceNumber>\n"
-                                                "<t1134:ForeignAffiliateName>%2</t1134:ForeignAffiliateName>");
+        const QString numbered = QStringLiteral(
+            "<t1134:ForeignAffiliateSequenceNumber>%1</t1134:ForeignAffiliateSequenceNumber>\n"
+            "<t1134:ForeignAffiliateName>%2</t1134:ForeignAffiliateName>");
         int at = 0;
         int number = 0;
         for (const QString& name : {QStringLiteral("Smith &amp; Sons &lt;Canada&gt; Société"),
@@ -640,10 +654,14 @@ private slots:
     {
         QTest::addColumn<QString>("part");
         QTest::addColumn<QString>("info");
-        QTest::newRow("the summary's part") << "t1134part1" << "t1134 part1 content xml failed";
-        QTest::newRow("a supplement's first part") << "t1134supppart1" << "t1134sup part1 failed -1";
-        QTest::newRow("a supplement's second part") << "t1134supppart2" << "t1134sup part2 -1";
-        QTest::newRow("a supplement's third part") << "t1134supppart3" << "t1134sup part3 -1";
+        QTest::newRow("the summary's part") << "t1134part1"
+                                            << "t1134 part1 content xml failed";
+        QTest::newRow("a supplement's first part") << "t1134supppart1"
+                                                   << "t1134sup part1 failed -1";
+        QTest::newRow("a supplement's second part") << "t1134supppart2"
+                                                    << "t1134sup part2 -1";
+        QTest::newRow("a supplement's third part") << "t1134supppart3"
+                                                   << "t1134sup part3 -1";
     }
 
     void t1134PartThatDoesNotExpand()
@@ -659,7 +677,6 @@ private slots:
         QCOMPARE(doc->buildFilingRequest(xml, vars), TEMPLATE_ERR_UNCLOSED);
         QVERIFY(!xml.endsWith(QLatin1String("</t1134:ControlledAndNotControlledForeignAffiliateReturn>")));
     }
-
 };
 
 int main(int argc, char* argv[])

@@ -47,8 +47,8 @@ QString describeItem(QLayoutItem* item, int row)
         text = label->text();
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         text = button->text();
-    QString line = at + QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ')
-                   + widget->objectName();
+    QString line = at + QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') +
+                   widget->objectName();
     if (!text.isEmpty())
         line += QStringLiteral(" \"%1\"").arg(text);
     return line;
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(group);
         QVERIFY(group->exclusive());
         QCOMPARE(group->buttons(), (QList<QAbstractButton*>{child<QRadioButton>(&page, "radioButtonByEFile"),
-                                                           child<QRadioButton>(&page, "radioButtonByWAC")}));
+                                                            child<QRadioButton>(&page, "radioButtonByWAC")}));
         QCOMPARE(group->checkedButton(), nullptr);
     }
 
@@ -177,20 +177,34 @@ private slots:
         QTest::addColumn<bool>("bEFile");
         QTest::addColumn<QString>("wac");
         QTest::addColumn<bool>("expected");
-        QTest::newRow("nothing chosen") << 1 << "" << "" << NO_CHOICE << true << "" << false;
-        QTest::newRow("nothing chosen, a code typed") << 1 << "" << "1234567" << NO_CHOICE << true << "" << false;
-        QTest::newRow("EFiler") << 1 << "efile" << "" << "" << true << "" << true;
-        QTest::newRow("EFiler, a code typed: not taken") << 1 << "efile" << "1234567" << "" << true << "" << true;
-        QTest::newRow("access code, empty") << 1 << "wac" << "" << NO_CODE << false << "" << false;
-        QTest::newRow("access code, blanks only") << 1 << "wac" << "   " << NO_CODE << false << "" << false;
-        QTest::newRow("access code of one character") << 1 << "wac" << "7" << "" << false << "7" << true;
-        QTest::newRow("access code kept with its blanks")
-            << 1 << "wac" << " AB12CD3 " << "" << false << " AB12CD3 " << true;
-        QTest::newRow("access code longer than ten") << 1 << "wac" << "123456789012" << "" << false
-                                                     << "123456789012" << true;
-        QTest::newRow("trust: EFiler") << 0 << "efile" << "" << "" << true << "" << true;
-        QTest::newRow("trust: the access-code choice cannot be made")
-            << 0 << "wac" << "1234567" << NO_CHOICE << true << "" << false;
+        QTest::newRow("nothing chosen") << 1 << ""
+                                        << "" << NO_CHOICE << true << "" << false;
+        QTest::newRow("nothing chosen, a code typed") << 1 << ""
+                                                      << "1234567" << NO_CHOICE << true << "" << false;
+        QTest::newRow("EFiler") << 1 << "efile"
+                                << ""
+                                << "" << true << "" << true;
+        QTest::newRow("EFiler, a code typed: not taken") << 1 << "efile"
+                                                         << "1234567"
+                                                         << "" << true << "" << true;
+        QTest::newRow("access code, empty") << 1 << "wac"
+                                            << "" << NO_CODE << false << "" << false;
+        QTest::newRow("access code, blanks only") << 1 << "wac"
+                                                  << "   " << NO_CODE << false << "" << false;
+        QTest::newRow("access code of one character") << 1 << "wac"
+                                                      << "7"
+                                                      << "" << false << "7" << true;
+        QTest::newRow("access code kept with its blanks") << 1 << "wac"
+                                                          << " AB12CD3 "
+                                                          << "" << false << " AB12CD3 " << true;
+        QTest::newRow("access code longer than ten") << 1 << "wac"
+                                                     << "123456789012"
+                                                     << "" << false << "123456789012" << true;
+        QTest::newRow("trust: EFiler") << 0 << "efile"
+                                       << ""
+                                       << "" << true << "" << true;
+        QTest::newRow("trust: the access-code choice cannot be made") << 0 << "wac"
+                                                                      << "1234567" << NO_CHOICE << true << "" << false;
     }
 
     void optionPageValidation()
@@ -308,26 +322,39 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         const QString hint = QStringLiteral(
             "Please confirm that the business number and extension entered are correct for the form being filed");
-        QTest::newRow("T1135") << "T1135" << "Acme Inc." << "123456789RC0001"
+        QTest::newRow("T1135") << "T1135"
+                               << "Acme Inc."
+                               << "123456789RC0001"
                                << QStringList{"Submit T1135 to CRA", "This filing is for <b>Acme Inc.</b>", ""};
-        QTest::newRow("T1013") << "T1013" << "Ann Lee" << ""
+        QTest::newRow("T1013") << "T1013"
+                               << "Ann Lee"
+                               << ""
                                << QStringList{"Submit E-Auth (T1013) Online", "This filing is for <b>Ann Lee</b>", ""};
-        QTest::newRow("RC59") << "RC59" << "Acme Inc." << ""
-                              << QStringList{"Submit RC59", "This filing is for <b>Acme Inc.</b>", ""};
-        QTest::newRow("RC59X") << "RC59X" << "Acme Inc." << ""
-                               << QStringList{"Submit RC59X (Cancel)", "This filing is for <b>Acme Inc.</b>", ""};
+        QTest::newRow("RC59") << "RC59"
+                              << "Acme Inc."
+                              << "" << QStringList{"Submit RC59", "This filing is for <b>Acme Inc.</b>", ""};
+        QTest::newRow("RC59X") << "RC59X"
+                               << "Acme Inc."
+                               << "" << QStringList{"Submit RC59X (Cancel)", "This filing is for <b>Acme Inc.</b>", ""};
         QTest::newRow("T2054: the business number to confirm")
-            << "T2054" << "Acme Inc." << "123456789RC0001"
+            << "T2054"
+            << "Acme Inc."
+            << "123456789RC0001"
             << QStringList{"Online Filing for <b>Acme Inc.</b>", "Confirm Business Number (123456789RC0001)", hint};
-        QTest::newRow("Schedule 89") << "Sch89" << "Acme Inc." << "123456789RC0002"
+        QTest::newRow("Schedule 89") << "Sch89"
+                                     << "Acme Inc."
+                                     << "123456789RC0002"
                                      << QStringList{"Online Filing for <b>Acme Inc.</b>",
                                                     "Confirm Business Number (123456789RC0002)", hint};
-        QTest::newRow("T106: no number") << "T106" << "Acme Inc." << ""
+        QTest::newRow("T106: no number") << "T106"
+                                         << "Acme Inc."
+                                         << ""
                                          << QStringList{"Online Filing for <b>Acme Inc.</b>",
                                                         "Confirm Business Number ()", hint};
         QTest::newRow("a name with markup characters shows as typed")
-            << "T1135" << "Lee <Holdings> & Co" << ""
-            << QStringList{"Submit T1135 to CRA", "This filing is for <b>Lee &lt;Holdings&gt; &amp; Co</b>", ""};
+            << "T1135"
+            << "Lee <Holdings> & Co"
+            << "" << QStringList{"Submit T1135 to CRA", "This filing is for <b>Lee &lt;Holdings&gt; &amp; Co</b>", ""};
     }
 
     void confirmTexts()

@@ -152,61 +152,89 @@ private slots:
         QTest::addColumn<QString>("resultTail");
         QTest::addColumn<QString>("confirmation");
         const Reply xml500 = Reply::withStatus(500, fixture("fault.xml"), "text/xml");
-        QTest::newRow("person accepted") << 1 << false << Reply::ok(fixture("person_accepted.xml"), "text/xml") << 0
-                                         << "Filing returns code [5812].\nDetail: Your return’s accepted\nKeep this number"
-                                         << "Your return’s accepted\nKeep this number\n" << "TN-5812";
+        QTest::newRow("person accepted")
+            << 1 << false << Reply::ok(fixture("person_accepted.xml"), "text/xml") << 0
+            << "Filing returns code [5812].\nDetail: Your return’s accepted\nKeep this number"
+            << "Your return’s accepted\nKeep this number\n"
+            << "TN-5812";
         QTest::newRow("person, success class without a transmission number")
             << 1 << false << Reply::ok(fixture("person_no_transmission.xml")) << 190
-            << "Filing returns code [5812].\nDetail: " << "\n" << "";
-        QTest::newRow("person rejected") << 1 << false << Reply::ok(fixture("person_rejected.xml")) << 190
-                                         << "Filing returns code [2001].\nDetail: The filer's SIN is wrong\r\nCheck it\r\n"
-                                         << "The filer's SIN is wrong\r\nCheck it\r\n\n" << "";
-        QTest::newRow("person processing error") << 1 << true << Reply::ok(fixture("person_processing_error.xml"))
-                                                 << 190
-                                                 << "Filing returns code [1845].\nDetail: Processing stopped\r\n"
-                                                    "Error code: (E77)\r\nError Message:\r\nFirst's detail\r\nSecond detail"
-                                                 << "Second detail\n" << "";
+            << "Filing returns code [5812].\nDetail: "
+            << "\n"
+            << "";
+        QTest::newRow("person rejected")
+            << 1 << false << Reply::ok(fixture("person_rejected.xml")) << 190
+            << "Filing returns code [2001].\nDetail: The filer's SIN is wrong\r\nCheck it\r\n"
+            << "The filer's SIN is wrong\r\nCheck it\r\n\n"
+            << "";
+        QTest::newRow("person processing error")
+            << 1 << true << Reply::ok(fixture("person_processing_error.xml")) << 190
+            << "Filing returns code [1845].\nDetail: Processing stopped\r\n"
+               "Error code: (E77)\r\nError Message:\r\nFirst's detail\r\nSecond detail"
+            << "Second detail\n"
+            << "";
         QTest::newRow("person system error") << 1 << false << Reply::ok(fixture("person_system_error.xml")) << 190
                                              << "Filing returns code [9001].\nDetail: System unavailable\r\n"
-                                             << "System unavailable\r\n\n" << "";
+                                             << "System unavailable\r\n\n"
+                                             << "";
         QTest::newRow("corporation accepted") << 2 << false << Reply::ok(fixture("corporation_accepted.xml")) << 0
-                                              << "Filing returns code [4810].\nDetail: " << "\n" << "TN-C1";
+                                              << "Filing returns code [4810].\nDetail: "
+                                              << "\n"
+                                              << "TN-C1";
         QTest::newRow("corporation with a person's class code")
             << 2 << false << Reply::ok(fixture("corporation_person_class.xml")) << 190
-            << "Filing returns code [1800].\nDetail: " << "\n" << "";
+            << "Filing returns code [1800].\nDetail: "
+            << "\n"
+            << "";
         QTest::newRow("corporation access code accepted")
             << 2 << true << Reply::ok(fixture("corporation_wac_accepted.xml")) << 0
-            << "Filing returns code [4800].\nDetail: " << "\n" << "TN-W1";
+            << "Filing returns code [4800].\nDetail: "
+            << "\n"
+            << "TN-W1";
         QTest::newRow("corporation answered with a person's reply")
             << 2 << false << Reply::ok(fixture("corporation_person_reply.xml")) << 190
-            << "Filing returns code [4810].\nDetail: Wrong service" << "Wrong service\n" << "";
+            << "Filing returns code [4810].\nDetail: Wrong service"
+            << "Wrong service\n"
+            << "";
         QTest::newRow("trust accepted") << 8 << false << Reply::ok(fixture("trust_accepted.xml")) << 0
-                                        << "Filing returns code [4811].\nDetail: " << "\n" << "TN-T1";
-        QTest::newRow("SOAP fault in an HTTP 500") << 2 << false << xml500 << 190
-                                                   << "Filing returns code [-100].\nDetail: Invalid data"
-                                                   << "Invalid data\n" << "";
+                                        << "Filing returns code [4811].\nDetail: "
+                                        << "\n"
+                                        << "TN-T1";
+        QTest::newRow("SOAP fault in an HTTP 500")
+            << 2 << false << xml500 << 190 << "Filing returns code [-100].\nDetail: Invalid data"
+            << "Invalid data\n"
+            << "";
         QTest::newRow("SOAP fault without faultstring")
             << 2 << false << Reply::withStatus(500, fixture("fault_without_string.xml")) << 190
-            << "Filing returns code [-100].\nDetail: XML fault error" << "XML fault error\n" << "";
+            << "Filing returns code [-100].\nDetail: XML fault error"
+            << "XML fault error\n"
+            << "";
         QTest::newRow("service not operational") << 1 << false << Reply::ok(fixture("eol.xml")) << 190
                                                  << "Filing returns code [132].\nDetail: 132 means EFile system is "
                                                     "not operational at this time."
-                                                 << "not operational at this time.\n" << "";
-        QTest::newRow("no response element") << 1 << false << Reply::ok(fixture("no_response.xml")) << 113
-                                             << "Error filing T1135, return code = 113."
-                                             << "Efile error, no response, nor fault error\n" << "";
+                                                 << "not operational at this time.\n"
+                                                 << "";
+        QTest::newRow("no response element")
+            << 1 << false << Reply::ok(fixture("no_response.xml")) << 113 << "Error filing T1135, return code = 113."
+            << "Efile error, no response, nor fault error\n"
+            << "";
         QTest::newRow("not XML") << 1 << false << Reply::ok("hello") << 1 << "Error filing T1135, return code = 1."
-                                 << "\nhello\n" << "";
+                                 << "\nhello\n"
+                                 << "";
         QTest::newRow("empty body") << 1 << false << Reply::ok("") << 1 << "Error filing T1135, return code = 1."
-                                    << "\n\n" << "";
+                                    << "\n\n"
+                                    << "";
         QTest::newRow("garbage") << 1 << false << Reply::garbage() << -10 << "Error filing T1135, return code = -10."
-                                 << "tax form web service failed.\n" << "";
-        QTest::newRow("stall past the time-out") << 1 << false << Reply::stall() << -10
-                                                 << "Error filing T1135, return code = -10."
-                                                 << "tax form web service failed.\n" << "";
-        QTest::newRow("partnership: no envelope") << 4 << false << Reply::ok("") << -1
-                                                  << "Error filing T1135, return code = -1."
-                                                  << "Request creation failed.\n" << "";
+                                 << "tax form web service failed.\n"
+                                 << "";
+        QTest::newRow("stall past the time-out")
+            << 1 << false << Reply::stall() << -10 << "Error filing T1135, return code = -10."
+            << "tax form web service failed.\n"
+            << "";
+        QTest::newRow("partnership: no envelope")
+            << 4 << false << Reply::ok("") << -1 << "Error filing T1135, return code = -1."
+            << "Request creation failed.\n"
+            << "";
     }
 
     void filing()
@@ -333,7 +361,8 @@ private slots:
         QTest::addColumn<QString>("details");
         QTest::addColumn<QString>("resultTail");
         QTest::newRow("accepted") << Reply::ok(fixture("corporation_accepted.xml"), "text/xml") << 0
-                                  << "Filing returns code [4810].\nDetail: " << "\n";
+                                  << "Filing returns code [4810].\nDetail: "
+                                  << "\n";
         QTest::newRow("refused with a code outside the success class")
             << Reply::ok(fixture("corporation_person_class.xml")) << 190 << "Filing returns code [1800].\nDetail: "
             << "\n";
@@ -407,11 +436,16 @@ private slots:
     {
         QTest::addColumn<QString>("govId");
         QTest::addColumn<QString>("masked");
-        QTest::newRow("9 digits") << "123456789" << "1*****789";
-        QTest::newRow("15 characters") << "123456789RC0001" << "1*****789RC0001";
-        QTest::newRow("one character") << "7" << "7*****";
-        QTest::newRow("six characters") << "ABCDEF" << "A*****";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("9 digits") << "123456789"
+                                  << "1*****789";
+        QTest::newRow("15 characters") << "123456789RC0001"
+                                       << "1*****789RC0001";
+        QTest::newRow("one character") << "7"
+                                       << "7*****";
+        QTest::newRow("six characters") << "ABCDEF"
+                                        << "A*****";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void report()
@@ -536,14 +570,22 @@ private slots:
         QTest::addColumn<int>("parsed");
         QTest::addColumn<int>("found");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("text member") << R"({"message":"hi","sr_id":12})" << "message" << 0 << 0 << "hi";
-        QTest::newRow("number read as text") << R"({"message":5})" << "message" << 0 << 0 << "";
-        QTest::newRow("whole number") << R"({"sr_id":12})" << "sr_id" << 0 << 0 << "12";
-        QTest::newRow("12.5 as a number") << R"({"sr_id":12.5})" << "sr_id" << 0 << 0 << "0";
-        QTest::newRow("digits in a text as a number") << R"({"sr_id":"12"})" << "sr_id" << 0 << 0 << "0";
-        QTest::newRow("missing member") << R"({"a":1})" << "sr_id" << 0 << 99 << "kept";
-        QTest::newRow("an array leaves the object") << "[1,2]" << "sr_id" << 0 << 99 << "kept";
-        QTest::newRow("not JSON") << "hello" << "sr_id" << 99 << 99 << "kept";
+        QTest::newRow("text member") << R"({"message":"hi","sr_id":12})"
+                                     << "message" << 0 << 0 << "hi";
+        QTest::newRow("number read as text") << R"({"message":5})"
+                                             << "message" << 0 << 0 << "";
+        QTest::newRow("whole number") << R"({"sr_id":12})"
+                                      << "sr_id" << 0 << 0 << "12";
+        QTest::newRow("12.5 as a number") << R"({"sr_id":12.5})"
+                                          << "sr_id" << 0 << 0 << "0";
+        QTest::newRow("digits in a text as a number") << R"({"sr_id":"12"})"
+                                                      << "sr_id" << 0 << 0 << "0";
+        QTest::newRow("missing member") << R"({"a":1})"
+                                        << "sr_id" << 0 << 99 << "kept";
+        QTest::newRow("an array leaves the object") << "[1,2]"
+                                                    << "sr_id" << 0 << 99 << "kept";
+        QTest::newRow("not JSON") << "hello"
+                                  << "sr_id" << 99 << 99 << "kept";
     }
 
     void json()

@@ -90,8 +90,9 @@ private slots:
             << "RC59X\nFiling is successful!\nTime Stamp: 2025-03-02T11:00:00\nEFiler ID: E5678\nBusiness Number: "
                "123456789RC0001"
             << "\n";
-        QTest::newRow("RC59X answered with the RC59 element") << true << 2 << Reply::ok(fixture("rc59_accepted.xml"))
-                                                              << 130 << "RC59X\n" << "</soapenv:Envelope>.\n";
+        QTest::newRow("RC59X answered with the RC59 element")
+            << true << 2 << Reply::ok(fixture("rc59_accepted.xml")) << 130 << "RC59X\n"
+            << "</soapenv:Envelope>.\n";
         QTest::newRow("fault in an HTTP 500") << false << 2 << Reply::withStatus(500, fixture("fault.xml")) << 130
                                               << "RC59\n Fault code: soapenv:Client\n Details: System says no Bad "
                                                  "password\n First\n Second\n Third\n "
@@ -104,8 +105,8 @@ private slots:
                                     << "cannot parse returned response.\n";
         QTest::newRow("garbage") << false << 2 << Reply::garbage() << 106 << "RC59\nweb service failed."
                                  << "RC59E web service failed.\n";
-        QTest::newRow("stall past the time-out") << false << 2 << Reply::stall() << 106
-                                                 << "RC59\nweb service failed." << "RC59E web service failed.\n";
+        QTest::newRow("stall past the time-out") << false << 2 << Reply::stall() << 106 << "RC59\nweb service failed."
+                                                 << "RC59E web service failed.\n";
     }
 
     void filing()

@@ -43,13 +43,12 @@ std::unique_ptr<IndividualTaxData> t106Return(int slips)
     for (const FormEntry* entry : doc->getForms()) {
         if (entry->formType != FORM_T106_SLIP)
             continue;
-        setFieldValues(*entry->form,
-                       QStringLiteral("fld_NonResiName=%1 %2;fld_NonResiCountry=USA;fld_RelType=0;"
-                                      "fld_P3RentsSold=1500;fld_P3RentsSoldTPM=1;fld_P3InstSold=20;"
-                                      "fld_P3TangibleOtherSpec=%1;fld_P3TangibleOtherSold=7;"
-                                      "fld_P3TangibleOtherSoldTPM=2;fld_NAICS_2=332710")
-                           .arg(NAME)
-                           .arg(++n));
+        setFieldValues(*entry->form, QStringLiteral("fld_NonResiName=%1 %2;fld_NonResiCountry=USA;fld_RelType=0;"
+                                                    "fld_P3RentsSold=1500;fld_P3RentsSoldTPM=1;fld_P3InstSold=20;"
+                                                    "fld_P3TangibleOtherSpec=%1;fld_P3TangibleOtherSold=7;"
+                                                    "fld_P3TangibleOtherSoldTPM=2;fld_NAICS_2=332710")
+                                         .arg(NAME)
+                                         .arg(++n));
     }
     doc->calculateAll(nullptr);
     return doc;

@@ -127,20 +127,25 @@ private slots:
                                   << "The business number is not valid\n";
         QTest::newRow("root error beside a confirmation")
             << Reply::ok(fixture("root_error_beside_confirmation.xml")) << 0 << false
-            << "Filing returns code [E500].\nDetail: Service error" << "Service error\n";
+            << "Filing returns code [E500].\nDetail: Service error"
+            << "Service error\n";
         QTest::newRow("SERS error in an HTTP 500") << Reply::withStatus(500, fixture("root_error.xml")) << 0 << false
                                                    << "Filing returns code [E401].\nDetail: Not authorized"
                                                    << "Not authorized\n";
         QTest::newRow("SOAP fault in an HTTP 500") << Reply::withStatus(500, fixture("soap_fault.xml")) << 0 << false
-                                                   << "Filing returns code [-100].\nDetail: " << "</soapenv:Envelope>\n\n";
+                                                   << "Filing returns code [-100].\nDetail: "
+                                                   << "</soapenv:Envelope>\n\n";
         QTest::newRow("not XML") << Reply::ok("oops") << 113 << false
-                                 << "Filing returns code [113].\nDetail: result parse error" << "\noops\n";
+                                 << "Filing returns code [113].\nDetail: result parse error"
+                                 << "\noops\n";
         QTest::newRow("empty body") << Reply::ok("") << 113 << false
-                                    << "Filing returns code [113].\nDetail: result parse error" << "\n\n";
+                                    << "Filing returns code [113].\nDetail: result parse error"
+                                    << "\n\n";
         QTest::newRow("garbage") << Reply::garbage() << 190 << false << "Filing returns code [].\nDetail: "
                                  << "SERS service failed.\n";
-        QTest::newRow("stall past the time-out") << Reply::stall() << 190 << false
-                                                 << "Filing returns code [].\nDetail: " << "SERS service failed.\n";
+        QTest::newRow("stall past the time-out")
+            << Reply::stall() << 190 << false << "Filing returns code [].\nDetail: "
+            << "SERS service failed.\n";
     }
 
     void filing()
@@ -178,12 +183,19 @@ private slots:
         QTest::addColumn<int>("expected");
         QTest::addColumn<QByteArray>("authorization");
         QTest::newRow("e-filer number and password, as typed")
-            << "E&amp;1" << "p&amp;w&lt;" << "-" << 0 << QByteArray("Basic ") + QByteArray("E&1:p&w<").toBase64();
-        QTest::newRow("e-filer number without password, even with a WAC")
-            << "E1" << "" << "W1" << 105 << QByteArray();
+            << "E&amp;1"
+            << "p&amp;w&lt;"
+            << "-" << 0 << QByteArray("Basic ") + QByteArray("E&1:p&w<").toBase64();
+        QTest::newRow("e-filer number without password, even with a WAC") << "E1"
+                                                                          << ""
+                                                                          << "W1" << 105 << QByteArray();
         QTest::newRow("web access code alone: the user name, no password")
-            << "-" << "-" << "W&amp;9" << 0 << QByteArray("Basic ") + QByteArray("W&9:").toBase64();
-        QTest::newRow("nothing") << "-" << "-" << "" << 105 << QByteArray();
+            << "-"
+            << "-"
+            << "W&amp;9" << 0 << QByteArray("Basic ") + QByteArray("W&9:").toBase64();
+        QTest::newRow("nothing") << "-"
+                                 << "-"
+                                 << "" << 105 << QByteArray();
     }
 
     void credentials()
@@ -229,8 +241,10 @@ private slots:
     {
         QTest::addColumn<QString>("wac");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("e-filer number") << "-" << R"({"CRASoftwareID":"EX28","EfilerID":"E&1","EntityID":"123456789RC0001"})";
-        QTest::newRow("web access code") << "W1" << R"({"CRASoftwareID":"EX28","EntityID":"123456789RC0001"})";
+        QTest::newRow("e-filer number") << "-"
+                                        << R"({"CRASoftwareID":"EX28","EfilerID":"E&1","EntityID":"123456789RC0001"})";
+        QTest::newRow("web access code") << "W1"
+                                         << R"({"CRASoftwareID":"EX28","EntityID":"123456789RC0001"})";
     }
 
     void reportDetails()

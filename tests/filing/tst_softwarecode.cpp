@@ -57,16 +57,26 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("found");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("095V finds its first, 2021 row") << "095V" << "taxyear" << true << "2021";
-        QTest::newRow("095V revision of the first row") << "095V" << "softwareRevDate" << true << "20220314";
-        QTest::newRow("id compared without case") << "ex28" << "swftType" << true << "T2";
-        QTest::newRow("field name compared without case") << "097" << "SOFTWAREREVDATE" << true << "20250314";
-        QTest::newRow("trust code's type") << "095" << "swftType" << true << "T3";
-        QTest::newRow("unknown id: tax year") << "007?" << "taxyear" << true << "0000";
-        QTest::newRow("unknown id: revision date") << "007?" << "softwareRevDate" << true << "00000000";
-        QTest::newRow("unknown id: type leaves out as it was") << "007?" << "swftType" << true << "before";
-        QTest::newRow("unknown id: the id itself") << "007?" << "softwareID" << true << "007?";
-        QTest::newRow("unknown field leaves out as it was") << "EX28" << "version" << true << "before";
+        QTest::newRow("095V finds its first, 2021 row") << "095V"
+                                                        << "taxyear" << true << "2021";
+        QTest::newRow("095V revision of the first row") << "095V"
+                                                        << "softwareRevDate" << true << "20220314";
+        QTest::newRow("id compared without case") << "ex28"
+                                                  << "swftType" << true << "T2";
+        QTest::newRow("field name compared without case") << "097"
+                                                          << "SOFTWAREREVDATE" << true << "20250314";
+        QTest::newRow("trust code's type") << "095"
+                                           << "swftType" << true << "T3";
+        QTest::newRow("unknown id: tax year") << "007?"
+                                              << "taxyear" << true << "0000";
+        QTest::newRow("unknown id: revision date") << "007?"
+                                                   << "softwareRevDate" << true << "00000000";
+        QTest::newRow("unknown id: type leaves out as it was") << "007?"
+                                                               << "swftType" << true << "before";
+        QTest::newRow("unknown id: the id itself") << "007?"
+                                                   << "softwareID" << true << "007?";
+        QTest::newRow("unknown field leaves out as it was") << "EX28"
+                                                            << "version" << true << "before";
     }
 
     void field()

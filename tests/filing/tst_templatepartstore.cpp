@@ -16,13 +16,27 @@ FilingVarmap filledMap()
     FilingVarmap vars;
     loadTemplateParts(vars);
     const std::pair<const char*, const char*> keys[] = {
-        {"efilerID", "E1234"},       {"efpasd", "p&amp;w&lt;d"}, {"efilerid", "E5678"},
-        {"password", "s&amp;cret"},  {"RepID", "REP99"},         {"WAC", "WAC42"},
-        {"AgrmtInd", "1"},           {"BN", "123456789RC0001"},  {"taxyear", "2024"},
-        {"softwareID", "EX28"},      {"softwareRevDate", "2025-02-10"}, {"swftType", "T2"},
-        {"t1rq_request", "request"}, {"origip", "0.0.0.0"},      {"firsttime", "0"},
-        {"trust_number", "T123"},    {"FormNumber", "0089"},     {"softwarecode", "095H"},
-        {"version", "2024"},         {"releaseyear", "2025"},    {"releasemonth", "02"},
+        {"efilerID", "E1234"},
+        {"efpasd", "p&amp;w&lt;d"},
+        {"efilerid", "E5678"},
+        {"password", "s&amp;cret"},
+        {"RepID", "REP99"},
+        {"WAC", "WAC42"},
+        {"AgrmtInd", "1"},
+        {"BN", "123456789RC0001"},
+        {"taxyear", "2024"},
+        {"softwareID", "EX28"},
+        {"softwareRevDate", "2025-02-10"},
+        {"swftType", "T2"},
+        {"t1rq_request", "request"},
+        {"origip", "0.0.0.0"},
+        {"firsttime", "0"},
+        {"trust_number", "T123"},
+        {"FormNumber", "0089"},
+        {"softwarecode", "095H"},
+        {"version", "2024"},
+        {"releaseyear", "2025"},
+        {"releasemonth", "02"},
         {"releaseday", "06"},
     };
     for (const auto& key : keys)
@@ -97,7 +111,8 @@ private slots:
         QVERIFY(vars["t106part1"] != QLatin1String("replaced"));
         QVERIFY(vars["t106part1"].startsWith(
             QStringLiteral("<t106:NonArmsLengthTransactionWithNonResidentInformationReturn")));
-        QVERIFY(vars["t1134part1"].startsWith(QStringLiteral("<t1134:ControlledAndNotControlledForeignAffiliateReturn")));
+        QVERIFY(
+            vars["t1134part1"].startsWith(QStringLiteral("<t1134:ControlledAndNotControlledForeignAffiliateReturn")));
         QVERIFY(vars["t1135part1"].contains(QStringLiteral("<t1135:ForeignIncomeVerificationStatement")));
         QVERIFY(!vars["t1013wspartend"].contains(QStringLiteral("$$(")));
     }
@@ -120,28 +135,36 @@ private slots:
         QTest::addColumn<QString>("opening");
         QTest::addColumn<QString>("closing");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("person, e-filer") << "t1_ewspart1" << "t1_ewspartend"
+        QTest::newRow("person, e-filer") << "t1_ewspart1"
+                                         << "t1_ewspartend"
                                          << "TransmitterEfilerNumber=E1234|PasswordID=p&w<d|SoftwareID=EX28|"
                                             "SoftwareRevisionDate=2025-02-10|TaxYear=2024";
-        QTest::newRow("person, access code") << "t1_nwspart1" << "t1_nwspartend"
+        QTest::newRow("person, access code") << "t1_nwspart1"
+                                             << "t1_nwspartend"
                                              << "WebAccessCode=WAC42|AgreementIndicator=1|SoftwareID=EX28|"
                                                 "PasswordID=<none>";
-        QTest::newRow("corporation, e-filer") << "t2_ewspart1" << "t2_ewspartend"
+        QTest::newRow("corporation, e-filer") << "t2_ewspart1"
+                                              << "t2_ewspartend"
                                               << "TransmitterEfilerNumber=E1234|PasswordID=p&w<d|"
                                                  "BusinessNumber=123456789RC0001|SoftwareID=EX28";
-        QTest::newRow("corporation, access code") << "t2_nwspart1" << "t2_nwspartend"
+        QTest::newRow("corporation, access code") << "t2_nwspart1"
+                                                  << "t2_nwspartend"
                                                   << "WebAccessCode=WAC42|BusinessNumber=123456789RC0001|"
                                                      "SoftwareID=EX28";
-        QTest::newRow("trust") << "t3_ewspart1" << "t3_ewspartend"
+        QTest::newRow("trust") << "t3_ewspart1"
+                               << "t3_ewspartend"
                                << "TransmitterEfilerNumber=E1234|PasswordID=p&w<d|WebAccessCode=WAC42|"
                                   "TrustAccountNumber=T123|SoftwareID=EX28";
-        QTest::newRow("T1013") << "t1013wspart1" << "t1013wspartend"
+        QTest::newRow("T1013") << "t1013wspart1"
+                               << "t1013wspartend"
                                << "EfilerNumber=E5678|Password=s&cret|RepID=REP99|SoftwareCode=095H|"
                                   "ReleaseDate=2025-02-06|TaxYear=2024";
-        QTest::newRow("RC59") << "rc59wspart1" << "rc59wspartend"
+        QTest::newRow("RC59") << "rc59wspart1"
+                              << "rc59wspartend"
                               << "EfilerNumber=E5678|Password=s&cret|RepID=REP99|SoftwareID=EX28|"
                                  "ReturnType=T2|TaxYear=2024";
-        QTest::newRow("SERS body") << "sers_ewspart1" << "sers_ewspartend"
+        QTest::newRow("SERS body") << "sers_ewspart1"
+                                   << "sers_ewspartend"
                                    << "FormNumber=0089|BN=123456789RC0001|SoftwareID=EX28|TaxYear=2024";
     }
 

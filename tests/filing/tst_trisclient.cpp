@@ -87,40 +87,53 @@ private slots:
         const QString failed = QStringLiteral("Filing Error Occured");
         QTest::newRow("confirmed") << Reply::ok(fixture("confirmed.xml")) << 0
                                    << "T1013E is submitted successfully. The confirmation code is TR-1013."
-                                   << "Filing services return these codes: 100" << "response codes: 100 \n\n" << 1;
+                                   << "Filing services return these codes: 100"
+                                   << "response codes: 100 \n\n"
+                                   << 1;
         QTest::newRow("confirmed without codes") << Reply::ok(fixture("confirmed_no_codes.xml")) << 0
                                                  << "T1013E is submitted successfully. The confirmation code is TR-0."
-                                                 << "response codes: " << "response codes: \n\n" << 1;
+                                                 << "response codes: "
+                                                 << "response codes: \n\n"
+                                                 << 1;
         QTest::newRow("two received forms") << Reply::ok(fixture("two_forms.xml")) << 190 << failed
                                             << "T1013E submission failed. The error message is:\nresponse codes: \n"
                                                "The error codes are []."
-                                            << "response codes: \n\n" << 1;
+                                            << "response codes: \n\n"
+                                            << 1;
         QTest::newRow("several codes") << Reply::ok(fixture("several_codes.xml")) << 0
                                        << "T1013E is submitted successfully. The confirmation code is TR-3."
                                        << "Filing services return these codes: 100,101,200,201"
-                                       << "response codes: 100 101 200 201 \n\n" << 1;
+                                       << "response codes: 100 101 200 201 \n\n"
+                                       << 1;
         QTest::newRow("rejected") << Reply::ok(fixture("rejected.xml")) << 190 << failed
                                   << "T1013E submission failed. The error message is:\nresponse codes: E1 E2 \n"
                                      "The error codes are [E1,E2]."
-                                  << "response codes: E1 E2 \n\n" << 1;
+                                  << "response codes: E1 E2 \n\n"
+                                  << 1;
         QTest::newRow("SOAP fault in an HTTP 500")
             << Reply::withStatus(500, fixture("fault.xml")) << 190 << failed
             << "T1013E submission failed. The error message is:\nresponse codes:  Fault code: soapenv:Server "
                "details:Bad batch description:System down\nThe error codes are []."
-            << "description:System down\n\n" << 1;
-        QTest::newRow("text around the envelope") << Reply::ok(fixture("text_around.xml")) << 0
-                                                  << "T1013E is submitted successfully. The confirmation code is TR-1013."
-                                                  << "Filing services return these codes: 100"
-                                                  << "response codes: 100 \n\n" << 1;
+            << "description:System down\n\n"
+            << 1;
+        QTest::newRow("text around the envelope")
+            << Reply::ok(fixture("text_around.xml")) << 0
+            << "T1013E is submitted successfully. The confirmation code is TR-1013."
+            << "Filing services return these codes: 100"
+            << "response codes: 100 \n\n"
+            << 1;
         QTest::newRow("garbage") << Reply::garbage() << -10 << ""
                                  << "T1013E form submission failed. The error code is -10."
-                                 << "\n\nweb service failed.\n\n" << 0;
+                                 << "\n\nweb service failed.\n\n"
+                                 << 0;
         QTest::newRow("not XML") << Reply::ok("no xml here") << -100 << ""
                                  << "T1013E form submission failed. The error code is -100."
-                                 << "cannot parse returned response.\n" << 0;
+                                 << "cannot parse returned response.\n"
+                                 << 0;
         QTest::newRow("stall past the time-out") << Reply::stall() << -10 << ""
                                                  << "T1013E form submission failed. The error code is -10."
-                                                 << "web service failed.\n\n" << 0;
+                                                 << "web service failed.\n\n"
+                                                 << 0;
     }
 
     void filing()
@@ -163,7 +176,8 @@ private slots:
             QCOMPARE(t1013->getFilingStatus(), 0);
             if (expected == 190) {
                 QCOMPARE(QString(link), QStringLiteral("https://maker.example.org/help/t1013errorcodes.html"));
-                QCOMPARE(QString(bottom), QStringLiteral("To find out what the error code means, follow the link below"));
+                QCOMPARE(QString(bottom),
+                         QStringLiteral("To find out what the error code means, follow the link below"));
             }
         }
         if (reply.kind == Reply::Normal) {

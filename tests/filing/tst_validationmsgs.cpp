@@ -168,8 +168,8 @@ private slots:
         QTest::newRow("unknown kind: no section, no heading")
             << "7:summary:2" << (QStringList{first} + numbered(2) + QStringList{""});
         QTest::newRow("a record without messages is passed over")
-            << "2:summary:0,4:0:1" << (QStringList{first, "------- Cross Tax Forms Validation -------"} + numbered(1) +
-                                   QStringList{""});
+            << "2:summary:0,4:0:1"
+            << (QStringList{first, "------- Cross Tax Forms Validation -------"} + numbered(1) + QStringList{""});
     }
 
     void dialogItems()
@@ -211,8 +211,9 @@ private slots:
         QCOMPARE(dialog.font().pointSize(), 12);
         auto* summary = dialog.findChild<QLabel*>("lblSummary");
         QVERIFY(summary && summary->wordWrap());
-        QCOMPARE(summary->text(),
-                 QString("There are validation errors in the tax form, please correct the errors before online filing."));
+        QCOMPARE(
+            summary->text(),
+            QString("There are validation errors in the tax form, please correct the errors before online filing."));
         auto* tabs = dialog.findChild<QTabWidget*>("tabPeople");
         QCOMPARE(tabs->count(), 2);
         QCOMPARE(tabs->tabText(0), QString("tax payer name"));

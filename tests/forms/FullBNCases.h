@@ -11,10 +11,18 @@ inline void addFullBNRows()
     QTest::addColumn<QString>("bn1");
     QTest::addColumn<QString>("bn2");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain") << "123456789" << "0001" << "123456789RC0001";
-    QTest::newRow("blanks around both") << "  123456789 \t" << " 0001 " << "123456789RC0001";
-    QTest::newRow("both blank") << "   " << "" << "RC";
-    QTest::newRow("inner blank kept") << "123 456" << "0001" << "123 456RC0001";
+    QTest::newRow("plain") << "123456789"
+                           << "0001"
+                           << "123456789RC0001";
+    QTest::newRow("blanks around both") << "  123456789 \t"
+                                        << " 0001 "
+                                        << "123456789RC0001";
+    QTest::newRow("both blank") << "   "
+                                << ""
+                                << "RC";
+    QTest::newRow("inner blank kept") << "123 456"
+                                      << "0001"
+                                      << "123 456RC0001";
 }
 
 // Runs one row on a new form of the class.

@@ -37,8 +37,7 @@ QString sersContentOf(Form& form, QStringList* values = nullptr)
             *values << reader.readElementText();
     }
     if (reader.hasError())
-        QTest::qFail(qPrintable(QStringLiteral("content does not parse: ") + reader.errorString()), __FILE__,
-                     __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("content does not parse: ") + reader.errorString()), __FILE__, __LINE__);
     return xml;
 }
 

@@ -47,8 +47,8 @@ class SersPageLayout : public ExpectedLayout
 public:
     void caption(int row, int col, int last, const QString& text, const QString& look = QString())
     {
-        const QString name =
-            m_captions == 0 ? QStringLiteral("underlineLabel") : QStringLiteral("underlineLabel%1").arg(m_captions);
+        const QString name = m_captions == 0 ? QStringLiteral("underlineLabel")
+                                             : QStringLiteral("underlineLabel%1").arg(m_captions);
         ++m_captions;
         namedLabel(row, col, last, qPrintable(name), text, qPrintable(look));
     }

@@ -30,8 +30,8 @@ inline std::unique_ptr<EntityEntry> taxpayer(int entityType)
                        "", "613-555-0142");
         break;
     case EntityEntry::ENTITY_PARTNERSHIP:
-        entity->update("", "Lee Partners", entityType, "987654321", "5 King St", "Toronto ON", "Canada", "M5H 1A1",
-                       "", "416-555-0123");
+        entity->update("", "Lee Partners", entityType, "987654321", "5 King St", "Toronto ON", "Canada", "M5H 1A1", "",
+                       "416-555-0123");
         break;
     default:
         break;

@@ -23,7 +23,10 @@ const int kSlip = FORM_T106_SLIP;
 class RecordingVisitor : public CEnumTaxFormObj
 {
 public:
-    explicit RecordingVisitor(int stopAt = 0) : m_stopAt(stopAt) {}
+    explicit RecordingVisitor(int stopAt = 0)
+        : m_stopAt(stopAt)
+    {
+    }
 
     bool visit(FormEntry* entry, void* param) override
     {
@@ -36,7 +39,7 @@ public:
     {
         calls << "begin";
         params << param;
-        return false;  // not looked at
+        return false; // not looked at
     }
     int end(void* param) override
     {
@@ -56,7 +59,10 @@ private:
 class NetfileForm : public CTaxData_Form
 {
 public:
-    explicit NetfileForm(int type) : CTaxData_Form(type) {}
+    explicit NetfileForm(int type)
+        : CTaxData_Form(type)
+    {
+    }
     void WriteNetfile(unsigned char flag, NetfileGenObjParamStru& param) override
     {
         flags << flag;
@@ -422,7 +428,7 @@ private slots:
         int marker = 0;
         doc.forEachForm(visitor, &marker);
         QCOMPARE(visitor.calls, (QStringList{"begin", QStringLiteral("visit %1").arg(FORM_T106_SUMMARY),
-                                              QStringLiteral("visit %1").arg(FORM_T106_SLIP), "end"}));
+                                             QStringLiteral("visit %1").arg(FORM_T106_SLIP), "end"}));
         QCOMPARE(visitor.params, (QList<void*>{&marker, &marker, &marker, &marker}));
     }
 

@@ -30,8 +30,7 @@ private slots:
         QTest::newRow("UHT-2900") << int(FORM_UHT2900) << "UHT2900" << true << "2900" << true;
         // Types without a row, the end row's type among them.
         for (int type : {int(FORM_T106_SLIP), int(FORM_T2200), int(FORM_T183_TRUST), int(FORM_NR5), 0, -1, 100, 205})
-            QTest::newRow(qPrintable(QStringLiteral("absent %1").arg(type)))
-                << type << "NoName" << false << "" << true;
+            QTest::newRow(qPrintable(QStringLiteral("absent %1").arg(type))) << type << "NoName" << false << "" << true;
     }
 
     void lookups()
@@ -51,7 +50,8 @@ private slots:
     // The developer export walks the rows in order up to the end row.
     void rowOrder()
     {
-        const QList<int> expected{FORM_T1013, FORM_T1044, FORM_RC59, FORM_RC59X, FORM_T3010, FORM_T106_SUMMARY, FORM_T1134, FORM_T1134_SUPP, FORM_T1135, FORM_SCH89, FORM_T2054, FORM_UHT2900};
+        const QList<int> expected{FORM_T1013, FORM_T1044,      FORM_RC59,  FORM_RC59X, FORM_T3010, FORM_T106_SUMMARY,
+                                  FORM_T1134, FORM_T1134_SUPP, FORM_T1135, FORM_SCH89, FORM_T2054, FORM_UHT2900};
         QList<int> types;
         for (const LocalFormInfo* row = Local_Forms_Info; row->nFormType != 0; ++row)
             types << row->nFormType;

@@ -41,14 +41,22 @@ private slots:
     void factoryMakesTheSixteenForms()
     {
         const std::vector<std::pair<int, std::type_index>> table = {
-            {FORM_T1135, typeid(TaxData_T1135New)},     {FORM_T1013, typeid(TaxData_T1013New)},
-            {FORM_T1134, typeid(TaxData_T1134)},        {FORM_T1134_SUPP, typeid(TaxData_T1134Supplement)},
-            {FORM_T2200, typeid(TaxData_T2200Covid19)}, {FORM_T106_SUMMARY, typeid(TaxData_T106Summary)},
-            {FORM_T106_SLIP, typeid(TaxData_T106Slip)},     {FORM_RC59, typeid(TaxData_RC59_e)},
-            {FORM_RC59X, typeid(TaxData_RC59X_e)},      {FORM_T1044, typeid(TaxData_T1044)},
-            {FORM_T3010, typeid(TaxData_T3010)},        {FORM_T183_TRUST, typeid(TaxData_T183Trust)},
-            {FORM_NR5, typeid(TaxData_NR5)},          {FORM_SCH89, typeid(TaxData_Sch89)},
-            {FORM_T2054, typeid(TaxData_T2054)},        {FORM_UHT2900, typeid(TaxData_UHT2900)},
+            {FORM_T1135, typeid(TaxData_T1135New)},
+            {FORM_T1013, typeid(TaxData_T1013New)},
+            {FORM_T1134, typeid(TaxData_T1134)},
+            {FORM_T1134_SUPP, typeid(TaxData_T1134Supplement)},
+            {FORM_T2200, typeid(TaxData_T2200Covid19)},
+            {FORM_T106_SUMMARY, typeid(TaxData_T106Summary)},
+            {FORM_T106_SLIP, typeid(TaxData_T106Slip)},
+            {FORM_RC59, typeid(TaxData_RC59_e)},
+            {FORM_RC59X, typeid(TaxData_RC59X_e)},
+            {FORM_T1044, typeid(TaxData_T1044)},
+            {FORM_T3010, typeid(TaxData_T3010)},
+            {FORM_T183_TRUST, typeid(TaxData_T183Trust)},
+            {FORM_NR5, typeid(TaxData_NR5)},
+            {FORM_SCH89, typeid(TaxData_Sch89)},
+            {FORM_T2054, typeid(TaxData_T2054)},
+            {FORM_UHT2900, typeid(TaxData_UHT2900)},
         };
         QSet<int> known;
         for (const auto& row : table) {
@@ -81,11 +89,14 @@ private slots:
         QTest::newRow("T1135 person") << "T1135" << person << int(FORM_T1135) << QList<int>{FORM_T1135};
         QTest::newRow("T1135 corporation") << "T1135" << corp << int(FORM_T1135) << QList<int>{FORM_T1135};
         QTest::newRow("T1135 partnership") << "T1135" << ptnr << int(FORM_T1135) << QList<int>{FORM_T1135};
-        QTest::newRow("T1135 trust, with its T183") << "T1135" << trust << int(FORM_T1135) << QList<int>{FORM_T1135, FORM_T183_TRUST};
+        QTest::newRow("T1135 trust, with its T183")
+            << "T1135" << trust << int(FORM_T1135) << QList<int>{FORM_T1135, FORM_T183_TRUST};
         QTest::newRow("T1013") << "T1013" << person << int(FORM_T1013) << QList<int>{FORM_T1013};
-        QTest::newRow("T1134, with a supplement") << "T1134" << corp << int(FORM_T1134) << QList<int>{FORM_T1134, FORM_T1134_SUPP};
+        QTest::newRow("T1134, with a supplement")
+            << "T1134" << corp << int(FORM_T1134) << QList<int>{FORM_T1134, FORM_T1134_SUPP};
         QTest::newRow("T2200") << "T2200" << person << int(FORM_T2200) << QList<int>{FORM_T2200};
-        QTest::newRow("T106, with a slip") << "T106" << corp << int(FORM_T106_SUMMARY) << QList<int>{FORM_T106_SUMMARY, FORM_T106_SLIP};
+        QTest::newRow("T106, with a slip")
+            << "T106" << corp << int(FORM_T106_SUMMARY) << QList<int>{FORM_T106_SUMMARY, FORM_T106_SLIP};
         QTest::newRow("RC59") << "RC59" << corp << int(FORM_RC59) << QList<int>{FORM_RC59};
         QTest::newRow("RC59X") << "RC59X" << corp << int(FORM_RC59X) << QList<int>{FORM_RC59X};
         QTest::newRow("T1044") << "T1044" << corp << int(FORM_T1044) << QList<int>{FORM_T1044};

@@ -67,9 +67,9 @@ void buildT1134(IndividualTaxData& doc, int claimType, bool amended)
     t1134->fld_todate = kYearEnd;
     for (int i = 0; i < 2; ++i) {
         auto* supp = static_cast<TaxData_T1134Supplement*>(doc.addForm(FORM_T1134_SUPP, 0, true, 0)->form);
-        for (CStringField* field : {&supp->fld_SIN, &supp->fld_firstname, &supp->fld_lastname, &supp->fld_BN1,
-                                    &supp->fld_BN2, &supp->fld_PN1, &supp->fld_PN2, &supp->fld_trust_name,
-                                    &supp->fld_trust_number, &supp->fld_CorpName})
+        for (CStringField* field :
+             {&supp->fld_SIN, &supp->fld_firstname, &supp->fld_lastname, &supp->fld_BN1, &supp->fld_BN2, &supp->fld_PN1,
+              &supp->fld_PN2, &supp->fld_trust_name, &supp->fld_trust_number, &supp->fld_CorpName})
             *field = "old";
         supp->fld_sumStatus = 1;
     }
@@ -85,10 +85,7 @@ class TestRecalculation : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        theApp()->config.BusinessEFileNum = "EF1234";
-    }
+    void init() { theApp()->config.BusinessEFileNum = "EF1234"; }
 
     void t106SlipsFollowTheSummary_data()
     {
@@ -184,12 +181,12 @@ private slots:
         QTest::addColumn<bool>("amended");
         // SIN, first, last, BN1, BN2, PN1, PN2, trust name, trust number, corporation name
         QTest::addColumn<QStringList>("identity");
-        QTest::newRow("individual")
-            << 0 << false << QStringList{"046454286", "Ann", "Lee", "", "", "", "", "old", "old", "old"};
+        QTest::newRow("individual") << 0 << false
+                                    << QStringList{"046454286", "Ann", "Lee", "", "", "", "", "old", "old", "old"};
         QTest::newRow("corporation, amended: partnership number emptied")
             << 1 << true << QStringList{"old", "old", "old", "123456789", "0001", "", "", "old", "old", "old"};
-        QTest::newRow("partnership")
-            << 3 << false << QStringList{"old", "old", "old", "", "", "987654321", "0002", "old", "old", "old"};
+        QTest::newRow("partnership") << 3 << false << QStringList{"old",       "old",  "old", "",    "",
+                                                                  "987654321", "0002", "old", "old", "old"};
         QTest::newRow("trust: name and number copied")
             << 2 << false
             << QStringList{"old", "old", "old", "old", "old", "old", "old", "Lee Family Trust", "T12345678", "old"};
@@ -211,10 +208,9 @@ private slots:
             QCOMPARE(supp->fld_TotalSlips.m_val, 2.0);
             QCOMPARE(supp->fld_sumStatus.m_val, amended ? 1 : 0);
             QCOMPARE(supp->fld_ClaimType.m_val, claimType);
-            const QStringList got{supp->fld_SIN,        supp->fld_firstname,      supp->fld_lastname,
-                                  supp->fld_BN1,        supp->fld_BN2,            supp->fld_PN1,
-                                  supp->fld_PN2,        supp->fld_trust_name,     supp->fld_trust_number,
-                                  supp->fld_CorpName};
+            const QStringList got{supp->fld_SIN,          supp->fld_firstname, supp->fld_lastname, supp->fld_BN1,
+                                  supp->fld_BN2,          supp->fld_PN1,       supp->fld_PN2,      supp->fld_trust_name,
+                                  supp->fld_trust_number, supp->fld_CorpName};
             QCOMPARE(got, identity);
             QCOMPARE(supp->fld_fromdate.m_val, kYearStart);
             QCOMPARE(supp->fld_todate.m_val, kYearEnd);
@@ -289,8 +285,8 @@ private slots:
         const int trust = EntityEntry::ENTITY_TRUST;
         const int ptnr = EntityEntry::ENTITY_PARTNERSHIP;
 
-        const QVariantMap t106Corp{{"fld_ClaimType", "0"}, {"fld_BN1", "123456789"}, {"fld_BN2", "0001"},
-                                   {"fld_CorpName", "Acme Inc."}};
+        const QVariantMap t106Corp{
+            {"fld_ClaimType", "0"}, {"fld_BN1", "123456789"}, {"fld_BN2", "0001"}, {"fld_CorpName", "Acme Inc."}};
         QVariantMap withAddr = t106Corp;
         withAddr.insert({{"fld_addr", "1 Bay St"}, {"fld_postcode", "M5J 2N8"}});
         QTest::newRow("T106 corporation, address") << int(FORM_T106_SUMMARY) << corp << true << withAddr;
@@ -315,52 +311,55 @@ private slots:
 
         QTest::newRow("T1134 person: no address")
             << int(FORM_T1134) << person << true
-            << QVariantMap{{"fld_ClaimType", "0"}, {"fld_SIN", "046454286"}, {"fld_firstname", "Ann"},
-                           {"fld_lastname", "Lee"}};
+            << QVariantMap{
+                   {"fld_ClaimType", "0"}, {"fld_SIN", "046454286"}, {"fld_firstname", "Ann"}, {"fld_lastname", "Lee"}};
         const QVariantMap t1134Corp{{"fld_ClaimType", "1"}, {"fld_BN1", "123456789"}, {"fld_CorpName", "Acme Inc."}};
         withAddr = t1134Corp;
         withAddr.insert({{"fld_addr", "1 Bay St"}, {"fld_postcode", "M5J 2N8"}});
         QTest::newRow("T1134 corporation, address") << int(FORM_T1134) << corp << true << withAddr;
         QTest::newRow("T1134 corporation") << int(FORM_T1134) << corp << false << t1134Corp;
-        QTest::newRow("T1134 partnership, id not a partnership number: nothing") << int(FORM_T1134) << ptnr << true
-                                                                                << QVariantMap{};
-        QTest::newRow("T1134 trust: its number only") << int(FORM_T1134) << trust << true
-                                                      << QVariantMap{{"fld_trust_number", "T12345678"}};
+        QTest::newRow("T1134 partnership, id not a partnership number: nothing")
+            << int(FORM_T1134) << ptnr << true << QVariantMap{};
+        QTest::newRow("T1134 trust: its number only")
+            << int(FORM_T1134) << trust << true << QVariantMap{{"fld_trust_number", "T12345678"}};
 
-        QTest::newRow("T1013 person")
-            << int(FORM_T1013) << person << true
-            << QVariantMap{{"fld_FirstName", "Ann"}, {"fld_LastName", "Lee"}, {"fld_Phone", "613-555-0100"},
-                           {"fld_GovID", "046454286"}};
+        QTest::newRow("T1013 person") << int(FORM_T1013) << person << true
+                                      << QVariantMap{{"fld_FirstName", "Ann"},
+                                                     {"fld_LastName", "Lee"},
+                                                     {"fld_Phone", "613-555-0100"},
+                                                     {"fld_GovID", "046454286"}};
         QTest::newRow("T1013 trust") << int(FORM_T1013) << trust << false
-                                     << QVariantMap{{"fld_LastName", "Lee Family Trust"}, {"fld_Phone", "613-555-0142"},
+                                     << QVariantMap{{"fld_LastName", "Lee Family Trust"},
+                                                    {"fld_Phone", "613-555-0142"},
                                                     {"fld_GovID", "T12345678"}};
 
-        QTest::newRow("RC59 corporation")
-            << int(FORM_RC59) << corp << true
-            << QVariantMap{{"fld_BusinessNumber", "123456789"}, {"fld_BusinessName", "Acme Inc."},
-                           {"fld_SoftwareCode", "EX28"}};
-        QTest::newRow("RC59 person: software code only") << int(FORM_RC59) << person << true
-                                                         << QVariantMap{{"fld_SoftwareCode", "EX28"}};
-        QTest::newRow("RC59X corporation")
-            << int(FORM_RC59X) << corp << false
-            << QVariantMap{{"fld_BusinessNumber", "123456789"}, {"fld_BusinessName", "Acme Inc."},
-                           {"fld_SoftwareCode", "EX28"}};
-        QTest::newRow("RC59X trust: software code only") << int(FORM_RC59X) << trust << false
-                                                         << QVariantMap{{"fld_SoftwareCode", "095"}};
+        QTest::newRow("RC59 corporation") << int(FORM_RC59) << corp << true
+                                          << QVariantMap{{"fld_BusinessNumber", "123456789"},
+                                                         {"fld_BusinessName", "Acme Inc."},
+                                                         {"fld_SoftwareCode", "EX28"}};
+        QTest::newRow("RC59 person: software code only")
+            << int(FORM_RC59) << person << true << QVariantMap{{"fld_SoftwareCode", "EX28"}};
+        QTest::newRow("RC59X corporation") << int(FORM_RC59X) << corp << false
+                                           << QVariantMap{{"fld_BusinessNumber", "123456789"},
+                                                          {"fld_BusinessName", "Acme Inc."},
+                                                          {"fld_SoftwareCode", "EX28"}};
+        QTest::newRow("RC59X trust: software code only")
+            << int(FORM_RC59X) << trust << false << QVariantMap{{"fld_SoftwareCode", "095"}};
 
         QTest::newRow("T1135 person: no address")
             << int(FORM_T1135) << person << true
-            << QVariantMap{{"fld_FilerKind", "0"}, {"fld_SIN", "046454286"}, {"fld_FirstName", "Ann"},
-                           {"fld_LastName", "Lee"}};
-        const QVariantMap t1135Corp{{"fld_FilerKind", "1"}, {"fld_BusinessNumber", "123456789"},
-                                    {"fld_CorpName", "Acme Inc."}};
+            << QVariantMap{
+                   {"fld_FilerKind", "0"}, {"fld_SIN", "046454286"}, {"fld_FirstName", "Ann"}, {"fld_LastName", "Lee"}};
+        const QVariantMap t1135Corp{
+            {"fld_FilerKind", "1"}, {"fld_BusinessNumber", "123456789"}, {"fld_CorpName", "Acme Inc."}};
         withAddr = t1135Corp;
         withAddr.insert({{"fld_Address", "1 Bay St"}, {"fld_PostalCode", "M5J 2N8"}});
         QTest::newRow("T1135 corporation, address") << int(FORM_T1135) << corp << true << withAddr;
         QTest::newRow("T1135 corporation") << int(FORM_T1135) << corp << false << t1135Corp;
-        QTest::newRow("T1135 trust")
-            << int(FORM_T1135) << trust << true
-            << QVariantMap{{"fld_FilerKind", "2"}, {"fld_TrustNumber", "T12345678"}, {"fld_TrustName", "Lee Family Trust"}};
+        QTest::newRow("T1135 trust") << int(FORM_T1135) << trust << true
+                                     << QVariantMap{{"fld_FilerKind", "2"},
+                                                    {"fld_TrustNumber", "T12345678"},
+                                                    {"fld_TrustName", "Lee Family Trust"}};
         QTest::newRow("T1135 partnership")
             << int(FORM_T1135) << ptnr << true
             << QVariantMap{{"fld_FilerKind", "3"}, {"fld_PtnrNumber", "987654321"}, {"fld_PtnrName", "Lee Partners"}};
@@ -400,7 +399,7 @@ private slots:
     void t1134PartnershipNumber_data()
     {
         QTest::addColumn<QString>("govId");
-        QTest::addColumn<QStringList>("expected");  // PN1, PN2
+        QTest::addColumn<QStringList>("expected"); // PN1, PN2
         QTest::newRow("whole number") << "987654321RZ0002" << QStringList{"987654321", "0002"};
         QTest::newRow("blanks around") << " 987654321RZ0002 " << QStringList{"987654321", "0002"};
         QTest::newRow("root alone") << "987654321" << QStringList{"", ""};
@@ -556,7 +555,8 @@ private slots:
         t1134->fld_PN2 = "0002";
         t1134->fld_fromdate = QDate(2023, 4, 1);
         t1134->fld_todate = QDate(2024, 3, 31);
-        static_cast<TaxData_T106Summary*>(doc.addForm(FORM_T106_SUMMARY, 0, true, 0)->form)->fld_todate = QDate(2024, 6, 30);
+        static_cast<TaxData_T106Summary*>(doc.addForm(FORM_T106_SUMMARY, 0, true, 0)->form)->fld_todate = QDate(2024, 6,
+                                                                                                                30);
         auto* sch89 = static_cast<TaxData_Sch89*>(doc.addForm(FORM_SCH89, 0, true, 0)->form);
         sch89->fld_BN1 = " 123456789 ";
         sch89->fld_BN2 = "0001";
@@ -641,11 +641,16 @@ private slots:
         QTest::addColumn<QString>("lastName");
         QTest::addColumn<bool>("withTaxpayer");
         QTest::addColumn<QString>("name");
-        QTest::newRow("person") << int(FORM_T1135) << "Ann" << "Lee" << true << "T1135_Ann_Lee_2024";
-        QTest::newRow("corporation") << int(FORM_T106_SUMMARY) << "" << "Acme Inc." << true << "T106__Acme Inc._2024";
-        QTest::newRow("no taxpayer") << int(FORM_T106_SUMMARY) << "" << "" << false << "T106___2024";
-        QTest::newRow("separators") << int(FORM_SCH89) << "" << "A/B: Holdings" << true << "T2SCH89__A_B_ Holdings_2024";
-        QTest::newRow("a placeholder in a name") << int(FORM_T1135) << "Ann%3" << "Lee" << true << "T1135_Ann%3_Lee_2024";
+        QTest::newRow("person") << int(FORM_T1135) << "Ann"
+                                << "Lee" << true << "T1135_Ann_Lee_2024";
+        QTest::newRow("corporation") << int(FORM_T106_SUMMARY) << ""
+                                     << "Acme Inc." << true << "T106__Acme Inc._2024";
+        QTest::newRow("no taxpayer") << int(FORM_T106_SUMMARY) << ""
+                                     << "" << false << "T106___2024";
+        QTest::newRow("separators") << int(FORM_SCH89) << ""
+                                    << "A/B: Holdings" << true << "T2SCH89__A_B_ Holdings_2024";
+        QTest::newRow("a placeholder in a name") << int(FORM_T1135) << "Ann%3"
+                                                 << "Lee" << true << "T1135_Ann%3_Lee_2024";
     }
 
     void defaultFileName()

@@ -72,9 +72,8 @@ struct T106Sample
         file.note = kNote;
         file.nextInstanceId = 4;
         file.mainFormType = kSummary;
-        file.entries = {{kSummary, 1, 0, summary.get(), {}},
-                        {kSlip, 2, 7, slip1.get(), {}},
-                        {kSlip, 3, 0, slip2.get(), {}}};
+        file.entries = {
+            {kSummary, 1, 0, summary.get(), {}}, {kSlip, 2, 7, slip1.get(), {}}, {kSlip, 3, 0, slip2.get(), {}}};
         return file;
     }
 };
@@ -113,9 +112,8 @@ QByteArray fixtureBytes(const QString& name)
     return QByteArray();
 }
 
-const QStringList kFixtures = {"t106_v65800.qlt",      "t106_v65900.qlt", "t106_v66000.qlt",
-                               "t106_v66098.qlt",      "t106_type179.qlt", "v65536_noentries.qlt",
-                               "v65535.qlt",           "v131072.qlt"};
+const QStringList kFixtures = {"t106_v65800.qlt",  "t106_v65900.qlt",      "t106_v66000.qlt", "t106_v66098.qlt",
+                               "t106_type179.qlt", "v65536_noentries.qlt", "v65535.qlt",      "v131072.qlt"};
 
 // Reads the bytes into the return with Serialize; the result.
 int readInto(IndividualTaxData& doc, const QByteArray& bytes)
@@ -170,7 +168,11 @@ void compareForms(const IndividualTaxData& doc, const std::vector<CTaxData_Form*
 class LimitedDevice : public QIODevice
 {
 public:
-    explicit LimitedDevice(qint64 room) : m_room(room) { open(QIODevice::WriteOnly); }
+    explicit LimitedDevice(qint64 room)
+        : m_room(room)
+    {
+        open(QIODevice::WriteOnly);
+    }
     QByteArray data;
 
 protected:
@@ -247,8 +249,8 @@ private slots:
         QTest::addColumn<QList<int>>("extras");
         QTest::addColumn<int>("nextInstanceId");
         QTest::addColumn<QString>("note");
-        QTest::newRow("65800: ids from the counter, no note") << "t106_v65800.qlt" << 65800 << QList<int>{4, 5, 6}
-                                                              << QList<int>{0, 0, 0} << 7 << QString();
+        QTest::newRow("65800: ids from the counter, no note")
+            << "t106_v65800.qlt" << 65800 << QList<int>{4, 5, 6} << QList<int>{0, 0, 0} << 7 << QString();
         QTest::newRow("65900: stored ids, no note")
             << "t106_v65900.qlt" << 65900 << QList<int>{1, 2, 3} << QList<int>{0, 7, 0} << 4 << QString();
         QTest::newRow("66000: whole texts, no note")
@@ -757,7 +759,8 @@ private slots:
         out.open(QIODevice::WriteOnly);
         MyDataStream storing(&out);
         QCOMPARE(doc.writeMainFormXml(storing), 0);
-        QVERIFY(xml.contains(QStringLiteral("<form name=\"T106Summary\" type=\"%1\" instance=\"1\">").arg(FORM_T106_SUMMARY).toUtf8()));
+        QVERIFY(xml.contains(
+            QStringLiteral("<form name=\"T106Summary\" type=\"%1\" instance=\"1\">").arg(FORM_T106_SUMMARY).toUtf8()));
         QVERIFY(xml.contains("<field name=\"fld_CorpName\">"));
         QVERIFY(xml.endsWith("</form>\n"));
         QCOMPARE(doc.getForms().size(), size_t(3));
@@ -778,7 +781,8 @@ private slots:
         QCOMPARE(doc.writeMainFormXml(ar), 0);
         QCOMPARE(entryTypes(doc), QList<int>{FORM_T2200});
         // A form without a row in the forms table goes out under "NoName".
-        QVERIFY(xml.contains(QStringLiteral("<form name=\"NoName\" type=\"%1\" instance=\"1\">").arg(FORM_T2200).toUtf8()));
+        QVERIFY(
+            xml.contains(QStringLiteral("<form name=\"NoName\" type=\"%1\" instance=\"1\">").arg(FORM_T2200).toUtf8()));
     }
 
     void writeMainFormXmlWithTwoMainForms()

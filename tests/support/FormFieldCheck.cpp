@@ -166,7 +166,8 @@ void checkCopyAndCompare(CTaxData_Form& a, CTaxData_Form& b, QStringList& proble
             problems << fieldLabel(field, i) + QStringLiteral(": a change is not seen by operator!=");
         field->setVariant(before);
         if (b != a)
-            problems << fieldLabel(field, i) + QStringLiteral(": value does not come back through getVariant/setVariant");
+            problems << fieldLabel(field, i) +
+                            QStringLiteral(": value does not come back through getVariant/setVariant");
     }
 }
 
@@ -266,7 +267,10 @@ QString intPattern(const CIntField& f)
     if (f.m_attr == 0 && f.m_extra == 0 && f.m_flags == 0 && f.m_val == 0)
         return QStringLiteral("integer");
     return QStringLiteral("int(initial %1, attr %2, extra %3, flags %4)")
-        .arg(f.m_val).arg(f.m_attr).arg(f.m_extra).arg(flagsText(f.m_flags));
+        .arg(f.m_val)
+        .arg(f.m_attr)
+        .arg(f.m_extra)
+        .arg(flagsText(f.m_flags));
 }
 
 QString floatPattern(const CFloatField& f)
@@ -277,7 +281,12 @@ QString floatPattern(const CFloatField& f)
     if (plain && f.m_bTotal && f.m_bComputed && f.m_flags == FIELD_FLAGS)
         return QStringLiteral("computed");
     return QStringLiteral("float(total %1, initial %2, computed %3, attr %4, extra %5, flags %6)")
-        .arg(f.m_bTotal).arg(f.m_val).arg(f.m_bComputed).arg(f.m_attr).arg(f.m_extra).arg(flagsText(f.m_flags));
+        .arg(f.m_bTotal)
+        .arg(f.m_val)
+        .arg(f.m_bComputed)
+        .arg(f.m_attr)
+        .arg(f.m_extra)
+        .arg(flagsText(f.m_flags));
 }
 
 } // namespace

@@ -79,8 +79,7 @@ HttpsTestPeer::Reply HttpsTestPeer::Reply::ok(const QByteArray& body, const QByt
     return withStatus(200, body, contentType);
 }
 
-HttpsTestPeer::Reply HttpsTestPeer::Reply::withStatus(int status, const QByteArray& body,
-                                                      const QByteArray& contentType)
+HttpsTestPeer::Reply HttpsTestPeer::Reply::withStatus(int status, const QByteArray& body, const QByteArray& contentType)
 {
     Reply reply;
     reply.status = status;
@@ -266,11 +265,10 @@ bool HttpsTestPeer::sendReply(const char* cmd, const Reply& reply)
     static const char* const kinds[] = {"normal", "truncate", "garbage", "stall"};
     const QJsonObject json{
         {QStringLiteral("cmd"), QString::fromLatin1(cmd)},
-        {QStringLiteral("reply"),
-         QJsonObject{{QStringLiteral("status"), reply.status},
-                     {QStringLiteral("headers"), headersToJson(reply.headers)},
-                     {QStringLiteral("body"), QString::fromLatin1(reply.body.toBase64())},
-                     {QStringLiteral("kind"), QString::fromLatin1(kinds[reply.kind])}}}};
+        {QStringLiteral("reply"), QJsonObject{{QStringLiteral("status"), reply.status},
+                                              {QStringLiteral("headers"), headersToJson(reply.headers)},
+                                              {QStringLiteral("body"), QString::fromLatin1(reply.body.toBase64())},
+                                              {QStringLiteral("kind"), QString::fromLatin1(kinds[reply.kind])}}}};
     const QJsonObject answer =
         QJsonDocument::fromJson(command(QJsonDocument(json).toJson(QJsonDocument::Compact))).object();
     return answer.value(QStringLiteral("ok")).toBool();

@@ -17,12 +17,13 @@ class HttpsTestPeer
 public:
     using HeaderList = QList<QPair<QByteArray, QByteArray>>;
 
-    struct Reply {
+    struct Reply
+    {
         enum Kind {
-            Normal,    // status, headers and body as given
+            Normal, // status, headers and body as given
             Truncated, // announces more body than it sends, then closes
-            Garbage,   // bytes that are not HTTP, then closes
-            Stall,     // says nothing and holds the connection open
+            Garbage, // bytes that are not HTTP, then closes
+            Stall, // says nothing and holds the connection open
         };
         int status = 200;
         HeaderList headers;
@@ -37,7 +38,8 @@ public:
         static Reply stall();
     };
 
-    struct Part {
+    struct Part
+    {
         QByteArray name;
         QByteArray fileName;
         bool hasFileName = false;
@@ -45,11 +47,12 @@ public:
         QByteArray data;
     };
 
-    struct Request {
+    struct Request
+    {
         QByteArray method;
         QByteArray path;
         HeaderList headers; // in the order received
-        QByteArray body;    // the bytes as sent
+        QByteArray body; // the bytes as sent
 
         // The first value of a header, whatever the case of its name.
         QByteArray header(const QByteArray& name) const;

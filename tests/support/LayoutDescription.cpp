@@ -65,7 +65,8 @@ QString describeWidget(const QWidget* w, const QFont& pageFont)
     if (auto* label = qobject_cast<const QLabel*>(w)) {
         QString text = QStringLiteral("label %1 \"%2\"").arg(label->objectName(), label->text());
         if (label->font() != pageFont)
-            text += QStringLiteral(" %1pt%2").arg(label->font().pointSize())
+            text += QStringLiteral(" %1pt%2")
+                        .arg(label->font().pointSize())
                         .arg(label->font().weight() == QFont::Bold ? QStringLiteral(" bold") : QString());
         const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
         if (horizontal & Qt::AlignRight)
@@ -155,7 +156,8 @@ QStringList layoutWidgetNames(const QWidget* page)
 
 QString layoutPosition(int row, int col, int last)
 {
-    return last > col ? QStringLiteral("%1:%2-%3").arg(row).arg(col).arg(last) : QStringLiteral("%1:%2").arg(row).arg(col);
+    return last > col ? QStringLiteral("%1:%2-%3").arg(row).arg(col).arg(last)
+                      : QStringLiteral("%1:%2").arg(row).arg(col);
 }
 
 QStringList describeLayout(const QWidget* page, LayoutDetail detail)
@@ -275,11 +277,11 @@ void ExpectedLayout::widths(int row, int height, const QVector<int>& widths, int
 {
     lines << at(row, 0, 0) + QStringLiteral("spacer 20x%1 Minimum/Expanding").arg(height);
     for (int k = 0; k < widths.size(); ++k)
-        lines << at(row, k + 1, k + 1)
-                     + QStringLiteral("spacer %1x%2 %3/Minimum")
-                           .arg(widths[k])
-                           .arg(height)
-                           .arg(k < expanding ? QStringLiteral("Expanding") : QStringLiteral("Fixed"));
+        lines << at(row, k + 1, k + 1) +
+                     QStringLiteral("spacer %1x%2 %3/Minimum")
+                         .arg(widths[k])
+                         .arg(height)
+                         .arg(k < expanding ? QStringLiteral("Expanding") : QStringLiteral("Fixed"));
 }
 
 } // namespace testsupport

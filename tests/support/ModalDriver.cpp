@@ -96,7 +96,7 @@ void ModalDriver::poll()
     const qint64 now = m_clock.elapsed();
     for (int i = 0; i < m_busy.size();) {
         Busy& busy = m_busy[i];
-        if (busy.handledAt < 0) {  // its action is still running
+        if (busy.handledAt < 0) { // its action is still running
             ++i;
             continue;
         }
@@ -108,8 +108,7 @@ void ModalDriver::poll()
             QPointer<QWidget> window = busy.window;
             const QString description = busy.description;
             m_busy.removeAt(i);
-            fail(QStringLiteral("still open %1 ms after its script ran: %2").arg(m_timeoutMs).arg(description),
-                 window);
+            fail(QStringLiteral("still open %1 ms after its script ran: %2").arg(m_timeoutMs).arg(description), window);
             continue;
         }
         ++i;

@@ -120,13 +120,13 @@ private slots:
 private:
     struct Step
     {
-        QString className;  // empty: any window
+        QString className; // empty: any window
         Action action;
     };
     struct Busy
     {
         QPointer<QWidget> window;
-        qint64 handledAt;  // ms on m_clock; -1 while its action runs
+        qint64 handledAt; // ms on m_clock; -1 while its action runs
         QString description;
     };
 

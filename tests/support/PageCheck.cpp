@@ -111,8 +111,7 @@ QVector<QAbstractButton*> radioButtons(const QButtonGroup* group, QStringList* p
     const QString prefix = group->objectName() + QLatin1Char('_');
     for (QAbstractButton* button : buttons) {
         bool ok = false;
-        const int k = button->objectName().startsWith(prefix) ? button->objectName().mid(prefix.size()).toInt(&ok)
-                                                                : -1;
+        const int k = button->objectName().startsWith(prefix) ? button->objectName().mid(prefix.size()).toInt(&ok) : -1;
         if (ok && k >= 0 && k < byPosition.size())
             byPosition[k] = button;
         else if (problems)
@@ -273,8 +272,7 @@ QString showProblem(const Binding& b)
         ok = combo->currentIndex() == value.toInt();
     } else if (auto* edit = qobject_cast<StyledDateTimeEdit*>(b.widget)) {
         seen = edit->text();
-        ok = value.toDateTime().isValid() ? edit->dateTime() == value.toDateTime()
-                                          : seen == edit->specialValueText();
+        ok = value.toDateTime().isValid() ? edit->dateTime() == value.toDateTime() : seen == edit->specialValueText();
     } else if (auto* edit = qobject_cast<StyledDateEdit*>(b.widget)) {
         seen = edit->text();
         ok = value.toDate().isValid() ? edit->date() == value.toDate() : seen.trimmed().isEmpty();
@@ -392,7 +390,8 @@ QStringList pageBuildProblems(const PageHost& host, int expectedPages)
     if (expectedPages >= 0 && int(host.pages().size()) != expectedPages)
         problems << QStringLiteral("%1 pages, not %2").arg(host.pages().size()).arg(expectedPages);
     if (!host.changedByBuild().isEmpty())
-        problems << QStringLiteral("building the pages changed %1").arg(host.changedByBuild().join(QStringLiteral(", ")));
+        problems
+            << QStringLiteral("building the pages changed %1").arg(host.changedByBuild().join(QStringLiteral(", ")));
     if (!host.reports().empty())
         problems << QStringLiteral("building the pages emitted signalCalc %1 times").arg(host.reports().size());
     for (const BaseTaxPage* page : host.pages()) {
@@ -515,7 +514,8 @@ QStringList pageEditProblems(PageHost& host, BaseTaxPage& page)
             problems << describe(b) + QStringLiteral(": signalCalc named %1 of another form")
                                           .arg(r.field ? r.field->objectName() : QStringLiteral("no field"));
         else if (!sameValue(b.field->kind(), r.value, expected))
-            problems << describe(b) + QStringLiteral(": the edit wrote %1, not %2").arg(shown(r.value), shown(expected));
+            problems << describe(b) +
+                            QStringLiteral(": the edit wrote %1, not %2").arg(shown(r.value), shown(expected));
     }
     return problems;
 }
@@ -605,8 +605,8 @@ QStringList gridOverlapProblems(const QWidget* page)
                 const bool rows = c.row < o.row + o.rowSpan && o.row < c.row + c.rowSpan;
                 const bool columns = c.column < o.column + o.columnSpan && o.column < c.column + c.columnSpan;
                 if (rows && columns)
-                    problems << QStringLiteral("%1: %2 over %3").arg(grid->objectName(), itemName(c.item),
-                                                                      itemName(o.item));
+                    problems
+                        << QStringLiteral("%1: %2 over %3").arg(grid->objectName(), itemName(c.item), itemName(o.item));
             }
             cells << c;
         }
@@ -650,8 +650,11 @@ QStringList cutTextProblems(QWidget* page)
             why = QStringLiteral("the text needs %1 px").arg(label->sizeHint().width());
         }
         if (!why.isEmpty())
-            problems << QStringLiteral("%1 (%2 x %3): %4").arg(label->objectName()).arg(size.width())
-                            .arg(size.height()).arg(why);
+            problems << QStringLiteral("%1 (%2 x %3): %4")
+                            .arg(label->objectName())
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(why);
     }
     layOutAt(page, own);
     if (resizable)

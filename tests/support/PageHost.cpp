@@ -67,12 +67,14 @@ PageHost::PageMaker PageHost::formsOwnPages(CTaxData_Form& form)
     return [&form](std::list<BaseTaxPage*>& pages, QWidget* parent) { return form.getUIPages(pages, parent); };
 }
 
-PageHost::PageHost(CTaxData_Form& form, bool recalculate) : PageHost(form, formsOwnPages(form), recalculate)
+PageHost::PageHost(CTaxData_Form& form, bool recalculate)
+    : PageHost(form, formsOwnPages(form), recalculate)
 {
 }
 
 PageHost::PageHost(CTaxData_Form& form, const PageMaker& make, bool recalculate)
-    : m_form(form), m_tabs(new QTabWidget)
+    : m_form(form)
+    , m_tabs(new QTabWidget)
 {
     const QVariantList before = formValues(form);
     std::list<BaseTaxPage*> made;

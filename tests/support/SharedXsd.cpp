@@ -50,9 +50,10 @@ bool validateWithSharedXsd(const QByteArray& schemaText, const QByteArray& docum
     const QString dir = sharedXsdDir();
     QXmlSchema schema;
     schema.setMessageHandler(&collector);
-    bool ok = !dir.isEmpty()
-        && schema.load(schemaText, QUrl::fromLocalFile(QDir(dir).absoluteFilePath(QStringLiteral("quillet-test.xsd"))))
-        && schema.isValid();
+    bool ok = !dir.isEmpty() &&
+              schema.load(schemaText,
+                          QUrl::fromLocalFile(QDir(dir).absoluteFilePath(QStringLiteral("quillet-test.xsd")))) &&
+              schema.isValid();
     if (ok) {
         QXmlSchemaValidator validator(schema);
         validator.setMessageHandler(&collector);

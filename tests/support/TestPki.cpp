@@ -22,16 +22,15 @@ QString baseName(TestPki::ServerCertificate which)
 }
 
 // A configuration of our own, so the system's openssl.cnf adds nothing.
-const char caConfig[] =
-    "[req]\n"
-    "distinguished_name = dn\n"
-    "x509_extensions = ca_ext\n"
-    "prompt = no\n"
-    "[dn]\n"
-    "[ca_ext]\n"
-    "basicConstraints = critical, CA:TRUE\n"
-    "keyUsage = critical, keyCertSign, cRLSign\n"
-    "subjectKeyIdentifier = hash\n";
+const char caConfig[] = "[req]\n"
+                        "distinguished_name = dn\n"
+                        "x509_extensions = ca_ext\n"
+                        "prompt = no\n"
+                        "[dn]\n"
+                        "[ca_ext]\n"
+                        "basicConstraints = critical, CA:TRUE\n"
+                        "keyUsage = critical, keyCertSign, cRLSign\n"
+                        "subjectKeyIdentifier = hash\n";
 
 } // namespace
 
@@ -70,8 +69,7 @@ bool TestPki::openssl(const QStringList& arguments)
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral("openssl"), arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         m_error = QStringLiteral("openssl %1 failed: %2 %3")
                       .arg(arguments.value(0), process.errorString(), QString::fromLocal8Bit(process.readAll()));
         process.kill();
@@ -91,32 +89,29 @@ bool TestPki::makeCa(const QString& name, const QString& subject)
         }
         config.close();
     }
-    return openssl({"req", "-x509", "-new", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                    "-nodes", "-days", "2", "-config", config.fileName(), "-subj", subject,
-                    "-keyout", path(name + ".key"), "-out", path(name + ".pem")});
+    return openssl({"req", "-x509", "-new", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                    "-days", "2", "-config", config.fileName(), "-subj", subject, "-keyout", path(name + ".key"),
+                    "-out", path(name + ".pem")});
 }
 
 bool TestPki::makeServer(ServerCertificate which, const QString& caName, const QString& altNames)
 {
     const QString base = baseName(which);
     QFile extensions(path(base + ".ext"));
-    if (!extensions.open(QIODevice::WriteOnly)
-        || extensions.write("basicConstraints = CA:FALSE\n"
-                            "keyUsage = critical, digitalSignature\n"
-                            "extendedKeyUsage = serverAuth\n"
-                            "subjectAltName = "
-                            + altNames.toUtf8() + "\n")
-               < 0) {
+    if (!extensions.open(QIODevice::WriteOnly) || extensions.write("basicConstraints = CA:FALSE\n"
+                                                                   "keyUsage = critical, digitalSignature\n"
+                                                                   "extendedKeyUsage = serverAuth\n"
+                                                                   "subjectAltName = " +
+                                                                   altNames.toUtf8() + "\n") < 0) {
         m_error = extensions.errorString();
         return false;
     }
     extensions.close();
-    return openssl({"req", "-new", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                    "-config", path("ca.cnf"), "-subj", "/CN=" + base, "-keyout", keyPath(which), "-out",
-                    path(base + ".csr")})
-           && openssl({"x509", "-req", "-in", path(base + ".csr"), "-CA", path(caName + ".pem"), "-CAkey",
-                       path(caName + ".key"), "-set_serial", QString::number(int(which) + 2), "-days", "2",
-                       "-extfile", extensions.fileName(), "-out", certificatePath(which)});
+    return openssl({"req", "-new", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-config",
+                    path("ca.cnf"), "-subj", "/CN=" + base, "-keyout", keyPath(which), "-out", path(base + ".csr")}) &&
+           openssl({"x509", "-req", "-in", path(base + ".csr"), "-CA", path(caName + ".pem"), "-CAkey",
+                    path(caName + ".key"), "-set_serial", QString::number(int(which) + 2), "-days", "2", "-extfile",
+                    extensions.fileName(), "-out", certificatePath(which)});
 }
 
 bool TestPki::generate()
@@ -126,9 +121,9 @@ bool TestPki::generate()
         return false;
     }
     const QString local = QStringLiteral("IP:127.0.0.1, DNS:localhost");
-    return makeCa("ca", "/CN=Quillet Test CA") && makeCa("other-ca", "/CN=Untrusted Test CA")
-           && makeServer(Trusted, "ca", local) && makeServer(UntrustedIssuer, "other-ca", local)
-           && makeServer(WrongHostName, "ca", QStringLiteral("DNS:wrong.example"));
+    return makeCa("ca", "/CN=Quillet Test CA") && makeCa("other-ca", "/CN=Untrusted Test CA") &&
+           makeServer(Trusted, "ca", local) && makeServer(UntrustedIssuer, "other-ca", local) &&
+           makeServer(WrongHostName, "ca", QStringLiteral("DNS:wrong.example"));
 }
 
 bool TestPki::trustTestCa() const

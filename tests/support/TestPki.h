@@ -9,9 +9,9 @@ class TestPki
 {
 public:
     enum ServerCertificate {
-        Trusted,         // from the test CA, for 127.0.0.1 and localhost
+        Trusted, // from the test CA, for 127.0.0.1 and localhost
         UntrustedIssuer, // from the other CA, for 127.0.0.1 and localhost
-        WrongHostName,   // from the test CA, for a name that is not this host
+        WrongHostName, // from the test CA, for a name that is not this host
     };
 
     explicit TestPki(const QString& folder);

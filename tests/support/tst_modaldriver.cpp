@@ -75,8 +75,7 @@ private slots:
         menu.addAction("&Add a Slip");
         QAction* remove = menu.addAction("Remove");
         ModalDriver driver;
-        driver.expect<QMenu>([](QMenu* m) { ModalDriver::chooseMenuItem("Remove")(m); })
-            .expect(ModalDriver::reject());
+        driver.expect<QMenu>([](QMenu* m) { ModalDriver::chooseMenuItem("Remove")(m); }).expect(ModalDriver::reject());
         QCOMPARE(menu.exec(QPoint(10, 10)), remove);
         QCOMPARE(menu.exec(QPoint(10, 10)), static_cast<QAction*>(nullptr));
         QVERIFY(driver.allAnswered());
@@ -104,8 +103,8 @@ private slots:
         ModalDriver driver;
         QVERIFY(QDesktopServices::openUrl(QUrl("https://example.invalid/wac")));
         QVERIFY(QDesktopServices::openUrl(QUrl::fromLocalFile("/tmp/a&b.pdf")));
-        QCOMPARE(driver.openedUrls(), (QList<QUrl>{QUrl("https://example.invalid/wac"),
-                                                   QUrl::fromLocalFile("/tmp/a&b.pdf")}));
+        QCOMPARE(driver.openedUrls(),
+                 (QList<QUrl>{QUrl("https://example.invalid/wac"), QUrl::fromLocalFile("/tmp/a&b.pdf")}));
     }
 
     // Failures are collected here instead of failing this test.
@@ -113,9 +112,12 @@ private slots:
     {
         QTest::addColumn<QString>("situation");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("an unanswered dialog") << "unanswered" << "still open";
-        QTest::newRow("an unscripted dialog") << "unscripted" << "no script answers";
-        QTest::newRow("another class than scripted") << "wrong class" << "a QFileDialog was scripted";
+        QTest::newRow("an unanswered dialog") << "unanswered"
+                                              << "still open";
+        QTest::newRow("an unscripted dialog") << "unscripted"
+                                              << "no script answers";
+        QTest::newRow("another class than scripted") << "wrong class"
+                                                     << "a QFileDialog was scripted";
     }
 
     void failures()

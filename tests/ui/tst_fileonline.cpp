@@ -49,8 +49,7 @@ namespace {
 const QString NOT_ENABLED = QStringLiteral("This function is not enabled yet.");
 const QString PAYMENT_QUESTION = QStringLiteral(
     "This form filing has a payment due.\nPlease confirm that you will be making a payment with 5 days of submission");
-const QString PAYMENT_REFUSED =
-    QStringLiteral("Certain elections cannot be approved without full or partial payment.");
+const QString PAYMENT_REFUSED = QStringLiteral("Certain elections cannot be approved without full or partial payment.");
 
 // Field values that let each main form pass validation; "" for forms that
 // have nothing to check.
@@ -275,15 +274,13 @@ private slots:
         const QList<int> none;
         const QStringList nothing;
 
-        QTest::newRow("110: a T1134 outside testing mode")
-            << "T1134" << corp << false << true << "" << false << nothing << none << QStringList{NOT_ENABLED}
-            << nothing << 110;
+        QTest::newRow("110: a T1134 outside testing mode") << "T1134" << corp << false << true << "" << false << nothing
+                                                           << none << QStringList{NOT_ENABLED} << nothing << 110;
         QTest::newRow("110: a person's T1135 outside testing mode")
             << "T1135" << person << false << true << "" << false << nothing << none << QStringList{NOT_ENABLED}
             << nothing << 110;
-        QTest::newRow("118: a T2054 with messages")
-            << "T2054" << corp << false << false << "" << false << QStringList{"validation"} << none << nothing
-            << nothing << 118;
+        QTest::newRow("118: a T2054 with messages") << "T2054" << corp << false << false << "" << false
+                                                    << QStringList{"validation"} << none << nothing << nothing << 118;
         QTest::newRow("118: a trust's T183 with messages")
             << "T1135" << trust << false << false << "" << false << QStringList{"validation"} << none << nothing
             << nothing << 118;
@@ -380,12 +377,12 @@ private slots:
             << "T1135" << corp << true << false << QStringList{"wizard-cancel"} << "T1135" << true;
         QTest::newRow("testing mode: a build that failed")
             << "T1135" << trust << true << true << QStringList{"testcase:"} << "T1135" << true;
-        QTest::newRow("outside testing mode") << "T1135" << corp << false << false << QStringList{"wizard-cancel"}
-                                              << "T1135" << false;
-        QTest::newRow("testing mode: an RC59") << "RC59" << corp << true << false << QStringList{"wizard-cancel"}
-                                               << "RC59" << false;
-        QTest::newRow("testing mode: an RC59X") << "RC59X" << corp << true << false << QStringList{"wizard-cancel"}
-                                                << "RC59X" << false;
+        QTest::newRow("outside testing mode")
+            << "T1135" << corp << false << false << QStringList{"wizard-cancel"} << "T1135" << false;
+        QTest::newRow("testing mode: an RC59")
+            << "RC59" << corp << true << false << QStringList{"wizard-cancel"} << "RC59" << false;
+        QTest::newRow("testing mode: an RC59X")
+            << "RC59X" << corp << true << false << QStringList{"wizard-cancel"} << "RC59X" << false;
     }
 
     void requestCopy()
@@ -401,8 +398,8 @@ private slots:
         theApp()->config.MODEDEBUG = testing;
         // A name with a percent sign and markup: the copy holds it as built.
         IndividualTaxData* doc = newReturn(form, entityType, true);
-        doc->getEntity()->update("", "100% <Acme> & Sons", entityType, "123456789", "1 Bay St", "Toronto ON",
-                                 "Canada", "M5J 2N8", "", "416-555-0199");
+        doc->getEntity()->update("", "100% <Acme> & Sons", entityType, "123456789", "1 Bay St", "Toronto ON", "Canada",
+                                 "M5J 2N8", "", "416-555-0199");
         doc->fillEntityIntoMainForm(true);
         if (CTaxData_Form* t183 = doc->findForm(FORM_T183_TRUST, 0))
             setFieldValues(*t183, "fld_efilenum=K5802");
@@ -516,24 +513,36 @@ private slots:
         QTest::addColumn<QString>("overview");
         const QByteArray sers = "/ebci/sres/ws/api/sersnet/fileReturn";
         const QByteArray rc59 = "/ebci/klco/webservices/services/ERC59Service";
-        QTest::newRow("Schedule 89 through SERS") << "Sch89" << "" << QList<int>{} << "sers/accepted.xml" << sers
-                                                  << QStringList{} << "0089" << "submitted successfully";
+        QTest::newRow("Schedule 89 through SERS")
+            << "Sch89"
+            << "" << QList<int>{} << "sers/accepted.xml" << sers << QStringList{} << "0089"
+            << "submitted successfully";
         QTest::newRow("UHT-2900 in testing mode, through SERS")
-            << "UHT2900" << "" << QList<int>{} << "sers/accepted.xml" << sers << QStringList{} << "2900"
+            << "UHT2900"
+            << "" << QList<int>{} << "sers/accepted.xml" << sers << QStringList{} << "2900"
             << "submitted successfully";
         QTest::newRow("T2054 with its payment confirmed, through SERS")
-            << "T2054" << "fld_B4F400=120.50" << QList<int>{QMessageBox::Yes} << "sers/accepted.xml" << sers
-            << QStringList{PAYMENT_QUESTION} << "2054" << "submitted successfully";
+            << "T2054"
+            << "fld_B4F400=120.50" << QList<int>{QMessageBox::Yes} << "sers/accepted.xml" << sers
+            << QStringList{PAYMENT_QUESTION} << "2054"
+            << "submitted successfully";
         QTest::newRow("Schedule 89 refused: still the result dialog and 0")
-            << "Sch89" << "" << QList<int>{} << "sers/rejected.xml" << sers << QStringList{} << "0089"
+            << "Sch89"
+            << "" << QList<int>{} << "sers/rejected.xml" << sers << QStringList{} << "0089"
             << "submission failed";
         QTest::newRow("T1013 after its terms, through TRIS")
-            << "T1013" << "" << QList<int>{} << "tris/confirmed.xml" << QByteArray("/ebci/tdws/esub/services/TRISWebService")
-            << QStringList{} << "t1013:AuthorizationRequest" << "T1013E is submitted successfully.";
-        QTest::newRow("RC59") << "RC59" << "" << QList<int>{} << "rc59/rc59_accepted.xml" << rc59 << QStringList{}
-                              << "rc59:BusinessConsent" << "RC59/RC59X Filing Successful";
-        QTest::newRow("RC59X") << "RC59X" << "" << QList<int>{} << "rc59/rc59x_accepted.xml" << rc59 << QStringList{}
-                               << "rc59x:BusinessConsentCancellation" << "RC59/RC59X Filing Successful";
+            << "T1013"
+            << "" << QList<int>{} << "tris/confirmed.xml" << QByteArray("/ebci/tdws/esub/services/TRISWebService")
+            << QStringList{} << "t1013:AuthorizationRequest"
+            << "T1013E is submitted successfully.";
+        QTest::newRow("RC59") << "RC59"
+                              << "" << QList<int>{} << "rc59/rc59_accepted.xml" << rc59 << QStringList{}
+                              << "rc59:BusinessConsent"
+                              << "RC59/RC59X Filing Successful";
+        QTest::newRow("RC59X") << "RC59X"
+                               << "" << QList<int>{} << "rc59/rc59x_accepted.xml" << rc59 << QStringList{}
+                               << "rc59x:BusinessConsentCancellation"
+                               << "RC59/RC59X Filing Successful";
     }
 
     void otherServicesFiled()

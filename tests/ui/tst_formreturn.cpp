@@ -223,9 +223,12 @@ private slots:
         QTest::addColumn<int>("entityType");
         QTest::addColumn<QString>("starter");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("T1013") << int(EntityEntry::ENTITY_PERSON) << "T1013" << "Represent a Client Online";
-        QTest::newRow("T1135 of a trust") << int(EntityEntry::ENTITY_TRUST) << "T1135" << "Tax Forms";
-        QTest::newRow("NR5") << int(EntityEntry::ENTITY_PERSON) << "NR5" << "Tax Forms";
+        QTest::newRow("T1013") << int(EntityEntry::ENTITY_PERSON) << "T1013"
+                               << "Represent a Client Online";
+        QTest::newRow("T1135 of a trust") << int(EntityEntry::ENTITY_TRUST) << "T1135"
+                                          << "Tax Forms";
+        QTest::newRow("NR5") << int(EntityEntry::ENTITY_PERSON) << "NR5"
+                             << "Tax Forms";
     }
 
     void rootTexts()
@@ -233,10 +236,9 @@ private slots:
         QFETCH(int, entityType);
         QFETCH(QString, starter);
         QFETCH(QString, expected);
-        const QMap<QString, Starter> starters{
-            {"T1013", &IndividualTaxData::startNewT1013},
-            {"T1135", &IndividualTaxData::startNewT1135},
-            {"NR5", &IndividualTaxData::startNewNR5}};
+        const QMap<QString, Starter> starters{{"T1013", &IndividualTaxData::startNewT1013},
+                                              {"T1135", &IndividualTaxData::startNewT1135},
+                                              {"NR5", &IndividualTaxData::startNewNR5}};
         Form_Return view(nullptr, startReturn(starters.value(starter), entityType), nullptr, nullptr, 1);
         QCOMPARE(treeTexts(treeOf(view)).first(), expected);
         QCOMPARE(treeTexts(treeOf(view)).size(), 1 + int(view.getReturn()->getForms().size()));
@@ -426,8 +428,8 @@ private slots:
         QFETCH(bool, expected);
         QFETCH(int, tree);
         // A T3010 has no pages, so nothing keeps the view wide.
-        Form_Return view(nullptr, startReturn(&IndividualTaxData::startNewT3010, EntityEntry::ENTITY_CORP),
-                         nullptr, nullptr, 1);
+        Form_Return view(nullptr, startReturn(&IndividualTaxData::startNewT3010, EntityEntry::ENTITY_CORP), nullptr,
+                         nullptr, 1);
         view.resize(width, 600);
         view.show();
         auto* splitter = view.findChild<QSplitter*>("splitter");
@@ -504,12 +506,11 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QStringList>("expected");
         const QStringList none;
-        QTest::newRow("1013 on a T1013")
-            << int(FORM_T1013) << 1013 << true
-            << QStringList{"R1", "Rita", "Roe", "G1", "Group", "BN9", "Busi", "1 Rep St", "555-0101"};
-        QTest::newRow("5901 on an RC59")
-            << int(FORM_RC59) << 5901 << true
-            << QStringList{"R1", "Rita Roe", "G1", "Group", "BN9", "Busi", "555-0101"};
+        QTest::newRow("1013 on a T1013") << int(FORM_T1013) << 1013 << true
+                                         << QStringList{"R1",  "Rita", "Roe",      "G1",      "Group",
+                                                        "BN9", "Busi", "1 Rep St", "555-0101"};
+        QTest::newRow("5901 on an RC59") << int(FORM_RC59) << 5901 << true
+                                         << QStringList{"R1", "Rita Roe", "G1", "Group", "BN9", "Busi", "555-0101"};
         QTest::newRow("5901 on an RC59X")
             << int(FORM_RC59X) << 5901 << true << QStringList{"R1", "Rita Roe", "G1", "Group", "BN9", "Busi"};
         QTest::newRow("1013 on an RC59: pages only") << int(FORM_RC59) << 1013 << true << none;
@@ -596,8 +597,7 @@ private slots:
         CString path;
         QVERIFY(view.save(path));
         const QString name = view.getReturn()->defaultFileName();
-        QVERIFY2(QRegularExpression("^" + QRegularExpression::escape(m_retPath + "/" + name) +
-                                    "_\\d{12}\\.qlt$")
+        QVERIFY2(QRegularExpression("^" + QRegularExpression::escape(m_retPath + "/" + name) + "_\\d{12}\\.qlt$")
                      .match(path)
                      .hasMatch(),
                  qPrintable(path));

@@ -83,11 +83,12 @@ private slots:
         model.addEntry(new ReturnFileEntry(8, 999, QStringLiteral("/r/b.qlt"), QString(), QString()));
 
         QCOMPARE(model.data(model.index(0, 0)), QVariant(7));
-        QCOMPARE(model.data(model.index(0, 1)).toString(), QString::fromUtf8(Global_Forms_Info[FORM_T106_SUMMARY].szLongName));
+        QCOMPARE(model.data(model.index(0, 1)).toString(),
+                 QString::fromUtf8(Global_Forms_Info[FORM_T106_SUMMARY].szLongName));
         QVERIFY(!model.data(model.index(0, 1)).toString().isEmpty());
-        QCOMPARE(model.data(model.index(1, 1)).toString(), QString());  // a type the table does not know
+        QCOMPARE(model.data(model.index(1, 1)).toString(), QString()); // a type the table does not know
         QCOMPARE(model.data(model.index(0, 2)).toString(), QStringLiteral("2024-05-01 10:00:00"));
-        QCOMPARE(model.data(model.index(0, 3)).toString(), QStringLiteral("/r/a.qlt"));  // the path, not the note
+        QCOMPARE(model.data(model.index(0, 3)).toString(), QStringLiteral("/r/a.qlt")); // the path, not the note
         QVERIFY(!model.data(model.index(0, 0), Qt::DecorationRole).isValid());
 
         QStringList headers;
@@ -109,7 +110,7 @@ private slots:
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
 
         model.clear();
-        QCOMPARE(removed.count(), 0);  // an empty model stays silent
+        QCOMPARE(removed.count(), 0); // an empty model stays silent
 
         for (int id = 1; id <= 3; ++id)
             model.addEntry(entity(id, QStringLiteral("F%1").arg(id), QStringLiteral("L"), 1));
@@ -124,7 +125,8 @@ private slots:
         ReturnFileEntriesModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         for (int id = 1; id <= 3; ++id)
-            model.addEntry(new ReturnFileEntry(id, FORM_T106_SUMMARY, QStringLiteral("/r/%1.qlt").arg(id), QString(), QString()));
+            model.addEntry(
+                new ReturnFileEntry(id, FORM_T106_SUMMARY, QStringLiteral("/r/%1.qlt").arg(id), QString(), QString()));
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
 
         QVERIFY(!model.removeEntryAt(3));

@@ -37,8 +37,8 @@ namespace {
 IndividualTaxData* t106Return(const QString& name = "Acme & Sons")
 {
     EntityEntry corp(0);
-    corp.update("", name, EntityEntry::ENTITY_CORP, "123456789", "1 Bay St", "Toronto ON", "Canada", "M5J 2N8",
-                "", "416-555-0199");
+    corp.update("", name, EntityEntry::ENTITY_CORP, "123456789", "1 Bay St", "Toronto ON", "Canada", "M5J 2N8", "",
+                "416-555-0199");
     auto* doc = new IndividualTaxData(&corp, 0);
     doc->startNewT106();
     doc->fillEntityIntoMainForm(true);
@@ -130,17 +130,20 @@ private slots:
                                   << QStringList{"Start", "View", "Windows", "Filing/Print", "Help/License"};
         QTest::newRow("Start") << "menuTalvero"
                                << QStringList{"Open from File ...", "-", "Save Form(s)", "Close Form(s)", "-",
-                                              "Preference", "-", "Quit"};
+                                              "Preference",         "-", "Quit"};
         QTest::newRow("View") << "menuView" << QStringList{"Small", "Medium", "Large", "-", "Maximize View"};
         QTest::newRow("Windows") << "menuWindows" << QStringList{"Welcome"};
-        QTest::newRow("Filing/Print") << "menuFiling_Print"
-                                      << QStringList{"Validate Form", "Filing Form Online",
-                                                     "Generate Form Print (.pdf)", "-", "Get WAC", "Get DAC"};
+        QTest::newRow("Filing/Print") << "menuFiling_Print" << QStringList{"Validate Form",
+                                                                           "Filing Form Online",
+                                                                           "Generate Form Print (.pdf)",
+                                                                           "-",
+                                                                           "Get WAC",
+                                                                           "Get DAC"};
         QTest::newRow("Help/License") << "menuHelp_License"
                                       << QStringList{"Send Form to Talvero", "-", "About Pellory"};
         QTest::newRow("toolbar") << "toolBar"
-                                 << QStringList{"&Save", "&Close", "&Toggle", "-", "&Validate", "File &Online",
-                                                "&Print", "-", "&Preference"};
+                                 << QStringList{"&Save",        "&Close", "&Toggle", "-",          "&Validate",
+                                                "File &Online", "&Print", "-",       "&Preference"};
     }
 
     void menusAndToolbar()
@@ -243,11 +246,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("not a return file") << QByteArray("hello, world; no return here")
-                                           << "Software cannot find or open %1.";
+        QTest::newRow("not a return file")
+            << QByteArray("hello, world; no return here") << "Software cannot find or open %1.";
         QTest::newRow("a return cut short") << QByteArray("cut") << "Software cannot find or open %1.";
-        QTest::newRow("a return without its taxpayer") << QByteArray()
-                                                       << "File %1 doesn't contain detail identification information.";
+        QTest::newRow("a return without its taxpayer")
+            << QByteArray() << "File %1 doesn't contain detail identification information.";
     }
 
     void badFiles()
@@ -396,8 +399,8 @@ private slots:
         QTest::newRow("an untitled return") << "untitled" << QStringList{"Please save form first."} << 0;
         QTest::newRow("an empty e-mail") << "empty" << QStringList() << 0;
         QTest::newRow("cancelled") << "cancel" << QStringList() << 0;
-        QTest::newRow("a failing peer") << "failing"
-                                        << QStringList{"file is NOT sent, please contact us for solution."} << 1;
+        QTest::newRow("a failing peer") << "failing" << QStringList{"file is NOT sent, please contact us for solution."}
+                                        << 1;
     }
 
     void uploadRefusals()

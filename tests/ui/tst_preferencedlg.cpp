@@ -100,8 +100,8 @@ private slots:
         QStringList titles;
         for (int i = 0; i < tabs->count(); ++i)
             titles << tabs->tabText(i);
-        QCOMPARE(titles, (QStringList{"Folder settings", "Tax preparer info.", "Default representative info.",
-                                      "Quorvel"}));
+        QCOMPARE(titles,
+                 (QStringList{"Folder settings", "Tax preparer info.", "Default representative info.", "Quorvel"}));
         QCOMPARE(tabs->currentWidget()->objectName(), QString("tabEFiler"));
         QVERIFY(!tabs->usesScrollButtons());
         // Passwords never show, not even while typed.
@@ -113,8 +113,8 @@ private slots:
         const QStringList labels = pageTexts(&dialog).values();
         for (const char* text : {"Default folder to save tax return files:", "Tax Preparer Business Name:",
                                  "EFiler password: (case sensitive)", "Discounter ID:", "Fax Number:",
-                                 "E-Signature/E-Delivery/Filing Report Integration, by Quorvel", "From email:",
-                                 "Create pdf file at the same folder as tax return file"})
+                                 "E-Signature/E-Delivery/Filing Report Integration, by Quorvel",
+                                 "From email:", "Create pdf file at the same folder as tax return file"})
             QVERIFY2(labels.contains(text), text);
         saveScreenshot(&dialog, "PreferenceDlg");
     }
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(theApp()->loadPreferences(), 0);
         for (const auto& f : kFields) {
             if (QString(f.first).startsWith("edtFolder"))
-                continue;  // folders are stored as folder paths
+                continue; // folders are stored as folder paths
             QCOMPARE(QString(c.*f.second), QStringLiteral("%1 ' %2 é&").arg(f.first).arg(testing));
         }
     }
@@ -224,7 +224,7 @@ private slots:
         QString caption;
         driver.expect([&](QWidget* w) {
             w->findChild<QTabWidget*>("tabWidget")->setCurrentIndex(0);
-            QVERIFY(ModalDriver::clickButton(w, "Browse..."));  // the first: the return files
+            QVERIFY(ModalDriver::clickButton(w, "Browse...")); // the first: the return files
             QCOMPARE(w->findChild<QLineEdit*>("edtFolderRetFiles")->text(), QDir::toNativeSeparators(chosen));
             QCOMPARE(w->findChild<QLineEdit*>("edtFolderPdfFiles")->text(), QString("edtFolderPdfFiles before"));
             QCOMPARE(QString(theApp()->config.RetPath), QString("edtFolderRetFiles before"));

@@ -71,10 +71,7 @@ private:
     QTableView* taxpayers() { return widget<QTableView>("tblEntities"); }
     QTableView* files() { return widget<QTableView>("tableView"); }
 
-    void reload()
-    {
-        theApp()->loadEntities(widget<QLineEdit>("edtFilter")->text());
-    }
+    void reload() { theApp()->loadEntities(widget<QLineEdit>("edtFilter")->text()); }
 
     // A person's click on a row of a table.
     void clickRow(QTableView* table, int row)
@@ -361,8 +358,9 @@ private slots:
         m_sink->clear();
         m_view->onNewT3010();
         QVERIFY(ModalDriver::clickButton(m_view, "Open Selected Form"));
-        QCOMPARE(m_sink->texts(), (QStringList{"Maximum number of returns are opened already. Please close some first!",
-                                               "Maximum number of returns are opened already. Please close some first!"}));
+        QCOMPARE(m_sink->texts(),
+                 (QStringList{"Maximum number of returns are opened already. Please close some first!",
+                              "Maximum number of returns are opened already. Please close some first!"}));
         QCOMPARE(m_window->openCount(), 2);
     }
 
@@ -376,7 +374,7 @@ private slots:
         clickRow(taxpayers(), 0);
         m_view->onNewT106();
         QVERIFY(m_window->currentView());
-        m_window->actionCloseReturn();  // untitled: saved without a question
+        m_window->actionCloseReturn(); // untitled: saved without a question
         QCOMPARE(m_window->openCount(), 0);
         QCOMPARE(m_sink->count(), 0);
         QVERIFY(m_view->isVisible());
@@ -389,9 +387,9 @@ private slots:
     void newTaxpayer_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QStringList>("typing");  // "editor=text" per line; "finish" tries Finish
+        QTest::addColumn<QStringList>("typing"); // "editor=text" per line; "finish" tries Finish
         QTest::addColumn<bool>("accepted");
-        QTest::addColumn<QString>("expected");    // the stored row
+        QTest::addColumn<QString>("expected"); // the stored row
         QTest::newRow("person with a blank first name: refused")
             << "New Person" << QStringList{"fld_FirstName=   ", "fld_sin=123456789"} << false << "";
         QTest::newRow("person with 8 characters: refused")
@@ -401,12 +399,11 @@ private slots:
             << "Ann||1|12 45 7AB||(000)-0000000";
         QTest::newRow("corporation without a number: refused")
             << "New Corp./Org." << QStringList{"fld_BusiName=Acme"} << false << "";
-        QTest::newRow("corporation") << "New Corp./Org." << QStringList{"fld_BusiName=Acme <&> Ltée", "fld_bn=123456789",
-                                                                        "fld_email=a@b.c"}
+        QTest::newRow("corporation") << "New Corp./Org."
+                                     << QStringList{"fld_BusiName=Acme <&> Ltée", "fld_bn=123456789", "fld_email=a@b.c"}
                                      << true << "<null>|Acme <&> Ltée|2|123456789|a@b.c|(000)-0000000";
         QTest::newRow("empty trust") << "New Trust" << QStringList() << true << "<null>||8|||(000)-0000000";
-        QTest::newRow("empty partnership") << "New Partnership" << QStringList() << true
-                                           << "<null>||4|||(000)-0000000";
+        QTest::newRow("empty partnership") << "New Partnership" << QStringList() << true << "<null>||4|||(000)-0000000";
     }
 
     void newTaxpayer()
@@ -445,10 +442,18 @@ private slots:
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("country");
         QTest::addColumn<int>("countryLimit");
-        QTest::newRow("person") << "New Person" << "Person's basic information" << "Canada" << 80;
-        QTest::newRow("corporation") << "New Corp./Org." << "Corporation's basic information" << "" << 80;
-        QTest::newRow("trust") << "New Trust" << "Trust's basic information" << "" << 3;
-        QTest::newRow("partnership") << "New Partnership" << "Partnership's basic information" << "" << 80;
+        QTest::newRow("person") << "New Person"
+                                << "Person's basic information"
+                                << "Canada" << 80;
+        QTest::newRow("corporation") << "New Corp./Org."
+                                     << "Corporation's basic information"
+                                     << "" << 80;
+        QTest::newRow("trust") << "New Trust"
+                               << "Trust's basic information"
+                               << "" << 3;
+        QTest::newRow("partnership") << "New Partnership"
+                                     << "Partnership's basic information"
+                                     << "" << 80;
     }
 
     void wizardPages()
@@ -505,7 +510,7 @@ private slots:
         });
         QVERIFY(ModalDriver::clickButton(m_view, "New Corp./Org."));
         QCOMPARE(storedTaxpayers().size(), 1);
-        QCOMPARE(taxpayers()->model()->rowCount(), 0);  // still filtered: not reloaded
+        QCOMPARE(taxpayers()->model()->rowCount(), 0); // still filtered: not reloaded
     }
 
     void modifyATrust()

@@ -204,8 +204,7 @@ private slots:
         PageHost certification(form, [&form](std::list<BaseTaxPage*>& pages, QWidget* parent) {
             return makeCertificationPage(form, pages, parent);
         });
-        QCOMPARE(boundNames(*certification.pages().front()),
-                 QStringList({"date fld_SignDate", "text fld_CertName"}));
+        QCOMPARE(boundNames(*certification.pages().front()), QStringList({"date fld_SignDate", "text fld_CertName"}));
         // Every field but the print year has a widget on one of the two.
         QStringList bound;
         for (const PageHost* h : {&host, &certification}) {

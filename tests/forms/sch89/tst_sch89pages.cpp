@@ -240,8 +240,7 @@ QStringList page3Layout(const QString& part4Text, const QString& part5Text)
             "Include the non-taxable portion of capital gains (including the non-taxable portion of capital gains "
             "from a trust after September 15,",
             qPrintable(w));
-    auto computed = [&](int row, const QString& caption, const char* field, const char* letter,
-                        const QString& look) {
+    auto computed = [&](int row, const QString& caption, const char* field, const char* letter, const QString& look) {
         e.caption(row, 1, 12, caption, look);
         e.amount(row, 14, field, true);
         e.label(row, 15, QLatin1String(letter));

@@ -109,14 +109,13 @@ QString corporationSummary()
 
 QString partnershipSummary()
 {
-    return QStringLiteral(
-               "fld_ClaimType=1;fld_PtnrName=Smith & Jones;fld_PtnrType=1;fld_PN1=987654321;fld_PN2=0002;"
-               "fld_addr_num=1;fld_addr=Bay St;fld_city=Toronto;fld_iProv=%1;fld_postcode=M5J 2N8;"
-               "fld_country=CAN;fld_fromdate=2024-01-01;fld_todate=2024-12-31;fld_FirstTime=0;"
-               "fld_NumOfT106Slips=2;fld_TotalBoxI=1000;fld_GrossRev=5000;fld_NAICS_2=523110;"
-               "fld_ReqCompetentAssist=1;fld_AssessForeignAdmin=0;fld_TPMUsed=0;fld_NonResiSlipsFiled=1;"
-               "fld_ContactFirstName=Lee;fld_ContactLastName=Chan;fld_ContactPhone=5550199;"
-               "fld_CertName=Lee Chan;fld_CertDate=2025-02-28;fld_CertPosition=Partner")
+    return QStringLiteral("fld_ClaimType=1;fld_PtnrName=Smith & Jones;fld_PtnrType=1;fld_PN1=987654321;fld_PN2=0002;"
+                          "fld_addr_num=1;fld_addr=Bay St;fld_city=Toronto;fld_iProv=%1;fld_postcode=M5J 2N8;"
+                          "fld_country=CAN;fld_fromdate=2024-01-01;fld_todate=2024-12-31;fld_FirstTime=0;"
+                          "fld_NumOfT106Slips=2;fld_TotalBoxI=1000;fld_GrossRev=5000;fld_NAICS_2=523110;"
+                          "fld_ReqCompetentAssist=1;fld_AssessForeignAdmin=0;fld_TPMUsed=0;fld_NonResiSlipsFiled=1;"
+                          "fld_ContactFirstName=Lee;fld_ContactLastName=Chan;fld_ContactPhone=5550199;"
+                          "fld_CertName=Lee Chan;fld_CertDate=2025-02-28;fld_CertPosition=Partner")
         .arg(provinceRow("ON"));
 }
 
@@ -182,16 +181,17 @@ const char* const kSlipPart1Template =
 
 // Piece 3's keys, in the order the slip sets them.
 const char* const kPart3Keys[] = {
-    "TotalSold", "TotalPrch", "OwedByBeginAmt", "OwedByIncrAmt", "OwedByDecrAmt", "OwedByEndAmt",
-    "OwedToBeginAmt", "OwedToIncrAmt", "OwedToDecrAmt", "OwedToEndAmt", "InvBeginAmt", "InvIncrAmt",
-    "InvDecrAmt", "InvEndAmt", "LoanIncrTotal", "LoanDecrTotal",
-    "101CtrtCnt", "101Ntnl", "101Rev", "101Exp", "102CtrtCnt", "102Ntnl", "102Rev", "102Exp",
-    "103CtrtCnt", "103Ntnl", "103Rev", "103Exp", "104CtrtCnt", "104Ntnl", "104Rev", "104Exp",
-    "105CtrtCnt", "105Ntnl", "105Rev", "105Exp", "106CtrtCnt", "106Ntnl", "106Rev", "106Exp",
-    "107CtrtCnt", "107Ntnl", "107Rev", "107Exp", "108CtrtCnt", "108Ntnl", "108Rev", "108Exp",
-    "Part5CtrtTotal", "Part5NtnlTotal", "Part5RevTotal", "Part5ExpTotal", "Part5Total",
-    "Part6BeginPay", "Part6IncrPay", "Part6DecrPay", "Part6EndPay",
-    "Part6BeginRecv", "Part6IncrRecv", "Part6DecrRecv", "Part6EndRecv",
+    "TotalSold",      "TotalPrch",      "OwedByBeginAmt", "OwedByIncrAmt",  "OwedByDecrAmt", "OwedByEndAmt",
+    "OwedToBeginAmt", "OwedToIncrAmt",  "OwedToDecrAmt",  "OwedToEndAmt",   "InvBeginAmt",   "InvIncrAmt",
+    "InvDecrAmt",     "InvEndAmt",      "LoanIncrTotal",  "LoanDecrTotal",  "101CtrtCnt",    "101Ntnl",
+    "101Rev",         "101Exp",         "102CtrtCnt",     "102Ntnl",        "102Rev",        "102Exp",
+    "103CtrtCnt",     "103Ntnl",        "103Rev",         "103Exp",         "104CtrtCnt",    "104Ntnl",
+    "104Rev",         "104Exp",         "105CtrtCnt",     "105Ntnl",        "105Rev",        "105Exp",
+    "106CtrtCnt",     "106Ntnl",        "106Rev",         "106Exp",         "107CtrtCnt",    "107Ntnl",
+    "107Rev",         "107Exp",         "108CtrtCnt",     "108Ntnl",        "108Rev",        "108Exp",
+    "Part5CtrtTotal", "Part5NtnlTotal", "Part5RevTotal",  "Part5ExpTotal",  "Part5Total",    "Part6BeginPay",
+    "Part6IncrPay",   "Part6DecrPay",   "Part6EndPay",    "Part6BeginRecv", "Part6IncrRecv", "Part6DecrRecv",
+    "Part6EndRecv",
 };
 
 CString slipPart3Template()
@@ -259,46 +259,46 @@ private slots:
         CString out("<before/>");
         QCOMPARE(slip.getXmlPart2(out), 0);
         QCOMPARE(QString(out),
-                 QStringLiteral(
-                     "<before/>"
-                     "<t106:TangiblePropertyStockInTradeRawMaterial>"
-                     "<t106:SoldToNonResidentAmount>1500</t106:SoldToNonResidentAmount>"
-                     "<t106:SoldToNonResidentTransferPricingMethodologyCode>01"
-                     "</t106:SoldToNonResidentTransferPricingMethodologyCode>"
-                     "</t106:TangiblePropertyStockInTradeRawMaterial>"
-                     "<t106:TangiblePropertyOther>"
-                     "<t106:OtherTangiblePropertyDescription>R&amp;D &lt;prototypes&gt;"
-                     "</t106:OtherTangiblePropertyDescription>"
-                     "<t106:PurchaseFromNonResidentAmount>250</t106:PurchaseFromNonResidentAmount>"
-                     "<t106:PurchaseFromNonResidentTransferPricingMethodologyCode>07"
-                     "</t106:PurchaseFromNonResidentTransferPricingMethodologyCode>"
-                     "</t106:TangiblePropertyOther>"
-                     "<t106:Royalty>"
-                     "<t106:RevenueFromNonResidentAmount>0</t106:RevenueFromNonResidentAmount>"
-                     "<t106:RevenueFromNonResidentTransferPricingMethodologyCode>03"
-                     "</t106:RevenueFromNonResidentTransferPricingMethodologyCode>"
-                     "</t106:Royalty>"
-                     "<t106:Interest>"
-                     "<t106:RevenueFromNonResidentAmount>0</t106:RevenueFromNonResidentAmount>"
-                     "<t106:ExpenditureToNonResidentAmount>500</t106:ExpenditureToNonResidentAmount>"
-                     "</t106:Interest>"
-                     "<t106:SaleOfFinancialProperty>"
-                     "<t106:RevenueFromNonResidentAmount>0</t106:RevenueFromNonResidentAmount>"
-                     "<t106:ExpenditureToNonResidentAmount>0</t106:ExpenditureToNonResidentAmount>"
-                     "</t106:SaleOfFinancialProperty>"
-                     "<t106:OtherTransaction>"
-                     "<t106:OtherTransactionDescription>  </t106:OtherTransactionDescription>"
-                     "<t106:RevenueFromNonResidentAmount>-7</t106:RevenueFromNonResidentAmount>"
-                     "<t106:RevenueFromNonResidentTransferPricingMethodologyCode>12"
-                     "</t106:RevenueFromNonResidentTransferPricingMethodologyCode>"
-                     "</t106:OtherTransaction>"));
+                 QStringLiteral("<before/>"
+                                "<t106:TangiblePropertyStockInTradeRawMaterial>"
+                                "<t106:SoldToNonResidentAmount>1500</t106:SoldToNonResidentAmount>"
+                                "<t106:SoldToNonResidentTransferPricingMethodologyCode>01"
+                                "</t106:SoldToNonResidentTransferPricingMethodologyCode>"
+                                "</t106:TangiblePropertyStockInTradeRawMaterial>"
+                                "<t106:TangiblePropertyOther>"
+                                "<t106:OtherTangiblePropertyDescription>R&amp;D &lt;prototypes&gt;"
+                                "</t106:OtherTangiblePropertyDescription>"
+                                "<t106:PurchaseFromNonResidentAmount>250</t106:PurchaseFromNonResidentAmount>"
+                                "<t106:PurchaseFromNonResidentTransferPricingMethodologyCode>07"
+                                "</t106:PurchaseFromNonResidentTransferPricingMethodologyCode>"
+                                "</t106:TangiblePropertyOther>"
+                                "<t106:Royalty>"
+                                "<t106:RevenueFromNonResidentAmount>0</t106:RevenueFromNonResidentAmount>"
+                                "<t106:RevenueFromNonResidentTransferPricingMethodologyCode>03"
+                                "</t106:RevenueFromNonResidentTransferPricingMethodologyCode>"
+                                "</t106:Royalty>"
+                                "<t106:Interest>"
+                                "<t106:RevenueFromNonResidentAmount>0</t106:RevenueFromNonResidentAmount>"
+                                "<t106:ExpenditureToNonResidentAmount>500</t106:ExpenditureToNonResidentAmount>"
+                                "</t106:Interest>"
+                                "<t106:SaleOfFinancialProperty>"
+                                "<t106:RevenueFromNonResidentAmount>0</t106:RevenueFromNonResidentAmount>"
+                                "<t106:ExpenditureToNonResidentAmount>0</t106:ExpenditureToNonResidentAmount>"
+                                "</t106:SaleOfFinancialProperty>"
+                                "<t106:OtherTransaction>"
+                                "<t106:OtherTransactionDescription>  </t106:OtherTransactionDescription>"
+                                "<t106:RevenueFromNonResidentAmount>-7</t106:RevenueFromNonResidentAmount>"
+                                "<t106:RevenueFromNonResidentTransferPricingMethodologyCode>12"
+                                "</t106:RevenueFromNonResidentTransferPricingMethodologyCode>"
+                                "</t106:OtherTransaction>"));
     }
 
     void slipPart2Lines_data()
     {
         QTest::addColumn<QString>("assignments");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("nothing to report") << "" << "";
+        QTest::newRow("nothing to report") << ""
+                                           << "";
         QTest::newRow("codes without amounts on both sides")
             << "fld_P3RentsSoldTPM=1;fld_P3RentsPrchTPM=2"
             << "<t106:Rent><t106:RevenueFromNonResidentAmount>0</t106:RevenueFromNonResidentAmount>"
@@ -307,7 +307,8 @@ private slots:
                "<t106:ExpenditureToNonResidentAmount>0</t106:ExpenditureToNonResidentAmount>"
                "<t106:ExpenditureToNonResidentTransferPricingMethodologyCode>02"
                "</t106:ExpenditureToNonResidentTransferPricingMethodologyCode></t106:Rent>";
-        QTest::newRow("a negative code counts as none") << "fld_P3InsuSold=10;fld_P3InsuSoldTPM=-1" << "";
+        QTest::newRow("a negative code counts as none") << "fld_P3InsuSold=10;fld_P3InsuSoldTPM=-1"
+                                                        << "";
         QTest::newRow("three-digit code keeps its digits")
             << "fld_P3InsuPrch=10;fld_P3InsuPrchTPM=100"
             << "<t106:Insurance><t106:ExpenditureToNonResidentAmount>10</t106:ExpenditureToNonResidentAmount>"
@@ -355,8 +356,8 @@ private slots:
             const QString name = field->objectName();
             if (name.startsWith(QLatin1String("fld_P3")) && name.endsWith(QLatin1String("TPM")))
                 field->setVariant(code++);
-            else if (name.startsWith(QLatin1String("fld_P3")) && field->kind() == CField::KindFloat
-                     && !name.contains(QLatin1String("Total")))
+            else if (name.startsWith(QLatin1String("fld_P3")) && field->kind() == CField::KindFloat &&
+                     !name.contains(QLatin1String("Total")))
                 field->setVariant(1.0);
         }
         CString out;
@@ -428,16 +429,15 @@ private slots:
                        {"TransCountry_1", "IRL"},
                        {"CtmpDoc", "0"},
                        {"TPMChgd", "1"}});
-        QTest::newRow("new slip")
-            << "fld_slipAction=-1"
-            << render({{"actCode", "3"},
-                       {"seq", "0"},
-                       {"NonResiName", ""},
-                       {"NonResiAddr", ""},
-                       {"NonResiCountry", ""},
-                       {"RelType", "0"},
-                       {"CtmpDoc", "0"},
-                       {"TPMChgd", "0"}});
+        QTest::newRow("new slip") << "fld_slipAction=-1"
+                                  << render({{"actCode", "3"},
+                                             {"seq", "0"},
+                                             {"NonResiName", ""},
+                                             {"NonResiAddr", ""},
+                                             {"NonResiCountry", ""},
+                                             {"RelType", "0"},
+                                             {"CtmpDoc", "0"},
+                                             {"TPMChgd", "0"}});
     }
 
     void slipPart1Golden()
@@ -487,7 +487,7 @@ private slots:
         slip.fld_RelType = 0;
         FilingVarmap vars;
         slip.getXmlMapVarsPart1(vars);
-        QCOMPARE(QString(vars["TreatyInd"]), QStringLiteral("0"));  // unanswered
+        QCOMPARE(QString(vars["TreatyInd"]), QStringLiteral("0")); // unanswered
         for (int relationship : {-1, 1, 2}) {
             slip.fld_RelType = relationship;
             slip.fld_NoTreaty = 0;
@@ -525,19 +525,29 @@ private slots:
     {
         TaxData_T106Slip slip;
         const QStringList fields = {
-            "fld_P3TotalSold", "fld_P3TotalPrch", "fld_Part4BeginOwedBy", "fld_Part4IncrOwedBy",
+            "fld_P3TotalSold",     "fld_P3TotalPrch",    "fld_Part4BeginOwedBy", "fld_Part4IncrOwedBy",
             "fld_Part4DecrOwedBy", "fld_Part4EndOwedBy", "fld_Part4BeginOwedTo", "fld_Part4IncrOwedTo",
-            "fld_Part4DecrOwedTo", "fld_Part4EndOwedTo", "fld_Part4BeginACB", "fld_Part4IncrACB",
-            "fld_Part4DecrACB", "fld_Part4EndACB", "fld_Part4IncrTotal", "fld_Part4DecrTotal"};
+            "fld_Part4DecrOwedTo", "fld_Part4EndOwedTo", "fld_Part4BeginACB",    "fld_Part4IncrACB",
+            "fld_Part4DecrACB",    "fld_Part4EndACB",    "fld_Part4IncrTotal",   "fld_Part4DecrTotal"};
         QStringList allFields = fields;
         for (int line = 101; line <= 108; ++line) {
-            allFields << QStringLiteral("fld_Part5NumCtrt%1").arg(line) << QStringLiteral("fld_Part5NotionalAmt%1").arg(line)
+            allFields << QStringLiteral("fld_Part5NumCtrt%1").arg(line)
+                      << QStringLiteral("fld_Part5NotionalAmt%1").arg(line)
                       << QStringLiteral("fld_Part5Revenue%1").arg(line) << QStringLiteral("fld_Part5Exp%1").arg(line);
         }
-        allFields << "fld_Part5NumCtrtTotal" << "fld_Part5NotionalAmtTotal" << "fld_Part5RevenueTotal"
-                  << "fld_Part5ExpTotal" << "fld_Part5Total" << "fld_Part6BeginPayable" << "fld_Part6IncrPayable"
-                  << "fld_Part6DecrPayable" << "fld_Part6EndPayable" << "fld_Part6BeginRecvable"
-                  << "fld_Part6IncrRecvable" << "fld_Part6DecrRecvable" << "fld_Part6EndRecvable";
+        allFields << "fld_Part5NumCtrtTotal"
+                  << "fld_Part5NotionalAmtTotal"
+                  << "fld_Part5RevenueTotal"
+                  << "fld_Part5ExpTotal"
+                  << "fld_Part5Total"
+                  << "fld_Part6BeginPayable"
+                  << "fld_Part6IncrPayable"
+                  << "fld_Part6DecrPayable"
+                  << "fld_Part6EndPayable"
+                  << "fld_Part6BeginRecvable"
+                  << "fld_Part6IncrRecvable"
+                  << "fld_Part6DecrRecvable"
+                  << "fld_Part6EndRecvable";
         QCOMPARE(allFields.size(), int(std::size(kPart3Keys)));
         for (int i = 0; i < allFields.size(); ++i)
             QVERIFY(slip.findField(allFields[i].toStdString())->setVariant(double(1000 + i)));
@@ -558,9 +568,8 @@ private slots:
             << render({{"currency", "USD"},
                        {"amended", "1"},
                        {"sumAction", "3"},
-                       {"corppart",
-                        "<t106:CorporationName>Smith &amp; Sons &lt;Canada&gt;</t106:CorporationName>"
-                        "<t106:BusinessNumber>123456789RC0001</t106:BusinessNumber>"},
+                       {"corppart", "<t106:CorporationName>Smith &amp; Sons &lt;Canada&gt;</t106:CorporationName>"
+                                    "<t106:BusinessNumber>123456789RC0001</t106:BusinessNumber>"},
                        {"street", "12 Rue &quot;Principale&quot;"},
                        {"city", "Montréal"},
                        {"prov", "QC"},
@@ -594,10 +603,9 @@ private slots:
         QTest::newRow("partnership filing for the first time")
             << partnershipSummary()
             << render({{"sumAction", "1"},
-                       {"ptnrpart",
-                        "<t106:PartnershipName>Smith &amp; Jones</t106:PartnershipName>"
-                        "<t106:PartnershipNumber>987654321RZ0002</t106:PartnershipNumber>"
-                        "<t106:PartnershipCode>2</t106:PartnershipCode>"},
+                       {"ptnrpart", "<t106:PartnershipName>Smith &amp; Jones</t106:PartnershipName>"
+                                    "<t106:PartnershipNumber>987654321RZ0002</t106:PartnershipNumber>"
+                                    "<t106:PartnershipCode>2</t106:PartnershipCode>"},
                        {"street", "1 Bay St"},
                        {"city", "Toronto"},
                        {"prov", "ON"},
@@ -638,51 +646,91 @@ private slots:
         QTest::addColumn<QString>("assignments");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no currency chosen") << "fld_Currency=USD" << "currency" << QString();
-        QTest::newRow("currency trimmed") << QStringLiteral("fld_iCurrency=%1;fld_Currency= EUR").arg(currencyRow("EUR"))
-                                          << "currency" << "EUR";
-        QTest::newRow("not amended") << "fld_Amended=false" << "amended" << QString();
-        QTest::newRow("non-monetary consideration: yes") << "fld_UnderExchange=0" << "NonMonetaryInd" << "1";
-        QTest::newRow("non-monetary consideration: unanswered") << "" << "NonMonetaryInd" << "0";
-        QTest::newRow("nil consideration: no") << "fld_NilConsideration=1" << "NilConsiderationInd" << "0";
-        QTest::newRow("nil consideration: yes") << "fld_NilConsideration=0" << "NilConsiderationInd" << "1";
+        QTest::newRow("no currency chosen") << "fld_Currency=USD"
+                                            << "currency" << QString();
+        QTest::newRow("currency trimmed")
+            << QStringLiteral("fld_iCurrency=%1;fld_Currency= EUR").arg(currencyRow("EUR")) << "currency"
+            << "EUR";
+        QTest::newRow("not amended") << "fld_Amended=false"
+                                     << "amended" << QString();
+        QTest::newRow("non-monetary consideration: yes") << "fld_UnderExchange=0"
+                                                         << "NonMonetaryInd"
+                                                         << "1";
+        QTest::newRow("non-monetary consideration: unanswered") << ""
+                                                                << "NonMonetaryInd"
+                                                                << "0";
+        QTest::newRow("nil consideration: no") << "fld_NilConsideration=1"
+                                               << "NilConsiderationInd"
+                                               << "0";
+        QTest::newRow("nil consideration: yes") << "fld_NilConsideration=0"
+                                                << "NilConsiderationInd"
+                                                << "1";
         QTest::newRow("unanswered partnership type gives code 0")
-            << "fld_ClaimType=1;fld_PN1=1" << "ptnrpart"
+            << "fld_ClaimType=1;fld_PN1=1"
+            << "ptnrpart"
             << "<t106:PartnershipName></t106:PartnershipName><t106:PartnershipNumber>1RZ</t106:PartnershipNumber>"
                "<t106:PartnershipCode>0</t106:PartnershipCode>";
-        QTest::newRow("unanswered kind of filer is a partnership") << "fld_ClaimType=-1" << "corppart" << QString();
-        QTest::newRow("corporation has no ptnrpart") << "fld_ClaimType=0" << "ptnrpart" << QString();
-        QTest::newRow("street of two empty parts") << "" << "street" << " ";
+        QTest::newRow("unanswered kind of filer is a partnership") << "fld_ClaimType=-1"
+                                                                   << "corppart" << QString();
+        QTest::newRow("corporation has no ptnrpart") << "fld_ClaimType=0"
+                                                     << "ptnrpart" << QString();
+        QTest::newRow("street of two empty parts") << ""
+                                                   << "street"
+                                                   << " ";
         QTest::newRow("province whatever the country")
-            << QStringLiteral("fld_country=USA;fld_iProv=%1").arg(provinceRow("NY")) << "prov" << "NY";
-        QTest::newRow("province row outside the table") << "fld_iProv=9999" << "prov" << "";
-        QTest::newRow("raw postal code") << "fld_postcode= k1a-0b1 " << "postcode" << "K1A0B1";
-        QTest::newRow("no date") << "" << "startdate" << "";
+            << QStringLiteral("fld_country=USA;fld_iProv=%1").arg(provinceRow("NY")) << "prov"
+            << "NY";
+        QTest::newRow("province row outside the table") << "fld_iProv=9999"
+                                                        << "prov"
+                                                        << "";
+        QTest::newRow("raw postal code") << "fld_postcode= k1a-0b1 "
+                                         << "postcode"
+                                         << "K1A0B1";
+        QTest::newRow("no date") << ""
+                                 << "startdate"
+                                 << "";
         QTest::newRow("first time unanswered") << "fld_FirstTime=-1;fld_LastReportYEDate=2022-06-30"
-                                               << "lasttime" << "2022-06-30";
-        QTest::newRow("first time yes") << "fld_FirstTime=0;fld_LastReportYEDate=2022-06-30" << "lasttime"
-                                        << QString();
-        QTest::newRow("amount truncated") << "fld_GrossRev=12.99" << "grossrev" << "12";
-        QTest::newRow("negative amount truncated") << "fld_GrossRev=-12.99" << "grossrev" << "-12";
-        QTest::newRow("amount beyond 32 bits") << "fld_TotalBoxI=4294967296.5" << "totalboxI" << "4294967296";
-        QTest::newRow("count truncated") << "fld_NumOfT106Slips=0.9" << "slipcount" << "0";
-        QTest::newRow("blank industry code") << "fld_NAICS_1=   " << "indu1code" << QString();
-        QTest::newRow("industry code as stored") << "fld_NAICS_1= 541611" << "indu1code" << " 541611";
+                                               << "lasttime"
+                                               << "2022-06-30";
+        QTest::newRow("first time yes") << "fld_FirstTime=0;fld_LastReportYEDate=2022-06-30"
+                                        << "lasttime" << QString();
+        QTest::newRow("amount truncated") << "fld_GrossRev=12.99"
+                                          << "grossrev"
+                                          << "12";
+        QTest::newRow("negative amount truncated") << "fld_GrossRev=-12.99"
+                                                   << "grossrev"
+                                                   << "-12";
+        QTest::newRow("amount beyond 32 bits") << "fld_TotalBoxI=4294967296.5"
+                                               << "totalboxI"
+                                               << "4294967296";
+        QTest::newRow("count truncated") << "fld_NumOfT106Slips=0.9"
+                                         << "slipcount"
+                                         << "0";
+        QTest::newRow("blank industry code") << "fld_NAICS_1=   "
+                                             << "indu1code" << QString();
+        QTest::newRow("industry code as stored") << "fld_NAICS_1= 541611"
+                                                 << "indu1code"
+                                                 << " 541611";
         QTest::newRow("no primary accounts when not filed") << "fld_NonResiSlipsFiled=1;fld_PrimAcct1=1"
                                                             << "PrmAcct" << QString();
-        QTest::newRow("no primary accounts when unanswered") << "fld_NonResiSlipsFiled=-1" << "PrmAcct" << QString();
-        QTest::newRow("both primary accounts blank")
-            << "fld_NonResiSlipsFiled=0;fld_PrimAcct1=  " << "PrmAcct"
-            << "<t106:PrimaryAccount></t106:PrimaryAccount>";
+        QTest::newRow("no primary accounts when unanswered") << "fld_NonResiSlipsFiled=-1"
+                                                             << "PrmAcct" << QString();
+        QTest::newRow("both primary accounts blank") << "fld_NonResiSlipsFiled=0;fld_PrimAcct1=  "
+                                                     << "PrmAcct"
+                                                     << "<t106:PrimaryAccount></t106:PrimaryAccount>";
         QTest::newRow("second primary account only, escaped")
-            << "fld_NonResiSlipsFiled=0;fld_PrimAcct2=A&B" << "PrmAcct"
+            << "fld_NonResiSlipsFiled=0;fld_PrimAcct2=A&B"
+            << "PrmAcct"
             << "<t106:PrimaryAccount><t106:PrimaryAccountNumber>A&amp;B</t106:PrimaryAccountNumber>"
                "</t106:PrimaryAccount>";
         QTest::newRow("phone without area code") << "fld_ContactAreaCode=;fld_ContactPhone=555-0100"
-                                                 << "contactPhone" << "555-0100";
+                                                 << "contactPhone"
+                                                 << "555-0100";
         QTest::newRow("phone with a blank area code") << "fld_ContactAreaCode= ;fld_ContactPhone=5550100"
-                                                      << "contactPhone" << " -5550100";
-        QTest::newRow("section 3 answers have no key") << "fld_UnderExchange=0" << "UnderExchange" << QString();
+                                                      << "contactPhone"
+                                                      << " -5550100";
+        QTest::newRow("section 3 answers have no key") << "fld_UnderExchange=0"
+                                                       << "UnderExchange" << QString();
     }
 
     void summaryKeys()
@@ -722,8 +770,9 @@ private slots:
         QXmlStreamReader reader(request);
         QStringList names;
         while (!reader.atEnd()) {
-            if (reader.readNext() == QXmlStreamReader::StartElement
-                && (reader.name() == QLatin1String("CorporationName") || reader.name() == QLatin1String("NonResidentName")))
+            if (reader.readNext() == QXmlStreamReader::StartElement &&
+                (reader.name() == QLatin1String("CorporationName") ||
+                 reader.name() == QLatin1String("NonResidentName")))
                 names << reader.readElementText();
         }
         QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));

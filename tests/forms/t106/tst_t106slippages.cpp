@@ -56,14 +56,16 @@ const QVector<PartIIILine>& partIIILines()
         {15, QStringLiteral("Research and development"), "Rsch", nullptr, true},
         {16, QStringLiteral("Commissions"), "Cmsn", nullptr, true},
         {18, QStringLiteral("Interest"), "Inst", nullptr, false},
-        {19, QStringLiteral("Dividends (e.g., common stock, preferred stock, deemed dividends)"), "Dvnd", nullptr, false},
+        {19, QStringLiteral("Dividends (e.g., common stock, preferred stock, deemed dividends)"), "Dvnd", nullptr,
+         false},
         {20, QStringLiteral("Sale of financial property (including factoring, securitizations and securities)"), "Sale",
          nullptr, false},
         {21, QStringLiteral("Lease payments"), "Leas", nullptr, false},
         {22, QStringLiteral("Securities Lending (fees and compensation payments)"), "Secu", nullptr, false},
         {23, QStringLiteral("Insurance"), "Insu", nullptr, true},
         // An en dash.
-        {24, QStringLiteral("Other (excluding derivatives \u2013 see Part V):"), "FinaOther", "fld_P3FinaOtherSpec", true},
+        {24, QStringLiteral("Other (excluding derivatives \u2013 see Part V):"), "FinaOther", "fld_P3FinaOtherSpec",
+         true},
         {26, QStringLiteral("Reimbursement of expenses."), "Reim", nullptr, false},
         {27, QStringLiteral("Other:"), "OtherOther", "fld_P3OtherOtherSpec", true},
     };
@@ -123,7 +125,8 @@ QStringList page1Layout()
     e.label(4, 8, QStringLiteral("Other"));
     e.label(5, 3, 4, QStringLiteral("reporting person/partnership"));
     e.label(5, 5, 6, QStringLiteral("reporting person/partnership"));
-    e.label(6, 2, 7, QStringLiteral("If '1', is the non-resident in a country with which Canada does not have a tax treaty?"));
+    e.label(6, 2, 7,
+            QStringLiteral("If '1', is the non-resident in a country with which Canada does not have a tax treaty?"));
     e.hbox(6, 8, 8, "fld_NoTreaty", {"Yes", "No"});
     e.label(7, 1, QStringLiteral("4."));
     e.label(7, 2, 8,
@@ -149,8 +152,9 @@ QStringList page1Layout()
     e.label(12, 2, 7,
             QStringLiteral("of the Income Tax Act for the tax year/fiscal period with respect to the non-resident?"));
     e.label(13, 1, QStringLiteral("7."));
-    e.label(13, 2, 7,
-            QStringLiteral("Have any of the transfer pricing methodologies (TPM) changed since the previous reporting"));
+    e.label(
+        13, 2, 7,
+        QStringLiteral("Have any of the transfer pricing methodologies (TPM) changed since the previous reporting"));
     e.hbox(13, 8, 8, "fld_TPMChanged", {"Yes", "No"});
     e.label(14, 2, 7, QStringLiteral("period with respect to the non-resident?"));
     e.widths(15, 8, {15, 90, 15, 90, 15, 90, 15, 90});
@@ -267,9 +271,14 @@ QStringList page2Layout()
     e.label(3, 6, 7, QStringLiteral("non-resident"), "centre");
     e.label(3, 8, 9, QStringLiteral("non-resident"), "centre");
     const QStringList contracts = {
-        "101 Interest Rate Contracts", "102 Foreign Exchange Contracts",     "103 Credit Contracts",
-        "104 Equity Contracts",        "105 Commodity Contracts",            "106 Index Contracts",
-        "107 Fees (including commissions)", "108 Other payments / receipts (specify).",
+        "101 Interest Rate Contracts",
+        "102 Foreign Exchange Contracts",
+        "103 Credit Contracts",
+        "104 Equity Contracts",
+        "105 Commodity Contracts",
+        "106 Index Contracts",
+        "107 Fees (including commissions)",
+        "108 Other payments / receipts (specify).",
     };
     for (int k = 0; k < contracts.size(); ++k) {
         const int row = 4 + k;
@@ -290,7 +299,8 @@ QStringList page2Layout()
     e.widget(13, 7, "DoubleLineEdit", "fld_Part5RevenueTotal", "disabled");
     e.label(13, 8, QStringLiteral("H"), "right");
     e.widget(13, 9, "DoubleLineEdit", "fld_Part5ExpTotal", "disabled");
-    e.label(14, 1, 5, QStringLiteral("Please enter in box I the total of all entries made in boxes A, B, C, D, G and H"));
+    e.label(14, 1, 5,
+            QStringLiteral("Please enter in box I the total of all entries made in boxes A, B, C, D, G and H"));
     e.label(14, 6, QStringLiteral("I"), "right");
     e.widget(14, 7, "DoubleLineEdit", "fld_Part5Total", "disabled");
     e.widths(15, 8, PAGE2_WIDTHS);
@@ -441,7 +451,8 @@ private slots:
         QCOMPARE(page1.size(), 73 + 18 + 2);
         QCOMPARE(page2.size(), 47);
         QCOMPARE(page1.value("label1"), QStringLiteral("For amended filing, indicate action for this slip: "));
-        QCOMPARE(page1.value("label2"), QStringLiteral("For amended filing if this slip is to deleted, states reason: "));
+        QCOMPARE(page1.value("label2"),
+                 QStringLiteral("For amended filing if this slip is to deleted, states reason: "));
         QCOMPARE(page1.value("fld_fromdate"), QStringLiteral("yyyy/MM/dd"));
         QCOMPARE(page1.value("fld_todate"), QStringLiteral("yyyy/MM/dd"));
         QCOMPARE(page1.value("label72"), QStringLiteral("B"));
@@ -490,17 +501,18 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("kinds");
         QTest::addColumn<QStringList>("display");
-        QTest::newRow("page 1") << 0
-                                << QStringList{"amount 38", "amount (display) 2", "radio group 7", "combo 26",
-                                               "date (display) 2", "text 14", "text (display) 4"}
+        QTest::newRow("page 1") << 0 << QStringList{"amount 38",       "amount (display) 2", "radio group 7",
+                                                    "combo 26",        "date (display) 2",   "text 14",
+                                                    "text (display) 4"}
                                 << QStringList{"fld_P3TotalPrch", "fld_P3TotalSold", "fld_fromdate", "fld_todate",
-                                               "fld_BN1", "fld_BN2", "fld_PN1", "fld_PN2"};
+                                               "fld_BN1",         "fld_BN2",         "fld_PN1",      "fld_PN2"};
         QTest::newRow("page 2") << 1 << QStringList{"amount 47", "amount (display) 12"}
-                                << QStringList{"fld_Part4DecrTotal", "fld_Part4EndACB", "fld_Part4EndOwedBy",
-                                               "fld_Part4EndOwedTo", "fld_Part4IncrTotal", "fld_Part5ExpTotal",
+                                << QStringList{"fld_Part4DecrTotal",        "fld_Part4EndACB",
+                                               "fld_Part4EndOwedBy",        "fld_Part4EndOwedTo",
+                                               "fld_Part4IncrTotal",        "fld_Part5ExpTotal",
                                                "fld_Part5NotionalAmtTotal", "fld_Part5NumCtrtTotal",
-                                               "fld_Part5RevenueTotal", "fld_Part5Total", "fld_Part6EndPayable",
-                                               "fld_Part6EndRecvable"};
+                                               "fld_Part5RevenueTotal",     "fld_Part5Total",
+                                               "fld_Part6EndPayable",       "fld_Part6EndRecvable"};
     }
 
     // How many widgets of each kind, and which ones only show their fields.
@@ -591,19 +603,45 @@ private slots:
         QTest::addColumn<double>("expected");
         // The slip holds 300 of interest received, 50 of expenses reimbursed
         // and 1000 owed at the beginning of the year.
-        QTest::newRow("box A") << "fld_P3RentsSold" << "1200" << "fld_P3TotalSold" << 1500.0;
-        QTest::newRow("box B") << "fld_P3OtherOtherPrch" << "70" << "fld_P3TotalPrch" << 120.0;
-        QTest::newRow("box I on page 2 after page 1") << "fld_P3RentsSold" << "1200" << "fld_Part5Total" << 1550.0;
-        QTest::newRow("ending balance") << "fld_Part4IncrOwedBy" << "250" << "fld_Part4EndOwedBy" << 1250.0;
-        QTest::newRow("box C") << "fld_Part4IncrOwedBy" << "250" << "fld_Part4IncrTotal" << 250.0;
-        QTest::newRow("box D") << "fld_Part4DecrACB" << "-20" << "fld_Part4DecrTotal" << -20.0;
-        QTest::newRow("box E") << "fld_Part5NumCtrt101" << "5" << "fld_Part5NumCtrtTotal" << 5.0;
-        QTest::newRow("contracts are not in box I") << "fld_Part5NumCtrt101" << "5" << "fld_Part5Total" << 350.0;
-        QTest::newRow("box F") << "fld_Part5NotionalAmt108" << "9,000" << "fld_Part5NotionalAmtTotal" << 9000.0;
-        QTest::newRow("box G and box I") << "fld_Part5Revenue103" << "40" << "fld_Part5Total" << 390.0;
-        QTest::newRow("box H") << "fld_Part5Exp107" << "15" << "fld_Part5ExpTotal" << 15.0;
-        QTest::newRow("accounts receivable") << "fld_Part6DecrRecvable" << "30" << "fld_Part6EndRecvable" << -30.0;
-        QTest::newRow("accounts payable") << "fld_Part6BeginPayable" << "80" << "fld_Part6EndPayable" << 80.0;
+        QTest::newRow("box A") << "fld_P3RentsSold"
+                               << "1200"
+                               << "fld_P3TotalSold" << 1500.0;
+        QTest::newRow("box B") << "fld_P3OtherOtherPrch"
+                               << "70"
+                               << "fld_P3TotalPrch" << 120.0;
+        QTest::newRow("box I on page 2 after page 1") << "fld_P3RentsSold"
+                                                      << "1200"
+                                                      << "fld_Part5Total" << 1550.0;
+        QTest::newRow("ending balance") << "fld_Part4IncrOwedBy"
+                                        << "250"
+                                        << "fld_Part4EndOwedBy" << 1250.0;
+        QTest::newRow("box C") << "fld_Part4IncrOwedBy"
+                               << "250"
+                               << "fld_Part4IncrTotal" << 250.0;
+        QTest::newRow("box D") << "fld_Part4DecrACB"
+                               << "-20"
+                               << "fld_Part4DecrTotal" << -20.0;
+        QTest::newRow("box E") << "fld_Part5NumCtrt101"
+                               << "5"
+                               << "fld_Part5NumCtrtTotal" << 5.0;
+        QTest::newRow("contracts are not in box I") << "fld_Part5NumCtrt101"
+                                                    << "5"
+                                                    << "fld_Part5Total" << 350.0;
+        QTest::newRow("box F") << "fld_Part5NotionalAmt108"
+                               << "9,000"
+                               << "fld_Part5NotionalAmtTotal" << 9000.0;
+        QTest::newRow("box G and box I") << "fld_Part5Revenue103"
+                                         << "40"
+                                         << "fld_Part5Total" << 390.0;
+        QTest::newRow("box H") << "fld_Part5Exp107"
+                               << "15"
+                               << "fld_Part5ExpTotal" << 15.0;
+        QTest::newRow("accounts receivable") << "fld_Part6DecrRecvable"
+                                             << "30"
+                                             << "fld_Part6EndRecvable" << -30.0;
+        QTest::newRow("accounts payable") << "fld_Part6BeginPayable"
+                                          << "80"
+                                          << "fld_Part6EndPayable" << 80.0;
     }
 
     // A total is shown only, and shows the slip's calculation after an edit
@@ -670,22 +708,29 @@ private slots:
         QTest::addColumn<QString>("slip");
         QTest::addColumn<QString>("click");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("not amended: deleted") << "fld_sumStatus=0" << "fld_slipAction_2"
+        QTest::newRow("not amended: deleted") << "fld_sumStatus=0"
+                                              << "fld_slipAction_2"
                                               << "fld_slipAction_0 fld_RelType_0";
-        QTest::newRow("not amended: a reason") << "fld_sumStatus=0" << "fld_delReason_1"
+        QTest::newRow("not amended: a reason") << "fld_sumStatus=0"
+                                               << "fld_delReason_1"
                                                << "fld_slipAction_0 fld_RelType_0";
-        QTest::newRow("amended: deleted, no reason") << "fld_sumStatus=1;fld_slipAction=1" << "fld_slipAction_2"
+        QTest::newRow("amended: deleted, no reason") << "fld_sumStatus=1;fld_slipAction=1"
+                                                     << "fld_slipAction_2"
                                                      << "fld_slipAction_2 fld_delReason_0 fld_RelType_0";
         QTest::newRow("amended: deleted, other reason") << "fld_sumStatus=1;fld_slipAction=2;fld_delReason=0"
                                                         << "fld_delReason_2"
                                                         << "fld_slipAction_2 fld_delReason_2 fld_RelType_0";
-        QTest::newRow("amended: modified, a reason") << "fld_sumStatus=1;fld_slipAction=1" << "fld_delReason_1"
+        QTest::newRow("amended: modified, a reason") << "fld_sumStatus=1;fld_slipAction=1"
+                                                     << "fld_delReason_1"
                                                      << "fld_slipAction_1 fld_RelType_0";
-        QTest::newRow("treaty, relationship 1") << "fld_RelType=0" << "fld_NoTreaty_1"
+        QTest::newRow("treaty, relationship 1") << "fld_RelType=0"
+                                                << "fld_NoTreaty_1"
                                                 << "fld_slipAction_0 fld_RelType_0 fld_NoTreaty_1";
-        QTest::newRow("treaty, relationship 2") << "fld_RelType=1" << "fld_NoTreaty_0"
+        QTest::newRow("treaty, relationship 2") << "fld_RelType=1"
+                                                << "fld_NoTreaty_0"
                                                 << "fld_slipAction_0 fld_RelType_1";
-        QTest::newRow("relationship 3 drops the treaty answer") << "fld_RelType=0;fld_NoTreaty=0" << "fld_RelType_2"
+        QTest::newRow("relationship 3 drops the treaty answer") << "fld_RelType=0;fld_NoTreaty=0"
+                                                                << "fld_RelType_2"
                                                                 << "fld_slipAction_0 fld_RelType_2";
     }
 

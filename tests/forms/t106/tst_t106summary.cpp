@@ -14,54 +14,54 @@ namespace {
 
 // The summary's fields in their stored order, with how each is constructed.
 const std::vector<ExpectedField> kSummaryFields = {
-        {"fld_Currency", "text 3"},
-        {"fld_iCurrency", "integer"},
-        {"fld_Amended", "check"},
-        {"fld_ClaimType", "question"},
-        {"fld_CorpName", "text 175"},
-        {"fld_BN1", "text 9"},
-        {"fld_BN2", "text 4"},
-        {"fld_PtnrName", "text 175"},
-        {"fld_PtnrType", "question"},
-        {"fld_PN1", "text 9"},
-        {"fld_PN2", "text 4"},
-        {"fld_addr_num", "text 20"},
-        {"fld_addr", "text 160"},
-        {"fld_city", "text 80"},
-        {"fld_prov", "text 40"},
-        {"fld_iProv", "integer"},
-        {"fld_postcode", "text 20"},
-        {"fld_country", "text 3"},
-        {"fld_fromdate", "date 3"},
-        {"fld_todate", "date 3"},
-        {"fld_FirstTime", "question"},
-        {"fld_NumOfT106Slips", "computed"},
-        {"fld_LastReportYEDate", "date 0"},
-        {"fld_TotalBoxI", "computed"},
-        {"fld_GrossRev", "amount"},
-        {"fld_NAICS_1", "text 6"},
-        {"fld_NAICS_2", "text 6"},
-        {"fld_NAICS_3", "text 6"},
-        {"fld_NAICS_4", "text 6"},
-        {"fld_ReqCompetentAssist", "question"},
-        {"fld_AssessForeignAdmin", "question"},
-        {"fld_TPMUsed", "question"},
-        {"fld_NonResiSlipsFiled", "question"},
-        {"fld_PrimAcct1", "text 15"},
-        {"fld_PrimAcct2", "text 15"},
-        {"fld_UnderExchange", "question"},
-        {"fld_NilConsideration", "question"},
-        {"fld_ContactFirstName", "text 80"},
-        {"fld_ContactLastName", "text 80"},
-        {"fld_ContactAreaCode", "text 10"},
-        {"fld_ContactPhone", "text 20"},
-        {"fld_CertName", "text 125"},
-        {"fld_CertDate", "date 0"},
-        {"fld_CertPosition", "text 80"},
-        {"fld_bSetStatus", "check"},
-        {"fld_FileStatus", "question"},
-        {"fld_ConfirmCode", "text 80"},
-        {"fld_FileDate", "text 80"},
+    {"fld_Currency", "text 3"},
+    {"fld_iCurrency", "integer"},
+    {"fld_Amended", "check"},
+    {"fld_ClaimType", "question"},
+    {"fld_CorpName", "text 175"},
+    {"fld_BN1", "text 9"},
+    {"fld_BN2", "text 4"},
+    {"fld_PtnrName", "text 175"},
+    {"fld_PtnrType", "question"},
+    {"fld_PN1", "text 9"},
+    {"fld_PN2", "text 4"},
+    {"fld_addr_num", "text 20"},
+    {"fld_addr", "text 160"},
+    {"fld_city", "text 80"},
+    {"fld_prov", "text 40"},
+    {"fld_iProv", "integer"},
+    {"fld_postcode", "text 20"},
+    {"fld_country", "text 3"},
+    {"fld_fromdate", "date 3"},
+    {"fld_todate", "date 3"},
+    {"fld_FirstTime", "question"},
+    {"fld_NumOfT106Slips", "computed"},
+    {"fld_LastReportYEDate", "date 0"},
+    {"fld_TotalBoxI", "computed"},
+    {"fld_GrossRev", "amount"},
+    {"fld_NAICS_1", "text 6"},
+    {"fld_NAICS_2", "text 6"},
+    {"fld_NAICS_3", "text 6"},
+    {"fld_NAICS_4", "text 6"},
+    {"fld_ReqCompetentAssist", "question"},
+    {"fld_AssessForeignAdmin", "question"},
+    {"fld_TPMUsed", "question"},
+    {"fld_NonResiSlipsFiled", "question"},
+    {"fld_PrimAcct1", "text 15"},
+    {"fld_PrimAcct2", "text 15"},
+    {"fld_UnderExchange", "question"},
+    {"fld_NilConsideration", "question"},
+    {"fld_ContactFirstName", "text 80"},
+    {"fld_ContactLastName", "text 80"},
+    {"fld_ContactAreaCode", "text 10"},
+    {"fld_ContactPhone", "text 20"},
+    {"fld_CertName", "text 125"},
+    {"fld_CertDate", "date 0"},
+    {"fld_CertPosition", "text 80"},
+    {"fld_bSetStatus", "check"},
+    {"fld_FileStatus", "question"},
+    {"fld_ConfirmCode", "text 80"},
+    {"fld_FileDate", "text 80"},
 };
 
 const char* const kCorpIdentity = "fld_CorpName= Acme Ltd ;fld_BN1= 123456789 ;fld_BN2=RC01";
@@ -149,9 +149,12 @@ private slots:
         QTest::addColumn<QString>("country");
         QTest::addColumn<QString>("want");
         QTest::newRow("none chosen") << 0 << "CAN" << QString();
-        QTest::newRow("Ontario") << 9 << "CAN" << "ON";
-        QTest::newRow("whatever the country") << 9 << "FRA" << "ON";
-        QTest::newRow("a US state") << CANADIAN_PROV_ROWS << "USA" << QString::fromUtf8(Global_Provs_Info[CANADIAN_PROV_ROWS].szCode);
+        QTest::newRow("Ontario") << 9 << "CAN"
+                                 << "ON";
+        QTest::newRow("whatever the country") << 9 << "FRA"
+                                              << "ON";
+        QTest::newRow("a US state") << CANADIAN_PROV_ROWS << "USA"
+                                    << QString::fromUtf8(Global_Provs_Info[CANADIAN_PROV_ROWS].szCode);
         QTest::newRow("one past the table") << Global_Provs_Info.size() << "CAN" << QString();
         QTest::newRow("negative") << -1 << "CAN" << QString();
     }
@@ -197,8 +200,8 @@ private slots:
         QCOMPARE(QString(entity->getLastName()), QString(" Acme Ltd "));
         QCOMPARE(entity->getEntityType(), int(EntityEntry::ENTITY_CORP));
         QCOMPARE(QString(entity->getGovID()), QString("123456789"));
-        const QStringList rest{entity->getAddr1(), entity->getCityProv(), entity->getCountry(), entity->getPostal(),
-                               entity->getEmail(), entity->getPhone()};
+        const QStringList rest{entity->getAddr1(),  entity->getCityProv(), entity->getCountry(),
+                               entity->getPostal(), entity->getEmail(),    entity->getPhone()};
         QCOMPARE(rest, QStringList({"", "", "", "", "", ""}));
     }
 
@@ -218,13 +221,25 @@ private slots:
         QTest::addColumn<QString>("filingNumber");
         QTest::addColumn<QString>("filingName");
         const QString both = QString(kCorpIdentity) + ";" + kPtnrIdentity;
-        QTest::newRow("corporation") << both + ";fld_ClaimType=0" << " 123456789 RCRC01" << "987654321RZ0002"
-                                     << " 123456789 RCRC01" << " Acme Ltd ";
-        QTest::newRow("partnership") << both + ";fld_ClaimType=1" << " 123456789 RCRC01" << "987654321RZ0002"
-                                     << "987654321RZ0002" << "Smith & Jones";
-        QTest::newRow("unanswered is a partnership") << both << " 123456789 RCRC01" << "987654321RZ0002"
-                                                     << "987654321RZ0002" << "Smith & Jones";
-        QTest::newRow("empty parts") << "fld_ClaimType=0" << "RC" << "RZ" << "RC" << "";
+        QTest::newRow("corporation") << both + ";fld_ClaimType=0"
+                                     << " 123456789 RCRC01"
+                                     << "987654321RZ0002"
+                                     << " 123456789 RCRC01"
+                                     << " Acme Ltd ";
+        QTest::newRow("partnership") << both + ";fld_ClaimType=1"
+                                     << " 123456789 RCRC01"
+                                     << "987654321RZ0002"
+                                     << "987654321RZ0002"
+                                     << "Smith & Jones";
+        QTest::newRow("unanswered is a partnership") << both << " 123456789 RCRC01"
+                                                     << "987654321RZ0002"
+                                                     << "987654321RZ0002"
+                                                     << "Smith & Jones";
+        QTest::newRow("empty parts") << "fld_ClaimType=0"
+                                     << "RC"
+                                     << "RZ"
+                                     << "RC"
+                                     << "";
     }
 
     void identityTexts()

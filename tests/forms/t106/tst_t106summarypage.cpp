@@ -99,8 +99,9 @@ const QMap<QString, QString> kTexts = {
                 "non-monetary consideration for any service, transfer of tangible"},
     {"label55", "    or intangible property, or anything whatever, under an exchange, swap, barter, bonus, discount or "
                 "other such arrangement?"},
-    {"label56", "2. Has the reporting person/partnership provided to any non-resident any service, transfer of tangible "
-                "or intangible property, or anything"},
+    {"label56",
+     "2. Has the reporting person/partnership provided to any non-resident any service, transfer of tangible "
+     "or intangible property, or anything"},
     {"label57", "   whatever, for which there was nil consideration?"},
     // Certification
     {"label58", "Certification"},
@@ -202,15 +203,19 @@ const std::vector<std::pair<QString, BaseTaxPage::BindingKind>> kBindings = {
 };
 
 // The widgets the layout disables.
-const QStringList kDisabled = {"fld_CorpName", "fld_BN1",  "fld_BN2", "fld_NumOfT106Slips", "fld_TotalBoxI",
-                               "label3",       "label6"};
+const QStringList kDisabled = {"fld_CorpName",  "fld_BN1", "fld_BN2", "fld_NumOfT106Slips",
+                               "fld_TotalBoxI", "label3",  "label6"};
 
 // Text editors that stop typing before the editor's default.
 const QMap<QString, int> kMaxLengths = {
-    {"fld_BN1", 9},         {"fld_BN2", 4},         {"fld_PN1", 9},          {"fld_PN2", 4},
-    {"fld_addr_num", 20},   {"fld_postcode", 20},   {"fld_country", 3},      {"fld_NAICS_1", 6},
-    {"fld_NAICS_2", 6},     {"fld_NAICS_3", 6},     {"fld_NAICS_4", 6},      {"fld_PrimAcct1", 15},
-    {"fld_PrimAcct2", 15},  {"fld_ContactAreaCode", 10}, {"fld_ContactPhone", 20},
+    {"fld_BN1", 9},           {"fld_BN2", 4},
+    {"fld_PN1", 9},           {"fld_PN2", 4},
+    {"fld_addr_num", 20},     {"fld_postcode", 20},
+    {"fld_country", 3},       {"fld_NAICS_1", 6},
+    {"fld_NAICS_2", 6},       {"fld_NAICS_3", 6},
+    {"fld_NAICS_4", 6},       {"fld_PrimAcct1", 15},
+    {"fld_PrimAcct2", 15},    {"fld_ContactAreaCode", 10},
+    {"fld_ContactPhone", 20},
 };
 
 // The page's layout item by item, written from its tables; the label texts
@@ -494,8 +499,8 @@ private slots:
         QCOMPARE(childWidgetNames(page.get()), layoutWidgetNames(page.get()));
         QCOMPARE(ownNames<QButtonGroup>(page.get()),
                  QStringList({"fld_AssessForeignAdmin", "fld_ClaimType", "fld_FileStatus", "fld_FirstTime",
-                              "fld_NilConsideration", "fld_NonResiSlipsFiled", "fld_PtnrType",
-                              "fld_ReqCompetentAssist", "fld_TPMUsed", "fld_UnderExchange"}));
+                              "fld_NilConsideration", "fld_NonResiSlipsFiled", "fld_PtnrType", "fld_ReqCompetentAssist",
+                              "fld_TPMUsed", "fld_UnderExchange"}));
     }
 
     // Column widths, from the row of width spacers of each grid.

@@ -58,8 +58,7 @@ private slots:
         QTest::addColumn<QStringList>("expected");
 
         QTest::newRow("valid corporation") << "" << QStringList();
-        QTest::newRow("corporation identity is not checked")
-            << "fld_CorpName=;fld_BN1=x;fld_BN2=" << QStringList();
+        QTest::newRow("corporation identity is not checked") << "fld_CorpName=;fld_BN1=x;fld_BN2=" << QStringList();
         QTest::newRow("valid partnership") << kPartnership << QStringList();
         QTest::newRow("partnership with nothing filled in")
             << "fld_ClaimType=1" << QStringList({kName, kType, kNumber});
@@ -68,12 +67,12 @@ private slots:
         QTest::newRow("unanswered kind with a valid partnership")
             << QString(kPartnership) + ";fld_ClaimType=-1" << QStringList();
         QTest::newRow("blank partnership name") << QString(kPartnership) + ";fld_PtnrName=   " << QStringList({kName});
-        QTest::newRow("partnership name refused") << QString(kPartnership) + ";fld_PtnrName=<Smith>"
-                                                  << QStringList({kName});
+        QTest::newRow("partnership name refused")
+            << QString(kPartnership) + ";fld_PtnrName=<Smith>" << QStringList({kName});
         QTest::newRow("partnership number of the wrong form")
             << QString(kPartnership) + ";fld_PN1=98765;fld_PN2=0002" << QStringList({kNumber});
-        QTest::newRow("partnership type unanswered") << QString(kPartnership) + ";fld_PtnrType=-1"
-                                                     << QStringList({kType});
+        QTest::newRow("partnership type unanswered")
+            << QString(kPartnership) + ";fld_PtnrType=-1" << QStringList({kType});
 
         QTest::newRow("no country") << "fld_country=" << QStringList({kCountry});
         QTest::newRow("blank country") << "fld_country=   " << QStringList({kCountry});
@@ -83,8 +82,7 @@ private slots:
         QTest::newRow("Canada without a province, bad postal code, in lower case")
             << "fld_country=can;fld_iProv=0;fld_postcode=K1A0B1" << QStringList({kProvince, kPostcode});
         QTest::newRow("Canada with a US postal code") << "fld_postcode=90210" << QStringList({kPostcode});
-        QTest::newRow("USA with a blank postal code") << "fld_country=usa;fld_postcode=  "
-                                                      << QStringList({kPostcode});
+        QTest::newRow("USA with a blank postal code") << "fld_country=usa;fld_postcode=  " << QStringList({kPostcode});
         QTest::newRow("USA: form of the code and province not checked")
             << "fld_country=USA;fld_iProv=0;fld_postcode=9021" << QStringList();
         QTest::newRow("any other country: nothing checked")
@@ -94,10 +92,9 @@ private slots:
         QTest::newRow("less than one slip") << "fld_NumOfT106Slips=0.99" << QStringList({kSlips});
 
         QTest::newRow("four blank industry codes") << "fld_NAICS_1=  " << QStringList({kNoIndustry});
-        QTest::newRow("one valid, one invalid industry code") << "fld_NAICS_3=999999"
-                                                              << QStringList({industry(3)});
-        QTest::newRow("industry code with a leading blank") << "fld_NAICS_1=;fld_NAICS_2= 541611"
-                                                            << QStringList({industry(2)});
+        QTest::newRow("one valid, one invalid industry code") << "fld_NAICS_3=999999" << QStringList({industry(3)});
+        QTest::newRow("industry code with a leading blank")
+            << "fld_NAICS_1=;fld_NAICS_2= 541611" << QStringList({industry(2)});
         QTest::newRow("every industry code invalid")
             << "fld_NAICS_1=1;fld_NAICS_2=x;fld_NAICS_3=12345;fld_NAICS_4=5416110"
             << QStringList({industry(1), industry(2), industry(3), industry(4)});

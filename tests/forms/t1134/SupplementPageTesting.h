@@ -32,8 +32,8 @@ inline const QStringList kYesNo{"Yes", "No"};
 struct Column
 {
     QString header;
-    const char* cls;   // "StringLineEdit", "DoubleLineEdit", "yes/no", "StyledCheckBox"
-    const char* stem;  // the name with %1 for the row
+    const char* cls; // "StringLineEdit", "DoubleLineEdit", "yes/no", "StyledCheckBox"
+    const char* stem; // the name with %1 for the row
     const char* extra;
 };
 
@@ -56,7 +56,6 @@ inline void headers(ExpectedLayout& e, int row, const QVector<Column>& columns)
     for (int col = 1; col <= columns.size(); ++col)
         e.label(row, col, columns[col - 1].header, "centre");
 }
-
 
 // The supplement's pages as getUIPages makes them, not yet bound.
 struct UnboundPages

@@ -58,10 +58,12 @@ inline QString summaryForm()
 inline QString controlledAffiliate()
 {
     return QStringList{
-        QStringLiteral("fld_sec1_partA_foreignName=%1;fld_sec1_partA_address=1 Rue Haute & Cie, Genève").arg(kFilerName),
+        QStringLiteral("fld_sec1_partA_foreignName=%1;fld_sec1_partA_address=1 Rue Haute & Cie, Genève")
+            .arg(kFilerName),
         "fld_sec1_partA_naics1=541110;fld_sec1_partA_firstTimeT1134=0;fld_sec1_partA_isSubsection95=0;"
         "fld_sec1_partA_moreThan1_YearEnd=1",
-        country("fld_sec1_partA_busi_country1", "CHE"), country("fld_sec1_partA_tax_country1", "CHE"),
+        country("fld_sec1_partA_busi_country1", "CHE"),
+        country("fld_sec1_partA_tax_country1", "CHE"),
         country("fld_sce1_partA_resi_country", "CHE"),
         "fld_sec1_partB_reportingName_1=Smith Holdings <Québec>;fld_sec1_partB_bn_1=123456789RC0001;"
         "fld_sec1_partB_year_1=2015;fld_sec1_partB_ceaseForeign_1=1;fld_sec1_partB_willElection_1=0;"
@@ -84,7 +86,8 @@ inline QString controlledAffiliate()
         "fld_sec3_partA_accountNum3_1=123456789RC0001;fld_sec3_partA_taxableAmnt_1=300;"
         "fld_sec3_partA_accountNum4_1=123456789RC0001;fld_sec3_partA_preacqAmnt_1=400;"
         "fld_sec3_partA_inCashOrInKind=700;fld_sec3_partA_stockDivdend=50",
-        currency("fld_sec3_partA_currencyCode", "CHF"), currency("fld_sec3_partA_currencyCode2", "CHF"),
+        currency("fld_sec3_partA_currencyCode", "CHF"),
+        currency("fld_sec3_partA_currencyCode2", "CHF"),
         "fld_sec3_partA_accountNumber5_1=123456789RC0001;fld_sec3_partA_specifiedDebtor_1=0;"
         "fld_sec3_partA_subsec906_1=0;fld_sec3_partA_subsec908_1=0;fld_sec3_partA_isBankAffiliate_1=0",
         "fld_sec3_partB_question1=0;fld_sec3_partB_entityName_1=Smith Holdings <Québec>;"
@@ -98,7 +101,8 @@ inline QString controlledAffiliate()
         "fld_part3_sec3_earnFAPI=0;fld_part3_sec3_accountNum_1=123456789RC0001;fld_part3_sec3_reportingEntity_1=60;"
         "fld_part3_sec3_FAPI_a=1000;fld_part3_sec3_FAPL_b=200;fld_part3_sec4_q1=1;fld_part3_sec4_q1s1=0",
         QStringLiteral("fld_part4_info_not_available=0;fld_part4_additionalInfo=%1 notes").arg(kFilerName),
-    }.join(';');
+    }
+        .join(';');
 }
 
 const char* const kNotControlledAffiliate =

@@ -29,52 +29,74 @@ const char* const kCount = "float(total 0, initial 0, computed 1, attr 0, extra 
 std::vector<std::pair<QByteArray, QByteArray>> expectedFields()
 {
     const std::vector<Column> head = {
-        {"fld_ws_entType", "question"},       {"fld_foryear", "text 10"},
-        {"fld_Currency", "text 3"},           {"fld_iCurrency", "integer"},
-        {"fld_Amended", "check"},             {"fld_OneEntOrGrp", "question"},
-        {"fld_ClaimType", "question"},        {"fld_firstname", "text 80"},
-        {"fld_lastname", "text 80"},          {"fld_initial", "text 10"},
-        {"fld_SIN", "text 20"},               {"fld_CorpName", "text 175"},
-        {"fld_BN1", "text 9"},                {"fld_BN2", "text 4"},
-        {"fld_trust_name", "text 125"},       {"fld_trust_number", "text 9"},
-        {"fld_PtnrName", "text 175"},         {"fld_PtnrType", "question"},
-        {"fld_PN1", "text 9"},                {"fld_PN2", "text 4"},
-        {"fld_addr_num", "text 20"},          {"fld_addr", "text 160"},
-        {"fld_city", "text 80"},              {"fld_prov", "text 40"},
-        {"fld_iProv", "integer"},             {"fld_postcode", "text 20"},
-        {"fld_country", "text 3"},            {"fld_naics_1", "text 6"},
-        {"fld_naics_2", "text 6"},            {"fld_naics_3", "text 6"},
-        {"fld_naics_4", "text 6"},            {"fld_fromdate", "date 3"},
-        {"fld_todate", "date 3"},             {"fld_bShortYear", "question"},
-        {"fld_NumOfT1134Supps", kCount},  {"fld_ContactFirstName", "text 80"},
-        {"fld_ContactLastName", "text 80"},   {"fld_ContactPhone", "text 20"},
-        {"fld_CertName", "text 80"},          {"fld_CertDate", "date 0"},
-        {"fld_CertPosition", "text 80"},      {"fld_bSetStatus", "check"},
-        {"fld_FileStatus", "question"},       {"fld_ConfirmCode", "text 80"},
+        {"fld_ws_entType", "question"},
+        {"fld_foryear", "text 10"},
+        {"fld_Currency", "text 3"},
+        {"fld_iCurrency", "integer"},
+        {"fld_Amended", "check"},
+        {"fld_OneEntOrGrp", "question"},
+        {"fld_ClaimType", "question"},
+        {"fld_firstname", "text 80"},
+        {"fld_lastname", "text 80"},
+        {"fld_initial", "text 10"},
+        {"fld_SIN", "text 20"},
+        {"fld_CorpName", "text 175"},
+        {"fld_BN1", "text 9"},
+        {"fld_BN2", "text 4"},
+        {"fld_trust_name", "text 125"},
+        {"fld_trust_number", "text 9"},
+        {"fld_PtnrName", "text 175"},
+        {"fld_PtnrType", "question"},
+        {"fld_PN1", "text 9"},
+        {"fld_PN2", "text 4"},
+        {"fld_addr_num", "text 20"},
+        {"fld_addr", "text 160"},
+        {"fld_city", "text 80"},
+        {"fld_prov", "text 40"},
+        {"fld_iProv", "integer"},
+        {"fld_postcode", "text 20"},
+        {"fld_country", "text 3"},
+        {"fld_naics_1", "text 6"},
+        {"fld_naics_2", "text 6"},
+        {"fld_naics_3", "text 6"},
+        {"fld_naics_4", "text 6"},
+        {"fld_fromdate", "date 3"},
+        {"fld_todate", "date 3"},
+        {"fld_bShortYear", "question"},
+        {"fld_NumOfT1134Supps", kCount},
+        {"fld_ContactFirstName", "text 80"},
+        {"fld_ContactLastName", "text 80"},
+        {"fld_ContactPhone", "text 20"},
+        {"fld_CertName", "text 80"},
+        {"fld_CertDate", "date 0"},
+        {"fld_CertPosition", "text 80"},
+        {"fld_bSetStatus", "check"},
+        {"fld_FileStatus", "question"},
+        {"fld_ConfirmCode", "text 80"},
         {"fld_FileDate", "text 80"},
     };
     const std::vector<Column> tb1 = {
-        {"fld_sec3_tb1_first_name_%1", "text 80"}, {"fld_sec3_tb1_intial_%1", "text 80"},
-        {"fld_sec3_tb1_last_name_%1", "text 80"},  {"fld_sec3_tb1_number_%1", "text 80"},
-        {"fld_sec3_tb1_street_%1", "text 80"},     {"fld_sec3_tb1_city_%1", "text 80"},
+        {"fld_sec3_tb1_first_name_%1", "text 80"},      {"fld_sec3_tb1_intial_%1", "text 80"},
+        {"fld_sec3_tb1_last_name_%1", "text 80"},       {"fld_sec3_tb1_number_%1", "text 80"},
+        {"fld_sec3_tb1_street_%1", "text 80"},          {"fld_sec3_tb1_city_%1", "text 80"},
         {"fld_sec3_tb1_prov_terr_state_%1", "text 80"}, {"fld_sec3_tb1_postal_code_%1", "text 80"},
-        {"fld_sec3_tb1_country_code_%1", "integer"}, {"fld_sec3_tb1_sin_%1", "text 80"},
+        {"fld_sec3_tb1_country_code_%1", "integer"},    {"fld_sec3_tb1_sin_%1", "text 80"},
     };
     const std::vector<Column> tb2 = {
-        {"fld_sec3_tb2_corp_name_%1", "text 80"}, {"fld_sec3_tb2_number_%1", "text 80"},
-        {"fld_sec3_tb2_street_%1", "text 80"},    {"fld_sec3_tb2_city_%1", "text 80"},
+        {"fld_sec3_tb2_corp_name_%1", "text 80"},       {"fld_sec3_tb2_number_%1", "text 80"},
+        {"fld_sec3_tb2_street_%1", "text 80"},          {"fld_sec3_tb2_city_%1", "text 80"},
         {"fld_sec3_tb2_prov_terr_state_%1", "text 80"}, {"fld_sec3_tb2_postal_code_%1", "text 80"},
-        {"fld_sec3_tb2_country_code_%1", "integer"}, {"fld_sec3_tb2_bn_%1", "text 80"},
-        {"fld_sec3_tb2_naics1_%1", "text 80"},    {"fld_sec3_tb2_naics2_%1", "text 80"},
-        {"fld_sec3_tb2_naics3_%1", "text 80"},    {"fld_sec3_tb2_naics4_%1", "text 80"},
+        {"fld_sec3_tb2_country_code_%1", "integer"},    {"fld_sec3_tb2_bn_%1", "text 80"},
+        {"fld_sec3_tb2_naics1_%1", "text 80"},          {"fld_sec3_tb2_naics2_%1", "text 80"},
+        {"fld_sec3_tb2_naics3_%1", "text 80"},          {"fld_sec3_tb2_naics4_%1", "text 80"},
     };
     const std::vector<Column> tb3 = {
-        {"fld_sec3_tb3_trust_name_%1", "text 80"}, {"fld_sec3_tb3_number_%1", "text 80"},
-        {"fld_sec3_tb3_street_%1", "text 80"},     {"fld_sec3_tb3_city_%1", "text 80"},
+        {"fld_sec3_tb3_trust_name_%1", "text 80"},      {"fld_sec3_tb3_number_%1", "text 80"},
+        {"fld_sec3_tb3_street_%1", "text 80"},          {"fld_sec3_tb3_city_%1", "text 80"},
         {"fld_sec3_tb3_prov_terr_state_%1", "text 80"}, {"fld_sec3_tb3_postal_code_%1", "text 80"},
-        {"fld_sec3_tb3_country_code_%1", "integer"}, {"fld_sec3_tb3_trust_num_%1", "text 80"},
-        {"fld_sec3_tb3_naics1_%1", "text 80"},     {"fld_sec3_tb3_naics2_%1", "text 80"},
-        {"fld_sec3_tb3_naics3_%1", "text 80"},     {"fld_sec3_tb3_naics4_%1", "text 80"},
+        {"fld_sec3_tb3_country_code_%1", "integer"},    {"fld_sec3_tb3_trust_num_%1", "text 80"},
+        {"fld_sec3_tb3_naics1_%1", "text 80"},          {"fld_sec3_tb3_naics2_%1", "text 80"},
+        {"fld_sec3_tb3_naics3_%1", "text 80"},          {"fld_sec3_tb3_naics4_%1", "text 80"},
     };
     const std::vector<Column> tb4 = {
         {"fld_sec3_tb4_partnership_name_%1", "text 80"}, {"fld_sec3_tb4_number_%1", "text 80"},
@@ -121,10 +143,8 @@ std::vector<std::pair<QByteArray, QByteArray>> expectedFields()
         {"fld_sec3_partC_partner_country_code_%1", "integer"},
     };
     const std::vector<Column> partC4 = {
-        {"fld_sec3_partC_partnership_name_%1", "text 80"},
-        {"fld_sec3_partC_partnership_address_%1", "text 80"},
-        {"fld_sec3_partC_partnership_country_code_%1", "integer"},
-        {"fld_sec3_partC_4_foreign_affiliate_%1", "text 80"},
+        {"fld_sec3_partC_partnership_name_%1", "text 80"},         {"fld_sec3_partC_partnership_address_%1", "text 80"},
+        {"fld_sec3_partC_partnership_country_code_%1", "integer"}, {"fld_sec3_partC_4_foreign_affiliate_%1", "text 80"},
         {"fld_sec3_partC_4_partnership_percent_%1", "percent"},
     };
     const std::vector<Column> partD = {
@@ -141,18 +161,12 @@ std::vector<std::pair<QByteArray, QByteArray>> expectedFields()
         {"fld_sec3_partD_4_property_in_acc_%1", "check"},
     };
     const std::vector<Column> partE = {
-        {"fld_sec3_partE_foreign_name_%1", "text 80"},
-        {"fld_sec3_partE_idNum_%1", "text 80"},
-        {"fld_sec3_partE_country_code_%1", "integer"},
-        {"fld_sec3_partE_year_%1", "text 4"},
-        {"fld_sec3_partE_cease_foreign_%1", "question"},
-        {"fld_sec3_partE_hasTransaction_%1", "question"},
-        {"fld_sec3_partE_isPercentChange_%1", "question"},
-        {"fld_sec3_partE_act95_%1", "question"},
-        {"fld_sec3_partE_foreign_isIndebt_%1", "question"},
-        {"fld_sec3_partE_reporting_isIndebt_%1", "question"},
-        {"fld_sec3_partE_subsection212_%1", "question"},
-        {"fld_sec3_partE_dividend_distribtuion_%1", "question"},
+        {"fld_sec3_partE_foreign_name_%1", "text 80"},      {"fld_sec3_partE_idNum_%1", "text 80"},
+        {"fld_sec3_partE_country_code_%1", "integer"},      {"fld_sec3_partE_year_%1", "text 4"},
+        {"fld_sec3_partE_cease_foreign_%1", "question"},    {"fld_sec3_partE_hasTransaction_%1", "question"},
+        {"fld_sec3_partE_isPercentChange_%1", "question"},  {"fld_sec3_partE_act95_%1", "question"},
+        {"fld_sec3_partE_foreign_isIndebt_%1", "question"}, {"fld_sec3_partE_reporting_isIndebt_%1", "question"},
+        {"fld_sec3_partE_subsection212_%1", "question"},    {"fld_sec3_partE_dividend_distribtuion_%1", "question"},
         {"fld_sec3_partE_isElection_%1", "question"},
     };
 
@@ -234,25 +248,24 @@ public:
     CIntField fld_ws_entType;
     CBoolField fld_Amended;
     CIntField fld_ClaimType;
-    CStringField fld_firstname, fld_lastname, fld_initial, fld_SIN, fld_CorpName, fld_BN1, fld_BN2,
-        fld_trust_name, fld_trust_number, fld_PtnrName, fld_PN1, fld_PN2, fld_addr, fld_postcode;
+    CStringField fld_firstname, fld_lastname, fld_initial, fld_SIN, fld_CorpName, fld_BN1, fld_BN2, fld_trust_name,
+        fld_trust_number, fld_PtnrName, fld_PN1, fld_PN2, fld_addr, fld_postcode;
     CDateField fld_fromdate, fld_todate;
     CFloatField fld_NumOfT1134Supps;
 };
 
 // Every identity of every kind of filer, in the order the calculation table
 // lists them.
-const char* const kAllIdentities =
-    "fld_firstname=Ann;fld_lastname=Lee;fld_initial=B;fld_SIN= 046454286 ;"
-    "fld_CorpName=Acme Inc.;fld_BN1=123456789 ;fld_BN2=0001;"
-    "fld_trust_name=Lee Family Trust;fld_trust_number=T12345678;"
-    "fld_PtnrName=Lee Partners;fld_PN1=987654321;fld_PN2=0002;fld_PtnrType=1;"
-    "fld_account_num_1=typed";
+const char* const kAllIdentities = "fld_firstname=Ann;fld_lastname=Lee;fld_initial=B;fld_SIN= 046454286 ;"
+                                   "fld_CorpName=Acme Inc.;fld_BN1=123456789 ;fld_BN2=0001;"
+                                   "fld_trust_name=Lee Family Trust;fld_trust_number=T12345678;"
+                                   "fld_PtnrName=Lee Partners;fld_PN1=987654321;fld_PN2=0002;fld_PtnrType=1;"
+                                   "fld_account_num_1=typed";
 
 const char* const kIdentityFields[] = {
-    "fld_firstname",   "fld_lastname", "fld_initial", "fld_SIN", "fld_CorpName", "fld_BN1", "fld_BN2",
-    "fld_trust_name",  "fld_trust_number", "fld_PtnrName", "fld_PN1", "fld_PN2", "fld_PtnrType",
-    "fld_account_num_1",
+    "fld_firstname", "fld_lastname", "fld_initial",    "fld_SIN",           "fld_CorpName",
+    "fld_BN1",       "fld_BN2",      "fld_trust_name", "fld_trust_number",  "fld_PtnrName",
+    "fld_PN1",       "fld_PN2",      "fld_PtnrType",   "fld_account_num_1",
 };
 
 QStringList fieldTexts(const CTaxData_Form& form, const char* const* names, size_t count)
@@ -367,23 +380,21 @@ private slots:
         QTest::newRow("individual, unanswered")
             << 0 << -1 << QStringList{"Ann", "Lee", "B", sin, "", "", "", "", "", "", "", "", "1", "typed"};
         QTest::newRow("corporation, one entity: untrimmed number")
-            << 1 << 0
-            << QStringList{"", "", "B", sin, "Acme Inc.", "123456789 ", "0001", "", "", "", "", "", "1",
-                           "123456789 RC0001"};
+            << 1 << 0 << QStringList{"", "", "B", sin, "Acme Inc.", "123456789 ", "0001",
+                                     "", "", "",  "",  "",          "1",          "123456789 RC0001"};
         QTest::newRow("corporation, group")
             << 1 << 1
             << QStringList{"", "", "B", sin, "Acme Inc.", "123456789 ", "0001", "", "", "", "", "", "1", "typed"};
         QTest::newRow("trust, one entity")
             << 2 << 0
-            << QStringList{"", "", "B", sin, "", "", "", "Lee Family Trust", "T12345678", "", "", "", "1",
-                           "T12345678"};
+            << QStringList{"", "", "B", sin, "", "", "", "Lee Family Trust", "T12345678", "", "", "", "1", "T12345678"};
         QTest::newRow("trust, unanswered")
             << 2 << -1
             << QStringList{"", "", "B", sin, "", "", "", "Lee Family Trust", "T12345678", "", "", "", "1", "typed"};
         QTest::newRow("partnership, one entity")
             << 3 << 0
-            << QStringList{"", "", "B", sin, "", "", "", "", "", "Lee Partners", "987654321", "0002", "1",
-                           "987654321RZ0002"};
+            << QStringList{
+                   "", "", "B", sin, "", "", "", "", "", "Lee Partners", "987654321", "0002", "1", "987654321RZ0002"};
         QTest::newRow("partnership, group")
             << 3 << 1
             << QStringList{"", "", "B", sin, "", "", "", "", "", "Lee Partners", "987654321", "0002", "1", "typed"};
@@ -451,25 +462,28 @@ private slots:
         QTest::newRow("kind unanswered") << QString(kComplete) + ";fld_ClaimType=-1" << from << to << QStringList{kind};
         QTest::newRow("NAICS codes only blanks")
             << QString(kComplete) + ";fld_naics_2=  ;fld_naics_4= " << from << to << QStringList{naics};
-        QTest::newRow("one NAICS code is enough") << QString(kComplete) + ";fld_naics_2=;fld_naics_4=541110"
-                                                  << from << to << QStringList{};
+        QTest::newRow("one NAICS code is enough")
+            << QString(kComplete) + ";fld_naics_2=;fld_naics_4=541110" << from << to << QStringList{};
         QTest::newRow("no end date") << QString(kComplete) << from << QDate() << QStringList{period};
         QTest::newRow("no start date") << QString(kComplete) << QDate() << to << QStringList{period};
-        QTest::newRow("short years unanswered") << QString(kComplete) + ";fld_bShortYear=-1" << from << to << QStringList{shortYear};
-        QTest::newRow("chart unanswered") << QString(kComplete) + ";fld_isSubmitGroupChart=-1" << from << to << QStringList{chart};
+        QTest::newRow("short years unanswered")
+            << QString(kComplete) + ";fld_bShortYear=-1" << from << to << QStringList{shortYear};
+        QTest::newRow("chart unanswered")
+            << QString(kComplete) + ";fld_isSubmitGroupChart=-1" << from << to << QStringList{chart};
         QTest::newRow("Part B row with every answer")
-            << QString(kComplete) + ";fld_account_num_3=123456789RC0001;" + answered.arg(3) << from << to << QStringList{};
+            << QString(kComplete) + ";fld_account_num_3=123456789RC0001;" + answered.arg(3) << from << to
+            << QStringList{};
         QTest::newRow("Part B: blank number, answers missing")
             << QString(kComplete) + ";fld_account_num_2=   ;fld_sec3_partB_sec88_2=0" << from << to << QStringList{};
         for (int row = 1; row <= 5; ++row) {
             QTest::addRow("Part B row %d, one answer missing", row)
-                << QString(kComplete) + QString(";fld_account_num_%1=123456789RC0001;").arg(row) + answered.arg(row)
-                       + QString(";fld_sec3_partB_sec87_amalg_%1=-1").arg(row)
+                << QString(kComplete) + QString(";fld_account_num_%1=123456789RC0001;").arg(row) + answered.arg(row) +
+                       QString(";fld_sec3_partB_sec87_amalg_%1=-1").arg(row)
                 << from << to << QStringList{partB};
         }
         QTest::newRow("two Part B rows failing: two messages, the chart after them")
-            << QString(kComplete)
-                   + ";fld_account_num_1=1;fld_account_num_4=4;fld_isSubmitGroupChart=-1;fld_bShortYear=-1"
+            << QString(kComplete) +
+                   ";fld_account_num_1=1;fld_account_num_4=4;fld_isSubmitGroupChart=-1;fld_bShortYear=-1"
             << from << to << QStringList{shortYear, partB, partB, chart};
     }
 
@@ -493,9 +507,8 @@ private slots:
     void deduceEntity_data()
     {
         QTest::addColumn<int>("claimType");
-        QTest::addColumn<QStringList>("expected");  // first, last, entity type, government id; empty: null
-        QTest::newRow("individual: SIN trimmed")
-            << 0 << QStringList{" Ann ", "Lee", "1", "046454286"};
+        QTest::addColumn<QStringList>("expected"); // first, last, entity type, government id; empty: null
+        QTest::newRow("individual: SIN trimmed") << 0 << QStringList{" Ann ", "Lee", "1", "046454286"};
         QTest::newRow("corporation: the business number's root alone")
             << 1 << QStringList{"", "Acme Inc.", "2", "123456789"};
         QTest::newRow("trust: none") << 2 << QStringList{};
@@ -517,18 +530,18 @@ private slots:
         if (!entity)
             return;
         QCOMPARE(entity->getId(), 0);
-        const QStringList got{entity->getFirstName(), entity->getLastName(),
-                              QString::number(entity->getEntityType()), entity->getGovID()};
+        const QStringList got{entity->getFirstName(), entity->getLastName(), QString::number(entity->getEntityType()),
+                              entity->getGovID()};
         QCOMPARE(got, expected);
-        const QStringList rest{entity->getAddr1(), entity->getCityProv(), entity->getCountry(), entity->getPostal(),
-                               entity->getEmail(), entity->getPhone()};
+        const QStringList rest{entity->getAddr1(),  entity->getCityProv(), entity->getCountry(),
+                               entity->getPostal(), entity->getEmail(),    entity->getPhone()};
         QCOMPARE(rest, QStringList({"", "", "", "", "", ""}));
     }
 
     void claimTypeTests_data()
     {
         QTest::addColumn<int>("claimType");
-        QTest::addColumn<QList<bool>>("expected");  // isClaimType 1, 2, 8, 4, 100, 3, 0
+        QTest::addColumn<QList<bool>>("expected"); // isClaimType 1, 2, 8, 4, 100, 3, 0
         QTest::newRow("individual") << 0 << QList<bool>{true, false, false, false, true, false, false};
         QTest::newRow("corporation") << 1 << QList<bool>{false, true, false, false, true, false, false};
         QTest::newRow("trust") << 2 << QList<bool>{false, false, true, false, true, false, false};
@@ -553,7 +566,7 @@ private slots:
     void filingNumber_data()
     {
         QTest::addColumn<int>("claimType");
-        QTest::addColumn<QStringList>("numbers");  // SIN, BN1, BN2, trust number, PN1, PN2
+        QTest::addColumn<QStringList>("numbers"); // SIN, BN1, BN2, trust number, PN1, PN2
         QTest::addColumn<QString>("expected");
         const QStringList all{" 046454286 ", " 123456789", "0001 ", "T12345678", "987654321", "0002"};
         QTest::newRow("unanswered: SIN as stored") << -1 << all << " 046454286 ";
@@ -573,7 +586,7 @@ private slots:
         QFETCH(QString, expected);
         TaxData_T1134 form;
         form.fld_ClaimType = claimType;
-        CStringField* fields[] = {&form.fld_SIN, &form.fld_BN1, &form.fld_BN2,
+        CStringField* fields[] = {&form.fld_SIN,          &form.fld_BN1, &form.fld_BN2,
                                   &form.fld_trust_number, &form.fld_PN1, &form.fld_PN2};
         for (int i = 0; i < numbers.size(); ++i)
             *fields[i] = numbers[i];
@@ -587,12 +600,18 @@ private slots:
         QTest::addColumn<int>("claimType");
         QTest::addColumn<QString>("initial");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("individual") << 0 << "B" << "Ann B Lee";
-        QTest::newRow("individual without initial") << 0 << "  " << "Ann Lee";
-        QTest::newRow("unanswered") << -1 << "B" << "Ann B Lee";
-        QTest::newRow("corporation") << 1 << "B" << " Acme Inc.";
-        QTest::newRow("trust") << 2 << "B" << "Lee Family Trust";
-        QTest::newRow("partnership") << 3 << "B" << "Lee Partners";
+        QTest::newRow("individual") << 0 << "B"
+                                    << "Ann B Lee";
+        QTest::newRow("individual without initial") << 0 << "  "
+                                                    << "Ann Lee";
+        QTest::newRow("unanswered") << -1 << "B"
+                                    << "Ann B Lee";
+        QTest::newRow("corporation") << 1 << "B"
+                                     << " Acme Inc.";
+        QTest::newRow("trust") << 2 << "B"
+                               << "Lee Family Trust";
+        QTest::newRow("partnership") << 3 << "B"
+                                     << "Lee Partners";
     }
 
     void filingName()

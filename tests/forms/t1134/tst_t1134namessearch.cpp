@@ -64,12 +64,10 @@ private slots:
             << Entries{{"Alpha GmbH", 2}, {"Mu Ltd", 3}, {"Zeta SA", 1}};
         QTest::newRow("case and outer blanks fold; the first text stays")
             << QStringList{"Acme Ltd", "  ACME LTD\t"} << QList<bool>{true, false} << Entries{{"Acme Ltd", 1}};
-        QTest::newRow("case folded beyond ASCII")
-            << QStringList{"Élan Ltée", "élan ltée", "ÉLAN LTÉE"} << QList<bool>{true, false, false}
-            << Entries{{"Élan Ltée", 1}};
+        QTest::newRow("case folded beyond ASCII") << QStringList{"Élan Ltée", "élan ltée", "ÉLAN LTÉE"}
+                                                  << QList<bool>{true, false, false} << Entries{{"Élan Ltée", 1}};
         QTest::newRow("blank texts are never added")
-            << QStringList{"", "   ", "\t", "Beta"} << QList<bool>{false, false, false, true}
-            << Entries{{"Beta", 1}};
+            << QStringList{"", "   ", "\t", "Beta"} << QList<bool>{false, false, false, true} << Entries{{"Beta", 1}};
         QTest::newRow("inner blanks make another key")
             << QStringList{"Acme  Ltd", "Acme Ltd"} << QList<bool>{true, true}
             << Entries{{"Acme  Ltd", 1}, {"Acme Ltd", 2}};
@@ -158,8 +156,8 @@ private slots:
         QCOMPARE(form._composeFrgnAffNamesMap(search), 7);
 
         QCOMPARE(entries(search.acctNumMap), (Entries{{"123456789RC0001", 1}, {"T7654321", 2}}));
-        QCOMPARE(entries(search.frgnAffMap), (Entries{{"A", 1}, {"B", 2}, {"C i", 3}, {"C ii", 4}, {"C iv", 5},
-                                                      {"D", 6}, {"E", 7}}));
+        QCOMPARE(entries(search.frgnAffMap),
+                 (Entries{{"A", 1}, {"B", 2}, {"C i", 3}, {"C ii", 4}, {"C iv", 5}, {"D", 6}, {"E", 7}}));
         QCOMPARE(lookUp(search, "Shareholder only", true), 0);
         QCOMPARE(lookUp(search, "b", true), 2);
     }

@@ -166,7 +166,7 @@ QStringList page1Layout()
 // field name without the row number.
 struct GroupColumn
 {
-    const char* header;  // null: under the NAICS header
+    const char* header; // null: under the NAICS header
     const char* cls;
     const char* field;
     const char* extra;
@@ -302,8 +302,8 @@ HeaderCells page2Headers()
         if (k != 15 && k != 26 && k != 37)
             cells.boxed << QStringLiteral("label%1").arg(k);
     }
-    cells.wrapped = {{"label11", {90, 24}}, {"label12", {61, 24}}, {"label14", {88, 24}}, {"label21", {90, 24}},
-                     {"label22", {50, 24}}, {"label32", {90, 24}}, {"label33", {50, 24}}, {"label35", {70, 24}},
+    cells.wrapped = {{"label11", {90, 24}}, {"label12", {61, 24}}, {"label14", {88, 24}},  {"label21", {90, 24}},
+                     {"label22", {50, 24}}, {"label32", {90, 24}}, {"label33", {50, 24}},  {"label35", {70, 24}},
                      {"label43", {90, 24}}, {"label44", {50, 24}}, {"label46", {115, 24}}, {"label47", {101, 24}}};
     return cells;
 }
@@ -403,19 +403,18 @@ QStringList page3Layout()
             "an equity percentage in any foreign affiliate of any member of the related Canadian group that includes "
             "the reporting entity. Include the corporation's equity percentage and direct equity percentage, if any "
             "in the foreign affiliate. See instructions.");
-    headersAndRows(e, 9, 5,
-                   {{"Name of related corporation", S, "fld_sec3_partC_name_corp_"},
-                    {"Country code of residence of corporation", C, "fld_sec3_partC_country_code_corp_"},
-                    {"Name of foreign affiliate", S, "fld_sec3_partC_name_foreignAffiliate_"},
-                    {"Taxpayer identification Number for Non-resident", S, "fld_sec3_partC_idNum_"},
-                    {"Country code of residence of foreign affiliate", C, "fld_sec3_partC_country_code_foreignAff_"},
-                    {"Corporation's equity percentage in foreign affiliate (%)", A,
-                     "fld_sec3_partC_corp_equity_percent_"},
-                    {"Corporation's direct equity percentage in foreign affiliate (%)", A,
-                     "fld_sec3_partC_corp_direct_percent_"},
-                    {"Is a T1134 Supplement NOT filied due to dormancy threshold? If yes, please complete Part D in "
-                     "respect of that dormant affiliate. Yes or No",
-                     Q, "fld_sec3_partC_t1134_not_filed_"}});
+    headersAndRows(
+        e, 9, 5,
+        {{"Name of related corporation", S, "fld_sec3_partC_name_corp_"},
+         {"Country code of residence of corporation", C, "fld_sec3_partC_country_code_corp_"},
+         {"Name of foreign affiliate", S, "fld_sec3_partC_name_foreignAffiliate_"},
+         {"Taxpayer identification Number for Non-resident", S, "fld_sec3_partC_idNum_"},
+         {"Country code of residence of foreign affiliate", C, "fld_sec3_partC_country_code_foreignAff_"},
+         {"Corporation's equity percentage in foreign affiliate (%)", A, "fld_sec3_partC_corp_equity_percent_"},
+         {"Corporation's direct equity percentage in foreign affiliate (%)", A, "fld_sec3_partC_corp_direct_percent_"},
+         {"Is a T1134 Supplement NOT filied due to dormancy threshold? If yes, please complete Part D in "
+          "respect of that dormant affiliate. Yes or No",
+          Q, "fld_sec3_partC_t1134_not_filed_"}});
     e.widths(15, 8, {100, 40, 70, 50, 40, 50, 60, 100});
 
     e.grid("gridLayout2");
@@ -457,11 +456,11 @@ QStringList page4Layout()
     e.label(1, 1, 3,
             "iii) If the reporting entity is a partnership, list the name, address and country code of the country "
             "of residence of each member of the partnership");
-    headersAndRows(e, 2, 3,
-                   {{"Name of partner", S, "fld_sec3_partC_partner_name_"},
-                    {"Address of partner", S, "fld_sec3_partC_partner_address_"},
-                    {"Country code of country of residence of each partner", C,
-                     "fld_sec3_partC_partner_country_code_"}});
+    headersAndRows(
+        e, 2, 3,
+        {{"Name of partner", S, "fld_sec3_partC_partner_name_"},
+         {"Address of partner", S, "fld_sec3_partC_partner_address_"},
+         {"Country code of country of residence of each partner", C, "fld_sec3_partC_partner_country_code_"}});
     e.widths(6, 8, {90, 90, 70});
 
     e.grid("gridLayout1");
@@ -469,14 +468,14 @@ QStringList page4Layout()
     e.label(1, 1, 5,
             "iv) List the name, address and country code of the business location of each partnership of which a "
             "foreign affiliate is a member");
-    headersAndRows(e, 2, 3,
-                   {{"Partnership name", S, "fld_sec3_partC_partnership_name_"},
-                    {"Address of partnership", S, "fld_sec3_partC_partnership_address_"},
-                    {"Country code of country of location of partnership", C,
-                     "fld_sec3_partC_partnership_country_code_"},
-                    {"Foreign affiliate", S, "fld_sec3_partC_4_foreign_affiliate_"},
-                    {"Foreign affiliate's interest percentage in the partnership (%)", A,
-                     "fld_sec3_partC_4_partnership_percent_"}});
+    headersAndRows(
+        e, 2, 3,
+        {{"Partnership name", S, "fld_sec3_partC_partnership_name_"},
+         {"Address of partnership", S, "fld_sec3_partC_partnership_address_"},
+         {"Country code of country of location of partnership", C, "fld_sec3_partC_partnership_country_code_"},
+         {"Foreign affiliate", S, "fld_sec3_partC_4_foreign_affiliate_"},
+         {"Foreign affiliate's interest percentage in the partnership (%)", A,
+          "fld_sec3_partC_4_partnership_percent_"}});
     e.widths(6, 8, {90, 90, 70, 90, 50});
 
     e.grid("gridLayout2");
@@ -552,7 +551,7 @@ HeaderCells page3Headers()
                      {"label5", {60, 36}},   {"label6", {60, 36}},   {"label7", {60, 36}},   {"label9", {510, 30}},
                      {"label11", {510, 36}}, {"label12", {510, 24}}, {"label13", {510, 48}}, {"label14", {510, 30}},
                      {"label15", {100, 36}}, {"label16", {40, 36}},  {"label17", {70, 36}},  {"label18", {50, 36}},
-                     {"label19", {40, 36}},  {"label20", {50, 36}},  {"label21", {118, 36}},  {"label22", {100, 36}},
+                     {"label19", {40, 36}},  {"label20", {50, 36}},  {"label21", {118, 36}}, {"label22", {100, 36}},
                      {"label23", {590, 24}}, {"label24", {590, 24}}, {"label25", {100, 48}}, {"label26", {70, 48}},
                      {"label27", {30, 48}},  {"label28", {90, 48}},  {"label29", {70, 48}},  {"label30", {30, 48}},
                      {"label31", {40, 48}},  {"label32", {40, 60}},  {"label33", {120, 48}}};
@@ -567,8 +566,8 @@ HeaderCells page4Headers()
     cells.wrapped = {{"label", {250, 24}},   {"label3", {70, 24}},   {"label7", {70, 24}},   {"label9", {50, 36}},
                      {"label12", {50, 24}},  {"label13", {50, 24}},  {"label14", {50, 24}},  {"label17", {30, 36}},
                      {"label18", {30, 36}},  {"label19", {30, 36}},  {"label20", {30, 36}},  {"label21", {60, 48}},
-                     {"label23", {100, 24}}, {"label24", {116, 36}},  {"label25", {40, 72}},  {"label26", {102, 108}},
-                     {"label27", {40, 96}},  {"label28", {131, 96}},  {"label29", {40, 120}}, {"label30", {50, 120}},
+                     {"label23", {100, 24}}, {"label24", {116, 36}}, {"label25", {40, 72}},  {"label26", {102, 108}},
+                     {"label27", {40, 96}},  {"label28", {131, 96}}, {"label29", {40, 120}}, {"label30", {50, 120}},
                      {"label31", {40, 96}},  {"label32", {40, 96}},  {"label33", {40, 72}},  {"label34", {110, 120}},
                      {"label35", {50, 120}}};
     for (int k = 1; k <= 35; ++k) {
@@ -617,10 +616,7 @@ struct Hosted
     TaxData_T1134 form;
     std::unique_ptr<PageHost> host;
 
-    Hosted()
-    {
-        host.reset(new PageHost(form));
-    }
+    Hosted() { host.reset(new PageHost(form)); }
 
     BaseTaxPage* page(int number) const
     {
@@ -747,10 +743,11 @@ private slots:
                                 << QStringList{};
         const HeaderCells cells3 = page3Headers();
         QStringList groups3 = yesNoGroups({"fld_sec3_partB_sec85_transfer_", "fld_sec3_partB_sec85_1_",
-                               "fld_sec3_partB_sec86_1_election_", "fld_sec3_partB_sec87_amalg_", "fld_sec3_partB_sec88_",
-                               "fld_sec3_partC_t1134_not_filed_", "fld_sec3_partC_2_t1134_not_filed_"},
-                              5)
-            << "fld_isSubmitGroupChart";
+                                           "fld_sec3_partB_sec86_1_election_", "fld_sec3_partB_sec87_amalg_",
+                                           "fld_sec3_partB_sec88_", "fld_sec3_partC_t1134_not_filed_",
+                                           "fld_sec3_partC_2_t1134_not_filed_"},
+                                          5)
+                              << "fld_isSubmitGroupChart";
         groups3.sort();
         QTest::newRow("page 3") << 3 << cells3.boxed << cells3.wrapped << QStringList{} << QStringList{}
                                 << QStringList{} << groups3;
@@ -829,16 +826,18 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         QTest::addColumn<CountMap>("kinds");
-        QTest::newRow("page 1") << 1 << "fld_iCurrency" << "fld_FileDate"
-                                << CountMap{{"text", 28}, {"combo", 2}, {"amount", 1},
-                                                      {"radio group", 5}, {"check box", 1}, {"date", 3}};
-        QTest::newRow("page 2") << 2 << "fld_sec3_tb1_first_name_1" << "fld_sec3_tb4_naics4_3"
-                                << CountMap{{"text", 129}, {"combo", 12}};
-        QTest::newRow("page 3") << 3 << "fld_account_num_1" << "fld_sec3_partC_2_t1134_not_filed_5"
+        QTest::newRow("page 1") << 1 << "fld_iCurrency"
+                                << "fld_FileDate" << CountMap{{"text", 28},       {"combo", 2},     {"amount", 1},
+                                                              {"radio group", 5}, {"check box", 1}, {"date", 3}};
+        QTest::newRow("page 2") << 2 << "fld_sec3_tb1_first_name_1"
+                                << "fld_sec3_tb4_naics4_3" << CountMap{{"text", 129}, {"combo", 12}};
+        QTest::newRow("page 3") << 3 << "fld_account_num_1"
+                                << "fld_sec3_partC_2_t1134_not_filed_5"
                                 << CountMap{{"text", 40}, {"radio group", 36}, {"combo", 20}, {"amount", 20}};
-        QTest::newRow("page 4") << 4 << "fld_sec3_partC_partner_name_1" << "fld_sec3_partE_isElection_3"
-                                << CountMap{{"text", 27}, {"combo", 9}, {"amount", 12}, {"check box", 21},
-                                            {"radio group", 27}};
+        QTest::newRow("page 4")
+            << 4 << "fld_sec3_partC_partner_name_1"
+            << "fld_sec3_partE_isElection_3"
+            << CountMap{{"text", 27}, {"combo", 9}, {"amount", 12}, {"check box", 21}, {"radio group", 27}};
     }
 
     void bindings()
@@ -902,34 +901,45 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("table i, row 1 to row 2") << 2 << "fld_sec3_tb1_sin_1" << "fld_sec3_tb1_first_name_2";
-        QTest::newRow("table i to table ii") << 2 << "fld_sec3_tb1_sin_3" << "fld_sec3_tb2_corp_name_1";
-        QTest::newRow("table iii, row 1 to row 2") << 2 << "fld_sec3_tb3_naics4_1" << "fld_sec3_tb3_trust_name_2";
-        QTest::newRow("table iii to table iv") << 2 << "fld_sec3_tb3_naics4_3" << "fld_sec3_tb4_partnership_name_1";
-        QTest::newRow("partnership number to code")
-            << 2 << "fld_sec3_tb4_partnership_num_1" << "fld_sec3_tb4_partnership_code_1";
-        QTest::newRow("country list to the SIN") << 2 << "fld_sec3_tb1_country_code_2" << "fld_sec3_tb1_sin_2";
-        QTest::newRow("page 1: Amended to the first choice") << 1 << "fld_Amended" << "fld_OneEntOrGrp_0";
-        QTest::newRow("page 1: the disabled kind is passed over") << 1 << "fld_OneEntOrGrp_1" << "fld_firstname";
-        QTest::newRow("page 1: SIN to the corporation") << 1 << "fld_SIN" << "fld_ClaimType_1";
-        QTest::newRow("page 1: partnership name to its code") << 1 << "fld_PtnrName" << "fld_PtnrType_0";
+        QTest::newRow("table i, row 1 to row 2") << 2 << "fld_sec3_tb1_sin_1"
+                                                 << "fld_sec3_tb1_first_name_2";
+        QTest::newRow("table i to table ii") << 2 << "fld_sec3_tb1_sin_3"
+                                             << "fld_sec3_tb2_corp_name_1";
+        QTest::newRow("table iii, row 1 to row 2") << 2 << "fld_sec3_tb3_naics4_1"
+                                                   << "fld_sec3_tb3_trust_name_2";
+        QTest::newRow("table iii to table iv") << 2 << "fld_sec3_tb3_naics4_3"
+                                               << "fld_sec3_tb4_partnership_name_1";
+        QTest::newRow("partnership number to code") << 2 << "fld_sec3_tb4_partnership_num_1"
+                                                    << "fld_sec3_tb4_partnership_code_1";
+        QTest::newRow("country list to the SIN") << 2 << "fld_sec3_tb1_country_code_2"
+                                                 << "fld_sec3_tb1_sin_2";
+        QTest::newRow("page 1: Amended to the first choice") << 1 << "fld_Amended"
+                                                             << "fld_OneEntOrGrp_0";
+        QTest::newRow("page 1: the disabled kind is passed over") << 1 << "fld_OneEntOrGrp_1"
+                                                                  << "fld_firstname";
+        QTest::newRow("page 1: SIN to the corporation") << 1 << "fld_SIN"
+                                                        << "fld_ClaimType_1";
+        QTest::newRow("page 1: partnership name to its code") << 1 << "fld_PtnrName"
+                                                              << "fld_PtnrType_0";
         QTest::newRow("page 3: direct equity to the dormancy question's Yes")
-            << 3 << "fld_sec3_partC_direct_equity_percent_5" << "fld_sec3_partC_2_t1134_not_filed_5_0";
-        QTest::newRow("page 3: Yes before No")
-            << 3 << "fld_sec3_partC_2_t1134_not_filed_5_0" << "fld_sec3_partC_2_t1134_not_filed_5_1";
-        QTest::newRow("page 3: Part B row to row") << 3 << "fld_sec3_partB_sec88_1_1" << "fld_account_num_2";
-        QTest::newRow("page 3: Part B into the chart question")
-            << 3 << "fld_sec3_partB_sec88_5_1" << "fld_isSubmitGroupChart_0";
-        QTest::newRow("page 3: chart question into table i)")
-            << 3 << "fld_isSubmitGroupChart_1" << "fld_sec3_partC_name_corp_1";
-        QTest::newRow("page 4: table iii) to table iv)")
-            << 4 << "fld_sec3_partC_partner_country_code_3" << "fld_sec3_partC_partnership_name_1";
-        QTest::newRow("page 4: table iv) to Part D")
-            << 4 << "fld_sec3_partC_4_partnership_percent_3" << "fld_sec3_partD_foreign_affiliate_name_1";
-        QTest::newRow("page 4: Part D to Part E")
-            << 4 << "fld_sec3_partD_4_property_in_acc_3" << "fld_sec3_partE_foreign_name_1";
-        QTest::newRow("page 4: year to the first question")
-            << 4 << "fld_sec3_partE_year_1" << "fld_sec3_partE_cease_foreign_1_0";
+            << 3 << "fld_sec3_partC_direct_equity_percent_5"
+            << "fld_sec3_partC_2_t1134_not_filed_5_0";
+        QTest::newRow("page 3: Yes before No") << 3 << "fld_sec3_partC_2_t1134_not_filed_5_0"
+                                               << "fld_sec3_partC_2_t1134_not_filed_5_1";
+        QTest::newRow("page 3: Part B row to row") << 3 << "fld_sec3_partB_sec88_1_1"
+                                                   << "fld_account_num_2";
+        QTest::newRow("page 3: Part B into the chart question") << 3 << "fld_sec3_partB_sec88_5_1"
+                                                                << "fld_isSubmitGroupChart_0";
+        QTest::newRow("page 3: chart question into table i)") << 3 << "fld_isSubmitGroupChart_1"
+                                                              << "fld_sec3_partC_name_corp_1";
+        QTest::newRow("page 4: table iii) to table iv)") << 4 << "fld_sec3_partC_partner_country_code_3"
+                                                         << "fld_sec3_partC_partnership_name_1";
+        QTest::newRow("page 4: table iv) to Part D") << 4 << "fld_sec3_partC_4_partnership_percent_3"
+                                                     << "fld_sec3_partD_foreign_affiliate_name_1";
+        QTest::newRow("page 4: Part D to Part E") << 4 << "fld_sec3_partD_4_property_in_acc_3"
+                                                  << "fld_sec3_partE_foreign_name_1";
+        QTest::newRow("page 4: year to the first question") << 4 << "fld_sec3_partE_year_1"
+                                                            << "fld_sec3_partE_cease_foreign_1_0";
     }
 
     void focusChain()

@@ -14,9 +14,9 @@ namespace {
 
 // How each kind of the supplement's fields is constructed, in the words of
 // fieldPattern.
-const char* const Q = "question";  // and every choice: CIntField(-1, 0)
-const char* const I = "integer";   // country, currency, status: CIntField(0, 0, 0)
-const char* const A = "amount";    // amounts and numbers: CFloatField(0.0, 0)
+const char* const Q = "question"; // and every choice: CIntField(-1, 0)
+const char* const I = "integer"; // country, currency, status: CIntField(0, 0, 0)
+const char* const A = "amount"; // amounts and numbers: CFloatField(0.0, 0)
 const char* const P = "percent";
 const char* const C = "check";
 const char* const TOTAL = "float(total 0, initial 0, computed 1, attr 0, extra 0, flags FIELD_FLAGS)";
@@ -66,7 +66,7 @@ ExpectedRecord supplementRecord()
     ExpectedRecord r;
     // Header and the reporting entity
     r.add("fld_sumStatus", I);
-    r.add("fld_slipAction", I);  // constructed unanswered, then set to original (0)
+    r.add("fld_slipAction", I); // constructed unanswered, then set to original (0)
     r.add("fld_delReason", Q);
     r.add("fld_indexSlip", A);
     r.add("fld_TotalSlips", A);
@@ -98,32 +98,55 @@ ExpectedRecord supplementRecord()
     r.add("fld_sec1_partA_isSubsection95", Q);
     r.add("fld_sec1_partA_moreThan1_YearEnd", Q);
     // Section 1 Part B
-    r.rows({{"fld_sec1_partB_reportingName_%1", t(100)}, {"fld_sec1_partB_bn_%1", t(20)},
-            {"fld_sec1_partB_sin_%1", t(20)}, {"fld_sec1_partB_tn_%1", t(20)}, {"fld_sec1_partB_pn_%1", t(20)},
-            {"fld_sec1_partB_year_%1", t(4)}, {"fld_sec1_partB_ceaseForeign_%1", Q},
-            {"fld_sec1_partB_willElection_%1", Q}, {"fld_sec1_partB_electEstimate_%1", A},
+    r.rows({{"fld_sec1_partB_reportingName_%1", t(100)},
+            {"fld_sec1_partB_bn_%1", t(20)},
+            {"fld_sec1_partB_sin_%1", t(20)},
+            {"fld_sec1_partB_tn_%1", t(20)},
+            {"fld_sec1_partB_pn_%1", t(20)},
+            {"fld_sec1_partB_year_%1", t(4)},
+            {"fld_sec1_partB_ceaseForeign_%1", Q},
+            {"fld_sec1_partB_willElection_%1", Q},
+            {"fld_sec1_partB_electEstimate_%1", A},
             {"fld_sec1_partB_currencyCode_%1", I}});
-    r.rows({{"fld_sec1_partB_CommShare_accountNum_%1", t(30)}, {"fld_sec1_partB_CommShare_ownership_percent_%1", P},
-            {"fld_sec1_partB_CommShare_ACB_commonShare_%1", A}, {"fld_sec1_partB_CommShare_ACB_increase_%1", Q},
+    r.rows({{"fld_sec1_partB_CommShare_accountNum_%1", t(30)},
+            {"fld_sec1_partB_CommShare_ownership_percent_%1", P},
+            {"fld_sec1_partB_CommShare_ACB_commonShare_%1", A},
+            {"fld_sec1_partB_CommShare_ACB_increase_%1", Q},
             {"fld_sec1_partB_CommShare_ACB_decrease_%1", Q}});
     r.rows({{"fld_sec1_partB_PrefShare_accountNum2_%1", t(80)},
             {"fld_sec1_partB_PrefShare_ownership_percent2_%1", P},
-            {"fld_sec1_partB_PrefShare_ACB_preferShare_%1", A}, {"fld_sec1_partB_PrefShare_ACB_increase2_%1", Q},
+            {"fld_sec1_partB_PrefShare_ACB_preferShare_%1", A},
+            {"fld_sec1_partB_PrefShare_ACB_increase2_%1", Q},
             {"fld_sec1_partB_PrefShare_ACB_decrease2_%1", Q}});
-    r.rows({{"fld_sec1_partB_4_name_%1", t(80)}, {"fld_sec1_partB_4_bn_%1", t(80)}, {"fld_sec1_partB_4_sin_%1", t(80)},
-            {"fld_sec1_partB_4_tn_%1", t(80)}, {"fld_sec1_partB_4_pn_%1", t(80)}});
+    r.rows({{"fld_sec1_partB_4_name_%1", t(80)},
+            {"fld_sec1_partB_4_bn_%1", t(80)},
+            {"fld_sec1_partB_4_sin_%1", t(80)},
+            {"fld_sec1_partB_4_tn_%1", t(80)},
+            {"fld_sec1_partB_4_pn_%1", t(80)}});
     // Section 1 Parts C and D
-    r.rows({{"fld_sec1_partC_accountNum_%1", t(80)}, {"fld_sec1_partC_beginPercent_%1", P},
-            {"fld_sec1_partC_endPercent_%1", P}, {"fld_sec1_partC_isBeginOfYear_%1", Q},
-            {"fld_sec1_partC_isEndOfYear_%1", Q}, {"fld_sec1_partC_hasT106_%1", Q}, {"fld_sec1_partC_Amount_%1", A},
-            {"fld_sec1_partC_hasT106_2nd_%1", Q}, {"fld_sec1_partC_Amount2_%1", A},
-            {"fld_sec1_partC_wasElectionMade_%1", Q}, {"fld_sec1_partC_haveTrackingInterest_%1", Q},
-            {"fld_sec1_partC_subsec95_11_%1", Q}, {"fld_sec1_partC_subsec95_12_%1", Q},
+    r.rows({{"fld_sec1_partC_accountNum_%1", t(80)},
+            {"fld_sec1_partC_beginPercent_%1", P},
+            {"fld_sec1_partC_endPercent_%1", P},
+            {"fld_sec1_partC_isBeginOfYear_%1", Q},
+            {"fld_sec1_partC_isEndOfYear_%1", Q},
+            {"fld_sec1_partC_hasT106_%1", Q},
+            {"fld_sec1_partC_Amount_%1", A},
+            {"fld_sec1_partC_hasT106_2nd_%1", Q},
+            {"fld_sec1_partC_Amount2_%1", A},
+            {"fld_sec1_partC_wasElectionMade_%1", Q},
+            {"fld_sec1_partC_haveTrackingInterest_%1", Q},
+            {"fld_sec1_partC_subsec95_11_%1", Q},
+            {"fld_sec1_partC_subsec95_12_%1", Q},
             {"fld_sec1_partC_subsec91_%1", Q}});
-    r.rows({{"fld_sec1_partD_accountNum_%1", t(80)}, {"fld_sec1_partD_subsec212_%1", Q},
-            {"fld_sec1_partD_reasonA_%1", Q}, {"fld_sec1_partD_reasonB_%1", Q}, {"fld_sec1_partD_reasonC_%1", Q},
-            {"fld_sec1_partD_subparagraph212_%1", Q}, {"fld_sec1_partD_wasDividendDeemed_%1", Q},
-            {"fld_sec1_partD_PUC_%1", Q}, {"fld_sec1_partD_didInvest_%1", Q}});
+    r.rows({{"fld_sec1_partD_accountNum_%1", t(80)},
+            {"fld_sec1_partD_subsec212_%1", Q},
+            {"fld_sec1_partD_reasonA_%1", Q},
+            {"fld_sec1_partD_reasonB_%1", Q},
+            {"fld_sec1_partD_reasonC_%1", Q},
+            {"fld_sec1_partD_subparagraph212_%1", Q},
+            {"fld_sec1_partD_wasDividendDeemed_%1", Q},
+            {"fld_sec1_partD_PUC_%1", Q},
+            {"fld_sec1_partD_didInvest_%1", Q}});
     // Section 2
     r.add("fld_sec2_date1", "date 0");
     r.add("fld_sec2_date2", "date 0");
@@ -134,32 +157,46 @@ ExpectedRecord supplementRecord()
     r.add("fld_sec3_question1", Q);
     r.rows({{"fld_sec3_partA_surplusAmnt_%1", A}, {"fld_sec3_partA_accountNum_%1", t(20)}});
     r.rows({{"fld_sec3_partA_hybridAmnt_%1", A}, {"fld_sec3_partA_accountNum2_%1", t(20)}});
-    r.rows({{"fld_sec3_partA_taxableAmnt_%1", A}, {"fld_sec3_partA_accountNum3_%1", t(20)},
-            {"fld_sec3_partA_election5900_%1", Q}, {"fld_sec3_partA_election5901_%1", Q}});
-    r.rows({{"fld_sec3_partA_preacqAmnt_%1", A}, {"fld_sec3_partA_accountNum4_%1", t(20)},
-            {"fld_sec3_partA_election5901_2nd_%1", Q}, {"fld_sec3_partA_ele5901_2dot1_%1", Q},
+    r.rows({{"fld_sec3_partA_taxableAmnt_%1", A},
+            {"fld_sec3_partA_accountNum3_%1", t(20)},
+            {"fld_sec3_partA_election5900_%1", Q},
+            {"fld_sec3_partA_election5901_%1", Q}});
+    r.rows({{"fld_sec3_partA_preacqAmnt_%1", A},
+            {"fld_sec3_partA_accountNum4_%1", t(20)},
+            {"fld_sec3_partA_election5901_2nd_%1", Q},
+            {"fld_sec3_partA_ele5901_2dot1_%1", Q},
             {"fld_sec3_partA_QROC_%1", Q}});
     r.add("fld_sec3_partA_inCashOrInKind", A);
     r.add("fld_sec3_partA_currencyCode", I);
     r.add("fld_sec3_partA_stockDivdend", A);
     r.add("fld_sec3_partA_currencyCode2", I);
     r.add("fld_sec3_partA_subsec93", Q);
-    r.rows({{"fld_sec3_partA_accountNumber5_%1", t(20)}, {"fld_sec3_partA_specifiedDebtor_%1", Q},
-            {"fld_sec3_partA_subsec906_%1", Q}, {"fld_sec3_partA_subsec908_%1", Q},
-            {"fld_sec3_partA_isBankAffiliate_%1", Q}, {"fld_sec3_partA_makeLoan_%1", Q},
-            {"fld_sec3_partA_upstreamLoan_%1", Q}, {"fld_sec3_partA_subsec9012_%1", Q}});
+    r.rows({{"fld_sec3_partA_accountNumber5_%1", t(20)},
+            {"fld_sec3_partA_specifiedDebtor_%1", Q},
+            {"fld_sec3_partA_subsec906_%1", Q},
+            {"fld_sec3_partA_subsec908_%1", Q},
+            {"fld_sec3_partA_isBankAffiliate_%1", Q},
+            {"fld_sec3_partA_makeLoan_%1", Q},
+            {"fld_sec3_partA_upstreamLoan_%1", Q},
+            {"fld_sec3_partA_subsec9012_%1", Q}});
     // Section 3 Part B
     r.add("fld_sec3_partB_question1", Q);
     r.add("fld_sec3_partB_q2", Q);
     r.add("fld_sec3_partB_question3", Q);
-    r.rows({{"fld_sec3_partB_entityName_%1", t(80)}, {"fld_sec3_partB_accountNum_%1", t(80)},
-            {"fld_sec3_partB_88_3_%1", C}, {"fld_sec3_partB_88_3_1_%1", C}, {"fld_sec3_partB_88_3_3_%1", C},
-            {"fld_sec3_partB_88_3_5_%1", C}, {"fld_sec3_partB_51_%1", C}});
+    r.rows({{"fld_sec3_partB_entityName_%1", t(80)},
+            {"fld_sec3_partB_accountNum_%1", t(80)},
+            {"fld_sec3_partB_88_3_%1", C},
+            {"fld_sec3_partB_88_3_1_%1", C},
+            {"fld_sec3_partB_88_3_3_%1", C},
+            {"fld_sec3_partB_88_3_5_%1", C},
+            {"fld_sec3_partB_51_%1", C}});
     r.add("fld_sec3_partB_capitalStock", Q);
     r.rows({{"fld_sec3_partB_entityName2_%1", t(80)}, {"fld_sec3_partB_accountNum2_%1", t(80)}});
     r.each("fld_sec3_partB_%1", Q, {"subsec91", "subsec95c", "subsec95d", "subsec95e", "reg5911"});
-    r.rows({{"fld_sec3_partB_accountNum3_%1", t(80)}, {"fld_sec3_partB_entitlePctChg_%1", Q},
-            {"fld_sec3_partB_equityPctChg_%1", Q}, {"fld_sec3_partB_equityPctChg2_%1", Q}});
+    r.rows({{"fld_sec3_partB_accountNum3_%1", t(80)},
+            {"fld_sec3_partB_entitlePctChg_%1", Q},
+            {"fld_sec3_partB_equityPctChg_%1", Q},
+            {"fld_sec3_partB_equityPctChg2_%1", Q}});
     r.each("fld_sec3_partB_%1", Q, {"wasShareDispose", "disposeCapitalProperty", "5"});
     r.rows({{"fld_sec3_partB5_EntyName_%1", t(80)}, {"fld_sec3_partB5_AcctNum_%1", t(80)}});
     // Part III Sections 1 and 2
@@ -172,9 +209,10 @@ ExpectedRecord supplementRecord()
         r.add("fld_part3_sec2_currencyCode_" + QString(source), I);
     }
     // Part III Section 3
-    r.each("fld_part3_sec3_%1", Q, {"earnFAPI", "incurFAPL", "resultInCapitalGains", "incurFACL", "E", "F", "G", "H",
-                                    "subsec95"});
-    r.rows({{"fld_part3_sec3_accountNum_%1", t(80)}, {"fld_part3_sec3_reportingEntity_%1", P},
+    r.each("fld_part3_sec3_%1", Q,
+           {"earnFAPI", "incurFAPL", "resultInCapitalGains", "incurFACL", "E", "F", "G", "H", "subsec95"});
+    r.rows({{"fld_part3_sec3_accountNum_%1", t(80)},
+            {"fld_part3_sec3_reportingEntity_%1", P},
             {"fld_part3_sec3_didPctChg_%1", Q}});
     for (const char* letter : {"a", "b", "c", "d", "e", "f", "g"})
         r.each("fld_part3_sec3_%1_" + QString(letter), A, {"FAPI", "FAPL"});
@@ -193,7 +231,8 @@ ExpectedRecord supplementRecord()
 class FirstCutSupplement : public CTaxData_Form
 {
 public:
-    FirstCutSupplement() : CTaxData_Form(FORM_T1134_SUPP)
+    FirstCutSupplement()
+        : CTaxData_Form(FORM_T1134_SUPP)
     {
         REGISTER_FIELD(fld_sumStatus);
         REGISTER_FIELD(fld_indexSlip);
@@ -357,8 +396,10 @@ private slots:
         QTest::newRow("all sources on their own")
             << "fld_part3_sec2_grossRevnueArm_All=7;fld_part3_sec2_grossRevnueArm_Interest=1000"
             << "fld_part3_sec2_totalGrossRevnue_All" << 7.0;
-        QTest::newRow("nothing entered: FAPI total 0") << "" << "fld_part3_sec3_FAPI_total" << 0.0;
-        QTest::newRow("nothing entered: FACL total 0") << "" << "fld_part3_sec3_FACL_total" << 0.0;
+        QTest::newRow("nothing entered: FAPI total 0") << ""
+                                                       << "fld_part3_sec3_FAPI_total" << 0.0;
+        QTest::newRow("nothing entered: FACL total 0") << ""
+                                                       << "fld_part3_sec3_FACL_total" << 0.0;
         QTest::newRow("FAPI: every income line, a negative one lowers it")
             << "fld_part3_sec3_FAPI_a=1;fld_part3_sec3_FAPI_b=2;fld_part3_sec3_FAPI_c=4;fld_part3_sec3_FAPI_d=8;"
                "fld_part3_sec3_FAPI_e=16;fld_part3_sec3_FAPI_f=32;fld_part3_sec3_FAPI_g=64;"
@@ -371,8 +412,8 @@ private slots:
                "fld_part3_sec3_FACL_shares=128;fld_part3_sec3_FACL_not_shares=-256;fld_part3_sec3_FAPI_I=1000;"
                "fld_part3_sec3_FAPI_a=1000"
             << "fld_part3_sec3_FACL_total" << -1.0;
-        QTest::newRow("FAPL c and FACL shares")
-            << "fld_part3_sec3_FAPL_c=10;fld_part3_sec3_FACL_shares=5" << "fld_part3_sec3_FACL_total" << 15.0;
+        QTest::newRow("FAPL c and FACL shares") << "fld_part3_sec3_FAPL_c=10;fld_part3_sec3_FACL_shares=5"
+                                                << "fld_part3_sec3_FACL_total" << 15.0;
     }
 
     void calculateTotals()
@@ -397,12 +438,14 @@ private slots:
     void calculateEachCategory()
     {
         TaxData_T1134Supplement supp;
-        const QStringList sources{"All", "Interest", "Dividend", "Royaltie", "Rent",
-                                  "Loan", "Insurance", "Factor", "Dispos"};
+        const QStringList sources{"All",  "Interest",  "Dividend", "Royaltie", "Rent",
+                                  "Loan", "Insurance", "Factor",   "Dispos"};
         for (int i = 0; i < sources.size(); ++i) {
             QVERIFY(setFieldValues(supp, QStringLiteral("fld_part3_sec2_grossRevnueNonArm_%1=%2;"
                                                         "fld_part3_sec2_grossRevnueArm_%1=%3")
-                                             .arg(sources[i]).arg(i + 1).arg(100 * (i + 1))));
+                                             .arg(sources[i])
+                                             .arg(i + 1)
+                                             .arg(100 * (i + 1))));
         }
         supp.Calculate();
         for (int i = 0; i < sources.size(); ++i) {
@@ -422,16 +465,17 @@ private slots:
                               "fld_sec1_partA_isSubsection95=0;fld_sec1_partA_moreThan1_YearEnd=0;"
                               "fld_part4_info_not_available=1;";
         QTest::newRow("nothing entered: nine messages")
-            << QString() << QStringList{"Foregin affiliate name is empty.",
-                                        "Foregin affiliate address is empty.",
-                                        "business country code in [identification] is empty or invalid.",
-                                        "tax payable country code in [identification] is empty or invalid.",
-                                        "residence country code in [identification] is empty or invalid.",
-                                        "Please answer the question of first-time T1134 in identification.",
-                                        "Please answer the question of controlled foreign affiliate in identification.",
-                                        "Please answer the question of more than one tax year ending in "
-                                        "identification.",
-                                        "Please answer the disclosure question in part IV."};
+            << QString()
+            << QStringList{"Foregin affiliate name is empty.",
+                           "Foregin affiliate address is empty.",
+                           "business country code in [identification] is empty or invalid.",
+                           "tax payable country code in [identification] is empty or invalid.",
+                           "residence country code in [identification] is empty or invalid.",
+                           "Please answer the question of first-time T1134 in identification.",
+                           "Please answer the question of controlled foreign affiliate in identification.",
+                           "Please answer the question of more than one tax year ending in "
+                           "identification.",
+                           "Please answer the disclosure question in part IV."};
         QTest::newRow("all filled") << valid << QStringList();
         QTest::newRow("blank names: only blanks")
             << valid + "fld_sec1_partA_foreignName=  ;fld_sec1_partA_address= "

@@ -170,9 +170,9 @@ QStringList page1Layout()
 
 // ---- Page 2 -------------------------------------------------------------
 
-const QString kAccountHeader =
-    QStringLiteral("Account number of reporting entity and any member of the related Canadian group (if "
-                   "applicable) that has a direct ownership in the foreign affiliate");
+const QString kAccountHeader = QStringLiteral(
+    "Account number of reporting entity and any member of the related Canadian group (if "
+    "applicable) that has a direct ownership in the foreign affiliate");
 
 QStringList page2Layout()
 {
@@ -201,10 +201,10 @@ QStringList page2Layout()
         {"Ownership % in Preferred Shares", "DoubleLineEdit", "fld_sec1_partB_PrefShare_ownership_percent2_%1", ""},
         {"ACB of Preferred Sharres (in Canadian dollars or elected functional currency)", "DoubleLineEdit",
          "fld_sec1_partB_PrefShare_ACB_preferShare_%1", ""},
-        {"Did the ACB increase at any time during the tax year", "yes/no",
-         "fld_sec1_partB_PrefShare_ACB_increase2_%1", ""},
-        {"Did the ACB decrease at any time during the tax year", "yes/no",
-         "fld_sec1_partB_PrefShare_ACB_decrease2_%1", ""},
+        {"Did the ACB increase at any time during the tax year", "yes/no", "fld_sec1_partB_PrefShare_ACB_increase2_%1",
+         ""},
+        {"Did the ACB decrease at any time during the tax year", "yes/no", "fld_sec1_partB_PrefShare_ACB_decrease2_%1",
+         ""},
     };
     e.grid("gridLayout1");
     e.gap(0, 28);
@@ -260,8 +260,8 @@ QStringList page3Layout()
             "entity's taxation year",
             "centre");
     e.label(3, 11, 13, "Tracking interests (as defined in subsection 95(8))", "centre");
-    const QString gross =
-        QStringLiteral("If NO, specify the gross amount in Canadian dollars or elected functional currency");
+    const QString gross = QStringLiteral(
+        "If NO, specify the gross amount in Canadian dollars or elected functional currency");
     const QVector<Column> partC = {
         {"Account number of reporting entity and any member of the related Canadian group (if applicable)",
          "StringLineEdit", "fld_sec1_partC_accountNum_%1", ""},
@@ -491,10 +491,16 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QStringList page1{"label23: wrap margin 1 min 80x24", "label26: wrap margin 1 min 320x24",
                           "label27: wrap margin 1 min 320x24", "label34: box"};
-        const char* const tableB[] = {"box wrap margin 1 min 110x48", "box", "box wrap margin 1 min 50x24",
-                                      "box", "box", "box wrap margin 1 min 50x60",
-                                      "box wrap margin 1 min 40x60", "box wrap margin 1 min 40x60",
-                                      "box wrap margin 1 min 60x36", "box wrap margin 1 min 80x36"};
+        const char* const tableB[] = {"box wrap margin 1 min 110x48",
+                                      "box",
+                                      "box wrap margin 1 min 50x24",
+                                      "box",
+                                      "box",
+                                      "box wrap margin 1 min 50x60",
+                                      "box wrap margin 1 min 40x60",
+                                      "box wrap margin 1 min 40x60",
+                                      "box wrap margin 1 min 60x36",
+                                      "box wrap margin 1 min 80x36"};
         for (int k = 0; k < 10; ++k)
             page1 << QStringLiteral("label%1: %2").arg(35 + k).arg(tableB[k]);
         QTest::newRow("page 1") << 1 << page1;
@@ -516,14 +522,16 @@ private slots:
                                                "label17: box"};
         QStringList page3;
         const QVector<QPair<int, QSize>> sizes = {
-            {2, {60, 60}},   {3, {90, 60}},   {4, {140, 60}},  {5, {150, 60}},  {6, {100, 36}},  {7, {30, 48}},
-            {8, {30, 36}},   {9, {30, 36}},   {10, {30, 36}},  {11, {30, 48}},  {12, {60, 60}},  {13, {30, 48}},
-            {14, {60, 60}},  {15, {50, 60}},  {16, {50, 84}},  {17, {50, 72}},  {18, {50, 72}},  {19, {50, 72}},
-            {21, {150, 36}}, {22, {100, 60}}, {23, {50, 72}},  {24, {50, 48}},  {25, {50, 60}},  {26, {50, 72}},
-            {27, {70, 96}},  {28, {60, 84}},  {29, {60, 96}},  {30, {60, 108}}};
+            {2, {60, 60}},   {3, {90, 60}},   {4, {140, 60}}, {5, {150, 60}}, {6, {100, 36}}, {7, {30, 48}},
+            {8, {30, 36}},   {9, {30, 36}},   {10, {30, 36}}, {11, {30, 48}}, {12, {60, 60}}, {13, {30, 48}},
+            {14, {60, 60}},  {15, {50, 60}},  {16, {50, 84}}, {17, {50, 72}}, {18, {50, 72}}, {19, {50, 72}},
+            {21, {150, 36}}, {22, {100, 60}}, {23, {50, 72}}, {24, {50, 48}}, {25, {50, 60}}, {26, {50, 72}},
+            {27, {70, 96}},  {28, {60, 84}},  {29, {60, 96}}, {30, {60, 108}}};
         for (const auto& s : sizes)
             page3 << QStringLiteral("label%1: box wrap margin 1 min %2x%3")
-                         .arg(s.first).arg(s.second.width()).arg(s.second.height());
+                         .arg(s.first)
+                         .arg(s.second.width())
+                         .arg(s.second.height());
         QTest::newRow("page 3") << 3 << page3;
     }
 
@@ -551,7 +559,8 @@ private slots:
         QCOMPARE(page2.size(), 18 + 40);
         QCOMPARE(page3.size(), 31 + 170);
         QCOMPARE(page1.value("label4"), page1.value("label19"));
-        QCOMPARE(page1.value("label2"), QStringLiteral("For amended filing if this slip is to deleted, states reason: "));
+        QCOMPARE(page1.value("label2"),
+                 QStringLiteral("For amended filing if this slip is to deleted, states reason: "));
         QCOMPARE(page1.value("fld_fromdate"), QStringLiteral("yyyy/MM/dd"));
         QCOMPARE(page1.value("fld_todate"), QStringLiteral("yyyy/MM/dd"));
         QCOMPARE(page2.value("label7"), page2.value("label1"));
@@ -610,13 +619,15 @@ private slots:
         QTest::addColumn<QStringList>("kinds");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("page 1") << 1
-                                << QStringList{"amount 5", "combo 14", "date 2", "radio group 17", "text 49"}
-                                << "fld_slipAction" << "fld_sec1_partB_currencyCode_5";
+        QTest::newRow("page 1") << 1 << QStringList{"amount 5", "combo 14", "date 2", "radio group 17", "text 49"}
+                                << "fld_slipAction"
+                                << "fld_sec1_partB_currencyCode_5";
         QTest::newRow("page 2") << 2 << QStringList{"amount 20", "radio group 20", "text 35"}
-                                << "fld_sec1_partB_CommShare_accountNum_1" << "fld_sec1_partB_4_pn_5";
+                                << "fld_sec1_partB_CommShare_accountNum_1"
+                                << "fld_sec1_partB_4_pn_5";
         QTest::newRow("page 3") << 3 << QStringList{"amount 20", "radio group 85", "text 10"}
-                                << "fld_sec1_partC_accountNum_1" << "fld_sec1_partD_didInvest_5";
+                                << "fld_sec1_partC_accountNum_1"
+                                << "fld_sec1_partD_didInvest_5";
     }
 
     // The kinds bound, and the page's data widgets in focus order: the

@@ -35,14 +35,16 @@ void mixedWidths(ExpectedLayout& e, int row, int height, const QVector<QPair<int
 {
     e.lines << layoutPosition(row, 0, 0) + QStringLiteral(" spacer 20x%1 Minimum/Expanding").arg(height);
     for (int k = 0; k < widths.size(); ++k)
-        e.lines << layoutPosition(row, k + 1, k + 1)
-                       + QStringLiteral(" spacer %1x%2 %3/Minimum").arg(widths[k].first).arg(height).arg(widths[k].second);
+        e.lines
+            << layoutPosition(row, k + 1, k + 1) +
+                   QStringLiteral(" spacer %1x%2 %3/Minimum").arg(widths[k].first).arg(height).arg(widths[k].second);
 }
 
 int underlines = 0;
 void underline(ExpectedLayout& e, int row, int col, int last, const QString& text, const char* look = "")
 {
-    const QString name = underlines == 0 ? QStringLiteral("underlineLabel") : QStringLiteral("underlineLabel%1").arg(underlines);
+    const QString name = underlines == 0 ? QStringLiteral("underlineLabel")
+                                         : QStringLiteral("underlineLabel%1").arg(underlines);
     ++underlines;
     e.namedLabel(row, col, last, qPrintable(name), text, look);
 }
@@ -147,8 +149,8 @@ QStringList page4Layout()
         {account, "StringLineEdit", "fld_sec3_partA_accountNum4_%1", "max 20"},
         {"Was any election made pursuant to Regulation 5901(2)(b)?", "yes/no", "fld_sec3_partA_election5901_2nd_%1",
          ""},
-        {"Was any election late filed pursuant to Regulation 5901(2.1)?", "yes/no",
-         "fld_sec3_partA_ele5901_2dot1_%1", ""},
+        {"Was any election late filed pursuant to Regulation 5901(2.1)?", "yes/no", "fld_sec3_partA_ele5901_2dot1_%1",
+         ""},
         {"Was any qualifying return of capital (QROC) election made pursuant to subsection 90(3) of the Act and "
          "Regulation 5911(6)?",
          "yes/no", "fld_sec3_partA_QROC_%1", ""}};
@@ -260,8 +262,9 @@ QStringList page5Layout()
     }
     e.widths(16, 8, {120, 150, 30, 30, 30, 30, 30, 60});
 
-    const QVector<Column> entities2 = {{"Name of reporting entity", "StringLineEdit", "fld_sec3_partB_entityName2_%1", ""},
-                                       {kGroupAccount, "StringLineEdit", "fld_sec3_partB_accountNum2_%1", ""}};
+    const QVector<Column> entities2 = {
+        {"Name of reporting entity", "StringLineEdit", "fld_sec3_partB_entityName2_%1", ""},
+        {kGroupAccount, "StringLineEdit", "fld_sec3_partB_accountNum2_%1", ""}};
     e.grid("gridLayout2");
     e.gap(0, 28);
     e.label(1, 1, 3,
@@ -341,8 +344,9 @@ QStringList page5Layout()
     e.hbox(10, 3, 3, "fld_sec3_partB_5", kYesNo);
     e.widths(11, 8, {120, 150, 60});
 
-    const QVector<Column> entities5 = {{"Name of reporting entity", "StringLineEdit", "fld_sec3_partB5_EntyName_%1", ""},
-                                       {kGroupAccount, "StringLineEdit", "fld_sec3_partB5_AcctNum_%1", ""}};
+    const QVector<Column> entities5 = {
+        {"Name of reporting entity", "StringLineEdit", "fld_sec3_partB5_EntyName_%1", ""},
+        {kGroupAccount, "StringLineEdit", "fld_sec3_partB5_AcctNum_%1", ""}};
     e.grid("gridLayout6");
     e.gap(0, 28);
     headers(e, 1, entities5);
@@ -366,7 +370,8 @@ QStringList page6Layout()
     e.label(1, 1, 7, "Part III - Nature of income of 'controlled' foreign affiliate", "12pt bold");
     e.label(2, 1, 7, "Section 1 - Employees", "10pt bold");
     e.label(3, 1, 7, "How many full-time employees or employee equivalents (as defined in subparagraph (c)(i)");
-    e.label(4, 1, 7, "and (ii) of the 'investment business' definition in subsection 95(1) of the Act) did the foreign");
+    e.label(4, 1, 7,
+            "and (ii) of the 'investment business' definition in subsection 95(1) of the Act) did the foreign");
     e.label(5, 1, 4, "affiliate employ throughout the year?");
     e.hbox(5, 5, 7, "fld_part3_sec1_employeeCount", {"0", "1-5", "6-15", "16-25", "25-100", "100+"});
     e.label(6, 1, 7,
@@ -604,7 +609,11 @@ QStringList wrapped(const QString& prefix, const QVector<QPair<int, QSize>>& siz
     QStringList lines;
     for (const auto& s : sizes)
         lines << QStringLiteral("%1%2: %3wrap margin 1 min %4x%5")
-                     .arg(prefix).arg(s.first).arg(QLatin1String(frame)).arg(s.second.width()).arg(s.second.height());
+                     .arg(prefix)
+                     .arg(s.first)
+                     .arg(QLatin1String(frame))
+                     .arg(s.second.width())
+                     .arg(s.second.height());
     return lines;
 }
 
@@ -702,27 +711,33 @@ private slots:
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("expected");
-        QStringList page4 = QStringList{"label14: wrap margin 1 min 200x24"} + boxed("label", {16, 17, 19, 20, 22, 23})
-                            + wrapped("label", {{24, {100, 24}}, {25, {100, 24}}}) + boxed("label", {27, 28})
-                            + wrapped("label", {{29, {60, 36}}, {30, {60, 36}}, {31, {120, 36}}});
+        QStringList page4 = QStringList{"label14: wrap margin 1 min 200x24"} +
+                            boxed("label", {16, 17, 19, 20, 22, 23}) +
+                            wrapped("label", {{24, {100, 24}}, {25, {100, 24}}}) + boxed("label", {27, 28}) +
+                            wrapped("label", {{29, {60, 36}}, {30, {60, 36}}, {31, {120, 36}}});
         QTest::newRow("page 4") << 4 << page4;
-        QStringList page5 = boxed("label", {1, 2, 3, 4})
-                            + wrapped("label", {{5, {80, 60}}, {6, {80, 132}}, {7, {50, 60}}, {8, {60, 72}},
-                                                {9, {60, 96}}, {10, {60, 84}}, {11, {60, 108}}, {12, {60, 120}}})
-                            + boxed("label", {21, 22}) + wrapped("label", {{23, {150, 24}}})
-                            + boxed("label", {24, 25, 26, 27, 28, 31}) + wrapped("label", {{32, {150, 24}}})
-                            + wrapped("label", {{37, {270, 24}}}, "")
-                            + wrapped("label", {{39, {100, 36}}, {40, {100, 60}}, {41, {100, 60}}, {42, {100, 48}}})
-                            + boxed("label", {52}) + wrapped("label", {{53, {150, 24}}});
+        QStringList page5 = boxed("label", {1, 2, 3, 4}) +
+                            wrapped("label", {{5, {80, 60}},
+                                              {6, {80, 132}},
+                                              {7, {50, 60}},
+                                              {8, {60, 72}},
+                                              {9, {60, 96}},
+                                              {10, {60, 84}},
+                                              {11, {60, 108}},
+                                              {12, {60, 120}}}) +
+                            boxed("label", {21, 22}) + wrapped("label", {{23, {150, 24}}}) +
+                            boxed("label", {24, 25, 26, 27, 28, 31}) + wrapped("label", {{32, {150, 24}}}) +
+                            wrapped("label", {{37, {270, 24}}}, "") +
+                            wrapped("label", {{39, {100, 36}}, {40, {100, 60}}, {41, {100, 60}}, {42, {100, 48}}}) +
+                            boxed("label", {52}) + wrapped("label", {{53, {150, 24}}});
         QTest::newRow("page 5") << 5 << page5;
-        QStringList page6 = wrapped("label", {{11, {240, 24}}}) + boxed("label", {12})
-                            + wrapped("label", {{13, {80, 24}}, {14, {80, 24}}, {15, {80, 24}}, {16, {60, 24}},
-                                                {17, {150, 24}}})
-                            + boxed("label", {18, 19, 20, 21, 22, 23, 24, 25})
-                            + wrapped("label", {{33, {390, 72}}}, "")
-                            + wrapped("label", {{34, {120, 36}}, {35, {120, 48}}, {36, {150, 48}}})
-                            + boxed("label", {37, 38}) + wrapped("label", {{39, {300, 48}}}, "")
-                            + boxed("label", {47, 48});
+        QStringList page6 = wrapped("label", {{11, {240, 24}}}) + boxed("label", {12}) +
+                            wrapped("label",
+                                    {{13, {80, 24}}, {14, {80, 24}}, {15, {80, 24}}, {16, {60, 24}}, {17, {150, 24}}}) +
+                            boxed("label", {18, 19, 20, 21, 22, 23, 24, 25}) + wrapped("label", {{33, {390, 72}}}, "") +
+                            wrapped("label", {{34, {120, 36}}, {35, {120, 48}}, {36, {150, 48}}}) +
+                            boxed("label", {37, 38}) + wrapped("label", {{39, {300, 48}}}, "") +
+                            boxed("label", {47, 48});
         QTest::newRow("page 6") << 6 << page6;
         QTest::newRow("page 7") << 7
                                 << QStringList{"underlineLabel: wrap margin 1 min 300x24",
@@ -768,15 +783,17 @@ private slots:
         QTest::addColumn<QStringList>("kinds");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("page 4") << 4
-                                << QStringList{"amount 22", "combo 2", "date 2", "radio group 30", "text 20"}
-                                << "fld_sec2_date1" << "fld_sec3_partA_subsec93";
+        QTest::newRow("page 4") << 4 << QStringList{"amount 22", "combo 2", "date 2", "radio group 30", "text 20"}
+                                << "fld_sec2_date1"
+                                << "fld_sec3_partA_subsec93";
         QTest::newRow("page 5") << 5 << QStringList{"check box 25", "radio group 62", "text 40"}
-                                << "fld_sec3_partA_accountNumber5_1" << "fld_sec3_partB5_AcctNum_5";
+                                << "fld_sec3_partA_accountNumber5_1"
+                                << "fld_sec3_partB5_AcctNum_5";
         QTest::newRow("page 6") << 6 << QStringList{"amount 53", "combo 9", "radio group 17", "text 5"}
-                                << "fld_part3_sec1_employeeCount" << "fld_part3_sec3_FACL_total";
-        QTest::newRow("page 7") << 7 << QStringList{"multi-line text 1", "radio group 11"}
-                                << "fld_part3_sec4_q1" << "fld_part4_additionalInfo";
+                                << "fld_part3_sec1_employeeCount"
+                                << "fld_part3_sec3_FACL_total";
+        QTest::newRow("page 7") << 7 << QStringList{"multi-line text 1", "radio group 11"} << "fld_part3_sec4_q1"
+                                << "fld_part4_additionalInfo";
     }
 
     // The kinds bound, each field of the page's run once, and the data
@@ -933,7 +950,8 @@ private slots:
     void typedTotalIsRecalculated()
     {
         TaxData_T1134Supplement supp;
-        QVERIFY(setFieldValues(supp, "fld_part3_sec2_grossRevnueNonArm_Rent=100;fld_part3_sec2_grossRevnueArm_Rent=200"));
+        QVERIFY(
+            setFieldValues(supp, "fld_part3_sec2_grossRevnueNonArm_Rent=100;fld_part3_sec2_grossRevnueArm_Rent=200"));
         PageHost host(supp);
         auto* total = find<DoubleLineEdit>(host.pages(), "fld_part3_sec2_totalGrossRevnue_Rent");
         QVERIFY(!total->isReadOnly());

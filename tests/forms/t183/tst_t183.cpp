@@ -109,9 +109,15 @@ FilingVarmap callersMap()
 // The caller's map after a new form filled it, with some entries changed.
 QStringList varmapWith(const QStringList& changed)
 {
-    QStringList out = {"dcn=24",        "efilerID=E1234",      "esigndate=old date",
-                       "esigned=0",     "esigntime=old time",  "firstTimer=0",
-                       "postcntctcode=1", "precntctcode=1",    "preparerRepresent=0",
+    QStringList out = {"dcn=24",
+                       "efilerID=E1234",
+                       "esigndate=old date",
+                       "esigned=0",
+                       "esigntime=old time",
+                       "firstTimer=0",
+                       "postcntctcode=1",
+                       "precntctcode=1",
+                       "preparerRepresent=0",
                        "preparerRepresentExpDate=old expiry"};
     for (const QString& entry : changed) {
         const QString key = entry.section(QLatin1Char('='), 0, 0) + QLatin1Char('=');
@@ -167,14 +173,16 @@ private slots:
         QTest::addColumn<QString>("printDate");
         QTest::addColumn<QString>("printTime");
         QTest::addColumn<bool>("keepsDate");
-        QTest::newRow("last second of 2010") << QDateTime(QDate(2010, 12, 31), QTime(23, 59, 59)) << "" << ""
-                                             << false;
+        QTest::newRow("last second of 2010") << QDateTime(QDate(2010, 12, 31), QTime(23, 59, 59)) << ""
+                                             << "" << false;
         QTest::newRow("midnight on 1 January 2011") << QDateTime(QDate(2011, 1, 1), QTime(0, 0, 0)) << "20110101"
                                                     << "000000" << true;
         QTest::newRow("afternoon, 24-hour time") << QDateTime(QDate(2024, 5, 6), QTime(13, 5, 9)) << "20240506"
                                                  << "130509" << true;
-        QTest::newRow("no date, a time") << QDateTime(QDate(), QTime(9, 30, 0)) << "" << "" << false;
-        QTest::newRow("nothing") << QDateTime() << "" << "" << false;
+        QTest::newRow("no date, a time") << QDateTime(QDate(), QTime(9, 30, 0)) << ""
+                                         << "" << false;
+        QTest::newRow("nothing") << QDateTime() << ""
+                                 << "" << false;
     }
 
     void calculateSignature()
@@ -201,21 +209,27 @@ private slots:
         QTest::addColumn<QString>("assignments");
         QTest::addColumn<QString>("countryName");
         QTest::addColumn<QString>("dcnPrint");
-        QTest::newRow("a new form") << "" << "" << "24";
+        QTest::newRow("a new form") << ""
+                                    << ""
+                                    << "24";
         QTest::newRow("a country and a DCN") << "fld_trust_country=2;fld_efilenum=K1234;fld_controlnum=OAK051"
-                                             << QString::fromUtf8(Global_Countries_Info[2].szName)
-                                             << "K123424OAK051";
+                                             << QString::fromUtf8(Global_Countries_Info[2].szName) << "K123424OAK051";
         QTest::newRow("blanks around the e-filer number stay") << "fld_efilenum= K1234 ;fld_controlnum=AB"
-                                                               << "" << " K1234 24AB";
+                                                               << ""
+                                                               << " K1234 24AB";
         QTest::newRow("a long DCN gives six of its characters")
-            << "fld_efilenum=ABCDEFGHIJKLMNOPQRST;fld_controlnum=12345678" << "" << "ABCDEFGHIJKLMNOPQRST24123456";
-        QTest::newRow("the last country") << QStringLiteral("fld_trust_country=%1").arg(Global_Countries_Info.size() - 1)
-                                          << QString::fromUtf8(Global_Countries_Info[Global_Countries_Info.size() - 1].szName)
-                                          << "24";
-        QTest::newRow("a row past the country list") << QStringLiteral("fld_trust_country=%1")
-                                                            .arg(Global_Countries_Info.size())
-                                                     << "" << "24";
-        QTest::newRow("a negative row") << "fld_trust_country=-1" << "" << "24";
+            << "fld_efilenum=ABCDEFGHIJKLMNOPQRST;fld_controlnum=12345678"
+            << ""
+            << "ABCDEFGHIJKLMNOPQRST24123456";
+        QTest::newRow("the last country")
+            << QStringLiteral("fld_trust_country=%1").arg(Global_Countries_Info.size() - 1)
+            << QString::fromUtf8(Global_Countries_Info[Global_Countries_Info.size() - 1].szName) << "24";
+        QTest::newRow("a row past the country list")
+            << QStringLiteral("fld_trust_country=%1").arg(Global_Countries_Info.size()) << ""
+            << "24";
+        QTest::newRow("a negative row") << "fld_trust_country=-1"
+                                        << ""
+                                        << "24";
     }
 
     // Calculate names the country in the field's second text, sets the year
@@ -240,10 +254,14 @@ private slots:
     {
         QTest::addColumn<QString>("controlnum");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("six characters") << "OAK051" << "24OAK051";
-        QTest::newRow("two characters") << "LU" << "24LU";
-        QTest::newRow("empty") << "" << "24";
-        QTest::newRow("eight characters") << "ABCDEFGH" << "24ABCDEF";
+        QTest::newRow("six characters") << "OAK051"
+                                        << "24OAK051";
+        QTest::newRow("two characters") << "LU"
+                                        << "24LU";
+        QTest::newRow("empty") << ""
+                               << "24";
+        QTest::newRow("eight characters") << "ABCDEFGH"
+                                          << "24ABCDEF";
     }
 
     void getDCN()
@@ -274,21 +292,20 @@ private slots:
         QTest::newRow("all answered") << "" << QStringList();
         // The sample e-filer number skips everything, even on a new form.
         QTest::newRow("sample number in lower case with blanks")
-            << "fld_efilenum= k5802 ;fld_contactmethod=-1;fld_contactmethod_post=-1;fld_controlnum="
-            << QStringList();
+            << "fld_efilenum= k5802 ;fld_contactmethod=-1;fld_contactmethod_post=-1;fld_controlnum=" << QStringList();
         QTest::newRow("e-filer number empty") << "fld_efilenum=" << QStringList{EFILER};
         QTest::newRow("e-filer number of four characters") << "fld_efilenum=A1B2" << QStringList{EFILER};
         QTest::newRow("e-filer number of six characters") << "fld_efilenum=A1B2C3" << QStringList{EFILER};
         QTest::newRow("placeholder in any case") << "fld_efilenum=aNnNn" << QStringList{EFILER};
         QTest::newRow("five characters with blanks around") << "fld_efilenum=  A1B2C " << QStringList();
-        QTest::newRow("expiry at the end of 2023") << "fld_represent=1;fld_expirydate=2023-12-31"
-                                                   << QStringList{EXPIRY};
+        QTest::newRow("expiry at the end of 2023")
+            << "fld_represent=1;fld_expirydate=2023-12-31" << QStringList{EXPIRY};
         QTest::newRow("expiry on 1 January 2024") << "fld_represent=1;fld_expirydate=2024-01-01" << QStringList();
         QTest::newRow("expiry in 1899") << "fld_represent=1;fld_expirydate=1899-06-01" << QStringList();
         QTest::newRow("expiry on the zero date") << "fld_represent=1;fld_expirydate=1899-12-30" << QStringList();
         QTest::newRow("authorised without an expiry date") << "fld_represent=1" << QStringList();
-        QTest::newRow("a passed expiry without the authorisation") << "fld_represent=0;fld_expirydate=2020-01-01"
-                                                                   << QStringList();
+        QTest::newRow("a passed expiry without the authorisation")
+            << "fld_represent=0;fld_expirydate=2020-01-01" << QStringList();
         QTest::newRow("pre-assessment contact unanswered") << "fld_contactmethod=-1" << QStringList{CONTACT};
         QTest::newRow("post-assessment contact unanswered") << "fld_contactmethod_post=-1" << QStringList{CONTACT};
         QTest::newRow("both contacts unanswered, one message")
@@ -298,14 +315,14 @@ private slots:
         QTest::newRow("DCN of five characters") << "fld_controlnum=OAK05" << QStringList{DCN};
         QTest::newRow("DCN of seven characters") << "fld_controlnum=OAK0511" << QStringList{DCN};
         QTest::newRow("DCN of six blanks and marks") << "fld_controlnum=A& <é " << QStringList();
-        QTest::newRow("e-signed an hour ahead") << "fld_ws_bESigned=1;fld_ws_ESignedDate=2024-06-30T13:00:00"
-                                                << QStringList{ESIGN_TIME};
-        QTest::newRow("e-signed a second ago") << "fld_ws_bESigned=1;fld_ws_ESignedDate=2024-06-30T11:59:59"
-                                               << QStringList();
-        QTest::newRow("e-signed at this very time") << "fld_ws_bESigned=1;fld_ws_ESignedDate=2024-06-30T12:00:00"
-                                                    << QStringList();
-        QTest::newRow("a future signature not e-signed") << "fld_ws_bESigned=0;fld_ws_ESignedDate=2030-01-01T00:00:00"
-                                                         << QStringList();
+        QTest::newRow("e-signed an hour ahead")
+            << "fld_ws_bESigned=1;fld_ws_ESignedDate=2024-06-30T13:00:00" << QStringList{ESIGN_TIME};
+        QTest::newRow("e-signed a second ago")
+            << "fld_ws_bESigned=1;fld_ws_ESignedDate=2024-06-30T11:59:59" << QStringList();
+        QTest::newRow("e-signed at this very time")
+            << "fld_ws_bESigned=1;fld_ws_ESignedDate=2024-06-30T12:00:00" << QStringList();
+        QTest::newRow("a future signature not e-signed")
+            << "fld_ws_bESigned=0;fld_ws_ESignedDate=2030-01-01T00:00:00" << QStringList();
         QTest::newRow("e-signed without a date") << "fld_ws_bESigned=1" << QStringList{ESIGN_DATE};
         QTest::newRow("every check fails")
             << "fld_efilenum=ANNNN;fld_represent=1;fld_expirydate=2001-01-01;fld_contactmethod=-1;fld_controlnum=X;"
@@ -368,15 +385,16 @@ private slots:
         QTest::newRow("authorised without an expiry date, not applicable")
             << "fld_represent=1;fld_contactmethod=2;fld_contactmethod_post=2" << varmapWith({"preparerRepresent=1"});
         // The zero date stands for no date: it is never filed.
-        QTest::newRow("authorised until the zero date") << "fld_represent=1;fld_expirydate=1899-12-30"
-                                                        << varmapWith({"preparerRepresent=1"});
+        QTest::newRow("authorised until the zero date")
+            << "fld_represent=1;fld_expirydate=1899-12-30" << varmapWith({"preparerRepresent=1"});
         QTest::newRow("an expiry date without the authorisation")
             << "fld_represent=0;fld_expirydate=2026-03-31;fld_contactmethod=1;fld_contactmethod_post=0"
             << varmapWith({"postcntctcode=2", "precntctcode=3"});
-        QTest::newRow("e-signed at 13:05:09") << "fld_ws_bESigned=1;fld_ws_ESignedDate=2024-05-06T13:05:09"
-                                              << varmapWith({"esigndate=2024-05-06", "esigned=1", "esigntime=13:05:09"});
-        QTest::newRow("a DCN with markup and an accent") << QStringLiteral("fld_controlnum=A&<é\"'")
-                                                         << varmapWith({"dcn=24A&amp;&lt;é&quot;&apos;"});
+        QTest::newRow("e-signed at 13:05:09")
+            << "fld_ws_bESigned=1;fld_ws_ESignedDate=2024-05-06T13:05:09"
+            << varmapWith({"esigndate=2024-05-06", "esigned=1", "esigntime=13:05:09"});
+        QTest::newRow("a DCN with markup and an accent")
+            << QStringLiteral("fld_controlnum=A&<é\"'") << varmapWith({"dcn=24A&amp;&lt;é&quot;&apos;"});
     }
 
     void fillT1135Varmap()
@@ -403,9 +421,9 @@ private slots:
         form.fillT1135Varmap(vars);
         QVERIFY(setFieldValues(form, "fld_controlnum=ELM777;fld_ws_bESigned=0;fld_contactmethod=1"));
         form.fillT1135Varmap(vars);
-        QCOMPARE(entries(vars), QStringList({"dcn=24ELM777", "esigndate=2024-05-06", "esigned=0",
-                                             "esigntime=13:05:09", "firstTimer=0", "postcntctcode=1",
-                                             "precntctcode=3", "preparerRepresent=0"}));
+        QCOMPARE(entries(vars),
+                 QStringList({"dcn=24ELM777", "esigndate=2024-05-06", "esigned=0", "esigntime=13:05:09", "firstTimer=0",
+                              "postcntctcode=1", "precntctcode=3", "preparerRepresent=0"}));
     }
 
     // Whatever the user types as the DCN, the value stays well-formed XML
@@ -419,7 +437,9 @@ private slots:
         QTest::newRow("blanks") << "  AB  " << false;
         QTest::newRow("accents") << QStringLiteral("ÉTÉÀÇÜ") << false;
         QTest::newRow("from a two-letter name") << "LU051" << true;
-        QTest::newRow("a control character") << QStringLiteral("AB\x01" "CDE") << false;
+        QTest::newRow("a control character") << QStringLiteral("AB\x01"
+                                                               "CDE")
+                                             << false;
     }
 
     void dcnInTheMapIsWellFormed()

@@ -252,8 +252,8 @@ protected:
     bool event(QEvent* e) override
     {
         const int type = e->type();
-        if (type == TaxForm_T183Trust_tab1::EVENTID_T183_REQ_ESIGN
-            || type == TaxForm_T183Trust_tab1::EVENTID_T183_GET_ESIGN) {
+        if (type == TaxForm_T183Trust_tab1::EVENTID_T183_REQ_ESIGN ||
+            type == TaxForm_T183Trust_tab1::EVENTID_T183_GET_ESIGN) {
             received << int(e->type());
             return true;
         }
@@ -437,23 +437,36 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("setCount");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("1: name, then the time") << "Oak Family Trust" << "btnT183_GEN_DOC_NUM" << 0 << "OAK051";
-        QTest::newRow("2: the time, then the name") << "Oak Family Trust" << "btnT183_GEN_DOC_NUM2" << 0 << "051OAK";
-        QTest::newRow("3: name and the count") << "Oak Family Trust" << "btnT183_GEN_DOC_NUM3" << 7 << "OAK007";
-        QTest::newRow("3: a count of four digits") << "Oak Family Trust" << "btnT183_GEN_DOC_NUM3" << 1234
-                                                   << "OAK1234";
-        QTest::newRow("1: a two-letter name") << "Lu" << "btnT183_GEN_DOC_NUM" << 0 << "LU051";
-        QTest::newRow("2: a two-letter name") << "Lu" << "btnT183_GEN_DOC_NUM2" << 0 << "051LU";
-        QTest::newRow("3: a two-letter name") << "Lu" << "btnT183_GEN_DOC_NUM3" << 7 << " LU007";
-        QTest::newRow("1: no name") << "" << "btnT183_GEN_DOC_NUM" << 0 << "051";
-        QTest::newRow("2: no name") << "" << "btnT183_GEN_DOC_NUM2" << 0 << "051";
-        QTest::newRow("3: no name") << "" << "btnT183_GEN_DOC_NUM3" << 7 << "   007";
-        QTest::newRow("1: lower case") << "oak trust" << "btnT183_GEN_DOC_NUM" << 0 << "OAK051";
-        QTest::newRow("2: lower case") << "oak trust" << "btnT183_GEN_DOC_NUM2" << 0 << "051OAK";
-        QTest::newRow("3: lower case") << "oak trust" << "btnT183_GEN_DOC_NUM3" << 0 << "OAK000";
+        QTest::newRow("1: name, then the time") << "Oak Family Trust"
+                                                << "btnT183_GEN_DOC_NUM" << 0 << "OAK051";
+        QTest::newRow("2: the time, then the name") << "Oak Family Trust"
+                                                    << "btnT183_GEN_DOC_NUM2" << 0 << "051OAK";
+        QTest::newRow("3: name and the count") << "Oak Family Trust"
+                                               << "btnT183_GEN_DOC_NUM3" << 7 << "OAK007";
+        QTest::newRow("3: a count of four digits") << "Oak Family Trust"
+                                                   << "btnT183_GEN_DOC_NUM3" << 1234 << "OAK1234";
+        QTest::newRow("1: a two-letter name") << "Lu"
+                                              << "btnT183_GEN_DOC_NUM" << 0 << "LU051";
+        QTest::newRow("2: a two-letter name") << "Lu"
+                                              << "btnT183_GEN_DOC_NUM2" << 0 << "051LU";
+        QTest::newRow("3: a two-letter name") << "Lu"
+                                              << "btnT183_GEN_DOC_NUM3" << 7 << " LU007";
+        QTest::newRow("1: no name") << ""
+                                    << "btnT183_GEN_DOC_NUM" << 0 << "051";
+        QTest::newRow("2: no name") << ""
+                                    << "btnT183_GEN_DOC_NUM2" << 0 << "051";
+        QTest::newRow("3: no name") << ""
+                                    << "btnT183_GEN_DOC_NUM3" << 7 << "   007";
+        QTest::newRow("1: lower case") << "oak trust"
+                                       << "btnT183_GEN_DOC_NUM" << 0 << "OAK051";
+        QTest::newRow("2: lower case") << "oak trust"
+                                       << "btnT183_GEN_DOC_NUM2" << 0 << "051OAK";
+        QTest::newRow("3: lower case") << "oak trust"
+                                       << "btnT183_GEN_DOC_NUM3" << 0 << "OAK000";
         QTest::newRow("3: accents") << QStringLiteral("été") << "btnT183_GEN_DOC_NUM3" << 12
                                     << QStringLiteral("ÉTÉ012");
-        QTest::newRow("1: blanks and marks stay") << "A & B" << "btnT183_GEN_DOC_NUM" << 0 << "A &051";
+        QTest::newRow("1: blanks and marks stay") << "A & B"
+                                                  << "btnT183_GEN_DOC_NUM" << 0 << "A &051";
     }
 
     // Each button replaces the DCN, typed or not, and the editor shows the

@@ -44,7 +44,8 @@ QStringList page1Layout(const QString& question200)
     e.caption(3, 1, 12, "CDA immediately before this dividend becomes payable");
     e.badge(3, "110");
     e.amount(3, 14, "fld_110");
-    e.caption(4, 1, 12, "Excess amount, if any, subject to Part III tax (line 100 minus line 110) (if negative, enter '0')");
+    e.caption(4, 1, 12,
+              "Excess amount, if any, subject to Part III tax (line 100 minus line 110) (if negative, enter '0')");
     e.label(4, 15, "2A");
     e.amount(4, 14, "fld_ExcessAmt", true);
     e.caption(5, 1, 12, "Date the dividend becomes payable (yyyy/mm/dd)");
@@ -125,7 +126,8 @@ QStringList page2Layout()
                              {"Outlays and expenses from disposition", 50, 24},
                              {"Gain/Loss (line 333 minus lines 334 and 335)", 50, 24}};
     for (int k = 0; k < 7; ++k)
-        e.label(4, 2 + k, QLatin1String(part5[k].text), qPrintable(looks(BOXED, wrap(part5[k].width, part5[k].height))));
+        e.label(4, 2 + k, QLatin1String(part5[k].text),
+                qPrintable(looks(BOXED, wrap(part5[k].width, part5[k].height))));
     for (int n = 1; n <= 5; ++n) {
         e.label(n + 4, 1, QString::number(n));
         e.text(n + 4, 2, 2, rowName("330", n), "max 10");
@@ -150,7 +152,8 @@ QStringList page2Layout()
                              {"Date of payment (YYYY/MM/DD)", 65, 24},
                              {"Share of capital dividend", 60, 24}};
     for (int k = 0; k < 4; ++k)
-        e.label(3, 2 + k, QLatin1String(part6[k].text), qPrintable(looks(BOXED, wrap(part6[k].width, part6[k].height))));
+        e.label(3, 2 + k, QLatin1String(part6[k].text),
+                qPrintable(looks(BOXED, wrap(part6[k].width, part6[k].height))));
     for (int n = 1; n <= 10; ++n) {
         e.label(n + 3, 1, QString::number(n));
         e.text(n + 3, 2, 2, rowName("337", n));
@@ -197,8 +200,8 @@ QStringList page3Layout()
     e.top();
     // A formula row: caption, operand, operator, then the result with its
     // badge or letter code (the code is made before the result).
-    auto formula = [&](int row, const QString& caption, const char* operand, const char* operandLook,
-                       const QString& op, const char* result, const char* letter, const char* badge) {
+    auto formula = [&](int row, const QString& caption, const char* operand, const char* operandLook, const QString& op,
+                       const char* result, const char* letter, const char* badge) {
         e.caption(row, 1, 10, caption);
         e.widget(row, 11, "DoubleLineEdit", operand, operandLook);
         e.caption(row, 12, 12, op);
@@ -337,8 +340,9 @@ private slots:
         QCOMPARE(form.fld_100.m_val, 10000.0);
         for (const char* name : {"fld_ExcessAmt", "fld_9A", "fld_9A_1", "fld_Line100"}) {
             const QWidget* page = QByteArray(name) == "fld_ExcessAmt" ? page1 : page3;
-            QVERIFY2(child<DoubleLineEdit>(page, name)->text().remove(QLatin1Char(',')).contains(QLatin1String("10000")),
-                     name);
+            QVERIFY2(
+                child<DoubleLineEdit>(page, name)->text().remove(QLatin1Char(',')).contains(QLatin1String("10000")),
+                name);
         }
         QVERIFY(child<DoubleLineEdit>(page3, "fld_8A")->text().contains(QLatin1String("100")));
         QCOMPARE(form.fld_8A.m_val, 100.0);

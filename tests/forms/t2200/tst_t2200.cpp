@@ -24,20 +24,13 @@ const char* const kPageClass = "TaxForm_T2200Covid19_tab1";
 const char* const HEADING = "12pt bold";
 
 const std::vector<ExpectedField> kT2200Fields = {
-    {"fld_Lastname", "text 80"},
-    {"fld_Firstname", "text 80"},
-    {"fld_Taxyear", "text 4"},
-    {"fld_EmpAddr", "text 120"},
-    {"fld_iWorkHome", "question"},
-    {"fld_iReimburse", "question"},
-    {"fld_iIncT4Slip", "question"},
-    {"fld_NameEmployer", "text 80"},
-    {"fld_PhoneNum", "text 20"},
-    {"fld_PhoneExt", "text 8"},
-    {"fld_NameAuthPerson", "text 80"},
-    {"fld_SignDateEmployer", "date 0"},
-    {"fld_NameEmployee", "text 80"},
-    {"fld_SIN", "text 20"},
+    {"fld_Lastname", "text 80"},        {"fld_Firstname", "text 80"},
+    {"fld_Taxyear", "text 4"},          {"fld_EmpAddr", "text 120"},
+    {"fld_iWorkHome", "question"},      {"fld_iReimburse", "question"},
+    {"fld_iIncT4Slip", "question"},     {"fld_NameEmployer", "text 80"},
+    {"fld_PhoneNum", "text 20"},        {"fld_PhoneExt", "text 8"},
+    {"fld_NameAuthPerson", "text 80"},  {"fld_SignDateEmployer", "date 0"},
+    {"fld_NameEmployee", "text 80"},    {"fld_SIN", "text 20"},
     {"fld_SignDateTaxpayer", "date 0"},
 };
 
@@ -73,7 +66,8 @@ QStringList t2200Layout()
     e.gap(2, 16);
     int row = 3;
     for (const auto& q : kQuestions) {
-        const QString name = row == 3 ? QStringLiteral("underlineLabel") : QStringLiteral("underlineLabel%1").arg(row - 3);
+        const QString name = row == 3 ? QStringLiteral("underlineLabel")
+                                      : QStringLiteral("underlineLabel%1").arg(row - 3);
         e.namedLabel(row, 1, 12, qPrintable(name), QLatin1String(q[1]));
         e.hbox(row, 13, 13, q[0], {"Yes", "No"});
         ++row;

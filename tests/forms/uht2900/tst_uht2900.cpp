@@ -24,125 +24,125 @@ namespace {
 
 // The form's fields in their stored order, as its field table gives them.
 const std::vector<ExpectedField> kFields = {
-        {"fld_Amended", "check"},
-        {"fld_Year", "text 4"},
-        {"fld_LegalName", "text 80"},
-        {"fld_001", "text 20 id 1"},
-        {"fld_address", "text 80"},
-        {"fld_iprovince", "integer"},
-        {"fld_iCountryCode", "integer"},
-        {"fld_PostalCode", "text 80"},
-        {"fld_phone", "text 20 \"(000)-0000000\""},
-        {"fld_phone_ext", "text 6"},
-        {"fld_PersonName", "text 80"},
-        {"fld_FirmName", "text 80"},
-        {"fld_026", "text 80 id 26"},
-        {"fld_027", "integer id 27"},
-        {"fld_029", "integer id 29"},
-        {"fld_028", "text 80 id 28"},
-        {"fld_030", "text 20 \"(000)-0000000\" id 30"},
-        {"fld_031", "text 6 id 31"},
-        {"fld_iCtzCountry", "integer"},
-        {"fld_110", QUESTION(110)},
-        {"fld_115", "text 15 id 115"},
-        {"fld_120", QUESTION(120)},
-        {"fld_125", "text 9 id 125"},
-        {"fld_200", "text 120 id 200"},
-        {"fld_210", "integer id 210"},
-        {"fld_220", "text 7 id 220"},
-        {"fld_230", "text 120 id 230"},
-        {"fld_235", "text 40 id 235"},
-        {"fld_240", "check id 240"},
-        {"fld_241", "check id 241"},
-        {"fld_242", "check id 242"},
-        {"fld_243", "check id 243"},
-        {"fld_244", "check id 244"},
-        {"fld_245", "check id 245"},
-        {"fld_260", "text 4 id 260"},
-        {"fld_261", "check id 261"},
-        {"fld_262", "check id 262"},
-        {"fld_263", "check id 263"},
-        {"fld_265", "percent id 265"},
-        {"fld_270_1", "text 120 id 100270"},
-        {"fld_275_1", "percent id 100275"},
-        {"fld_270_2", "text 120 id 200270"},
-        {"fld_275_2", "percent id 200275"},
-        {"fld_270_3", "text 120 id 300270"},
-        {"fld_275_3", "percent id 300275"},
-        {"fld_270_4", "text 120 id 400270"},
-        {"fld_275_4", "percent id 400275"},
-        {"fld_270_5", "text 120 id 500270"},
-        {"fld_275_5", "percent id 500275"},
-        {"fld_270_6", "text 120 id 600270"},
-        {"fld_275_6", "percent id 600275"},
-        {"fld_270_7", "text 120 id 700270"},
-        {"fld_275_7", "percent id 700275"},
-        {"fld_270_8", "text 120 id 800270"},
-        {"fld_275_8", "percent id 800275"},
-        {"fld_270_9", "text 120 id 900270"},
-        {"fld_275_9", "percent id 900275"},
-        {"fld_280", "amount id 280"},
-        {"fld_285", "amount id 285"},
-        {"fld_TaxableValue", COMPUTED},
-        {"fld_300", QUESTION(300)},
-        {"fld_305", "amount id 305"},
-        {"fld_310", QUESTION(310)},
-        {"fld_315", QUESTION(315)},
-        {"fld_320", QUESTION(320)},
-        {"fld_325", QUESTION(325)},
-        {"fld_330", "text 100 id 330"},
-        {"fld_335", "text 9 id 335"},
-        {"fld_345", QUESTION(345)},
-        {"fld_355", QUESTION(355)},
-        {"fld_360", QUESTION(360)},
-        {"fld_405", QUESTION(405)},
-        {"fld_415", "check id 415"},
-        {"fld_425", "check id 425"},
-        {"fld_505", QUESTION(505)},
-        {"fld_510", "check id 510"},
-        {"fld_515", "amount id 515"},
-        {"fld_520", "check id 520"},
-        {"fld_525", "amount id 525"},
-        {"fld_530", "check id 530"},
-        {"fld_535", "amount id 535"},
-        {"fld_540", "check id 540"},
-        {"fld_545", "amount id 545"},
-        {"fld_547", "amount id 547"},
-        {"fld_550", COMPUTED " id 550"},
-        {"fld_605", QUESTION(605)},
-        {"fld_620", "check id 620"},
-        {"fld_625", "check id 625"},
-        {"fld_630", "check id 630"},
-        {"fld_635", "check id 635"},
-        {"fld_640", "check id 640"},
-        {"fld_642", "date 0 id 642"},
-        {"fld_643", "date 0 id 643"},
-        {"fld_645", "check id 645"},
-        {"fld_647", "date 0 id 647"},
-        {"fld_648", "date 0 id 648"},
-        {"fld_650", "check id 650"},
-        {"fld_655", "check id 655"},
-        {"fld_660", "check id 660"},
-        {"fld_665", "check id 665"},
-        {"fld_670", "check id 670"},
-        {"fld_675", "check id 675"},
-        {"fld_680", "check id 680"},
-        {"fld_705", QUESTION(705)},
-        {"fld_715", "amount id 715"},
-        {"fld_720", "date 0 id 720"},
-        {"fld_8A", "amount"},
-        {"fld_OwnerPcnt", "amount"},
-        {"fld_TaxableAmount", COMPUTED},
-        {"fld_375_a", COMPUTED},
-        {"fld_375", "amount id 375"},
-        {"fld_400", COMPUTED " id 400"},
-        {"fld_960", "text 120 id 960"},
-        {"fld_961", "text 80 id 961"},
-        {"fld_963", "date 0 id 963"},
+    {"fld_Amended", "check"},
+    {"fld_Year", "text 4"},
+    {"fld_LegalName", "text 80"},
+    {"fld_001", "text 20 id 1"},
+    {"fld_address", "text 80"},
+    {"fld_iprovince", "integer"},
+    {"fld_iCountryCode", "integer"},
+    {"fld_PostalCode", "text 80"},
+    {"fld_phone", "text 20 \"(000)-0000000\""},
+    {"fld_phone_ext", "text 6"},
+    {"fld_PersonName", "text 80"},
+    {"fld_FirmName", "text 80"},
+    {"fld_026", "text 80 id 26"},
+    {"fld_027", "integer id 27"},
+    {"fld_029", "integer id 29"},
+    {"fld_028", "text 80 id 28"},
+    {"fld_030", "text 20 \"(000)-0000000\" id 30"},
+    {"fld_031", "text 6 id 31"},
+    {"fld_iCtzCountry", "integer"},
+    {"fld_110", QUESTION(110)},
+    {"fld_115", "text 15 id 115"},
+    {"fld_120", QUESTION(120)},
+    {"fld_125", "text 9 id 125"},
+    {"fld_200", "text 120 id 200"},
+    {"fld_210", "integer id 210"},
+    {"fld_220", "text 7 id 220"},
+    {"fld_230", "text 120 id 230"},
+    {"fld_235", "text 40 id 235"},
+    {"fld_240", "check id 240"},
+    {"fld_241", "check id 241"},
+    {"fld_242", "check id 242"},
+    {"fld_243", "check id 243"},
+    {"fld_244", "check id 244"},
+    {"fld_245", "check id 245"},
+    {"fld_260", "text 4 id 260"},
+    {"fld_261", "check id 261"},
+    {"fld_262", "check id 262"},
+    {"fld_263", "check id 263"},
+    {"fld_265", "percent id 265"},
+    {"fld_270_1", "text 120 id 100270"},
+    {"fld_275_1", "percent id 100275"},
+    {"fld_270_2", "text 120 id 200270"},
+    {"fld_275_2", "percent id 200275"},
+    {"fld_270_3", "text 120 id 300270"},
+    {"fld_275_3", "percent id 300275"},
+    {"fld_270_4", "text 120 id 400270"},
+    {"fld_275_4", "percent id 400275"},
+    {"fld_270_5", "text 120 id 500270"},
+    {"fld_275_5", "percent id 500275"},
+    {"fld_270_6", "text 120 id 600270"},
+    {"fld_275_6", "percent id 600275"},
+    {"fld_270_7", "text 120 id 700270"},
+    {"fld_275_7", "percent id 700275"},
+    {"fld_270_8", "text 120 id 800270"},
+    {"fld_275_8", "percent id 800275"},
+    {"fld_270_9", "text 120 id 900270"},
+    {"fld_275_9", "percent id 900275"},
+    {"fld_280", "amount id 280"},
+    {"fld_285", "amount id 285"},
+    {"fld_TaxableValue", COMPUTED},
+    {"fld_300", QUESTION(300)},
+    {"fld_305", "amount id 305"},
+    {"fld_310", QUESTION(310)},
+    {"fld_315", QUESTION(315)},
+    {"fld_320", QUESTION(320)},
+    {"fld_325", QUESTION(325)},
+    {"fld_330", "text 100 id 330"},
+    {"fld_335", "text 9 id 335"},
+    {"fld_345", QUESTION(345)},
+    {"fld_355", QUESTION(355)},
+    {"fld_360", QUESTION(360)},
+    {"fld_405", QUESTION(405)},
+    {"fld_415", "check id 415"},
+    {"fld_425", "check id 425"},
+    {"fld_505", QUESTION(505)},
+    {"fld_510", "check id 510"},
+    {"fld_515", "amount id 515"},
+    {"fld_520", "check id 520"},
+    {"fld_525", "amount id 525"},
+    {"fld_530", "check id 530"},
+    {"fld_535", "amount id 535"},
+    {"fld_540", "check id 540"},
+    {"fld_545", "amount id 545"},
+    {"fld_547", "amount id 547"},
+    {"fld_550", COMPUTED " id 550"},
+    {"fld_605", QUESTION(605)},
+    {"fld_620", "check id 620"},
+    {"fld_625", "check id 625"},
+    {"fld_630", "check id 630"},
+    {"fld_635", "check id 635"},
+    {"fld_640", "check id 640"},
+    {"fld_642", "date 0 id 642"},
+    {"fld_643", "date 0 id 643"},
+    {"fld_645", "check id 645"},
+    {"fld_647", "date 0 id 647"},
+    {"fld_648", "date 0 id 648"},
+    {"fld_650", "check id 650"},
+    {"fld_655", "check id 655"},
+    {"fld_660", "check id 660"},
+    {"fld_665", "check id 665"},
+    {"fld_670", "check id 670"},
+    {"fld_675", "check id 675"},
+    {"fld_680", "check id 680"},
+    {"fld_705", QUESTION(705)},
+    {"fld_715", "amount id 715"},
+    {"fld_720", "date 0 id 720"},
+    {"fld_8A", "amount"},
+    {"fld_OwnerPcnt", "amount"},
+    {"fld_TaxableAmount", COMPUTED},
+    {"fld_375_a", COMPUTED},
+    {"fld_375", "amount id 375"},
+    {"fld_400", COMPUTED " id 400"},
+    {"fld_960", "text 120 id 960"},
+    {"fld_961", "text 80 id 961"},
+    {"fld_963", "date 0 id 963"},
 };
 
 // The fields the calculation writes.
-const QStringList kCalculated = {"fld_TaxableValue", "fld_8A",    "fld_OwnerPcnt",
+const QStringList kCalculated = {"fld_TaxableValue",  "fld_8A",    "fld_OwnerPcnt",
                                  "fld_TaxableAmount", "fld_375_a", "fld_375"};
 
 // The pages the form makes.
@@ -184,31 +184,36 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         // expected: 2A, 8A, 8B, 8C, the tax-line copy, 375
-        QTest::newRow("sale price above the assessed value, 705 unanswered")
-            << "fld_280=200;fld_285=300;fld_265=50" << "300;300;50;150;150;1.5";
-        QTest::newRow("705 Yes takes line 715")
-            << "fld_280=200;fld_285=300;fld_265=50;fld_705=0;fld_715=180" << "300;180;50;90;90;0.9";
-        QTest::newRow("705 No ignores line 715")
-            << "fld_280=200;fld_285=300;fld_265=50;fld_705=1;fld_715=180" << "300;300;50;150;150;1.5";
+        QTest::newRow("sale price above the assessed value, 705 unanswered") << "fld_280=200;fld_285=300;fld_265=50"
+                                                                             << "300;300;50;150;150;1.5";
+        QTest::newRow("705 Yes takes line 715") << "fld_280=200;fld_285=300;fld_265=50;fld_705=0;fld_715=180"
+                                                << "300;180;50;90;90;0.9";
+        QTest::newRow("705 No ignores line 715") << "fld_280=200;fld_285=300;fld_265=50;fld_705=1;fld_715=180"
+                                                 << "300;300;50;150;150;1.5";
         QTest::newRow("705 holding another value ignores line 715")
-            << "fld_280=200;fld_285=300;fld_265=50;fld_705=7;fld_715=180" << "300;300;50;150;150;1.5";
-        QTest::newRow("280 and 285 equal") << "fld_280=250;fld_285=250;fld_265=100" << "250;250;100;250;250;2.5";
-        QTest::newRow("285 at 0 keeps 280") << "fld_280=400;fld_265=100" << "400;400;100;400;400;4";
-        QTest::newRow("both negative: the greater one, no tax")
-            << "fld_280=-500;fld_285=-300;fld_265=50" << "-300;-300;50;-150;-150;0";
-        QTest::newRow("a negative percentage owes no tax")
-            << "fld_280=1000;fld_265=-10" << "1000;1000;-10;-100;-100;0";
-        QTest::newRow("percentage 0") << "fld_280=200;fld_285=300" << "300;300;0;0;0;0";
-        QTest::newRow("fractional percentage, not rounded")
-            << "fld_280=200;fld_265=33.5" << "200;200;33.5;67;67;0.67";
-        QTest::newRow("cents kept") << "fld_280=301;fld_285=100;fld_265=50" << "301;301;50;150.5;150.5;1.505";
-        QTest::newRow("a percentage above 100 gives more than 8A")
-            << "fld_280=100;fld_265=150" << "100;100;150;150;150;1.5";
+            << "fld_280=200;fld_285=300;fld_265=50;fld_705=7;fld_715=180"
+            << "300;300;50;150;150;1.5";
+        QTest::newRow("280 and 285 equal") << "fld_280=250;fld_285=250;fld_265=100"
+                                           << "250;250;100;250;250;2.5";
+        QTest::newRow("285 at 0 keeps 280") << "fld_280=400;fld_265=100"
+                                            << "400;400;100;400;400;4";
+        QTest::newRow("both negative: the greater one, no tax") << "fld_280=-500;fld_285=-300;fld_265=50"
+                                                                << "-300;-300;50;-150;-150;0";
+        QTest::newRow("a negative percentage owes no tax") << "fld_280=1000;fld_265=-10"
+                                                           << "1000;1000;-10;-100;-100;0";
+        QTest::newRow("percentage 0") << "fld_280=200;fld_285=300"
+                                      << "300;300;0;0;0;0";
+        QTest::newRow("fractional percentage, not rounded") << "fld_280=200;fld_265=33.5"
+                                                            << "200;200;33.5;67;67;0.67";
+        QTest::newRow("cents kept") << "fld_280=301;fld_285=100;fld_265=50"
+                                    << "301;301;50;150.5;150.5;1.505";
+        QTest::newRow("a percentage above 100 gives more than 8A") << "fld_280=100;fld_265=150"
+                                                                   << "100;100;150;150;150;1.5";
         QTest::newRow("typed 8A, 8B and 375 are replaced")
             << "fld_280=100;fld_265=10;fld_8A=999;fld_OwnerPcnt=5;fld_375=77;fld_375_a=12;fld_TaxableAmount=3"
             << "100;100;10;10;10;0.1";
-        QTest::newRow("huge amounts from a file")
-            << "fld_280=1e308;fld_285=-1e308;fld_265=1000" << "1e308;1e308;1000;inf;inf;inf";
+        QTest::newRow("huge amounts from a file") << "fld_280=1e308;fld_285=-1e308;fld_265=1000"
+                                                  << "1e308;1e308;1000;inf;inf;inf";
     }
 
     void calculate()
@@ -253,23 +258,26 @@ private slots:
         QTest::addColumn<QString>("entries");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("new form: nothing") << "" << "";
+        QTest::newRow("new form: nothing") << ""
+                                           << "";
         QTest::newRow("filled, in line order")
             << "fld_Year=2023;fld_LegalName=Maple Holdings Ltd;fld_001=123456789RC0001;fld_address=1 Main St;"
                "fld_iprovince=9;fld_phone=(416)-5551234;fld_phone_ext=22;fld_FirmName=Smith & Co;"
                "fld_iCountryCode=3;fld_PostalCode=K1A 0B1;fld_PersonName=Jo;fld_026=x;fld_028=y;fld_031=9;"
                "fld_200=2 Side St;fld_280=100"
-            << fieldCode("012", "2023") + fieldCode("002", "Maple Holdings Ltd")
-                   + fieldCode("001", "123456789RC0001") + fieldCode("017", "1 Main St") + fieldCode("018", "ON")
-                   + fieldCode("022", "4165551234") + fieldCode("023", "22") + fieldCode("024", "Smith &amp; Co");
+            << fieldCode("012", "2023") + fieldCode("002", "Maple Holdings Ltd") + fieldCode("001", "123456789RC0001") +
+                   fieldCode("017", "1 Main St") + fieldCode("018", "ON") + fieldCode("022", "4165551234") +
+                   fieldCode("023", "22") + fieldCode("024", "Smith &amp; Co");
         QTest::newRow("amended first, as 1")
             << "fld_Amended=1;fld_Year=2022" << fieldCode("010", "1") + fieldCode("012", "2022");
         QTest::newRow("blanks kept") << "fld_LegalName= Maple ;fld_001= 12 "
                                      << fieldCode("002", " Maple ") + fieldCode("001", " 12 ");
-        QTest::newRow("province row past the table: no code") << "fld_iprovince=9999;fld_Year=2023"
-                                                              << fieldCode("012", "2023");
-        QTest::newRow("negative province row: no code") << "fld_iprovince=-3" << "";
-        QTest::newRow("province row 0 names none") << "fld_iprovince=0" << "";
+        QTest::newRow("province row past the table: no code")
+            << "fld_iprovince=9999;fld_Year=2023" << fieldCode("012", "2023");
+        QTest::newRow("negative province row: no code") << "fld_iprovince=-3"
+                                                        << "";
+        QTest::newRow("province row 0 names none") << "fld_iprovince=0"
+                                                   << "";
     }
 
     void sersContent()
@@ -324,11 +332,16 @@ private slots:
         QTest::addColumn<QString>("entries");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("govId");
-        QTest::newRow("new form") << "" << "" << "";
-        QTest::newRow("only the number trimmed")
-            << "fld_LegalName=  Maple Ltd ;fld_001=  123456789RC0001 " << "  Maple Ltd " << "123456789RC0001";
+        QTest::newRow("new form") << ""
+                                  << ""
+                                  << "";
+        QTest::newRow("only the number trimmed") << "fld_LegalName=  Maple Ltd ;fld_001=  123456789RC0001 "
+                                                 << "  Maple Ltd "
+                                                 << "123456789RC0001";
         QTest::newRow("an individual's number still makes a corporation")
-            << "fld_LegalName=Jane Doe;fld_001=046454286;fld_110=0" << "Jane Doe" << "046454286";
+            << "fld_LegalName=Jane Doe;fld_001=046454286;fld_110=0"
+            << "Jane Doe"
+            << "046454286";
     }
 
     void deduceEntity()

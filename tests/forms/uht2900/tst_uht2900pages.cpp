@@ -315,8 +315,8 @@ const char* keep(const QString& name)
 
 // A line of a question grid: its caption (none, or empty with the given
 // wrap size), its badge label and its input.
-void questionLine(ExpectedLayout& e, Looks& looks, int row, const char* line, const char* input,
-                  QSize wrap = QSize(), bool caption = true)
+void questionLine(ExpectedLayout& e, Looks& looks, int row, const char* line, const char* input, QSize wrap = QSize(),
+                  bool caption = true)
 {
     const QString name = QStringLiteral("fld_%1").arg(QLatin1String(line));
     if (caption) {
@@ -388,8 +388,8 @@ QStringList page5Layout(Looks* out = nullptr)
     e.label(5, 1, 14, QString());
     e.label(6, 1, 14, QString());
     int row = 7;
-    for (const char* line : {"620", "625", "630", "635", "640", "642", "643", "645", "647", "648", "650", "655",
-                             "660", "665", "670", "675", "680"}) {
+    for (const char* line : {"620", "625", "630", "635", "640", "642", "643", "645", "647", "648", "650", "655", "660",
+                             "665", "670", "675", "680"}) {
         const bool date = QByteArray("642 643 647 648").contains(line);
         questionLine(e, looks, row++, line, date ? "StyledDateEdit" : "StyledCheckBox", date ? QSize() : WRAP);
     }
@@ -506,28 +506,97 @@ const std::vector<PageTable>& pageTables()
          {{"label21", 200, 24}, {"underlineLabel", 300, 24}, {"underlineLabel2", 300, 24}},
          {}},
         {page2Layout,
-         {{BaseTaxPage::BindString, "fld_200"}, {BaseTaxPage::BindCombo, "fld_210"}, {BaseTaxPage::BindString, "fld_220"}, {BaseTaxPage::BindString, "fld_230"}, {BaseTaxPage::BindString, "fld_235"}, {BaseTaxPage::BindBool, "fld_240"}, {BaseTaxPage::BindBool, "fld_241"}, {BaseTaxPage::BindBool, "fld_242"}, {BaseTaxPage::BindBool, "fld_243"}, {BaseTaxPage::BindBool, "fld_244"}, {BaseTaxPage::BindBool, "fld_245"}, {BaseTaxPage::BindString, "fld_260"}, {BaseTaxPage::BindBool, "fld_261"}, {BaseTaxPage::BindBool, "fld_262"}, {BaseTaxPage::BindBool, "fld_263"}, {BaseTaxPage::BindFloat, "fld_265"}, {BaseTaxPage::BindString, "fld_270_1"}, {BaseTaxPage::BindFloat, "fld_275_1"}, {BaseTaxPage::BindString, "fld_270_2"}, {BaseTaxPage::BindFloat, "fld_275_2"}, {BaseTaxPage::BindString, "fld_270_3"}, {BaseTaxPage::BindFloat, "fld_275_3"}, {BaseTaxPage::BindString, "fld_270_4"}, {BaseTaxPage::BindFloat, "fld_275_4"}, {BaseTaxPage::BindString, "fld_270_5"}, {BaseTaxPage::BindFloat, "fld_275_5"}, {BaseTaxPage::BindString, "fld_270_6"}, {BaseTaxPage::BindFloat, "fld_275_6"}, {BaseTaxPage::BindString, "fld_270_7"}, {BaseTaxPage::BindFloat, "fld_275_7"}, {BaseTaxPage::BindString, "fld_270_8"}, {BaseTaxPage::BindFloat, "fld_275_8"}, {BaseTaxPage::BindString, "fld_270_9"}, {BaseTaxPage::BindFloat, "fld_275_9"}, {BaseTaxPage::BindFloat, "fld_280"}, {BaseTaxPage::BindFloat, "fld_285"}, {BaseTaxPage::BindFloat, "fld_TaxableValue"}},
+         {{BaseTaxPage::BindString, "fld_200"},        {BaseTaxPage::BindCombo, "fld_210"},
+          {BaseTaxPage::BindString, "fld_220"},        {BaseTaxPage::BindString, "fld_230"},
+          {BaseTaxPage::BindString, "fld_235"},        {BaseTaxPage::BindBool, "fld_240"},
+          {BaseTaxPage::BindBool, "fld_241"},          {BaseTaxPage::BindBool, "fld_242"},
+          {BaseTaxPage::BindBool, "fld_243"},          {BaseTaxPage::BindBool, "fld_244"},
+          {BaseTaxPage::BindBool, "fld_245"},          {BaseTaxPage::BindString, "fld_260"},
+          {BaseTaxPage::BindBool, "fld_261"},          {BaseTaxPage::BindBool, "fld_262"},
+          {BaseTaxPage::BindBool, "fld_263"},          {BaseTaxPage::BindFloat, "fld_265"},
+          {BaseTaxPage::BindString, "fld_270_1"},      {BaseTaxPage::BindFloat, "fld_275_1"},
+          {BaseTaxPage::BindString, "fld_270_2"},      {BaseTaxPage::BindFloat, "fld_275_2"},
+          {BaseTaxPage::BindString, "fld_270_3"},      {BaseTaxPage::BindFloat, "fld_275_3"},
+          {BaseTaxPage::BindString, "fld_270_4"},      {BaseTaxPage::BindFloat, "fld_275_4"},
+          {BaseTaxPage::BindString, "fld_270_5"},      {BaseTaxPage::BindFloat, "fld_275_5"},
+          {BaseTaxPage::BindString, "fld_270_6"},      {BaseTaxPage::BindFloat, "fld_275_6"},
+          {BaseTaxPage::BindString, "fld_270_7"},      {BaseTaxPage::BindFloat, "fld_275_7"},
+          {BaseTaxPage::BindString, "fld_270_8"},      {BaseTaxPage::BindFloat, "fld_275_8"},
+          {BaseTaxPage::BindString, "fld_270_9"},      {BaseTaxPage::BindFloat, "fld_275_9"},
+          {BaseTaxPage::BindFloat, "fld_280"},         {BaseTaxPage::BindFloat, "fld_285"},
+          {BaseTaxPage::BindFloat, "fld_TaxableValue"}},
          {"label34", "label35"},
          {},
          {"label23", "label24"}},
         {page3Layout,
-         {{BaseTaxPage::BindRadio, "fld_300"}, {BaseTaxPage::BindFloat, "fld_305"}, {BaseTaxPage::BindRadio, "fld_310"}, {BaseTaxPage::BindRadio, "fld_315"}, {BaseTaxPage::BindRadio, "fld_320"}, {BaseTaxPage::BindRadio, "fld_325"}, {BaseTaxPage::BindString, "fld_330"}, {BaseTaxPage::BindString, "fld_335"}, {BaseTaxPage::BindRadio, "fld_345"}, {BaseTaxPage::BindRadio, "fld_355"}, {BaseTaxPage::BindRadio, "fld_360"}},
+         {{BaseTaxPage::BindRadio, "fld_300"},
+          {BaseTaxPage::BindFloat, "fld_305"},
+          {BaseTaxPage::BindRadio, "fld_310"},
+          {BaseTaxPage::BindRadio, "fld_315"},
+          {BaseTaxPage::BindRadio, "fld_320"},
+          {BaseTaxPage::BindRadio, "fld_325"},
+          {BaseTaxPage::BindString, "fld_330"},
+          {BaseTaxPage::BindString, "fld_335"},
+          {BaseTaxPage::BindRadio, "fld_345"},
+          {BaseTaxPage::BindRadio, "fld_355"},
+          {BaseTaxPage::BindRadio, "fld_360"}},
          {"label4", "label6", "label8", "label12", "label16", "label18", "label19", "label20", "label21", "label23",
           "label24"},
          {{"underlineLabel2", 300, 24}},
          {}},
         {[] { return page4Layout(); },
-         {{BaseTaxPage::BindRadio, "fld_405"}, {BaseTaxPage::BindBool, "fld_415"}, {BaseTaxPage::BindBool, "fld_425"}, {BaseTaxPage::BindRadio, "fld_505"}, {BaseTaxPage::BindBool, "fld_510"}, {BaseTaxPage::BindFloat, "fld_515"}, {BaseTaxPage::BindBool, "fld_520"}, {BaseTaxPage::BindFloat, "fld_525"}, {BaseTaxPage::BindBool, "fld_530"}, {BaseTaxPage::BindFloat, "fld_535"}, {BaseTaxPage::BindBool, "fld_540"}, {BaseTaxPage::BindFloat, "fld_545"}, {BaseTaxPage::BindFloat, "fld_547"}, {BaseTaxPage::BindFloat, "fld_550"}},
+         {{BaseTaxPage::BindRadio, "fld_405"},
+          {BaseTaxPage::BindBool, "fld_415"},
+          {BaseTaxPage::BindBool, "fld_425"},
+          {BaseTaxPage::BindRadio, "fld_505"},
+          {BaseTaxPage::BindBool, "fld_510"},
+          {BaseTaxPage::BindFloat, "fld_515"},
+          {BaseTaxPage::BindBool, "fld_520"},
+          {BaseTaxPage::BindFloat, "fld_525"},
+          {BaseTaxPage::BindBool, "fld_530"},
+          {BaseTaxPage::BindFloat, "fld_535"},
+          {BaseTaxPage::BindBool, "fld_540"},
+          {BaseTaxPage::BindFloat, "fld_545"},
+          {BaseTaxPage::BindFloat, "fld_547"},
+          {BaseTaxPage::BindFloat, "fld_550"}},
          looksOf(page4Layout).badges,
          looksOf(page4Layout).wrapped,
          {}},
         {[] { return page5Layout(); },
-         {{BaseTaxPage::BindRadio, "fld_605"}, {BaseTaxPage::BindBool, "fld_620"}, {BaseTaxPage::BindBool, "fld_625"}, {BaseTaxPage::BindBool, "fld_630"}, {BaseTaxPage::BindBool, "fld_635"}, {BaseTaxPage::BindBool, "fld_640"}, {BaseTaxPage::BindDate, "fld_642"}, {BaseTaxPage::BindDate, "fld_643"}, {BaseTaxPage::BindBool, "fld_645"}, {BaseTaxPage::BindDate, "fld_647"}, {BaseTaxPage::BindDate, "fld_648"}, {BaseTaxPage::BindBool, "fld_650"}, {BaseTaxPage::BindBool, "fld_655"}, {BaseTaxPage::BindBool, "fld_660"}, {BaseTaxPage::BindBool, "fld_665"}, {BaseTaxPage::BindBool, "fld_670"}, {BaseTaxPage::BindBool, "fld_675"}, {BaseTaxPage::BindBool, "fld_680"}},
+         {{BaseTaxPage::BindRadio, "fld_605"},
+          {BaseTaxPage::BindBool, "fld_620"},
+          {BaseTaxPage::BindBool, "fld_625"},
+          {BaseTaxPage::BindBool, "fld_630"},
+          {BaseTaxPage::BindBool, "fld_635"},
+          {BaseTaxPage::BindBool, "fld_640"},
+          {BaseTaxPage::BindDate, "fld_642"},
+          {BaseTaxPage::BindDate, "fld_643"},
+          {BaseTaxPage::BindBool, "fld_645"},
+          {BaseTaxPage::BindDate, "fld_647"},
+          {BaseTaxPage::BindDate, "fld_648"},
+          {BaseTaxPage::BindBool, "fld_650"},
+          {BaseTaxPage::BindBool, "fld_655"},
+          {BaseTaxPage::BindBool, "fld_660"},
+          {BaseTaxPage::BindBool, "fld_665"},
+          {BaseTaxPage::BindBool, "fld_670"},
+          {BaseTaxPage::BindBool, "fld_675"},
+          {BaseTaxPage::BindBool, "fld_680"}},
          looksOf(page5Layout).badges,
          looksOf(page5Layout).wrapped,
          {}},
         {[] { return page6Layout(); },
-         {{BaseTaxPage::BindRadio, "fld_705"}, {BaseTaxPage::BindFloat, "fld_715"}, {BaseTaxPage::BindDate, "fld_720"}, {BaseTaxPage::BindFloat, "fld_8A"}, {BaseTaxPage::BindFloat, "fld_OwnerPcnt"}, {BaseTaxPage::BindFloat, "fld_TaxableAmount"}, {BaseTaxPage::BindFloat, "fld_375_a"}, {BaseTaxPage::BindFloat, "fld_375"}, {BaseTaxPage::BindFloat, "fld_400"}, {BaseTaxPage::BindString, "fld_960"}, {BaseTaxPage::BindString, "fld_961"}, {BaseTaxPage::BindDate, "fld_963"}},
+         {{BaseTaxPage::BindRadio, "fld_705"},
+          {BaseTaxPage::BindFloat, "fld_715"},
+          {BaseTaxPage::BindDate, "fld_720"},
+          {BaseTaxPage::BindFloat, "fld_8A"},
+          {BaseTaxPage::BindFloat, "fld_OwnerPcnt"},
+          {BaseTaxPage::BindFloat, "fld_TaxableAmount"},
+          {BaseTaxPage::BindFloat, "fld_375_a"},
+          {BaseTaxPage::BindFloat, "fld_375"},
+          {BaseTaxPage::BindFloat, "fld_400"},
+          {BaseTaxPage::BindString, "fld_960"},
+          {BaseTaxPage::BindString, "fld_961"},
+          {BaseTaxPage::BindDate, "fld_963"}},
          looksOf(page6Layout).badges,
          looksOf(page6Layout).wrapped,
          {}},
@@ -554,7 +623,6 @@ struct HostedPages
         return p ? p->findChild<T*>(QLatin1String(name)) : nullptr;
     }
 };
-
 
 // Makes one edit on a bound widget as a user would, with a value other than
 // what it shows.
@@ -855,9 +923,12 @@ private slots:
     {
         QTest::addColumn<QString>("editor");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("8A") << "fld_8A" << "300";
-        QTest::newRow("8B") << "fld_OwnerPcnt" << "50.0000";
-        QTest::newRow("375") << "fld_375" << "2";
+        QTest::newRow("8A") << "fld_8A"
+                            << "300";
+        QTest::newRow("8B") << "fld_OwnerPcnt"
+                            << "50.0000";
+        QTest::newRow("375") << "fld_375"
+                             << "2";
     }
 
     // 8A, 8B and 375 take typing, and the recalculation that follows the
@@ -944,8 +1015,8 @@ private slots:
     void page2CheckBoxesStandAlone_data()
     {
         QTest::addColumn<QString>("box");
-        for (const char* name : {"fld_240", "fld_241", "fld_242", "fld_243", "fld_244", "fld_245", "fld_261",
-                                 "fld_262", "fld_263"})
+        for (const char* name :
+             {"fld_240", "fld_241", "fld_242", "fld_243", "fld_244", "fld_245", "fld_261", "fld_262", "fld_263"})
             QTest::newRow(name) << name;
     }
 
@@ -1017,8 +1088,7 @@ private slots:
             QCOMPARE(group->id(h.widget<QRadioButton>(1, qPrintable(QString::fromLatin1(name) + "_1"))), 1);
         }
         // The lists of provinces and countries.
-        QCOMPARE(h.widget<CT1ComboBox>(1, "fld_iprovince")->count(),
-                 h.widget<CT1ComboBox>(1, "fld_027")->count());
+        QCOMPARE(h.widget<CT1ComboBox>(1, "fld_iprovince")->count(), h.widget<CT1ComboBox>(1, "fld_027")->count());
         QCOMPARE(h.widget<CT1ComboBox>(1, "fld_iCountryCode")->count(),
                  h.widget<CT1ComboBox>(1, "fld_iCtzCountry")->count());
     }
@@ -1028,10 +1098,14 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("expected");
-        QTest::newRow("110 Yes") << "fld_110_0" << "fld_110" << 0;
-        QTest::newRow("110 No") << "fld_110_1" << "fld_110" << 1;
-        QTest::newRow("120 Yes") << "fld_120_0" << "fld_120" << 0;
-        QTest::newRow("120 No") << "fld_120_1" << "fld_120" << 1;
+        QTest::newRow("110 Yes") << "fld_110_0"
+                                 << "fld_110" << 0;
+        QTest::newRow("110 No") << "fld_110_1"
+                                << "fld_110" << 1;
+        QTest::newRow("120 Yes") << "fld_120_0"
+                                 << "fld_120" << 0;
+        QTest::newRow("120 No") << "fld_120_1"
+                                << "fld_120" << 1;
     }
 
     // A click stores the button's id; lines 115 and 125 stay editable.

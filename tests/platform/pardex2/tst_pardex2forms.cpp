@@ -96,10 +96,10 @@ private slots:
     // consecutive text fields, in the preferences' order.
     void representativeFieldsAreConsecutive()
     {
-        const QStringList t1013{"fld_RepID", "fld_RepFirstName", "fld_RepLastName", "fld_GroupID", "fld_GroupName",
-                                "fld_BusiNumber", "fld_BusiName", "fld_MailAddr", "fld_RepPhone"};
-        const QStringList rc59x{"fld_RepID", "fld_RepName", "fld_GroupID", "fld_GroupName",
-                                "fld_RepBusiNumber", "fld_RepBusiName"};
+        const QStringList t1013{"fld_RepID",      "fld_RepFirstName", "fld_RepLastName", "fld_GroupID", "fld_GroupName",
+                                "fld_BusiNumber", "fld_BusiName",     "fld_MailAddr",    "fld_RepPhone"};
+        const QStringList rc59x{"fld_RepID",     "fld_RepName",       "fld_GroupID",
+                                "fld_GroupName", "fld_RepBusiNumber", "fld_RepBusiName"};
         const QStringList rc59 = rc59x + QStringList{"fld_RepPhone"};
         QCOMPARE(testsupport::fieldNamesFrom(TaxData_T1013New(), "fld_RepID", 9), t1013);
         QCOMPARE(testsupport::fieldNamesFrom(TaxData_RC59_e(), "fld_RepID", 7), rc59);
@@ -113,11 +113,16 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("number");
-        QTest::newRow("unanswered") << -1 << "Ann Lee" << " 046454286";
-        QTest::newRow("individual") << 0 << "Ann Lee" << " 046454286";
-        QTest::newRow("corporation") << 1 << "Acme Inc. " << "123456789RC0001";
-        QTest::newRow("trust") << 2 << "Lee Family Trust" << "T12345678";
-        QTest::newRow("partnership") << 3 << "Lee Partners" << "987654321RZ0002";
+        QTest::newRow("unanswered") << -1 << "Ann Lee"
+                                    << " 046454286";
+        QTest::newRow("individual") << 0 << "Ann Lee"
+                                    << " 046454286";
+        QTest::newRow("corporation") << 1 << "Acme Inc. "
+                                     << "123456789RC0001";
+        QTest::newRow("trust") << 2 << "Lee Family Trust"
+                               << "T12345678";
+        QTest::newRow("partnership") << 3 << "Lee Partners"
+                                     << "987654321RZ0002";
     }
 
     void t1135Filer()
@@ -168,14 +173,15 @@ private slots:
         QTest::addColumn<int>("filerKind");
         QTest::addColumn<QString>("root");
         QTest::addColumn<int>("names");
-        QTest::newRow("T1135 individual") << int(FORM_T1135) << int(TaxData_T1135New::FILER_INDIVIDUAL)
-                                          << "t1135:FilerInformation" << 3;
+        QTest::newRow("T1135 individual")
+            << int(FORM_T1135) << int(TaxData_T1135New::FILER_INDIVIDUAL) << "t1135:FilerInformation" << 3;
         QTest::newRow("T1135 no kind chosen") << int(FORM_T1135) << -1 << "t1135:FilerInformation" << 3;
-        QTest::newRow("T1135 corporation") << int(FORM_T1135) << int(TaxData_T1135New::FILER_CORPORATION)
-                                           << "t1135:FilerInformation" << 4;
-        QTest::newRow("T1135 trust") << int(FORM_T1135) << int(TaxData_T1135New::FILER_TRUST) << "t1135:FilerInformation" << 2;
-        QTest::newRow("T1135 partnership") << int(FORM_T1135) << int(TaxData_T1135New::FILER_PARTNERSHIP)
-                                           << "t1135:FilerInformation" << 2;
+        QTest::newRow("T1135 corporation")
+            << int(FORM_T1135) << int(TaxData_T1135New::FILER_CORPORATION) << "t1135:FilerInformation" << 4;
+        QTest::newRow("T1135 trust") << int(FORM_T1135) << int(TaxData_T1135New::FILER_TRUST)
+                                     << "t1135:FilerInformation" << 2;
+        QTest::newRow("T1135 partnership")
+            << int(FORM_T1135) << int(TaxData_T1135New::FILER_PARTNERSHIP) << "t1135:FilerInformation" << 2;
         QTest::newRow("T1013") << int(FORM_T1013) << 0 << "t1013:AuthorizationRequest" << 14;
         QTest::newRow("RC59") << int(FORM_RC59) << 0 << "rc59:BusinessConsent" << 11;
         QTest::newRow("RC59X") << int(FORM_RC59X) << 0 << "rc59x:BusinessConsentCancellation" << 9;

@@ -124,30 +124,37 @@ private slots:
         QTest::addColumn<bool>("flag");
         QTest::addColumn<bool>("other");
 
-        QTest::newRow("empty file") << QByteArray() << "built-in.host" << "" << false << true;
-        QTest::newRow("plain") << QByteArray("HostName=a.example\nSwitch=1\n") << "a.example" << "" << true << true;
-        QTest::newRow("blanks around") << QByteArray("  HostName =  a b  \n Folder= /x/y \n") << "a b" << "/x/y"
-                                       << false << true;
-        QTest::newRow("keys in any case") << QByteArray("hostname=low\nSWITCH=yes\notherswitch=off\n") << "low" << ""
-                                          << true << false;
-        QTest::newRow("comments and sections") << QByteArray("# HostName=no\n; Switch=1\n[General]\nFolder=f\n")
-                                               << "built-in.host" << "f" << false << true;
-        QTest::newRow("later line wins") << QByteArray("HostName=first\nHostName=second\n") << "second" << ""
-                                         << false << true;
-        QTest::newRow("empty value empties a text") << QByteArray("HostName=\n") << "" << "" << false << true;
-        QTest::newRow("value containing =") << QByteArray("Folder=a=b\n") << "built-in.host" << "a=b" << false
-                                            << true;
-        QTest::newRow("CRLF and BOM") << QByteArray("\xef\xbb\xbfHostName=crlf\r\nSwitch=TRUE\r\n") << "crlf" << ""
-                                      << true << true;
+        QTest::newRow("empty file") << QByteArray() << "built-in.host"
+                                    << "" << false << true;
+        QTest::newRow("plain") << QByteArray("HostName=a.example\nSwitch=1\n") << "a.example"
+                               << "" << true << true;
+        QTest::newRow("blanks around") << QByteArray("  HostName =  a b  \n Folder= /x/y \n") << "a b"
+                                       << "/x/y" << false << true;
+        QTest::newRow("keys in any case") << QByteArray("hostname=low\nSWITCH=yes\notherswitch=off\n") << "low"
+                                          << "" << true << false;
+        QTest::newRow("comments and sections")
+            << QByteArray("# HostName=no\n; Switch=1\n[General]\nFolder=f\n") << "built-in.host"
+            << "f" << false << true;
+        QTest::newRow("later line wins") << QByteArray("HostName=first\nHostName=second\n") << "second"
+                                         << "" << false << true;
+        QTest::newRow("empty value empties a text") << QByteArray("HostName=\n") << ""
+                                                    << "" << false << true;
+        QTest::newRow("value containing =") << QByteArray("Folder=a=b\n") << "built-in.host"
+                                            << "a=b" << false << true;
+        QTest::newRow("CRLF and BOM") << QByteArray("\xef\xbb\xbfHostName=crlf\r\nSwitch=TRUE\r\n") << "crlf"
+                                      << "" << true << true;
         QTest::newRow("UTF-8 text") << QByteArray("Folder=/home/\xc3\xa9t\xc3\xa9\n") << "built-in.host"
                                     << QString::fromUtf8("/home/\xc3\xa9t\xc3\xa9") << false << true;
-        QTest::newRow("truth words") << QByteArray("Switch=on\nOtherSwitch=No\n") << "built-in.host" << "" << true
-                                     << false;
-        QTest::newRow("bad truth values are skipped") << QByteArray("Switch=maybe\nOtherSwitch=\nSwitch=2\n")
-                                                      << "built-in.host" << "" << false << true;
-        QTest::newRow("unknown keys and stray lines") << QByteArray("Nope=1\nno equals sign\n=value\nFolder=ok\n")
-                                                      << "built-in.host" << "ok" << false << true;
-        QTest::newRow("no newline at the end") << QByteArray("HostName=last") << "last" << "" << false << true;
+        QTest::newRow("truth words") << QByteArray("Switch=on\nOtherSwitch=No\n") << "built-in.host"
+                                     << "" << true << false;
+        QTest::newRow("bad truth values are skipped")
+            << QByteArray("Switch=maybe\nOtherSwitch=\nSwitch=2\n") << "built-in.host"
+            << "" << false << true;
+        QTest::newRow("unknown keys and stray lines")
+            << QByteArray("Nope=1\nno equals sign\n=value\nFolder=ok\n") << "built-in.host"
+            << "ok" << false << true;
+        QTest::newRow("no newline at the end") << QByteArray("HostName=last") << "last"
+                                               << "" << false << true;
     }
 
     void readsSettings()

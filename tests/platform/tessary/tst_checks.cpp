@@ -98,10 +98,14 @@ private slots:
     {
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
-        QTest::newRow("with blank") << "K1A 0B1" << "K1A0B1";
-        QTest::newRow("lower, hyphen") << "k1a-0b1" << "K1A0B1";
-        QTest::newRow("already raw") << "K1A0B1" << "K1A0B1";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("with blank") << "K1A 0B1"
+                                    << "K1A0B1";
+        QTest::newRow("lower, hyphen") << "k1a-0b1"
+                                       << "K1A0B1";
+        QTest::newRow("already raw") << "K1A0B1"
+                                     << "K1A0B1";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void rawPostcode()
@@ -211,19 +215,31 @@ private slots:
     {
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
-        QTest::newRow("person") << "T106_John_Smith_2024" << "T106_John_Smith_2024";
-        QTest::newRow("corporation") << "T106__Acme Inc._2024" << "T106__Acme Inc._2024";
-        QTest::newRow("slash") << "a/b" << "a_b";
-        QTest::newRow("backslash") << "a\\b" << "a_b";
-        QTest::newRow("parent folder") << ".." << "_";
-        QTest::newRow("climbing path") << "../../etc/passwd" << "_.__etc_passwd";
-        QTest::newRow("dots inside") << "a..b" << "a._b";
-        QTest::newRow("many dots") << "a....b" << "a._._b";
-        QTest::newRow("hidden") << ".profile" << "profile";
-        QTest::newRow("windows reserved") << "a:b*c?d\"e<f>g|h" << "a_b_c_d_e_f_g_h";
+        QTest::newRow("person") << "T106_John_Smith_2024"
+                                << "T106_John_Smith_2024";
+        QTest::newRow("corporation") << "T106__Acme Inc._2024"
+                                     << "T106__Acme Inc._2024";
+        QTest::newRow("slash") << "a/b"
+                               << "a_b";
+        QTest::newRow("backslash") << "a\\b"
+                                   << "a_b";
+        QTest::newRow("parent folder") << ".."
+                                       << "_";
+        QTest::newRow("climbing path") << "../../etc/passwd"
+                                       << "_.__etc_passwd";
+        QTest::newRow("dots inside") << "a..b"
+                                     << "a._b";
+        QTest::newRow("many dots") << "a....b"
+                                   << "a._._b";
+        QTest::newRow("hidden") << ".profile"
+                                << "profile";
+        QTest::newRow("windows reserved") << "a:b*c?d\"e<f>g|h"
+                                          << "a_b_c_d_e_f_g_h";
         QTest::newRow("control") << QString::fromUtf8("a\nb") << "a_b";
-        QTest::newRow("blank") << "   " << "_";
-        QTest::newRow("accents kept") << "Société_Québec" << "Société_Québec";
+        QTest::newRow("blank") << "   "
+                               << "_";
+        QTest::newRow("accents kept") << "Société_Québec"
+                                      << "Société_Québec";
     }
 
     void validFilenames()

@@ -30,9 +30,11 @@ private slots:
     void byteViews()
     {
         const CString s("Montréal €");
-        QCOMPARE(s.toStdStringUTF8(0), std::string("Montr\xc3\xa9" "al \xe2\x82\xac"));
+        QCOMPARE(s.toStdStringUTF8(0), std::string("Montr\xc3\xa9"
+                                                   "al \xe2\x82\xac"));
         // Latin-1 keeps é; the euro sign has no Latin-1 form.
-        QCOMPARE(s.toStdStringLatin1(0), std::string("Montr\xe9" "al ?"));
+        QCOMPARE(s.toStdStringLatin1(0), std::string("Montr\xe9"
+                                                     "al ?"));
         QCOMPARE(CString(std::string("caf\xc3\xa9")), CString(QStringLiteral("café")));
     }
 
@@ -49,15 +51,22 @@ private slots:
     {
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
-        QTest::newRow("plain") << "Acme Ltd" << "Acme Ltd";
-        QTest::newRow("specials") << "Smith & Sons <Canada>" << "Smith &amp; Sons &lt;Canada&gt;";
-        QTest::newRow("quotes") << "O'Neil \"Co\"" << "O&apos;Neil &quot;Co&quot;";
-        QTest::newRow("already escaped is escaped again") << "&amp;" << "&amp;amp;";
-        QTest::newRow("controls dropped, tab and newline kept")
-            << QString::fromUtf8("a\x01" "b\tc\nd\x1f") << "ab\tc\nd";
+        QTest::newRow("plain") << "Acme Ltd"
+                               << "Acme Ltd";
+        QTest::newRow("specials") << "Smith & Sons <Canada>"
+                                  << "Smith &amp; Sons &lt;Canada&gt;";
+        QTest::newRow("quotes") << "O'Neil \"Co\""
+                                << "O&apos;Neil &quot;Co&quot;";
+        QTest::newRow("already escaped is escaped again") << "&amp;"
+                                                          << "&amp;amp;";
+        QTest::newRow("controls dropped, tab and newline kept") << QString::fromUtf8("a\x01"
+                                                                                     "b\tc\nd\x1f")
+                                                                << "ab\tc\nd";
         QTest::newRow("accents and astral kept") << QString::fromUtf8("é 😀") << QString::fromUtf8("é 😀");
-        QTest::newRow("lone surrogate dropped") << QString(QChar(0xD800)) + "x" << "x";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("lone surrogate dropped") << QString(QChar(0xD800)) + "x"
+                                                << "x";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void toXmlString()

@@ -30,7 +30,7 @@ public:
     }
     CStringField fld_name{0, "Ann", 12, FIELD_FLAGS};
     CStringField fld_phone{0, "(000)-0000000", 20, FIELD_FLAGS};
-    CStringField fld_note{0, "", 0, FIELD_FLAGS};  // no limit of its own
+    CStringField fld_note{0, "", 0, FIELD_FLAGS}; // no limit of its own
 };
 
 // Two editors named after fields of the record, one with a limit of its own;
@@ -242,7 +242,7 @@ private slots:
         QVERIFY(page->isBound());
         QCOMPARE(page->bindings, 0);
         QCOMPARE(page->name->text(), QString("kept"));
-        page->PutDataToDoc();  // nothing to write, nothing to crash on
+        page->PutDataToDoc(); // nothing to write, nothing to crash on
         ModalDriver driver;
         driver.expect(ModalDriver::reject());
         QCOMPARE(wizard.exec(), int(QDialog::Rejected));

@@ -37,13 +37,34 @@ private slots:
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("typeName");
-        QTest::newRow("person") << 1 << " Jane " << "Smith" << "Jane Smith" << "Person";
-        QTest::newRow("person, last name only") << 1 << "" << "Smith" << "Smith" << "Person";
-        QTest::newRow("person, first name only") << 1 << "Jane" << " " << "Jane" << "Person";
-        QTest::newRow("corporation") << 2 << "" << "Acme Ltd" << "Acme Ltd" << "Corporation";
-        QTest::newRow("partnership") << 4 << "" << "A & B" << "A & B" << "Partnership";
-        QTest::newRow("trust") << 8 << "ignored" << "Family Trust" << "Family Trust" << "Trust";
-        QTest::newRow("unknown type") << 3 << "" << "X" << "X" << "";
+        QTest::newRow("person") << 1 << " Jane "
+                                << "Smith"
+                                << "Jane Smith"
+                                << "Person";
+        QTest::newRow("person, last name only") << 1 << ""
+                                                << "Smith"
+                                                << "Smith"
+                                                << "Person";
+        QTest::newRow("person, first name only") << 1 << "Jane"
+                                                 << " "
+                                                 << "Jane"
+                                                 << "Person";
+        QTest::newRow("corporation") << 2 << ""
+                                     << "Acme Ltd"
+                                     << "Acme Ltd"
+                                     << "Corporation";
+        QTest::newRow("partnership") << 4 << ""
+                                     << "A & B"
+                                     << "A & B"
+                                     << "Partnership";
+        QTest::newRow("trust") << 8 << "ignored"
+                               << "Family Trust"
+                               << "Family Trust"
+                               << "Trust";
+        QTest::newRow("unknown type") << 3 << ""
+                                      << "X"
+                                      << "X"
+                                      << "";
     }
 
     void namesAndTypes()

@@ -26,13 +26,20 @@ constexpr unsigned int OLD = 65900;
 std::unique_ptr<CField> makeField(int kind)
 {
     switch (kind) {
-    case CField::KindString: return std::make_unique<CStringField>(0, "", 80, FIELD_FLAGS);
-    case CField::KindInt: return std::make_unique<CIntField>(-1, 0);
-    case CField::KindFloat: return std::make_unique<CFloatField>(0.0, 0);
-    case CField::KindPercent: return std::make_unique<CPercentField>(0.0, 0, false, FIELD_FLAGS);
-    case CField::KindBool: return std::make_unique<CBoolField>(0, 0);
-    case CField::KindDate: return std::make_unique<CDateField>(0, 3);
-    case CField::KindDateTime: return std::make_unique<CDateTimeField>(0);
+    case CField::KindString:
+        return std::make_unique<CStringField>(0, "", 80, FIELD_FLAGS);
+    case CField::KindInt:
+        return std::make_unique<CIntField>(-1, 0);
+    case CField::KindFloat:
+        return std::make_unique<CFloatField>(0.0, 0);
+    case CField::KindPercent:
+        return std::make_unique<CPercentField>(0.0, 0, false, FIELD_FLAGS);
+    case CField::KindBool:
+        return std::make_unique<CBoolField>(0, 0);
+    case CField::KindDate:
+        return std::make_unique<CDateField>(0, 3);
+    case CField::KindDateTime:
+        return std::make_unique<CDateTimeField>(0);
     }
     return nullptr;
 }
@@ -75,10 +82,7 @@ class TestFields : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        CStringField::setLargeSizeSerializeOption(65942, 10240);
-    }
+    void initTestCase() { CStringField::setLargeSizeSerializeOption(65942, 10240); }
 
     void constructionPatterns()
     {
@@ -259,13 +263,11 @@ private slots:
         QTest::newRow("date") << int(CField::KindDate) << QVariant(QDate(2024, 1, 31)) << true
                               << QVariant(QDate(2024, 1, 31));
         QTest::newRow("date cleared") << int(CField::KindDate) << QVariant(QDate()) << true << QVariant(QDate());
-        QTest::newRow("date refuses a word") << int(CField::KindDate) << QVariant("soon") << false
-                                             << QVariant(QDate());
-        QTest::newRow("date-time") << int(CField::KindDateTime)
-                                   << QVariant(QDateTime(QDate(2024, 1, 31), QTime(8, 0)))
+        QTest::newRow("date refuses a word") << int(CField::KindDate) << QVariant("soon") << false << QVariant(QDate());
+        QTest::newRow("date-time") << int(CField::KindDateTime) << QVariant(QDateTime(QDate(2024, 1, 31), QTime(8, 0)))
                                    << true << QVariant(QDateTime(QDate(2024, 1, 31), QTime(8, 0)));
-        QTest::newRow("date-time refuses a word") << int(CField::KindDateTime) << QVariant("x") << false
-                                                  << QVariant(QDateTime());
+        QTest::newRow("date-time refuses a word")
+            << int(CField::KindDateTime) << QVariant("x") << false << QVariant(QDateTime());
     }
 
     void variantAccess()
@@ -286,22 +288,22 @@ private slots:
         QTest::addColumn<uint>("version");
         for (const uint version : {CURRENT, OLD}) {
             const QByteArray v = version == CURRENT ? QByteArray(" current") : QByteArray(" old");
-            const auto row = [&](const char* name) -> QTestData& { return QTest::newRow((QByteArray(name) + v).constData()); };
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::newRow((QByteArray(name) + v).constData());
+            };
             row("empty text") << int(CField::KindString) << QVariant(QString()) << version;
             row("accents and astral") << int(CField::KindString) << QVariant(QString::fromUtf8("Montréal 😀 €"))
                                       << version;
             for (const int length : {10239, 10240, 10241, 20480, 30000})
-                row(qPrintable(QStringLiteral("text of %1").arg(length))) << int(CField::KindString)
-                                                                          << QVariant(longText(length)) << version;
+                row(qPrintable(QStringLiteral("text of %1").arg(length)))
+                    << int(CField::KindString) << QVariant(longText(length)) << version;
             row("unanswered") << int(CField::KindInt) << QVariant(-1) << version;
             row("int min") << int(CField::KindInt) << QVariant(std::numeric_limits<int>::min()) << version;
             row("int max") << int(CField::KindInt) << QVariant(std::numeric_limits<int>::max()) << version;
             row("amount") << int(CField::KindFloat) << QVariant(-1234.56) << version;
             row("negative zero") << int(CField::KindFloat) << QVariant(-0.0) << version;
-            row("largest amount") << int(CField::KindFloat) << QVariant(std::numeric_limits<double>::max())
-                                  << version;
-            row("denormal") << int(CField::KindFloat) << QVariant(std::numeric_limits<double>::denorm_min())
-                            << version;
+            row("largest amount") << int(CField::KindFloat) << QVariant(std::numeric_limits<double>::max()) << version;
+            row("denormal") << int(CField::KindFloat) << QVariant(std::numeric_limits<double>::denorm_min()) << version;
             row("NaN") << int(CField::KindFloat) << QVariant(std::nan("")) << version;
             row("percentage") << int(CField::KindPercent) << QVariant(12.3456) << version;
             row("checked") << int(CField::KindBool) << QVariant(true) << version;
@@ -410,24 +412,24 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<uint>("version");
         QTest::newRow("check box 2") << int(CField::KindBool) << streamBytes(quint8(2)) << CURRENT;
-        QTest::newRow("day beyond QDate") << int(CField::KindDate) << streamBytes(std::numeric_limits<qint64>::max())
-                                          << CURRENT;
+        QTest::newRow("day beyond QDate")
+            << int(CField::KindDate) << streamBytes(std::numeric_limits<qint64>::max()) << CURRENT;
         QTest::newRow("date cut short") << int(CField::KindDate) << streamBytes(qint32(2460000)) << CURRENT;
-        QTest::newRow("a day's milliseconds") << int(CField::KindDateTime) << streamBytes(qint64(2460000), qint32(86400000))
-                                              << CURRENT;
+        QTest::newRow("a day's milliseconds")
+            << int(CField::KindDateTime) << streamBytes(qint64(2460000), qint32(86400000)) << CURRENT;
         QTest::newRow("time -2") << int(CField::KindDateTime) << streamBytes(qint64(2460000), qint32(-2)) << CURRENT;
         QTest::newRow("amount cut short") << int(CField::KindFloat) << streamBytes(qint32(1)) << CURRENT;
         QTest::newRow("int cut short") << int(CField::KindInt) << streamBytes(qint16(1)) << CURRENT;
-        QTest::newRow("text longer than any") << int(CField::KindString)
-                                              << streamBytes(quint32(MyDataStream::MAX_TEXT_LENGTH + 1)) << CURRENT;
-        QTest::newRow("text of 2^31 units, 1 there") << int(CField::KindString) << streamBytes(quint32(0x7fffffff), quint16('a'))
-                                                   << CURRENT;
+        QTest::newRow("text longer than any")
+            << int(CField::KindString) << streamBytes(quint32(MyDataStream::MAX_TEXT_LENGTH + 1)) << CURRENT;
+        QTest::newRow("text of 2^31 units, 1 there")
+            << int(CField::KindString) << streamBytes(quint32(0x7fffffff), quint16('a')) << CURRENT;
         QTest::newRow("text of 2^32-1 units") << int(CField::KindString) << streamBytes(quint32(0xffffffff)) << CURRENT;
         QTest::newRow("old block over the size") << int(CField::KindString) << streamBytes(quint32(10241)) << OLD;
-        QTest::newRow("old full block, nothing after") << int(CField::KindString)
-                                                       << streamBytes(quint32(10240)) + QByteArray(20480, 'a') << OLD;
-        QTest::newRow("text cut in a unit") << int(CField::KindString) << streamBytes(quint32(2), quint16('a')) + "b"
-                                            << CURRENT;
+        QTest::newRow("old full block, nothing after")
+            << int(CField::KindString) << streamBytes(quint32(10240)) + QByteArray(20480, 'a') << OLD;
+        QTest::newRow("text cut in a unit")
+            << int(CField::KindString) << streamBytes(quint32(2), quint16('a')) + "b" << CURRENT;
     }
 
     void damagedValues()

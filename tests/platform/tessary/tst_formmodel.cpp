@@ -23,7 +23,11 @@ const CString MARKER("2020quorbellindale");
 class FullDevice : public QIODevice
 {
 public:
-    explicit FullDevice(qint64 room) : m_room(room) { open(QIODevice::WriteOnly); }
+    explicit FullDevice(qint64 room)
+        : m_room(room)
+    {
+        open(QIODevice::WriteOnly);
+    }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
@@ -77,10 +81,7 @@ class TestFormModel : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        CStringField::setLargeSizeSerializeOption(65942, 10240);
-    }
+    void initTestCase() { CStringField::setLargeSizeSerializeOption(65942, 10240); }
 
     void fieldListOfTheTestForm()
     {
@@ -214,9 +215,9 @@ private slots:
         QTest::newRow("one field more") << streamBytes(qint32(TestForm::FORM_TYPE), quint32(15)) + body.mid(8);
         QTest::newRow("count of 2^32-1") << streamBytes(qint32(TestForm::FORM_TYPE), quint32(0xffffffff)) + body.mid(8);
         QTest::newRow("first kind changed") << body.left(8) + streamBytes(quint8(2)) + body.mid(9);
-        QTest::newRow("text of 2^31 units")
-            << streamBytes(qint32(TestForm::FORM_TYPE), quint32(TestForm::FIELD_COUNT), quint8(1), quint32(0x7fffffff))
-                   + body.mid(13);
+        QTest::newRow("text of 2^31 units") << streamBytes(qint32(TestForm::FORM_TYPE), quint32(TestForm::FIELD_COUNT),
+                                                           quint8(1), quint32(0x7fffffff)) +
+                                                   body.mid(13);
         QRandomGenerator random(20240101);
         for (int i = 0; i < 20; ++i) {
             QByteArray noise(int(random.bounded(1, 400)), Qt::Uninitialized);
@@ -258,7 +259,7 @@ private slots:
         fillTestForm(form);
         TestForm shorter(TestForm::Unregistered);
         QVERIFY(form != shorter);
-        shorter = form;  // pairs fields by position, skips kinds that differ
+        shorter = form; // pairs fields by position, skips kinds that differ
         QCOMPARE(shorter.fld_Name.m_val, form.fld_Name.m_val);
         QVERIFY(form != shorter);
         TestForm& self = form;
@@ -330,9 +331,9 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList({"TestForm.java", "TestForm.xml"}));
         QVERIFY(QDir().mkpath(dir.filePath("glimmer")));
-        QCOMPARE(form.WriteGlimmerFormXmlFile(QFile::encodeName(dir.filePath("glimmer")), "TestForm", "Test form",
-                                              66098),
-                 0);
+        QCOMPARE(
+            form.WriteGlimmerFormXmlFile(QFile::encodeName(dir.filePath("glimmer")), "TestForm", "Test form", 66098),
+            0);
 
         QFile java(dir.filePath("TestForm.java"));
         QVERIFY(java.open(QIODevice::ReadOnly));

@@ -43,7 +43,9 @@ class ScopedEnv
 {
 public:
     ScopedEnv(const char* name, const QByteArray& value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+        : m_name(name)
+        , m_had(qEnvironmentVariableIsSet(name))
+        , m_old(qgetenv(name))
     {
         value.isEmpty() ? qunsetenv(name) : qputenv(name, value);
     }
@@ -61,7 +63,8 @@ private:
 class RangePage : public BaseTaxPage
 {
 public:
-    explicit RangePage(CTaxData_Form* form) : BaseTaxPage(1, form, nullptr)
+    explicit RangePage(CTaxData_Form* form)
+        : BaseTaxPage(1, form, nullptr)
     {
         (new CT1ComboBox(this))->setObjectName("fld_iCurrency");
         (new StyledCheckBox(this))->setObjectName("fld_Amended");
@@ -99,7 +102,8 @@ class FaultySamplePage : public TaxForm_PageSample_tab1
 
 public:
     FaultySamplePage(Fault fault, CTaxData_Form* form, QWidget* parent)
-        : TaxForm_PageSample_tab1(1, form, parent), m_fault(fault)
+        : TaxForm_PageSample_tab1(1, form, parent)
+        , m_fault(fault)
     {
     }
 
@@ -164,7 +168,10 @@ private:
 class FaultySampleForm : public TaxData_PageSample
 {
 public:
-    explicit FaultySampleForm(Fault fault) : m_fault(fault) {}
+    explicit FaultySampleForm(Fault fault)
+        : m_fault(fault)
+    {
+    }
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override
     {
@@ -262,12 +269,23 @@ private slots:
         for (const BaseTaxPage::Binding& b : page->bindings())
             seen << QStringLiteral("%1 %2").arg(QLatin1String(BaseTaxPage::kindName(b.kind)), b.name);
         const QStringList expected = {
-            "amount fld_Amount",          "amount fld_Computed",      "amount fld_Rate",
-            "amount (display) fld_Amount_1", "amount (display) fld_Total", "check box fld_Amended",
-            "radio group fld_ClaimType",  "radio group fld_FileStatus", "combo fld_iCurrency",
-            "combo fld_iProv",            "date fld_fromdate",        "date (display) fld_todate",
-            "date-time fld_Signed",       "text fld_Code",            "text fld_PtnrName",
-            "text (display) fld_BN1",     "multi-line text fld_Notes",
+            "amount fld_Amount",
+            "amount fld_Computed",
+            "amount fld_Rate",
+            "amount (display) fld_Amount_1",
+            "amount (display) fld_Total",
+            "check box fld_Amended",
+            "radio group fld_ClaimType",
+            "radio group fld_FileStatus",
+            "combo fld_iCurrency",
+            "combo fld_iProv",
+            "date fld_fromdate",
+            "date (display) fld_todate",
+            "date-time fld_Signed",
+            "text fld_Code",
+            "text fld_PtnrName",
+            "text (display) fld_BN1",
+            "multi-line text fld_Notes",
         };
         QCOMPARE(seen, expected);
 
@@ -278,7 +296,8 @@ private slots:
         QCOMPARE(widget<StringLineEdit>(page, "fld_Code")->maxLength(), 6);
         QCOMPARE(widget<StringLineEdit>(page, "fld_PtnrName")->maxLength(), 80);
         QCOMPARE(widget<StringLineEdit>(page, "fld_BN1")->maxLength(), 9);
-        QCOMPARE(widget<StyledDateTimeEdit>(page, "fld_Signed")->specialValueText(), QStringLiteral("0000/01/01 00:00:00"));
+        QCOMPARE(widget<StyledDateTimeEdit>(page, "fld_Signed")->specialValueText(),
+                 QStringLiteral("0000/01/01 00:00:00"));
         QCOMPARE(widget<DoubleLineEdit>(page, "fld_Rate")->decimals(), 4);
         QCOMPARE(widget<DoubleLineEdit>(page, "fld_Amount")->decimals(), 0);
         QCOMPARE(host.tabs().tabText(0), QStringLiteral("Page 1"));
@@ -313,10 +332,18 @@ private slots:
         QVERIFY(!page.isBound());
         QSignalSpy edits(&page, &BaseTaxPage::signalCalc);
         switch (first) {
-        case 0: page.syncData(); break;
-        case 1: page.GetDataFromDoc(); break;
-        case 2: page.PutDataToDoc(); break;
-        case 3: page.show(); break;
+        case 0:
+            page.syncData();
+            break;
+        case 1:
+            page.GetDataFromDoc();
+            break;
+        case 2:
+            page.PutDataToDoc();
+            break;
+        case 3:
+            page.show();
+            break;
         }
         QCOMPARE(page.associations, 1);
         page.syncData();
@@ -349,12 +376,18 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("checked");
         QTest::addColumn<QString>("click");
-        QTest::newRow("unanswered") << "fld_ClaimType" << -1 << "" << "fld_ClaimType_0";
-        QTest::newRow("first answer") << "fld_ClaimType" << 0 << "fld_ClaimType_0" << "fld_ClaimType_1";
-        QTest::newRow("second answer") << "fld_ClaimType" << 1 << "fld_ClaimType_1" << "fld_ClaimType_0";
-        QTest::newRow("no such button") << "fld_ClaimType" << 7 << "" << "fld_ClaimType_1";
-        QTest::newRow("fourth of four") << "fld_FileStatus" << 3 << "fld_FileStatus_3" << "fld_FileStatus_2";
-        QTest::newRow("four, unanswered") << "fld_FileStatus" << -1 << "" << "fld_FileStatus_3";
+        QTest::newRow("unanswered") << "fld_ClaimType" << -1 << ""
+                                    << "fld_ClaimType_0";
+        QTest::newRow("first answer") << "fld_ClaimType" << 0 << "fld_ClaimType_0"
+                                      << "fld_ClaimType_1";
+        QTest::newRow("second answer") << "fld_ClaimType" << 1 << "fld_ClaimType_1"
+                                       << "fld_ClaimType_0";
+        QTest::newRow("no such button") << "fld_ClaimType" << 7 << ""
+                                        << "fld_ClaimType_1";
+        QTest::newRow("fourth of four") << "fld_FileStatus" << 3 << "fld_FileStatus_3"
+                                        << "fld_FileStatus_2";
+        QTest::newRow("four, unanswered") << "fld_FileStatus" << -1 << ""
+                                          << "fld_FileStatus_3";
     }
 
     // A question shows its answer (none when unanswered), and a click stores
@@ -544,7 +577,8 @@ private slots:
         const QMap<QString, QString> texts = pageTexts(host.pages().front());
         QCOMPARE(texts.value(QStringLiteral("label")), QStringLiteral("Sample form page"));
         QCOMPARE(texts.value(QStringLiteral("fld_FileStatus_3")), QStringLiteral("Re-filed"));
-        QCOMPARE(texts.value(QStringLiteral("fld_Amended")), QStringLiteral("Check this box if this is an amended return"));
+        QCOMPARE(texts.value(QStringLiteral("fld_Amended")),
+                 QStringLiteral("Check this box if this is an amended return"));
         QCOMPARE(texts.value(QStringLiteral("fld_Signed")), QStringLiteral("yyyy/MM/dd HH:mm:ss"));
         QVERIFY(!texts.contains(QString()));
     }

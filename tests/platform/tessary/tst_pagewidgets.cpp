@@ -153,8 +153,8 @@ private slots:
                                     << QString::fromUtf8(Global_Currency_Info[5].szCode);
         QTest::newRow("countries") << Loader(&CT1ComboBox::LoadCountries) << Global_Countries_Info.size() << 40
                                    << QString::fromUtf8(Global_Countries_Info[40].szCode3);
-        QTest::newRow("transfer pricing methods") << Loader(&CT1ComboBox::LoadT106TPM) << Global_T106TPM_Info.size()
-                                                  << 3 << QStringLiteral("03");
+        QTest::newRow("transfer pricing methods")
+            << Loader(&CT1ComboBox::LoadT106TPM) << Global_T106TPM_Info.size() << 3 << QStringLiteral("03");
     }
 
     // Item k is row k of the table; row 0, "none chosen", is an empty item.

@@ -14,11 +14,10 @@ Q_DECLARE_METATYPE(Reply)
 
 namespace {
 
-const QByteArray soapFault =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><soapenv:Envelope xmlns:soapenv="
-    "\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body><soapenv:Fault><faultcode>"
-    "soapenv:Server</faultcode><faultstring>Invalid data</faultstring></soapenv:Fault>"
-    "</soapenv:Body></soapenv:Envelope>";
+const QByteArray soapFault = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><soapenv:Envelope xmlns:soapenv="
+                             "\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body><soapenv:Fault><faultcode>"
+                             "soapenv:Server</faultcode><faultstring>Invalid data</faultstring></soapenv:Fault>"
+                             "</soapenv:Body></soapenv:Envelope>";
 
 } // namespace
 
@@ -49,10 +48,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(m_https.setUp(), qPrintable(m_https.errorString()));
-    }
+    void initTestCase() { QVERIFY2(m_https.setUp(), qPrintable(m_https.errorString())); }
 
     void init()
     {
@@ -122,8 +118,8 @@ private slots:
         QTest::newRow("REST with an EFiler number")
             << QByteArray("application/xml") << QByteArray("EF12345") << QByteArray("s3cr\xC3\xA9t:x")
             << "Basic " + QByteArray("EF12345:s3cr\xC3\xA9t:x").toBase64();
-        QTest::newRow("REST with a web access code only")
-            << QByteArray("application/xml") << QByteArray("WAC9") << QByteArray() << "Basic " + QByteArray("WAC9:").toBase64();
+        QTest::newRow("REST with a web access code only") << QByteArray("application/xml") << QByteArray("WAC9")
+                                                          << QByteArray() << "Basic " + QByteArray("WAC9:").toBase64();
     }
 
     void soapPostSendsBodyAsIs()
@@ -134,7 +130,8 @@ private slots:
         QFETCH(QByteArray, authorization);
         QVERIFY(m_peer.setReply(Reply::ok("<ok/>", "text/xml")));
 
-        const std::string body("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<e:Envelope>Caf\xC3\xA9 \x01 &amp;</e:Envelope>");
+        const std::string body(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<e:Envelope>Caf\xC3\xA9 \x01 &amp;</e:Envelope>");
         QWebClient client(m_peer.url("/ebci/sres/ws/api/sersnet/fileReturn"), false);
         std::string reply = "left over";
         QVERIFY(client.postSoapXML(body, QString::fromUtf8(contentType), user.isNull() ? nullptr : user.constData(),
@@ -154,8 +151,8 @@ private slots:
         QTest::addColumn<QByteArray>("fileName");
         QTest::addColumn<QByteArray>("sentFileName");
         QTest::newRow("plain") << QByteArray("qllt001.xml") << QByteArray("qllt001.xml");
-        QTest::newRow("accents and blanks") << QByteArray("R\xC3\xA9sum\xC3\xA9 2024.pdf")
-                                            << QByteArray("R\xC3\xA9sum\xC3\xA9 2024.pdf");
+        QTest::newRow("accents and blanks")
+            << QByteArray("R\xC3\xA9sum\xC3\xA9 2024.pdf") << QByteArray("R\xC3\xA9sum\xC3\xA9 2024.pdf");
         QTest::newRow("quotes and line breaks escaped")
             << QByteArray("a\"b\r\nX-Evil: 1;.pdf") << QByteArray("a%22b%0D%0AX-Evil: 1;.pdf");
     }

@@ -32,7 +32,10 @@ private slots:
     {
         QCOMPARE(streamBytes(qint32(66098)), QByteArray::fromHex("00010232"));
         QCOMPARE(streamBytes(1.5), QByteArray::fromHex("3ff8000000000000"));
-        QCOMPARE(streamText(QString::fromUtf8("é😀")), QByteArray::fromHex("00000003" "00e9" "d83d" "de00"));
+        QCOMPARE(streamText(QString::fromUtf8("é😀")), QByteArray::fromHex("00000003"
+                                                                          "00e9"
+                                                                          "d83d"
+                                                                          "de00"));
     }
 
     void textLimits_data()
@@ -43,11 +46,11 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::newRow("fits") << streamText("abc") << 3u << true << "abc";
         QTest::newRow("over the limit") << streamText("abcd") << 3u << false << "";
-        QTest::newRow("over the stream's limit") << streamBytes(quint32(MyDataStream::MAX_TEXT_LENGTH + 1))
-                                                 << 0xffffffffu << false << "";
+        QTest::newRow("over the stream's limit")
+            << streamBytes(quint32(MyDataStream::MAX_TEXT_LENGTH + 1)) << 0xffffffffu << false << "";
         // A length far beyond what is there fails on the data, not on memory.
-        QTest::newRow("claims 8 Mi units, holds 1") << streamBytes(quint32(MyDataStream::MAX_TEXT_LENGTH), quint16('a'))
-                                                   << 0xffffffffu << false << "";
+        QTest::newRow("claims 8 Mi units, holds 1")
+            << streamBytes(quint32(MyDataStream::MAX_TEXT_LENGTH), quint16('a')) << 0xffffffffu << false << "";
         QTest::newRow("no length") << QByteArray("\0\0", 2) << 10u << false << "";
     }
 
@@ -123,11 +126,15 @@ private slots:
         QTest::newRow("count of 2^32-1") << streamBytes(quint32(0xffffffff));
         QTest::newRow("slot 64") << streamBytes(quint32(1), qint32(64)) + streamText("x");
         QTest::newRow("slot -1") << streamBytes(quint32(1), qint32(-1)) + streamText("x");
-        QTest::newRow("out of order") << streamBytes(quint32(2), qint32(2)) + streamText("x") + streamBytes(qint32(1)) + streamText("y");
-        QTest::newRow("twice") << streamBytes(quint32(2), qint32(1)) + streamText("x") + streamBytes(qint32(1)) + streamText("y");
-        QTest::newRow("text too long") << streamBytes(quint32(1), qint32(1), quint32(CReservedArea::MAX_SLOT_LENGTH + 1));
+        QTest::newRow("out of order") << streamBytes(quint32(2), qint32(2)) + streamText("x") + streamBytes(qint32(1)) +
+                                             streamText("y");
+        QTest::newRow("twice") << streamBytes(quint32(2), qint32(1)) + streamText("x") + streamBytes(qint32(1)) +
+                                      streamText("y");
+        QTest::newRow("text too long") << streamBytes(quint32(1), qint32(1),
+                                                      quint32(CReservedArea::MAX_SLOT_LENGTH + 1));
         QTest::newRow("second slot missing") << streamBytes(quint32(2), qint32(1)) + streamText("x");
-        const QByteArray whole = streamBytes(quint32(2), qint32(1)) + streamText("note") + streamBytes(qint32(2)) + streamText("marker");
+        const QByteArray whole = streamBytes(quint32(2), qint32(1)) + streamText("note") + streamBytes(qint32(2)) +
+                                 streamText("marker");
         for (const int cut : {4, 6, 8, 10, 14, 17, whole.size() - 1})
             QTest::newRow(qPrintable(QStringLiteral("cut at %1").arg(cut))) << whole.left(cut);
     }

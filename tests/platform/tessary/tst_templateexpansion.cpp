@@ -29,18 +29,30 @@ private slots:
     {
         QTest::addColumn<QString>("templ");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no placeholder") << "<a>plain</a>" << "<a>plain</a>";
-        QTest::newRow("one value") << "<id>$$(efilerID)</id>" << "<id>A1B2C</id>";
-        QTest::newRow("value verbatim, no further escaping") << "<n>$$(name)</n>" << "<n>Smith &amp; Sons</n>";
-        QTest::newRow("fragment verbatim") << "<p>$$(fragment)</p>" << "<p><t106:Code>1</t106:Code></p>";
-        QTest::newRow("adjacent and repeated") << "$$(efilerID)$$(efilerID)-$$(empty)-" << "A1B2CA1B2C--";
-        QTest::newRow("absent key is empty") << "<x>$$(notThere)</x>" << "<x></x>";
-        QTest::newRow("empty key is empty") << "<x>$$()</x>" << "<x></x>";
-        QTest::newRow("keys are case-sensitive") << "$$(EFILERID)" << "";
-        QTest::newRow("value is not expanded again") << "$$(nested)" << "$$(efilerID)";
-        QTest::newRow("single dollar and lone brackets stay") << "$5 $(x) $$ (a) )" << "$5 $(x) $$ (a) )";
-        QTest::newRow("non-ASCII value") << "<c>$$(accented)</c>" << "<c>Québec €</c>";
-        QTest::newRow("empty template") << "" << "";
+        QTest::newRow("no placeholder") << "<a>plain</a>"
+                                        << "<a>plain</a>";
+        QTest::newRow("one value") << "<id>$$(efilerID)</id>"
+                                   << "<id>A1B2C</id>";
+        QTest::newRow("value verbatim, no further escaping") << "<n>$$(name)</n>"
+                                                             << "<n>Smith &amp; Sons</n>";
+        QTest::newRow("fragment verbatim") << "<p>$$(fragment)</p>"
+                                           << "<p><t106:Code>1</t106:Code></p>";
+        QTest::newRow("adjacent and repeated") << "$$(efilerID)$$(efilerID)-$$(empty)-"
+                                               << "A1B2CA1B2C--";
+        QTest::newRow("absent key is empty") << "<x>$$(notThere)</x>"
+                                             << "<x></x>";
+        QTest::newRow("empty key is empty") << "<x>$$()</x>"
+                                            << "<x></x>";
+        QTest::newRow("keys are case-sensitive") << "$$(EFILERID)"
+                                                 << "";
+        QTest::newRow("value is not expanded again") << "$$(nested)"
+                                                     << "$$(efilerID)";
+        QTest::newRow("single dollar and lone brackets stay") << "$5 $(x) $$ (a) )"
+                                                              << "$5 $(x) $$ (a) )";
+        QTest::newRow("non-ASCII value") << "<c>$$(accented)</c>"
+                                         << "<c>Québec €</c>";
+        QTest::newRow("empty template") << ""
+                                        << "";
     }
 
     void expands()
@@ -62,7 +74,8 @@ private slots:
     {
         std::string bytes;
         QCOMPARE(processStringTemplatePartInString(bytes, CString("é$$(accented)"), sampleVars(), 64), 0);
-        QCOMPARE(QByteArray::fromStdString(bytes), QByteArray("\xc3\xa9Qu\xc3\xa9" "bec \xe2\x82\xac"));
+        QCOMPARE(QByteArray::fromStdString(bytes), QByteArray("\xc3\xa9Qu\xc3\xa9"
+                                                              "bec \xe2\x82\xac"));
     }
 
     void unclosedPlaceholderFails()

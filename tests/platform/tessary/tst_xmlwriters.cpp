@@ -48,45 +48,77 @@ private slots:
         auto row = [](const char* name, Writer writer, const char* expected) {
             QTest::newRow(name) << writer << QString::fromUtf8(expected);
         };
-        row("open tag", [](CString& out) { writeXMLOpenTagString(out, "t106:Rent"); }, "<t106:Rent>");
-        row("close tag", [](CString& out) { writeXMLCloseTagString(out, "t106:Rent"); }, "</t106:Rent>");
-        row("string", [](CString& out) { writeXMLString(out, "Line", CString("084")); }, "<Line>084</Line>");
-        row("string escaped",
+        row(
+            "open tag", [](CString& out) { writeXMLOpenTagString(out, "t106:Rent"); }, "<t106:Rent>");
+        row(
+            "close tag", [](CString& out) { writeXMLCloseTagString(out, "t106:Rent"); }, "</t106:Rent>");
+        row(
+            "string", [](CString& out) { writeXMLString(out, "Line", CString("084")); }, "<Line>084</Line>");
+        row(
+            "string escaped",
             [](CString& out) { writeXMLString(out, "t106:Name", CString("Smith & Sons <Canada> \"A\" 'B'")); },
             "<t106:Name>Smith &amp; Sons &lt;Canada&gt; &quot;A&quot; &apos;B&apos;</t106:Name>");
-        row("string keeps blanks and accents",
+        row(
+            "string keeps blanks and accents",
             [](CString& out) { writeXMLString(out, "V", CString("  Société Générale ")); },
             "<V>  Société Générale </V>");
-        row("string drops characters XML cannot carry",
-            [](CString& out) { writeXMLString(out, "V", CString(QStringLiteral("a\x01" "b\tc"))); },
+        row(
+            "string drops characters XML cannot carry",
+            [](CString& out) {
+                writeXMLString(out, "V",
+                               CString(QStringLiteral("a\x01"
+                                                      "b\tc")));
+            },
             "<V>ab\tc</V>");
-        row("empty string", [](CString& out) { writeXMLString(out, "V", CString()); }, "<V></V>");
-        row("string with option",
+        row(
+            "empty string", [](CString& out) { writeXMLString(out, "V", CString()); }, "<V></V>");
+        row(
+            "string with option",
             [](CString& out) { writeXMLString(out, "t106:PrimaryAccountNumber", CString("1&2"), 0); },
             "<t106:PrimaryAccountNumber>1&amp;2</t106:PrimaryAccountNumber>");
-        row("integer", [](CString& out) { writeXMLInteger(out, "Row", 12); }, "<Row>12</Row>");
-        row("negative integer", [](CString& out) { writeXMLInteger(out, "Row", -3); }, "<Row>-3</Row>");
-        row("bool true", [](CString& out) { writeXMLForBool(out, "I", true, false); }, "<I>1</I>");
-        row("bool false", [](CString& out) { writeXMLForBool(out, "I", false, false); }, "<I>0</I>");
-        row("bool true, skip if false", [](CString& out) { writeXMLForBool(out, "I", true, true); }, "<I>1</I>");
-        row("bool false, skip if false", [](CString& out) { writeXMLForBool(out, "I", false, true); }, "");
-        row("long truncates", [](CString& out) { writeXMLForLong(out, "A", 12.99, false); }, "<A>12</A>");
-        row("long truncates toward zero", [](CString& out) { writeXMLForLong(out, "A", -7.5, false); }, "<A>-7</A>");
-        row("long small negative", [](CString& out) { writeXMLForLong(out, "A", -0.4, false); }, "<A>0</A>");
-        row("long zero", [](CString& out) { writeXMLForLong(out, "A", 0.0, false); }, "<A>0</A>");
-        row("long zero, skip if zero", [](CString& out) { writeXMLForLong(out, "A", 0.99, true); }, "");
-        row("long beyond 32 bits", [](CString& out) { writeXMLForLong(out, "A", 5000000000.75, false); },
+        row(
+            "integer", [](CString& out) { writeXMLInteger(out, "Row", 12); }, "<Row>12</Row>");
+        row(
+            "negative integer", [](CString& out) { writeXMLInteger(out, "Row", -3); }, "<Row>-3</Row>");
+        row(
+            "bool true", [](CString& out) { writeXMLForBool(out, "I", true, false); }, "<I>1</I>");
+        row(
+            "bool false", [](CString& out) { writeXMLForBool(out, "I", false, false); }, "<I>0</I>");
+        row(
+            "bool true, skip if false", [](CString& out) { writeXMLForBool(out, "I", true, true); }, "<I>1</I>");
+        row(
+            "bool false, skip if false", [](CString& out) { writeXMLForBool(out, "I", false, true); }, "");
+        row(
+            "long truncates", [](CString& out) { writeXMLForLong(out, "A", 12.99, false); }, "<A>12</A>");
+        row(
+            "long truncates toward zero", [](CString& out) { writeXMLForLong(out, "A", -7.5, false); }, "<A>-7</A>");
+        row(
+            "long small negative", [](CString& out) { writeXMLForLong(out, "A", -0.4, false); }, "<A>0</A>");
+        row(
+            "long zero", [](CString& out) { writeXMLForLong(out, "A", 0.0, false); }, "<A>0</A>");
+        row(
+            "long zero, skip if zero", [](CString& out) { writeXMLForLong(out, "A", 0.99, true); }, "");
+        row(
+            "long beyond 32 bits", [](CString& out) { writeXMLForLong(out, "A", 5000000000.75, false); },
             "<A>5000000000</A>");
-        row("long NaN", [](CString& out) { writeXMLForLong(out, "A", std::numeric_limits<double>::quiet_NaN(), false); },
+        row(
+            "long NaN",
+            [](CString& out) { writeXMLForLong(out, "A", std::numeric_limits<double>::quiet_NaN(), false); },
             "<A>0</A>");
-        row("long64", [](CString& out) { writeXMLForLong64(out, "A", -9000000000LL, false); },
-            "<A>-9000000000</A>");
-        row("long64 zero, skip if zero", [](CString& out) { writeXMLForLong64(out, "A", 0, true); }, "");
-        row("long64 nonzero, skip if zero", [](CString& out) { writeXMLForLong64(out, "A", 1, true); }, "<A>1</A>");
-        row("country", [](CString& out) { xmlWriteTagForCountryCode(out, "C", countryRow("CAN")); }, "<C>CAN</C>");
-        row("country none chosen", [](CString& out) { xmlWriteTagForCountryCode(out, "C", 0); }, "");
-        row("country outside the table", [](CString& out) { xmlWriteTagForCountryCode(out, "C", 100000); }, "");
-        row("country negative row", [](CString& out) { xmlWriteTagForCountryCode(out, "C", -1); }, "");
+        row(
+            "long64", [](CString& out) { writeXMLForLong64(out, "A", -9000000000LL, false); }, "<A>-9000000000</A>");
+        row(
+            "long64 zero, skip if zero", [](CString& out) { writeXMLForLong64(out, "A", 0, true); }, "");
+        row(
+            "long64 nonzero, skip if zero", [](CString& out) { writeXMLForLong64(out, "A", 1, true); }, "<A>1</A>");
+        row(
+            "country", [](CString& out) { xmlWriteTagForCountryCode(out, "C", countryRow("CAN")); }, "<C>CAN</C>");
+        row(
+            "country none chosen", [](CString& out) { xmlWriteTagForCountryCode(out, "C", 0); }, "");
+        row(
+            "country outside the table", [](CString& out) { xmlWriteTagForCountryCode(out, "C", 100000); }, "");
+        row(
+            "country negative row", [](CString& out) { xmlWriteTagForCountryCode(out, "C", -1); }, "");
     }
 
     void writers()
