@@ -1,3 +1,4 @@
+#include "FilingTestFiles.h"
 #include "../returndoc/ReturnTestData.h"
 #include "CJsonObject.h"
 #include "FilingResultFile.h"
@@ -32,28 +33,15 @@ Q_DECLARE_METATYPE(Reply)
 
 namespace {
 
-const QByteArray FRRMS_PATH = "/ebci/efes/frrms/ws/services/FileFormService";
+using filingtest::readFile;
+using filingtest::runFile;
 
 QByteArray fixture(const QString& name)
 {
-    QFile file(testsupport::sourcePath(QStringLiteral("tests/data/filing/frrms/") + name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("no fixture %s", qPrintable(name));
-    return file.readAll();
+    return filingtest::fixture(QStringLiteral("frrms"), name);
 }
 
-QString readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<no file>");
-}
-
-QString runFile(bool resultFile)
-{
-    QString path;
-    theApp()->getFilingLogPath(path, resultFile);
-    return path;
-}
+const QByteArray FRRMS_PATH = "/ebci/efes/frrms/ws/services/FileFormService";
 
 // A T1135 return of the entity type whose names hold an accented letter.
 IndividualTaxData* t1135Return(int entityType)

@@ -1,3 +1,4 @@
+#include "FilingTestFiles.h"
 #include "../returndoc/ReturnTestData.h"
 #include "Form_Return.h"
 #include "HttpsTestFixture.h"
@@ -20,25 +21,12 @@ Q_DECLARE_METATYPE(Reply)
 
 namespace {
 
+using filingtest::readFile;
+using filingtest::runFile;
+
 QByteArray fixture(const QString& name)
 {
-    QFile file(testsupport::sourcePath(QStringLiteral("tests/data/filing/rc59/") + name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("no fixture %s", qPrintable(name));
-    return file.readAll();
-}
-
-QString runFile(bool resultFile)
-{
-    QString path;
-    theApp()->getFilingLogPath(path, resultFile);
-    return path;
-}
-
-QString readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<no file>");
+    return filingtest::fixture(QStringLiteral("rc59"), name);
 }
 
 } // namespace

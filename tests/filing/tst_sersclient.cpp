@@ -1,3 +1,4 @@
+#include "FilingTestFiles.h"
 #include "../returndoc/ReturnTestData.h"
 #include "Form_Return.h"
 #include "HttpsTestFixture.h"
@@ -22,28 +23,15 @@ Q_DECLARE_METATYPE(Reply)
 
 namespace {
 
-const QByteArray SERS_PATH = "/ebci/sres/ws/api/sersnet/fileReturn";
+using filingtest::readFile;
+using filingtest::runFile;
 
 QByteArray fixture(const QString& name)
 {
-    QFile file(testsupport::sourcePath(QStringLiteral("tests/data/filing/sers/") + name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("no fixture %s", qPrintable(name));
-    return file.readAll();
+    return filingtest::fixture(QStringLiteral("sers"), name);
 }
 
-QString runFile(bool resultFile)
-{
-    QString path;
-    theApp()->getFilingLogPath(path, resultFile);
-    return path;
-}
-
-QString readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<no file>");
-}
+const QByteArray SERS_PATH = "/ebci/sres/ws/api/sersnet/fileReturn";
 
 IndividualTaxData* sch89Return()
 {
