@@ -191,7 +191,7 @@ const char* const kLowerTierForm =
 // The request's first part, "t1134part1" of the program's template parts.
 QString partOneTemplate()
 {
-    QFile file(sourcePath(QStringLiteral("resources/net/t1134part1.xmt")));
+    QFile file(templatePartSourcePath(QStringLiteral("t1134part1")));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).chopped(1) : QString();
 }
 

@@ -88,11 +88,11 @@ QString readSource(const QString& relative)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// A template part of the program: resources/net/<part>.xmt without its final
-// line break.
+// A template part of the program, without its final line break.
 QString testTemplate(const char* part)
 {
-    QString text = readSource(QStringLiteral("resources/net/%1.xmt").arg(QLatin1String(part)));
+    QFile file(templatePartSourcePath(QLatin1String(part)));
+    QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return text;
