@@ -104,6 +104,11 @@ public:
     // accepted, whatever the service said, or when it was cancelled.
     int fileOnline();
 
+    // Generate Form Print (Form_Return_printForm.cpp): the print service
+    // renders the return, the PDF goes beside the return file (its path +
+    // ".pdf"). The argument is not read.
+    void printForm(int unused);
+
     IndividualTaxData* getReturn() const { return m_data; }
     // True when the return differs from the snapshot.
     bool hasChanges() const;
