@@ -345,6 +345,20 @@ private slots:
         QVERIFY(!QFile::exists(m_dir.filePath("blocked.qlt.pdf")));
     }
 
+    // A PDF that cannot be written beside the return is said with its own
+    // code; what stands in its place stays.
+    void pdfNotWritten()
+    {
+        auto view = savedView(newReturn("T1134", EntityEntry::ENTITY_CORP), "nowhere.qlt");
+        const QString pdfPath = m_dir.filePath("nowhere.qlt.pdf");
+        QVERIFY(QDir().mkpath(pdfPath));
+        view->printForm(1);
+        QCOMPARE(requests().size(), 1);
+        QCOMPARE(m_sink->texts(), QStringList{errorCode(CPrintServerClient::PRINT_NOT_WRITTEN)});
+        QVERIFY(QFileInfo(pdfPath).isDir());
+        QVERIFY(QDir().rmdir(pdfPath));
+    }
+
     // The main window's Generate Form Print ends in the view's print.
     void mainWindowPrints()
     {
