@@ -48,7 +48,7 @@ FieldList expectedFields(const QString& form, bool isT1013, const QString& govId
                         {"licdata", govId},
                         {"expires_in_days", "30"}};
     if (isT1013)
-        fields.append({"date_pos", "[{\"page\": 0}]"});
+        fields.append(qMakePair(QStringLiteral("date_pos"), QStringLiteral("[{\"page\": 0}]")));
     fields += FieldList{
         {"sw", "QLLT2024"},
         {"func", "QUORVEL"},
