@@ -42,19 +42,17 @@ QString question(const QString& receiver, const QString& password)
 // computed here from the protocol's own words.
 FieldList expectedFields(const QString& form, bool isT1013, const QString& govId, const QString& password)
 {
-    const QByteArray input = (QStringLiteral("QLLT2024") + "QUORVEL" + "QLLT2024_" + form + govId + CLIENT_CONSTANT).toUtf8();
-    FieldList fields = {{"email", RECEIVER},
-                        {"password", password},
-                        {"licdata", govId},
-                        {"expires_in_days", "30"}};
+    const QByteArray input =
+        (QStringLiteral("QLLT2024") + "QUORVEL" + "QLLT2024_" + form + govId + CLIENT_CONSTANT).toUtf8();
+    FieldList fields = {{"email", RECEIVER}, {"password", password}, {"licdata", govId}, {"expires_in_days", "30"}};
     if (isT1013)
         fields.append(qMakePair(QStringLiteral("date_pos"), QStringLiteral("[{\"page\": 0}]")));
     fields += FieldList{
         {"sw", "QLLT2024"},
         {"func", "QUORVEL"},
         {"form", form},
-        {"sender_note", "This is for " + TAXPAYER +
-                            " (tax year 2024), default password is last 4 digits of SIN/BN/TN/PN"},
+        {"sender_note",
+         "This is for " + TAXPAYER + " (tax year 2024), default password is last 4 digits of SIN/BN/TN/PN"},
         {"msg1", QString::fromLatin1(QCryptographicHash::hash(input, QCryptographicHash::Sha256).toHex())},
         {"login_type", "velorix"},
     };
@@ -135,8 +133,8 @@ private slots:
     {
         m_sink->clear();
         QVERIFY(m_https.peer().clear());
-        QVERIFY(m_https.peer().setReply(HttpsTestPeer::Reply::ok("{\"sr_id\": 1, \"message\": \"Sent.\"}",
-                                                                 "application/json")));
+        QVERIFY(m_https.peer().setReply(
+            HttpsTestPeer::Reply::ok("{\"sr_id\": 1, \"message\": \"Sent.\"}", "application/json")));
         CT1AppConfig& config = theApp()->config;
         config.eSignHost = m_https.peer().host();
         config.QuorvelEmail = "prep@example.org";
@@ -155,19 +153,28 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("signerPassword");
-        QTest::newRow("T1013 of a person") << int(FORM_T1013) << true << "046454286" << "prep@example.org"
-                                           << "pw" << "T1013" << "4286";
+        QTest::newRow("T1013 of a person") << int(FORM_T1013) << true << "046454286"
+                                           << "prep@example.org"
+                                           << "pw"
+                                           << "T1013"
+                                           << "4286";
         QTest::newRow("T1134 of a corporation")
-            << int(FORM_T1134) << false << "123456789RC0001" << "prep@example.org" << "pw"
-            << QString::fromUtf8(Global_Forms_Info[FORM_T1134].szShortCode) << "0001";
-        QTest::newRow("government number shorter than 4")
-            << int(FORM_T1134) << false << "123" << "prep@example.org" << "pw" << "T1134" << "123";
+            << int(FORM_T1134) << false << "123456789RC0001"
+            << "prep@example.org"
+            << "pw" << QString::fromUtf8(Global_Forms_Info[FORM_T1134].szShortCode) << "0001";
+        QTest::newRow("government number shorter than 4") << int(FORM_T1134) << false << "123"
+                                                          << "prep@example.org"
+                                                          << "pw"
+                                                          << "T1134"
+                                                          << "123";
         QTest::newRow("credentials outside ASCII")
             << int(FORM_T1013) << true << "046454286" << QString::fromUtf8("préparatrice@exemple.québec")
-            << QString::fromUtf8("mötlëy €uro: 密码") << "T1013" << "4286";
+            << QString::fromUtf8("mötlëy €uro: 密码") << "T1013"
+            << "4286";
         QTest::newRow("credentials longer than any small buffer")
             << int(FORM_T1134) << false << "123456789RC0001" << QString(300, QLatin1Char('u')) + "@example.org"
-            << QString(400, QChar(0x00E9)) << "T1134" << "0001";
+            << QString(400, QChar(0x00E9)) << "T1134"
+            << "0001";
     }
 
     void upload()
@@ -230,8 +237,7 @@ private slots:
         QTest::newRow("JSON array") << true << 200 << QByteArray("[{\"sr_id\": 1}]")
                                     << "Invalid result returned.[{\"sr_id\": 1}]";
         QTest::newRow("empty body") << true << 200 << QByteArray() << "Invalid result returned.";
-        QTest::newRow("request number without message")
-            << true << 200 << QByteArray("{\"sr_id\": 12}") << QString();
+        QTest::newRow("request number without message") << true << 200 << QByteArray("{\"sr_id\": 12}") << QString();
         QTest::newRow("no server") << false << 0 << QByteArray() << NETWORK_FAILED;
     }
 

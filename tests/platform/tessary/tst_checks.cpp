@@ -95,8 +95,8 @@ private slots:
         QTest::newRow("sub-domain and plus tag") << QByteArray("a+tax@mail.example.co.uk") << true;
         QTest::newRow("signs in the local part") << QByteArray("o'neil_{x}~!#$%&*/=?^`|-@ex.ca") << true;
         QTest::newRow("hyphen inside a label") << QByteArray("x@my-firm.ca") << true;
-        QTest::newRow("accented local part and domain") << QString("jos\u00e9@soci\u00e9t\u00e9.qc.ca").toUtf8()
-                                                        << true;
+        QTest::newRow("accented local part and domain")
+            << QString("jos\u00e9@soci\u00e9t\u00e9.qc.ca").toUtf8() << true;
         QTest::newRow("punycode top-level domain") << QByteArray("x@example.xn--p1ai") << true;
         QTest::newRow("longest local part") << QByteArray(64, 'a') + "@ex.ca" << true;
         QTest::newRow("local part too long") << QByteArray(65, 'a') + "@ex.ca" << false;
