@@ -104,11 +104,6 @@ public:
     // accepted, whatever the service said, or when it was cancelled.
     int fileOnline();
 
-    // Generate Form Print (Form_Return_printForm.cpp): the print service
-    // renders the return, the PDF goes beside the return file (its path +
-    // ".pdf"). The argument is not read.
-    void printForm(int unused);
-
     IndividualTaxData* getReturn() const { return m_data; }
     // True when the return differs from the snapshot.
     bool hasChanges() const;
@@ -142,6 +137,18 @@ public:
     // the request failed, -99 for a reply longer than 200 characters.
     int sendFilingReport(int formType, CJsonObject& details, bool success, const QString& confirmation,
                          const QString& message);
+
+    // ---- Documents
+
+    // Generate Form Print (Form_Return_printForm.cpp): the print service
+    // renders the return, the PDF goes beside the return file (its path +
+    // ".pdf"), then the after-print dialog offers the e-signature request.
+    // The argument is not read.
+    void printForm(int unused);
+    // Asks, then sends the PDF to the Quorvel service for the taxpayer's
+    // e-signature (Form_Return_requestESignature.cpp); says what came back.
+    void requestESignature(int formType, bool isT1013, const QString& receiverEmail, const QString& govId,
+                           const QString& name, const QString& pdfPath);
 
 public slots:
     void onFolderViewSelChange(const QItemSelection& selected, const QItemSelection& deselected);

@@ -1,8 +1,10 @@
 // Generate Form Print: the printable PDF of the view's return, rendered by
-// the print service and written beside the return file.
+// the print service and written beside the return file, then offered for
+// the taxpayer's e-signature.
 #include "Form_Return.h"
 
 #include "CPrintServerClient.h"
+#include "DlgQuorvelAfterPrint.h"
 #include "EntityEntry.h"
 #include "IndividualTaxData.h"
 #include "LocalFormsInfo.h"
@@ -13,6 +15,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <string>
 
@@ -81,4 +84,15 @@ void Form_Return::printForm(int /*unused*/)
                                        "anti-virus software."));
         return;
     }
+
+    // A file URL made by Qt: characters such as "#" in the name stay part of the path.
+    const QString link = QUrl::fromLocalFile(pdfPath).toString();
+    const QString email = entity ? QString(entity->getEmail()) : QString();
+    DlgQuorvelAfterPrint dialog(DlgQuorvelAfterPrint::MODE_SIGNATURE, link, email, this);
+    dialog.setWindowTitle(QStringLiteral("Generate Printable Form"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString govId = entity ? QString(entity->getGovID()) : QString();
+    const QString name = entity ? QString(entity->getName()) : QString();
+    requestESignature(formType, m_data->isT1013Return(), dialog.getReceiverEmail(), govId, name, pdfPath);
 }

@@ -4,6 +4,7 @@
 #include "../returndoc/ReturnTestData.h"
 #include "CPrintServerClient.h"
 #include "DatabaseCheck.h"
+#include "DlgQuorvelAfterPrint.h"
 #include "Form_Return.h"
 #include "HttpsTestFixture.h"
 #include "IndividualTaxData.h"
@@ -14,10 +15,15 @@
 #include "TabWndApp.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 #include <memory>
@@ -80,6 +86,62 @@ QStringList fieldsOf(const QList<HttpsTestPeer::Part>& parts, const HttpsTestPee
     }
     return fields;
 }
+
+// What the after-print dialog showed.
+struct AfterPrint
+{
+    QString title;
+    QString link; // the label's text
+    QString email; // proposed
+};
+
+// Scripts the after-print dialog: its texts into *shown, then Close, or the
+// receiver typed and "Request E-Signature" pressed.
+void expectAfterPrint(ModalDriver& driver, AfterPrint* shown, const QString& receiver = QString())
+{
+    driver.expect<DlgQuorvelAfterPrint>([shown, receiver](DlgQuorvelAfterPrint* d) {
+        shown->title = d->windowTitle();
+        shown->link = d->findChild<QLabel*>("lblFileLink")->text();
+        shown->email = d->findChild<QLineEdit*>("edtToEmail")->text();
+        if (receiver.isEmpty()) {
+            QVERIFY(ModalDriver::clickButton(d, "Close"));
+            return;
+        }
+        d->findChild<QLineEdit*>("edtToEmail")->setText(receiver);
+        QVERIFY(ModalDriver::clickButton(d, "Request E-Signature"));
+    });
+}
+
+// The anchor the dialog shows for the PDF: a file URL of its path.
+QString anchorOf(const QString& pdfPath)
+{
+    const QString link = QUrl::fromLocalFile(pdfPath).toString().toHtmlEscaped();
+    return QStringLiteral("<a href=\"%1\">%1</a>").arg(link);
+}
+
+// Every debug and warning line written while it lives.
+class LogCapture
+{
+public:
+    LogCapture() { s_previous = qInstallMessageHandler(&LogCapture::record); }
+    ~LogCapture() { qInstallMessageHandler(s_previous); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    static QStringList& lines()
+    {
+        static QStringList all;
+        return all;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        lines() << text;
+        s_previous(type, context, text);
+    }
+    static QtMessageHandler s_previous;
+};
+QtMessageHandler LogCapture::s_previous = nullptr;
 
 } // namespace
 
@@ -196,8 +258,15 @@ private slots:
         const QString returnPath = m_dir.filePath(form + ".qlt");
         const QString pdfPath = returnPath + ".pdf";
         QFile::remove(pdfPath);
+        ModalDriver driver;
+        AfterPrint shown;
+        expectAfterPrint(driver, &shown);
         view->printForm(1);
+        QVERIFY(driver.allAnswered());
         QCOMPARE(m_sink->texts(), QStringList());
+        QCOMPARE(shown.title, QStringLiteral("Generate Printable Form"));
+        QCOMPARE(shown.link, anchorOf(pdfPath));
+        QCOMPARE(shown.email, QString(view->getReturn()->getEntity()->getEmail()));
 
         const QList<HttpsTestPeer::Request> sent = requests();
         QCOMPARE(sent.size(), 1);
@@ -223,7 +292,8 @@ private slots:
     }
 
     // Replies that carry no PDF: the message with the upload's own code, no
-    // new PDF, an earlier one as it was, and no temporary file left over.
+    // new PDF, an earlier one as it was, no temporary file left over, and
+    // the account not in the diagnostics.
     void repliesWithoutPdf_data()
     {
         QTest::addColumn<QString>("form");
@@ -270,7 +340,15 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(old);
         }
-        view.printForm(1);
+        LogCapture::lines().clear();
+        {
+            LogCapture log;
+            view.printForm(1);
+        }
+        // The account goes to the service only, never into the log.
+        const QString logged = LogCapture::lines().join('\n');
+        QVERIFY(!LogCapture::lines().isEmpty());
+        QVERIFY2(!logged.contains(PASSWORD) && !logged.contains(EMAIL), qPrintable(logged));
 
         // The network layer may send the request again on a connection that
         // closed without an answer.
@@ -304,7 +382,11 @@ private slots:
         const QByteArray saved = fileBytes(m_dir.filePath("edited.qlt"));
         renameTaxpayer(*view->getReturn(), "Renamed Holdings");
         QVERIFY(view->hasChanges());
+        ModalDriver driver;
+        AfterPrint shown;
+        expectAfterPrint(driver, &shown);
         view->printForm(1);
+        QVERIFY(driver.allAnswered());
         QCOMPARE(m_sink->texts(), QStringList());
 
         const QList<HttpsTestPeer::Request> sent = requests();
@@ -316,6 +398,53 @@ private slots:
         QCOMPARE(file->data.contains("Renamed Holdings"), expected);
         if (!expected)
             QCOMPARE(file->data, saved);
+    }
+
+    // The after-print dialog accepted with the receiver's address and the
+    // question answered Yes: the new PDF goes to the e-signature service
+    // under its own name, for the taxpayer. A name with "#", a space and a
+    // backslash (a plain character here) still links to the PDF itself.
+    void eSignatureAfterPrint()
+    {
+        theApp()->config.eSignHost = m_https.peer().host();
+        QVERIFY(m_https.peer().queueReply(HttpsTestPeer::Reply::ok(pdfBytes(), "application/pdf")));
+        QVERIFY(m_https.peer().queueReply(
+            HttpsTestPeer::Reply::ok("{\"sr_id\": 12, \"message\": \"Request sent.\"}", "application/json")));
+        const QString name = QStringLiteral("Acme #2 a\\b.qlt");
+        auto view = savedView(newReturn("T1013", EntityEntry::ENTITY_CORP), name);
+        const QString pdfPath = m_dir.filePath(name) + ".pdf";
+
+        ModalDriver driver;
+        AfterPrint shown;
+        expectAfterPrint(driver, &shown, "signer@example.org");
+        QString question;
+        driver.expect<QMessageBox>([&question](QMessageBox* box) {
+            question = box->text();
+            ModalDriver::answer(QMessageBox::Yes)(box);
+        });
+        view->printForm(1);
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(shown.email, QStringLiteral("office@example.org"));
+        QCOMPARE(shown.link, anchorOf(pdfPath));
+        QCOMPARE(QUrl(QUrl::fromLocalFile(pdfPath).toString()).toLocalFile(), pdfPath);
+        QVERIFY2(question.startsWith("An E-Signature link email will be sent to signer@example.org."),
+                 qPrintable(question));
+        QCOMPARE(m_sink->texts(), QStringList{"Request sent."});
+
+        const QList<HttpsTestPeer::Request> sent = requests();
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.at(1).path, QByteArray("/api/signature-requests"));
+        const HttpsTestPeer::Part* file = nullptr;
+        const QList<HttpsTestPeer::Part> parts = sent.at(1).multipartParts();
+        const QStringList fields = fieldsOf(parts, &file);
+        QVERIFY(file);
+        QCOMPARE(file->name, QByteArray("document_file"));
+        QCOMPARE(QString::fromUtf8(file->fileName), name + ".pdf");
+        QCOMPARE(file->data, pdfBytes());
+        QCOMPARE(fields.mid(0, 3), (QStringList{"email=signer@example.org", "password=6789", "licdata=123456789"}));
+        QVERIFY(fields.contains("date_pos=[{\"page\": 0}]"));
+        QVERIFY(fields.contains("sender_note=This is for Acme Inc. (tax year 2024), default password is last 4 digits "
+                                "of SIN/BN/TN/PN"));
     }
 
     // A return without a file has no place for its PDF: the view says so
@@ -372,7 +501,11 @@ private slots:
         window->currentView()->writeFile(path);
         QAction* print = window->findChild<QAction*>("actionGenerate_Print_pdf_Files");
         QVERIFY(print);
+        ModalDriver driver;
+        AfterPrint shown;
+        expectAfterPrint(driver, &shown);
         print->trigger();
+        QVERIFY(driver.allAnswered());
         QCOMPARE(m_sink->texts(), QStringList());
         QCOMPARE(requests().size(), 1);
         QCOMPARE(fileBytes(path + ".pdf"), pdfBytes());
