@@ -200,9 +200,7 @@ private slots:
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<int>("entityType");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QByteArray>("partName");
-        QTest::addColumn<QByteArray>("fileName");
+        QTest::addColumn<bool>("returnFile");
         QTest::addColumn<QStringList>("expected");
         const int person = EntityEntry::ENTITY_PERSON;
         const int corp = EntityEntry::ENTITY_CORP;
@@ -218,41 +216,29 @@ private slots:
             return fields + account + version;
         };
 
-        QTest::newRow("a T1013: its forms XML")
-            << "T1013" << corp << XML_PATH << QByteArray("xmlforpdf") << QByteArray("qllt001.xml") << xml("E-Auth");
-        QTest::newRow("a T1044: its forms XML")
-            << "T1044" << corp << XML_PATH << QByteArray("xmlforpdf") << QByteArray("qllt001.xml") << xml("T1044");
-        QTest::newRow("an RC59: its forms XML")
-            << "RC59" << corp << XML_PATH << QByteArray("xmlforpdf") << QByteArray("qllt001.xml") << xml("RC59E");
-        QTest::newRow("an RC59X: its forms XML")
-            << "RC59X" << corp << XML_PATH << QByteArray("xmlforpdf") << QByteArray("qllt001.xml") << xml("RC59XE");
-        QTest::newRow("a T3010 of a trust: its forms XML, no subtype")
-            << "T3010" << trust << XML_PATH << QByteArray("xmlforpdf") << QByteArray("qllt001.xml") << xml("T3010");
+        QTest::newRow("a T1013: its forms XML") << "T1013" << corp << false << xml("E-Auth");
+        QTest::newRow("a T1044: its forms XML") << "T1044" << corp << false << xml("T1044");
+        QTest::newRow("an RC59: its forms XML") << "RC59" << corp << false << xml("RC59E");
+        QTest::newRow("an RC59X: its forms XML") << "RC59X" << corp << false << xml("RC59XE");
+        QTest::newRow("a T3010 of a trust: its forms XML, no subtype") << "T3010" << trust << false << xml("T3010");
         QTest::newRow("a corporation's T1134: the return file, subtype T2")
-            << "T1134" << corp << RETURN_PATH << QByteArray("qltforpdf") << QByteArray("qllt002.qlt")
-            << qlt("T1134", "T2");
-        QTest::newRow("a trust's T1134: the return file, subtype T3")
-            << "T1134" << trust << RETURN_PATH << QByteArray("qltforpdf") << QByteArray("qllt002.qlt")
-            << qlt("T1134", "T3");
-        QTest::newRow("a person's T1134: the return file, no subtype")
-            << "T1134" << person << RETURN_PATH << QByteArray("qltforpdf") << QByteArray("qllt002.qlt")
-            << qlt("T1134", "");
+            << "T1134" << corp << true << qlt("T1134", "T2");
+        QTest::newRow("a trust's T1134: the return file, subtype T3") << "T1134" << trust << true << qlt("T1134", "T3");
+        QTest::newRow("a person's T1134: the return file, no subtype") << "T1134" << person << true << qlt("T1134", "");
         QTest::newRow("a partnership's T1134: the return file, no subtype")
-            << "T1134" << partnership << RETURN_PATH << QByteArray("qltforpdf") << QByteArray("qllt002.qlt")
-            << qlt("T1134", "");
-        QTest::newRow("an NR5, outside the form table: NoName")
-            << "NR5" << corp << RETURN_PATH << QByteArray("qltforpdf") << QByteArray("qllt002.qlt")
-            << qlt("NoName", "T2");
+            << "T1134" << partnership << true << qlt("T1134", "");
+        QTest::newRow("an NR5, outside the form table: NoName") << "NR5" << corp << true << qlt("NoName", "T2");
     }
 
     void uploads()
     {
         QFETCH(QString, form);
         QFETCH(int, entityType);
-        QFETCH(QString, path);
-        QFETCH(QByteArray, partName);
-        QFETCH(QByteArray, fileName);
+        QFETCH(bool, returnFile);
         QFETCH(QStringList, expected);
+        const QString path = returnFile ? RETURN_PATH : XML_PATH;
+        const QByteArray partName = returnFile ? "qltforpdf" : "xmlforpdf";
+        const QByteArray fileName = returnFile ? "qllt002.qlt" : "qllt001.xml";
 
         auto view = savedView(newReturn(form, entityType), form + ".qlt");
         const QString returnPath = m_dir.filePath(form + ".qlt");
@@ -280,7 +266,7 @@ private slots:
         QCOMPARE(file->fileName, fileName);
         // The file goes last, after the fields.
         QCOMPARE(&parts.last(), file);
-        if (partName == "qltforpdf") {
+        if (returnFile) {
             QCOMPARE(file->data, fileBytes(returnPath));
         } else {
             const QString xmlPath = m_dir.filePath(form + ".xml");
