@@ -1,6 +1,9 @@
 // A renderer without "if"() returning String: the print succeeds but no path
 // comes back.
+#include "../returndoc/ReturnTestData.h"
 #include "CJvmBridge.h"
+#include "Form_Return.h"
+#include "RecordingMessageSink.h"
 #include "TabWndApp.h"
 #include "TestRenderer.h"
 
@@ -39,6 +42,23 @@ private slots:
         CString pdfPath = "before";
         QCOMPARE(CJvmBridge::instance().printPdf(m_dir.filePath("abc.qlt"), false, 0, 0, 0, nullptr, &pdfPath), 0);
         QCOMPARE(QString(pdfPath), QString("before"));
+        QCOMPARE(m_renderer->calls().last(), QString("a(II)I 0 0"));
+    }
+
+    // The return view's local print: the PDF may be there, but without a
+    // reported path it cannot be shown, and the print service takes over.
+    void localPrintCannotShowThePdf()
+    {
+        const auto who = returntest::taxpayer(EntityEntry::ENTITY_CORP);
+        auto* doc = new IndividualTaxData(who.get(), 0);
+        doc->startNewT106();
+        const QFileInfo file(m_dir.filePath("abc.qlt"));
+        Form_Return view(&file, doc, nullptr, nullptr, 1);
+        RecordingMessageSink sink;
+
+        QCOMPARE(view.printReturnLocal(), int(Form_Return::LOCAL_PDF_NOT_FOUND));
+        QCOMPARE(sink.texts(), QStringList{"Printable file is created, but it cannot be accessed somehow!"});
+        QVERIFY(QFileInfo::exists(file.filePath()));
         QCOMPARE(m_renderer->calls().last(), QString("a(II)I 0 0"));
     }
 };
