@@ -46,11 +46,8 @@ private slots:
     // and leaves the print to the print service.
     void localPrintWithoutRenderer()
     {
-        const auto who = returntest::taxpayer(EntityEntry::ENTITY_CORP);
-        auto* doc = new IndividualTaxData(who.get(), 0);
-        doc->startNewT106();
         const QFileInfo file(m_dir.filePath("abc.qlt"));
-        Form_Return view(&file, doc, nullptr, nullptr, 1);
+        Form_Return view(&file, returntest::startedReturn("T106", EntityEntry::ENTITY_CORP), nullptr, nullptr, 1);
         RecordingMessageSink sink;
 
         QCOMPARE(view.printReturnLocal(), int(Form_Return::LOCAL_PDF_NO_VM));

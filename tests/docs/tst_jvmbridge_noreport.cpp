@@ -5,7 +5,7 @@
 #include "Form_Return.h"
 #include "RecordingMessageSink.h"
 #include "TabWndApp.h"
-#include "TestRenderer.h"
+#include "RendererSettings.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -27,11 +27,8 @@ private slots:
         if (!missing.isEmpty())
             QSKIP(qPrintable(missing));
         m_renderer = new TestRenderer(m_dir.filePath("renderer"));
-        QVERIFY2(m_renderer->build(TestRenderer::WithoutReport), qPrintable(m_renderer->errorString()));
-        m_renderer->exportFolder();
-        theApp()->appDir = m_dir.filePath("program/bin");
-        theApp()->config.JVMPATH = TestRenderer::libjvmPath();
-        theApp()->config.JAVACLASSPATH = m_renderer->classPath();
+        QVERIFY2(testsupport::useTestRenderer(*m_renderer, TestRenderer::WithoutReport),
+                 qPrintable(m_renderer->errorString()));
         theApp()->config.RetPdfPath = m_dir.path();
     }
 
@@ -49,11 +46,8 @@ private slots:
     // reported path it cannot be shown, and the print service takes over.
     void localPrintCannotShowThePdf()
     {
-        const auto who = returntest::taxpayer(EntityEntry::ENTITY_CORP);
-        auto* doc = new IndividualTaxData(who.get(), 0);
-        doc->startNewT106();
         const QFileInfo file(m_dir.filePath("abc.qlt"));
-        Form_Return view(&file, doc, nullptr, nullptr, 1);
+        Form_Return view(&file, returntest::startedReturn("T106", EntityEntry::ENTITY_CORP), nullptr, nullptr, 1);
         RecordingMessageSink sink;
 
         QCOMPARE(view.printReturnLocal(), int(Form_Return::LOCAL_PDF_NOT_FOUND));

@@ -235,12 +235,10 @@ private slots:
         QFETCH(QString, library);
         QFETCH(bool, saved);
         theApp()->config.JVMPATH = library;
-        const auto who = returntest::taxpayer(EntityEntry::ENTITY_CORP);
-        auto* doc = new IndividualTaxData(who.get(), 0);
-        doc->startNewT106();
         const QFileInfo file(m_dir.filePath("returns/abc.qlt"));
         QVERIFY(QDir().mkpath(file.absolutePath()));
-        Form_Return view(saved ? &file : nullptr, doc, nullptr, nullptr, 1);
+        Form_Return view(saved ? &file : nullptr, returntest::startedReturn("T106", EntityEntry::ENTITY_CORP), nullptr,
+                         nullptr, 1);
         RecordingMessageSink sink;
 
         QCOMPARE(view.printReturnLocal(), int(Form_Return::LOCAL_PDF_NO_VM));

@@ -10,7 +10,7 @@
 #include "ModalDriver.h"
 #include "RecordingMessageSink.h"
 #include "TabWndApp.h"
-#include "TestRenderer.h"
+#include "RendererSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,31 +35,6 @@ const QString DOCUMENT_FAILED = QStringLiteral(
 const QString FINISH_FAILED = QStringLiteral(
     "The output PDF file is now opened by another application, e.g. Acrobat Reader. Please close the PDF file and "
     "try generate PDF file again.\nor anti-virus software blocks pdf file generation.");
-
-QString hex(const QString& text)
-{
-    return QString::fromLatin1(text.toUtf8().toHex());
-}
-
-// "key=value;key=value" into a control map.
-QMap<QString, QString> controlOf(const QString& text)
-{
-    QMap<QString, QString> control;
-    for (const QString& pair : text.split(';', Qt::SkipEmptyParts)) {
-        const int eq = pair.indexOf('=');
-        control.insert(pair.left(eq), pair.mid(eq + 1));
-    }
-    return control;
-}
-
-IndividualTaxData* t106Return()
-{
-    const auto who = returntest::taxpayer(EntityEntry::ENTITY_CORP);
-    auto* doc = new IndividualTaxData(who.get(), 0);
-    doc->startNewT106();
-    doc->calculateAll(nullptr);
-    return doc;
-}
 
 // What the link dialog showed.
 struct LinkDialog
@@ -102,7 +77,8 @@ private:
     Form_Return* newView(const QString& fileName)
     {
         const QFileInfo info(QDir(m_returns).filePath(fileName));
-        return new Form_Return(fileName.isEmpty() ? nullptr : &info, t106Return(), nullptr, nullptr, 1);
+        return new Form_Return(fileName.isEmpty() ? nullptr : &info,
+                               returntest::startedReturn("T106", EntityEntry::ENTITY_CORP), nullptr, nullptr, 1);
     }
 
 private slots:
@@ -115,13 +91,10 @@ private slots:
             QSKIP(qPrintable(missing));
         QVERIFY(m_dir.isValid());
         m_renderer = new TestRenderer(m_dir.filePath("renderer"));
-        QVERIFY2(m_renderer->build(TestRenderer::WithReport), qPrintable(m_renderer->errorString()));
-        m_renderer->exportFolder();
+        QVERIFY2(testsupport::useTestRenderer(*m_renderer, TestRenderer::WithReport),
+                 qPrintable(m_renderer->errorString()));
 
         CT1AppConfig& config = theApp()->config;
-        theApp()->appDir = m_dir.filePath("program/bin");
-        config.JVMPATH = TestRenderer::libjvmPath();
-        config.JAVACLASSPATH = m_renderer->classPath();
         config.MODEDEBUG = true;
         m_out = m_dir.filePath("pdf");
         m_returns = m_dir.filePath("returns");
@@ -139,7 +112,7 @@ private slots:
     {
         m_sink->clear();
         m_renderer->clearCalls();
-        m_renderer->setControl({});
+        m_renderer->setControl(QString());
         theApp()->config.RetPdfPath = m_out;
     }
 
@@ -164,7 +137,7 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QString, pdfName);
-        m_renderer->setControl(controlOf(control.replace("%out", m_out)));
+        m_renderer->setControl(control.replace("%out", m_out));
         std::unique_ptr<Form_Return> view(newView("abc.qlt"));
         LinkDialog shown;
         ModalDriver driver;
@@ -181,7 +154,7 @@ private slots:
         QVERIFY(QFileInfo(link.toLocalFile()).isFile());
         // The renderer was handed the return file as it is now.
         const QString document = m_returns + "/abc.qlt";
-        QVERIFY(m_renderer->calls().contains("if([B)I " + hex(document)));
+        QVERIFY(m_renderer->calls().contains("if([B)I " + TestRenderer::hex(document)));
         QVERIFY(QFileInfo(document).isFile());
         QVERIFY(!view->hasChanges());
     }
@@ -210,7 +183,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, message);
         QFETCH(int, expected);
-        m_renderer->setControl(controlOf(control.replace("%out", m_out)));
+        m_renderer->setControl(control.replace("%out", m_out));
         QFile::remove(m_out + "/abc.qlt.pdf");
         std::unique_ptr<Form_Return> view(newView("abc.qlt"));
         view->show();
@@ -259,8 +232,8 @@ private slots:
         QCOMPARE(view->printReturnLocal(), 0);
         QVERIFY(driver.allAnswered());
         const QStringList calls = m_renderer->calls();
-        QVERIFY(calls.contains("a([B) " + hex(out)));
-        QVERIFY(calls.contains("if([B)I " + hex(m_returns + "/" + fileName)));
+        QVERIFY(calls.contains("a([B) " + TestRenderer::hex(out)));
+        QVERIFY(calls.contains("if([B)I " + TestRenderer::hex(m_returns + "/" + fileName)));
         QCOMPARE(QUrl(shown.href).toLocalFile(), out + QString::fromUtf8("/Société ü.qlt.pdf"));
     }
 
