@@ -1,5 +1,7 @@
 #include "SignatureInput.h"
 
+#include "GlobalTables.h"
+
 namespace {
 
 // The client constant the Quorvel service knows this program by: 24
@@ -12,4 +14,12 @@ void signatureInput(const char* func, const QString& formCode, const QString& id
 {
     out = QStringLiteral("QLLT2024") + QString::fromUtf8(func ? func : "") + QStringLiteral("QLLT2024_") + formCode +
           id + QLatin1String(QUORVEL_CLIENT_CONSTANT);
+}
+
+QString quorvelFormCode(int formType)
+{
+    if (formType == FORM_T1013)
+        return QStringLiteral("T1013");
+    const char* code = Global_Forms_Info[formType].szShortCode;
+    return QString::fromUtf8(code ? code : "");
 }

@@ -6,3 +6,7 @@
 // as "msg1": "QLLT2024" + func + "QLLT2024_" + formCode + id + the client
 // constant of the service's protocol.
 void signatureInput(const char* func, const QString& formCode, const QString& id, CString& out);
+
+// The code a request to the Quorvel service names the return's form by:
+// "T1013" for the T1013, else the form type's short code in Global_Forms_Info.
+QString quorvelFormCode(int formType);

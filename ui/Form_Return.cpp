@@ -110,7 +110,9 @@ Form_Return::~Form_Return()
 {
     // The pages go before the forms they show.
     clearPages();
-    for (QObject* child : ui->tabForm->findChildren<QObject*>())
+    // Every child falls silent: the tree's items die after this body, and a
+    // selection moving off them must not reach a view already taken apart.
+    for (QObject* child : findChildren<QObject*>())
         child->blockSignals(true);
     delete m_action;
     if (m_data)

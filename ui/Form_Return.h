@@ -138,6 +138,13 @@ public:
     int sendFilingReport(int formType, CJsonObject& details, bool success, const QString& confirmation,
                          const QString& message);
 
+    // ---- Documents
+
+    // Asks, then sends the PDF to the Quorvel service for the taxpayer's
+    // e-signature (Form_Return_requestESignature.cpp); says what came back.
+    void requestESignature(int formType, bool isT1013, const QString& receiverEmail, const QString& govId,
+                           const QString& name, const QString& pdfPath);
+
 public slots:
     void onFolderViewSelChange(const QItemSelection& selected, const QItemSelection& deselected);
     void onSignalCalc(CTaxData_Form* pData, CField* pField);

@@ -228,7 +228,7 @@ int Form_Return::sendFilingReport(int formType, CJsonObject& details, bool succe
     const EntityEntry* who = getReturn()->getEntity();
     const QString govId = maskedGovId(who ? QString(who->getGovID()) : QString());
     const QString name = who ? QString(who->getName()) : QString();
-    const QString formCode = formType == FORM_T1013 ? QStringLiteral("T1013") : formShortCode(formType);
+    const QString formCode = quorvelFormCode(formType);
 
     const QString url = QStringLiteral("https://%1/api/filing").arg(config.eSignHost);
     QWebClient client(url.toUtf8().constData(), false);

@@ -19,3 +19,12 @@ TESSARY_EXPORT bool CheckPartnershipID(const char* utf8);
 // letters Canada Post uses (no D, F, I, O, Q or U; W and Z never first).
 // Lower-case letters and surrounding blanks are accepted.
 TESSARY_EXPORT bool CheckCAPostCode(const char* utf8);
+
+// An e-mail address: a local part, one "@", and a domain of at least two
+// dot-separated labels. The local part holds letters (any script), digits
+// and ! # $ % & ' * + / = ? ^ _ ` { | } ~ - with single dots between them;
+// each domain label holds letters, digits and inner hyphens, the last label
+// at least two letters (or a punycode "xn--" label). No blank or control character anywhere, surrounding
+// ones included (the text is judged as typed); bytes that are not UTF-8 are
+// rejected. At most 64 characters before the "@", 254 in all.
+TESSARY_EXPORT bool checkEmail(const char* utf8);

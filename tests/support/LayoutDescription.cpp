@@ -170,7 +170,8 @@ QStringList describeLayout(const QWidget* page, LayoutDetail detail)
     for (int i = 0; i < vbox->count(); ++i) {
         auto* grid = qobject_cast<QGridLayout*>(vbox->itemAt(i)->layout());
         if (!grid) {
-            lines << QStringLiteral("not a grid");
+            // A dialog's box holds widgets, spacers and boxes directly.
+            lines << describeItem(vbox->itemAt(i), page->font(), detail);
             continue;
         }
         lines << QStringLiteral("grid %1 stretch %2").arg(grid->objectName()).arg(vbox->stretch(i));

@@ -22,7 +22,9 @@ constexpr int NO_MAX_LENGTH = 32767;
 // same description written from the page's tables (ExpectedLayout), so a
 // moved, renamed or restyled item shows as the one line that differs.
 //
-// The page's layout must be a vertical box of grids.
+// The page's layout must be a vertical box, usually of grids; any other item
+// of the box (a dialog's widgets, spacers, boxes) is one line of its own,
+// described as a grid's items are, without a position.
 //
 // With LayoutLooks the lines also carry, after the above: a label's " box"
 // frame, " style \"...\"" sheet, " wrap", " min WxH" minimum size and

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -373,6 +374,20 @@ private slots:
         QCOMPARE(amount(view.getReturn()->mainFormData(), "fld_NumOfT106Slips"), 2.0);
         // The old pages die with the event loop and reach nothing.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(m_sink->count(), 0);
+    }
+
+    // A closing view takes its forms apart before its tree: the selection
+    // leaving the tree's dying items must not reach the view any more.
+    void closingWithASlipSelectedStaysQuiet()
+    {
+        auto* view = new Form_Return(nullptr, t106Return(3), nullptr, nullptr, 1);
+        view->show();
+        FolderView* tree = treeOf(*view);
+        clickItem(tree, tree->rootItem()->child(2));
+        QSignalSpy moves(tree->selectionModel(), &QItemSelectionModel::selectionChanged);
+        delete view;
+        QCOMPARE(moves.count(), 0);
         QCOMPARE(m_sink->count(), 0);
     }
 

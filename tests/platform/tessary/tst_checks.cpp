@@ -86,11 +86,58 @@ private slots:
         QCOMPARE(CheckCAPostCode(code.toUtf8().constData()), ok);
     }
 
+    // The address as typed, as UTF-8 bytes (one row is not UTF-8).
+    void emailAddresses_data()
+    {
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("plain") << QByteArray("ann.lee@example.org") << true;
+        QTest::newRow("sub-domain and plus tag") << QByteArray("a+tax@mail.example.co.uk") << true;
+        QTest::newRow("signs in the local part") << QByteArray("o'neil_{x}~!#$%&*/=?^`|-@ex.ca") << true;
+        QTest::newRow("hyphen inside a label") << QByteArray("x@my-firm.ca") << true;
+        QTest::newRow("accented local part and domain")
+            << QString("jos\u00e9@soci\u00e9t\u00e9.qc.ca").toUtf8() << true;
+        QTest::newRow("punycode top-level domain") << QByteArray("x@example.xn--p1ai") << true;
+        QTest::newRow("longest local part") << QByteArray(64, 'a') + "@ex.ca" << true;
+        QTest::newRow("local part too long") << QByteArray(65, 'a') + "@ex.ca" << false;
+        QTest::newRow("address too long") << "a@" + QByteArray(250, 'b') + ".ca" << false;
+        QTest::newRow("empty") << QByteArray("") << false;
+        QTest::newRow("no at sign") << QByteArray("ann.example.org") << false;
+        QTest::newRow("two at signs") << QByteArray("ann@lee@example.org") << false;
+        QTest::newRow("nothing before at") << QByteArray("@example.org") << false;
+        QTest::newRow("nothing after at") << QByteArray("ann@") << false;
+        QTest::newRow("domain without dot") << QByteArray("ann@localhost") << false;
+        QTest::newRow("one-letter top-level domain") << QByteArray("ann@example.c") << false;
+        QTest::newRow("digits as top-level domain") << QByteArray("ann@10.0.0.1") << false;
+        QTest::newRow("empty domain label") << QByteArray("ann@example..org") << false;
+        QTest::newRow("domain starts with dot") << QByteArray("ann@.example.org") << false;
+        QTest::newRow("label starts with hyphen") << QByteArray("ann@-firm.ca") << false;
+        QTest::newRow("local part starts with dot") << QByteArray(".ann@example.org") << false;
+        QTest::newRow("local part ends with dot") << QByteArray("ann.@example.org") << false;
+        QTest::newRow("two dots in local part") << QByteArray("ann..lee@example.org") << false;
+        QTest::newRow("blank inside") << QByteArray("ann lee@example.org") << false;
+        QTest::newRow("leading blank") << QByteArray(" ann@example.org") << false;
+        QTest::newRow("trailing blank") << QByteArray("ann@example.org ") << false;
+        QTest::newRow("tab at the end") << QByteArray("ann@example.org\t") << false;
+        QTest::newRow("no-break space inside") << QString("ann\u00a0lee@example.org").toUtf8() << false;
+        QTest::newRow("angle brackets") << QByteArray("Ann <ann@example.org>") << false;
+        QTest::newRow("comma between two") << QByteArray("a@ex.ca,b@ex.ca") << false;
+        QTest::newRow("not UTF-8") << QByteArray("jos\xe9@example.org") << false;
+    }
+
+    void emailAddresses()
+    {
+        QFETCH(QByteArray, address);
+        QFETCH(bool, expected);
+        QCOMPARE(checkEmail(address.constData()), expected);
+    }
+
     void nullPointersAreRejected()
     {
         QVERIFY(!CheckBusiName(nullptr));
         QVERIFY(!CheckPartnershipID(nullptr));
         QVERIFY(!CheckCAPostCode(nullptr));
+        QVERIFY(!checkEmail(nullptr));
         QCOMPARE(myStringToDouble(nullptr), 0.0);
     }
 
