@@ -104,6 +104,20 @@ public:
     // accepted, whatever the service said, or when it was cancelled.
     int fileOnline();
 
+    // What printReturnLocal gives back. Every result but LOCAL_PDF_DONE
+    // leaves the printable file to the print service.
+    enum LocalPdfResult {
+        LOCAL_PDF_DONE = 0,
+        LOCAL_PDF_NO_VM = 110, // the Java VM or its renderer could not be loaded; nothing said
+        LOCAL_PDF_NOT_SAVED = 107, // the return has no file yet, or it could not be written
+        LOCAL_PDF_NOT_FOUND = 107, // the renderer reported no file that exists
+        LOCAL_PDF_RENDER_FAILED = 99, // the renderer's own failure, told with its code
+    };
+    // Testing mode's printable file: writes the return to its file and has
+    // the Java renderer make the PDF, then shows a link to it
+    // (Form_Return_printReturnLocal.cpp).
+    int printReturnLocal();
+
     IndividualTaxData* getReturn() const { return m_data; }
     // True when the return differs from the snapshot.
     bool hasChanges() const;

@@ -3,32 +3,12 @@
 // and one VM for every print of the run.
 #include "CJvmBridge.h"
 #include "TabWndApp.h"
-#include "TestRenderer.h"
+#include "RendererSettings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-QString hex(const QString& text)
-{
-    return QString::fromLatin1(text.toUtf8().toHex());
-}
-
-// "key=value;key=value" into a control map.
-QMap<QString, QString> controlOf(const QString& text)
-{
-    QMap<QString, QString> control;
-    for (const QString& pair : text.split(';', Qt::SkipEmptyParts)) {
-        const int eq = pair.indexOf('=');
-        control.insert(pair.left(eq), pair.mid(eq + 1));
-    }
-    return control;
-}
-
-} // namespace
 
 class TestJvmBridge : public QObject
 {
@@ -51,13 +31,10 @@ private slots:
             QSKIP(qPrintable(missing));
         QVERIFY(m_dir.isValid());
         m_renderer = new TestRenderer(m_dir.filePath("renderer"));
-        QVERIFY2(m_renderer->build(TestRenderer::WithReport), qPrintable(m_renderer->errorString()));
-        m_renderer->exportFolder();
+        QVERIFY2(testsupport::useTestRenderer(*m_renderer, TestRenderer::WithReport),
+                 qPrintable(m_renderer->errorString()));
 
         CT1AppConfig& config = theApp()->config;
-        theApp()->appDir = m_dir.filePath("program/bin");
-        config.JVMPATH = TestRenderer::libjvmPath();
-        config.JAVACLASSPATH = m_renderer->classPath();
         config.PDFPATH = "/opt/quillet/pdf";
         config.XMLPATH = QString::fromUtf8("/opt/quillet/xml é");
         m_out = m_dir.filePath("pdf out");
@@ -74,7 +51,7 @@ private slots:
     void init()
     {
         m_renderer->clearCalls();
-        m_renderer->setControl({});
+        m_renderer->setControl(QString());
         theApp()->config.PrintHeader = true;
         theApp()->config.RetPdfPath = m_out;
     }
@@ -121,8 +98,8 @@ private slots:
 
         CString pdfPath;
         QCOMPARE(bridge().printPdf(m_document, flag, valueA, valueB, valueC, nullptr, &pdfPath), 0);
-        expected.replaceInStrings("%out", hex(m_out));
-        expected.replaceInStrings("%doc", hex(m_document));
+        expected.replaceInStrings("%out", TestRenderer::hex(m_out));
+        expected.replaceInStrings("%doc", TestRenderer::hex(m_document));
         QCOMPARE(m_renderer->calls(), expected);
         QCOMPARE(QString(pdfPath), m_out + "/abc.qlt.pdf");
         QVERIFY(QFileInfo(pdfPath).isFile());
@@ -134,7 +111,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         CString pdfPath;
         QCOMPARE(bridge().printPdf(m_document, false, 0, 0, 0, folder.toUtf8().constData(), &pdfPath), 0);
-        QVERIFY(m_renderer->calls().contains("a([B) " + hex(folder)));
+        QVERIFY(m_renderer->calls().contains("a([B) " + TestRenderer::hex(folder)));
         QCOMPARE(QString(pdfPath), folder + "/abc.qlt.pdf");
     }
 
@@ -150,8 +127,8 @@ private slots:
         CString pdfPath;
         QCOMPARE(bridge().printPdf(document, false, 0, 0, 0, nullptr, &pdfPath), 0);
         const QStringList calls = m_renderer->calls();
-        QVERIFY(calls.contains("a([B) " + hex(folder)));
-        QVERIFY(calls.contains("if([B)I " + hex(document)));
+        QVERIFY(calls.contains("a([B) " + TestRenderer::hex(folder)));
+        QVERIFY(calls.contains("if([B)I " + TestRenderer::hex(document)));
         QCOMPARE(QString(pdfPath), folder + QString::fromUtf8("/Société ü 📄.qlt.pdf"));
         QVERIFY(QFileInfo(pdfPath).isFile());
     }
@@ -184,7 +161,7 @@ private slots:
         QFETCH(int, expected);
         QFETCH(bool, pathReported);
         QFETCH(QString, lastCall);
-        m_renderer->setControl(controlOf(control));
+        m_renderer->setControl(control);
 
         CString pdfPath;
         QCOMPARE(bridge().printPdf(m_document, false, 0, 0, 0, nullptr, &pdfPath), expected);

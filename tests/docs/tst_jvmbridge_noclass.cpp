@@ -1,6 +1,9 @@
 // A class path without the renderer: the VM comes up, the renderer is not
 // there, and a later try looks again in the same VM instead of making another.
+#include "../returndoc/ReturnTestData.h"
 #include "CJvmBridge.h"
+#include "Form_Return.h"
+#include "RecordingMessageSink.h"
 #include "TabWndApp.h"
 #include "TestRenderer.h"
 
@@ -37,6 +40,19 @@ private slots:
         QCOMPARE(bridge.ensureLoaded(), -101);
         CString pdfPath;
         QCOMPARE(bridge.printPdf(m_dir.filePath("abc.qlt"), false, 0, 0, 0, nullptr, &pdfPath), -101);
+    }
+
+    // The return view's local print says nothing of the missing renderer
+    // and leaves the print to the print service.
+    void localPrintWithoutRenderer()
+    {
+        const QFileInfo file(m_dir.filePath("abc.qlt"));
+        Form_Return view(&file, returntest::startedReturn("T106", EntityEntry::ENTITY_CORP), nullptr, nullptr, 1);
+        RecordingMessageSink sink;
+
+        QCOMPARE(view.printReturnLocal(), int(Form_Return::LOCAL_PDF_NO_VM));
+        QCOMPARE(sink.texts(), QStringList());
+        QVERIFY(!QFileInfo::exists(file.filePath()));
     }
 };
 

@@ -1,13 +1,18 @@
 // The Java VM bridge without a real VM: where it looks for libjvm.so, and
 // libraries standing in for it that lack an entry point, refuse the version
 // or fail to create the VM (what they were handed is recorded).
+#include "../returndoc/ReturnTestData.h"
 #include "CJvmBridge.h"
+#include "Form_Return.h"
+#include "RecordingMessageSink.h"
 #include "TabWndApp.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -210,6 +215,36 @@ private slots:
         QCOMPARE(logLines().size(), 3);
         theApp()->config.JVMPATH = FAKEJVM_NOCREATED;
         QCOMPARE(bridge().ensureLoaded(), -4);
+    }
+
+    // The return view's local print without a VM says nothing and leaves the
+    // print to the print service, before it looks at the return's file.
+    void localPrintWithoutVm_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<bool>("saved");
+
+        QTest::newRow("no library") << "" << true;
+        QTest::newRow("no JNI_CreateJavaVM") << FAKEJVM_NOCREATE << true;
+        QTest::newRow("the VM is not created") << FAKEJVM << true;
+        QTest::newRow("no library, an untitled return") << "" << false;
+    }
+
+    void localPrintWithoutVm()
+    {
+        QFETCH(QString, library);
+        QFETCH(bool, saved);
+        theApp()->config.JVMPATH = library;
+        const QFileInfo file(m_dir.filePath("returns/abc.qlt"));
+        QVERIFY(QDir().mkpath(file.absolutePath()));
+        Form_Return view(saved ? &file : nullptr, returntest::startedReturn("T106", EntityEntry::ENTITY_CORP), nullptr,
+                         nullptr, 1);
+        RecordingMessageSink sink;
+
+        QCOMPARE(view.printReturnLocal(), int(Form_Return::LOCAL_PDF_NO_VM));
+        QCOMPARE(sink.texts(), QStringList());
+        QVERIFY(!QFileInfo::exists(file.filePath()));
+        QVERIFY(!bridge().hasVm());
     }
 };
 

@@ -56,6 +56,16 @@ inline const QMap<QString, Starter>& mainFormStarters()
     return starters;
 }
 
+// A new return of that main form (a key of mainFormStarters) for a
+// taxpayer of that type.
+inline IndividualTaxData* startedReturn(const QString& form, int entityType)
+{
+    const auto who = taxpayer(entityType);
+    auto* doc = new IndividualTaxData(who.get(), 0);
+    (doc->*mainFormStarters().value(form))();
+    return doc;
+}
+
 // The form types of the return's entries, in list order.
 inline QList<int> entryTypes(const IndividualTaxData& doc)
 {

@@ -104,6 +104,21 @@ void TestRenderer::setControl(const QMap<QString, QString>& values) const
     file.commit();
 }
 
+void TestRenderer::setControl(const QString& pairs) const
+{
+    QMap<QString, QString> values;
+    for (const QString& pair : pairs.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int eq = pair.indexOf(QLatin1Char('='));
+        values.insert(pair.left(eq), pair.mid(eq + 1));
+    }
+    setControl(values);
+}
+
+QString TestRenderer::hex(const QString& text)
+{
+    return QString::fromLatin1(text.toUtf8().toHex());
+}
+
 QStringList TestRenderer::calls() const
 {
     QFile file(m_folder + QStringLiteral("/calls/calls.txt"));

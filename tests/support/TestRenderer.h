@@ -26,6 +26,8 @@ public:
     // and the control file to folder/calls.
     explicit TestRenderer(const QString& folder);
 
+    QString folder() const { return m_folder; }
+
     // Compiles the class. False (see errorString) when javac or the rename failed.
     bool build(Shape shape);
     QString errorString() const;
@@ -37,6 +39,10 @@ public:
 
     // Replaces the control file: keys status, final, report, write, throw.
     void setControl(const QMap<QString, QString>& values) const;
+    // The same from "key=value;key=value".
+    void setControl(const QString& pairs) const;
+    // A text's UTF-8 bytes in hex, as the records show a byte array.
+    static QString hex(const QString& text);
     // The calls recorded since the last clear, one line each.
     QStringList calls() const;
     void clearCalls() const;
