@@ -18,7 +18,9 @@
 #include "MainWindow.h"
 #include "ModalDriver.h"
 #include "PpgFilingOption.h"
+#include "PreferenceDlg.h"
 #include "RecordingMessageSink.h"
+#include "SecretStore.h"
 #include "TabWndApp.h"
 #include "TestSupport.h"
 #include "dlgGeneralInput.h"
@@ -38,11 +40,32 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 using namespace testsupport;
+
+// The program's schemas taken out of the resources and a T106 schema that
+// does not load put at their place, for the life of the object. (Outside any
+// namespace: the resource macros declare globals.)
+struct BrokenSchema
+{
+    BrokenSchema()
+    {
+        Q_CLEANUP_RESOURCE(schema);
+        Q_INIT_RESOURCE(brokenschema);
+    }
+    ~BrokenSchema()
+    {
+        Q_CLEANUP_RESOURCE(brokenschema);
+        Q_INIT_RESOURCE(schema);
+    }
+    // Compiled into the test, so registered at its start: out of the way
+    // until a row asks for it.
+    static void putAway() { Q_CLEANUP_RESOURCE(brokenschema); }
+};
 
 namespace {
 
@@ -50,6 +73,17 @@ const QString NOT_ENABLED = QStringLiteral("This function is not enabled yet.");
 const QString PAYMENT_QUESTION = QStringLiteral(
     "This form filing has a payment due.\nPlease confirm that you will be making a payment with 5 days of submission");
 const QString PAYMENT_REFUSED = QStringLiteral("Certain elections cannot be approved without full or partial payment.");
+
+// What the schema check says, through the schema processor's message: the
+// test's broken T106 schema, and a street longer than the schema takes.
+const QString SCHEMA_NOT_LOADED = QStringLiteral(
+    "xml file error1: <html xmlns='http://www.w3.org/1999/xhtml/'><body><p>Type <span "
+    "class='XQuery-type'>{http://www.cra-arc.gc.ca/xmlns/t106/2021/1-0-1}t106:ReturnType</span> of <span "
+    "class='XQuery-keyword'>element</span> element cannot be resolved.</p></body></html>");
+const QString SCHEMA_REFUSED = QStringLiteral(
+    "xml file error2: <html xmlns='http://www.w3.org/1999/xhtml/'><body><p>Content of element <span "
+    "class='XQuery-keyword'>{http://www.cra-arc.gc.ca/xmlns/t106/2021/1-0-1}Street</span> does not match its type "
+    "definition: String content does not match the maxLength facet..</p></body></html>");
 
 // Field values that let each main form pass validation; "" for forms that
 // have nothing to check.
@@ -62,10 +96,36 @@ QString validFields(const QString& form)
     return QString();
 }
 
+// A corporation's T106 with one slip that passes validation and the schema.
+IndividualTaxData* cleanT106()
+{
+    const auto who = returntest::taxpayer(EntityEntry::ENTITY_CORP);
+    auto* doc = new IndividualTaxData(who.get(), 0);
+    doc->startNewT106();
+    doc->fillEntityIntoMainForm(true);
+    setFieldValues(*doc->mainFormData(),
+                   "fld_city=Toronto;fld_country=CAN;fld_iProv=9;fld_postcode=M5J 2N8;"
+                   "fld_fromdate=2024-01-01;fld_todate=2024-12-31;fld_NAICS_1=541611;fld_NonResiSlipsFiled=0;"
+                   "fld_PrimAcct1=111111111RC0001;fld_CertName=Ann Lee;fld_CertDate=2025-03-01");
+    for (const FormEntry* entry : doc->getForms()) {
+        if (entry->formType == FORM_T106_SLIP)
+            setFieldValues(*entry->form, "fld_NonResiName=Beta & Co LLC;fld_NonResiCountry=USA;fld_RelType=0;"
+                                         "fld_P3RentsSold=1500;fld_P3RentsSoldTPM=1;fld_NAICS_2=332710");
+    }
+    doc->calculateAll(nullptr);
+    return doc;
+}
+
 // A return of the form for a taxpayer of that type, filled so that it
 // passes validation when `valid`; extra field values on its main form.
 IndividualTaxData* newReturn(const QString& form, int entityType, bool valid, const QString& extra = QString())
 {
+    if (form == "T106" && entityType == EntityEntry::ENTITY_CORP && valid) {
+        IndividualTaxData* doc = cleanT106();
+        if (!extra.isEmpty())
+            setFieldValues(*doc->mainFormData(), extra);
+        return doc;
+    }
     const auto who = returntest::taxpayer(entityType);
     auto* doc = new IndividualTaxData(who.get(), 0);
     (doc->*returntest::mainFormStarters().value(form))();
@@ -123,26 +183,6 @@ IndividualTaxData* cleanT1134()
                                t1134test::country("fld_sec1_partA_tax_country1", "AUT"),
                                t1134test::country("fld_sce1_partA_resi_country", "AUT")}
                        .join(';'));
-    doc->calculateAll(nullptr);
-    return doc;
-}
-
-// A corporation's T106 with one slip that passes validation and the schema.
-IndividualTaxData* cleanT106()
-{
-    const auto who = returntest::taxpayer(EntityEntry::ENTITY_CORP);
-    auto* doc = new IndividualTaxData(who.get(), 0);
-    doc->startNewT106();
-    doc->fillEntityIntoMainForm(true);
-    setFieldValues(*doc->mainFormData(),
-                   "fld_city=Toronto;fld_country=CAN;fld_iProv=9;fld_postcode=M5J 2N8;"
-                   "fld_fromdate=2024-01-01;fld_todate=2024-12-31;fld_NAICS_1=541611;fld_NonResiSlipsFiled=0;"
-                   "fld_PrimAcct1=111111111RC0001;fld_CertName=Ann Lee;fld_CertDate=2025-03-01");
-    for (const FormEntry* entry : doc->getForms()) {
-        if (entry->formType == FORM_T106_SLIP)
-            setFieldValues(*entry->form, "fld_NonResiName=Beta & Co LLC;fld_NonResiCountry=USA;fld_RelType=0;"
-                                         "fld_P3RentsSold=1500;fld_P3RentsSoldTPM=1;fld_NAICS_2=332710");
-    }
     doc->calculateAll(nullptr);
     return doc;
 }
@@ -238,6 +278,7 @@ private slots:
         QVERIFY(QDir().mkpath(theApp()->runDir));
         QVERIFY2(m_https.setUp(), qPrintable(m_https.errorString()));
         QWebClient::setDefaultTimeout(3000);
+        BrokenSchema::putAway();
     }
 
     void cleanupTestCase() { delete m_sink; }
@@ -251,8 +292,10 @@ private slots:
     }
 
     // Every way the road stops before anything is sent, and a cancelled
-    // wizard: the result, the boxes shown (through the message sink) and the
-    // windows opened (through the driver).
+    // wizard: the result, the boxes shown (through the message sink), the
+    // windows opened (through the driver) and no request at the agency's
+    // peer. "schema" "broken" puts a T106 schema that does not load in place
+    // of the program's own for the row.
     void stops_data()
     {
         QTest::addColumn<QString>("form");
@@ -261,6 +304,7 @@ private slots:
         QTest::addColumn<bool>("valid");
         QTest::addColumn<QString>("fields");
         QTest::addColumn<bool>("damaged");
+        QTest::addColumn<QString>("schema");
         QTest::addColumn<QStringList>("windows");
         QTest::addColumn<QList<int>>("answers");
         QTest::addColumn<QStringList>("messages");
@@ -274,58 +318,68 @@ private slots:
         const QList<int> none;
         const QStringList nothing;
 
-        QTest::newRow("110: a T1134 outside testing mode") << "T1134" << corp << false << true << "" << false << nothing
-                                                           << none << QStringList{NOT_ENABLED} << nothing << 110;
-        QTest::newRow("110: a person's T1135 outside testing mode")
-            << "T1135" << person << false << true << "" << false << nothing << none << QStringList{NOT_ENABLED}
+        QTest::newRow("110: a T1134 outside testing mode")
+            << "T1134" << corp << false << true << "" << false << "" << nothing << none << QStringList{NOT_ENABLED}
             << nothing << 110;
-        QTest::newRow("118: a T2054 with messages") << "T2054" << corp << false << false << "" << false
+        QTest::newRow("110: a person's T1135 outside testing mode")
+            << "T1135" << person << false << true << "" << false << "" << nothing << none << QStringList{NOT_ENABLED}
+            << nothing << 110;
+        QTest::newRow("118: a T2054 with messages") << "T2054" << corp << false << false << "" << false << ""
                                                     << QStringList{"validation"} << none << nothing << nothing << 118;
         QTest::newRow("118: a trust's T183 with messages")
-            << "T1135" << trust << false << false << "" << false << QStringList{"validation"} << none << nothing
+            << "T1135" << trust << false << false << "" << false << "" << QStringList{"validation"} << none << nothing
             << nothing << 118;
         QTest::newRow("111: an RC59 whose content cannot be built")
-            << "RC59" << corp << false << true << "" << true << nothing << none
+            << "RC59" << corp << false << true << "" << true << "" << nothing << none
             << QStringList{"file content error, error code = -100"} << nothing << 111;
         QTest::newRow("111: a trust's T1135 whose content cannot be built")
-            << "T1135" << trust << false << true << "" << true << nothing << none
+            << "T1135" << trust << false << true << "" << true << "" << nothing << none
             << QStringList{"file content error, error code = -100"} << nothing << 111;
         QTest::newRow("111: the T2054's payment question declined, no content message")
-            << "T2054" << corp << false << true << "fld_B4F400=120.50" << false << nothing
+            << "T2054" << corp << false << true << "fld_B4F400=120.50" << false << "" << nothing
             << QList<int>{QMessageBox::No} << QStringList{PAYMENT_QUESTION, PAYMENT_REFUSED} << nothing << 111;
         QTest::newRow("cancel: a T2054 with its payment confirmed")
-            << "T2054" << corp << false << true << "fld_B4F400=120.50" << false << QStringList{"wizard-cancel"}
+            << "T2054" << corp << false << true << "fld_B4F400=120.50" << false << "" << QStringList{"wizard-cancel"}
             << QList<int>{QMessageBox::Yes} << QStringList{PAYMENT_QUESTION} << both << 0;
-        QTest::newRow("cancel: a Schedule 89") << "Sch89" << corp << false << true << "" << false
+        QTest::newRow("cancel: a Schedule 89") << "Sch89" << corp << false << true << "" << false << ""
                                                << QStringList{"wizard-cancel"} << none << nothing << both << 0;
-        QTest::newRow("cancel: a corporation's T1135") << "T1135" << corp << false << true << "" << false
+        QTest::newRow("cancel: a corporation's T1135") << "T1135" << corp << false << true << "" << false << ""
                                                        << QStringList{"wizard-cancel"} << none << nothing << both << 0;
-        QTest::newRow("cancel: a trust's T1135") << "T1135" << trust << false << true << "" << false
+        QTest::newRow("cancel: a trust's T1135") << "T1135" << trust << false << true << "" << false << ""
                                                  << QStringList{"wizard-cancel"} << none << nothing << both << 0;
         QTest::newRow("cancel: an RC59, confirm page only")
-            << "RC59" << corp << false << true << "" << false << QStringList{"wizard-cancel"} << none << nothing
+            << "RC59" << corp << false << true << "" << false << "" << QStringList{"wizard-cancel"} << none << nothing
             << confirmOnly << 0;
         QTest::newRow("cancel: an RC59X, confirm page only")
-            << "RC59X" << corp << false << true << "" << false << QStringList{"wizard-cancel"} << none << nothing
+            << "RC59X" << corp << false << true << "" << false << "" << QStringList{"wizard-cancel"} << none << nothing
             << confirmOnly << 0;
         QTest::newRow("111: the T1013 terms declined, no wizard")
-            << "T1013" << corp << false << true << "" << false << QStringList{"terms-decline"} << none << nothing
+            << "T1013" << corp << false << true << "" << false << "" << QStringList{"terms-decline"} << none << nothing
             << nothing << 111;
         QTest::newRow("cancel: a T1013 after its terms, confirm page only")
-            << "T1013" << corp << false << true << "" << false << QStringList{"terms-agree", "wizard-cancel"} << none
-            << nothing << confirmOnly << 0;
+            << "T1013" << corp << false << true << "" << false << "" << QStringList{"terms-agree", "wizard-cancel"}
+            << none << nothing << confirmOnly << 0;
         QTest::newRow("testing mode: an RC59 asks no test case")
-            << "RC59" << trust << true << true << "" << false << QStringList{"wizard-cancel"} << none << nothing
+            << "RC59" << trust << true << true << "" << false << "" << QStringList{"wizard-cancel"} << none << nothing
             << confirmOnly << 0;
         QTest::newRow("testing mode: a trust's T1135 asks the test case")
-            << "T1135" << trust << true << true << "" << false << QStringList{"testcase:12", "wizard-cancel"} << none
-            << nothing << both << 0;
+            << "T1135" << trust << true << true << "" << false << "" << QStringList{"testcase:12", "wizard-cancel"}
+            << none << nothing << both << 0;
         QTest::newRow("testing mode: the test case question cancelled, the road goes on")
-            << "T1135" << trust << true << true << "" << false << QStringList{"testcase-cancel", "wizard-cancel"}
+            << "T1135" << trust << true << true << "" << false << "" << QStringList{"testcase-cancel", "wizard-cancel"}
             << none << nothing << both << 0;
         QTest::newRow("testing mode: a failed build still asks the test case")
-            << "T1135" << trust << true << true << "" << true << QStringList{"testcase:12"} << none
+            << "T1135" << trust << true << true << "" << true << "" << QStringList{"testcase:12"} << none
             << QStringList{"file content error, error code = -100"} << nothing << 111;
+        // The street number and street together run past what the schema
+        // takes (175 characters); each field alone is within its own limit.
+        const QString longStreet = "fld_addr_num=" + QString(20, '9') + ";fld_addr=" + QString(160, 'S');
+        QTest::newRow("-78: a T106 whose schema does not load, no wizard")
+            << "T106" << corp << true << true << "" << false << "broken" << nothing << none
+            << QStringList{SCHEMA_NOT_LOADED} << nothing << -78;
+        QTest::newRow("-79: a T106 request the schema refuses, no wizard")
+            << "T106" << corp << true << true << longStreet << false << "" << nothing << none
+            << QStringList{SCHEMA_REFUSED} << nothing << -79;
     }
 
     void stops()
@@ -336,6 +390,7 @@ private slots:
         QFETCH(bool, valid);
         QFETCH(QString, fields);
         QFETCH(bool, damaged);
+        QFETCH(QString, schema);
         QFETCH(QStringList, windows);
         QFETCH(QList<int>, answers);
         QFETCH(QStringList, messages);
@@ -343,6 +398,10 @@ private slots:
         QFETCH(int, expected);
 
         theApp()->config.MODEDEBUG = testing;
+        // Nothing of a stopped road reaches the agency.
+        theApp()->config.EOLSERVER = m_https.peer().host();
+        QVERIFY(m_https.peer().clear());
+        std::unique_ptr<BrokenSchema> brokenSchema(schema == "broken" ? new BrokenSchema : nullptr);
         IndividualTaxData* doc = newReturn(form, entityType, valid, fields);
         if (damaged)
             putWrongMainForm(*doc);
@@ -358,6 +417,7 @@ private slots:
         QVERIFY(driver.allAnswered());
         QCOMPARE(m_sink->texts(), messages);
         QCOMPARE(shownPages, pages);
+        QCOMPARE(m_https.peer().requests().size(), 0);
     }
 
     // The developer's copy of the request: written in testing mode only,
@@ -419,67 +479,80 @@ private slots:
             QVERIFY2(fileBytes(path).contains("100% &lt;Acme&gt; &amp; Sons"), fileBytes(path).constData());
     }
 
-    // A corporation's T1135 filed with the agency's form-filing service at
-    // the local peer, by e-filer number and by access code: the request
-    // built from the return and the template parts, checked against the
-    // schema and sent with the chosen credentials (escaped once); the
-    // confirmation reaches the T1135 and its page.
-    void corporationT1135Filed_data()
+    // A T1135 filed with the agency's form-filing service at the local peer:
+    // a corporation's by e-filer number and by access code, a trust's in
+    // testing mode with its test case. The request is built from the return
+    // and the template parts, checked against the schema and sent with the
+    // chosen credentials and the test case (escaped once); the confirmation
+    // reaches the T1135 and, once the view saves, the return file.
+    void t1135Filed_data()
     {
+        QTest::addColumn<int>("entityType");
+        QTest::addColumn<bool>("testing");
         QTest::addColumn<bool>("byWac");
-        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("fixture");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("e-filer number")
-            << false
-            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><soapenv:Envelope "
-                          "xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:t2ersp=\"urn:t2ersp\">"
-                          "<soapenv:Body><t2ersp:T2EfileReturnResponse><T2ResultCode>4810</T2ResultCode>"
-                          "<TransmissionNumber>TN-C1</TransmissionNumber></t2ersp:T2EfileReturnResponse>"
-                          "</soapenv:Body></soapenv:Envelope>")
-            << QStringList{"E1234", "pa&amp;ss", "<ef:BusinessNumber>123456789</ef:BusinessNumber>"};
-        QTest::newRow("access code")
-            << true
-            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><soapenv:Envelope "
-                          "xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:t2nrsp=\"urn:t2nrsp\">"
-                          "<soapenv:Body><t2nrsp:T2NetfileReturnResponse><T2ResultCode>4810</T2ResultCode>"
-                          "<TransmissionNumber>TN-C1</TransmissionNumber></t2nrsp:T2NetfileReturnResponse>"
-                          "</soapenv:Body></soapenv:Envelope>")
-            << QStringList{"<ef:WebAccessCode> A&amp;12 </ef:WebAccessCode>",
-                           "<ef:AgreementIndicator>1</ef:AgreementIndicator>"};
+        QTest::addColumn<QString>("confirmation");
+        const int corp = EntityEntry::ENTITY_CORP;
+        QTest::newRow("corporation, e-filer number")
+            << corp << false << false << "corporation_accepted.xml"
+            << QStringList{"<ef:TransmitterEfilerNumber>E1234</ef:TransmitterEfilerNumber>", "pa&amp;ss",
+                           "<ef:BusinessNumber>123456789</ef:BusinessNumber>"}
+            << "TN-C1";
+        QTest::newRow("corporation, access code") << corp << false << true << "corporation_wac_accepted.xml"
+                                                  << QStringList{"<ef:WebAccessCode> A&amp;12 </ef:WebAccessCode>",
+                                                                 "<ef:AgreementIndicator>1</ef:AgreementIndicator>"}
+                                                  << "TN-W1";
+        QTest::newRow("trust in testing mode, its test case typed")
+            << int(EntityEntry::ENTITY_TRUST) << true << false << "trust_accepted.xml"
+            << QStringList{"<t3rq:T3FrrmsReturnRequest",
+                           "<ef:TransmitterEfilerNumber>E1234</ef:TransmitterEfilerNumber>", "pa&amp;ss",
+                           "<comm:TestCaseIdentifier>T&lt;7&amp;</comm:TestCaseIdentifier>"}
+            << "TN-T1";
     }
 
-    void corporationT1135Filed()
+    void t1135Filed()
     {
+        QFETCH(int, entityType);
+        QFETCH(bool, testing);
         QFETCH(bool, byWac);
-        QFETCH(QByteArray, reply);
+        QFETCH(QString, fixture);
         QFETCH(QStringList, expected);
+        QFETCH(QString, confirmation);
         CT1AppConfig& config = theApp()->config;
+        config.MODEDEBUG = testing;
         config.EOLSERVER = m_https.peer().host();
         config.FilingReport = false;
         config.BusinessEFileNum = "E1234";
         config.BusinessEFilePassword = "pa&ss";
+        QTemporaryDir returns;
+        config.RetPath = returns.path();
+        QFile reply(sourcePath("tests/data/filing/frrms/" + fixture));
+        QVERIFY(reply.open(QIODevice::ReadOnly));
         QVERIFY(m_https.peer().clear());
-        QVERIFY(m_https.peer().setReply(HttpsTestPeer::Reply::ok(reply, "text/xml")));
+        QVERIFY(m_https.peer().setReply(HttpsTestPeer::Reply::ok(reply.readAll(), "text/xml")));
 
-        IndividualTaxData* doc = newReturn("T1135", EntityEntry::ENTITY_CORP, true, "fld_ToDate=2024-12-31");
+        IndividualTaxData* doc = newReturn("T1135", entityType, true, "fld_ToDate=2024-12-31");
         QWidget mainWindow;
         Form_Return view(nullptr, doc, &mainWindow, nullptr, 1);
         ModalDriver driver;
-        driver.expect<wzdFormFiling>([byWac](wzdFormFiling* w) {
-            if (byWac) {
+        if (testing)
+            script(driver, {"testcase:T<7&"}, nullptr);
+        QString overview;
+        if (byWac) {
+            driver.expect<wzdFormFiling>([](wzdFormFiling* w) {
                 QTest::mouseClick(w->findChild<QRadioButton*>("radioButtonByWAC"), Qt::LeftButton);
                 QTest::keyClicks(w->findChild<QLineEdit*>("lineEditWAC"), " A&12 ");
-            } else {
-                QTest::mouseClick(w->findChild<QRadioButton*>("radioButtonByEFile"), Qt::LeftButton);
-            }
-            w->next();
-            w->accept();
-        });
-        QString overview;
-        driver.expect<DlgFilingResult>([&overview](DlgFilingResult* d) {
-            overview = d->findChild<QLabel*>("lblOverview")->text();
-            d->accept();
-        });
+                w->next();
+                w->accept();
+            });
+            driver.expect<DlgFilingResult>([&overview](DlgFilingResult* d) {
+                overview = d->findChild<QLabel*>("lblOverview")->text();
+                d->accept();
+            });
+        } else {
+            fileByEFilerNumber(driver, &overview, nullptr);
+        }
         QCOMPARE(view.fileOnline(), 0);
         QVERIFY(driver.allAnswered());
         QCOMPARE(m_sink->texts(), QStringList());
@@ -496,7 +569,19 @@ private slots:
         QVERIFY2(overview.startsWith("T1135 is submitted successfully."), qPrintable(overview));
         auto* t1135 = dynamic_cast<TaxData_T1135New*>(doc->mainFormData());
         QCOMPARE(t1135->getFilingState(), int(TaxData_T1135New::STATE_FILED));
-        QCOMPARE(QString(t1135->getFilingResult()), QString("TN-C1"));
+        QCOMPARE(QString(t1135->getFilingResult()), confirmation);
+
+        // The road itself saves nothing; the view's save keeps the
+        // confirmation in the return file.
+        QVERIFY(view.hasChanges());
+        CString path;
+        QVERIFY(view.save(path));
+        std::unique_ptr<IndividualTaxData> back(IndividualTaxData::loadReturn(0, nullptr, path, nullptr));
+        QVERIFY(back);
+        auto* saved = dynamic_cast<TaxData_T1135New*>(back->mainFormData());
+        QVERIFY(saved);
+        QCOMPARE(saved->getFilingState(), int(TaxData_T1135New::STATE_FILED));
+        QCOMPARE(QString(saved->getFilingResult()), confirmation);
     }
 
     // The elections service (SERS) and the RC59 service at the local peer:
