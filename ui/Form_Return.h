@@ -157,6 +157,7 @@ public:
     // Generate Form Print (Form_Return_printForm.cpp): the print service
     // renders the return, the PDF goes beside the return file (its path +
     // ".pdf"), then the after-print dialog offers the e-signature request.
+    // In testing mode the local print (printReturnLocal) is tried first.
     // The argument is not read.
     void printForm(int unused);
     // Asks, then sends the PDF to the Quorvel service for the taxpayer's
@@ -175,6 +176,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Both printing roads need the return's file: tells the user to save.
+    void askToSaveFirst();
     // Every shown page from its form.
     void refreshPages();
     void fillRepresentative(int eventType);

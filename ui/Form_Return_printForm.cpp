@@ -33,12 +33,21 @@ void Form_Return::printForm(int /*unused*/)
     TabWndApp* app = theApp();
     if (!app)
         return;
+    // Testing mode makes the PDF on this machine when it can; any other
+    // result leaves it to the print service.
+    bool askedToSave = false;
+    if (app->config.MODEDEBUG) {
+        const int local = printReturnLocal();
+        if (local == LOCAL_PDF_DONE)
+            return;
+        // Once it had a VM, the local print asked for a return file.
+        askedToSave = local == LOCAL_PDF_NOT_SAVED && !hasFile();
+    }
     // The PDF goes beside the return file: without one there is no place
     // for it, nor a file to upload.
     if (!hasFile()) {
-        showInfoMessage(QStringLiteral("Please save tax return to a tax return file first by menu Start | Save or "
-                                       "Start | Save As."),
-                        this);
+        if (!askedToSave)
+            askToSaveFirst();
         return;
     }
 

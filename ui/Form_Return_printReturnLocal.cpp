@@ -14,8 +14,6 @@
 
 namespace {
 
-const char* const SAVE_FIRST =
-    "Please save tax return to a tax return file first by menu Start | Save or Start | Save As.";
 const char* const PDF_NOT_ACCESSIBLE = "Printable file is created, but it cannot be accessed somehow!";
 
 // What the user is told when the renderer failed with that code.
@@ -36,6 +34,13 @@ QString renderFailureMessage(int code)
 
 } // namespace
 
+void Form_Return::askToSaveFirst()
+{
+    showInfoMessage(
+        QStringLiteral("Please save tax return to a tax return file first by menu Start | Save or Start | Save As."),
+        this);
+}
+
 int Form_Return::printReturnLocal()
 {
     CJvmBridge& bridge = CJvmBridge::instance();
@@ -43,7 +48,7 @@ int Form_Return::printReturnLocal()
     if (bridge.ensureLoaded() != CJvmBridge::JVM_OK)
         return LOCAL_PDF_NO_VM;
     if (!hasFile()) {
-        showInfoMessage(QString::fromLatin1(SAVE_FIRST), this);
+        askToSaveFirst();
         return LOCAL_PDF_NOT_SAVED;
     }
     // The renderer reads the file, so it must hold the return as it is now;

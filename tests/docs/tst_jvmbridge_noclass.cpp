@@ -2,8 +2,14 @@
 // there, and a later try looks again in the same VM instead of making another.
 #include "../returndoc/ReturnTestData.h"
 #include "CJvmBridge.h"
+#include "DatabaseCheck.h"
+#include "DlgQuorvelAfterPrint.h"
 #include "Form_Return.h"
+#include "HttpsTestFixture.h"
+#include "ModalDriver.h"
+#include "QWebClient.h"
 #include "RecordingMessageSink.h"
+#include "RendererSettings.h"
 #include "TabWndApp.h"
 #include "TestRenderer.h"
 
@@ -17,6 +23,7 @@ class TestJvmBridgeNoClass : public QObject
 
 private:
     QTemporaryDir m_dir;
+    HttpsTestFixture m_https;
 
 private slots:
     void initTestCase()
@@ -53,6 +60,29 @@ private slots:
         QCOMPARE(view.printReturnLocal(), int(Form_Return::LOCAL_PDF_NO_VM));
         QCOMPARE(sink.texts(), QStringList());
         QVERIFY(!QFileInfo::exists(file.filePath()));
+    }
+
+    // Generate Form Print in testing mode: the return goes to the print
+    // service, with nothing said of the renderer.
+    void printFallsToTheService()
+    {
+        QVERIFY2(m_https.setUp(), qPrintable(m_https.errorString()));
+        QWebClient::setDefaultTimeout(3000);
+        QVERIFY(testsupport::usePrintService(m_https));
+        theApp()->config.MODEDEBUG = true;
+        const QFileInfo file(m_dir.filePath("print.qlt"));
+        Form_Return view(&file, returntest::startedReturn("T106", EntityEntry::ENTITY_CORP), nullptr, nullptr, 1);
+        QString path;
+        QVERIFY(view.writeFile(path) != 0);
+        RecordingMessageSink sink;
+        testsupport::ModalDriver driver;
+        driver.expect<DlgQuorvelAfterPrint>(testsupport::ModalDriver::reject());
+
+        view.printForm(1);
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(sink.texts(), QStringList());
+        QCOMPARE(m_https.peer().requests().size(), 1);
+        QCOMPARE(testsupport::fileBytes(path + ".pdf"), testsupport::servicePdf());
     }
 };
 

@@ -3,8 +3,14 @@
 // or fail to create the VM (what they were handed is recorded).
 #include "../returndoc/ReturnTestData.h"
 #include "CJvmBridge.h"
+#include "DatabaseCheck.h"
+#include "DlgQuorvelAfterPrint.h"
 #include "Form_Return.h"
+#include "HttpsTestFixture.h"
+#include "ModalDriver.h"
+#include "QWebClient.h"
 #include "RecordingMessageSink.h"
+#include "RendererSettings.h"
 #include "TabWndApp.h"
 
 #include <QDir>
@@ -32,6 +38,7 @@ class TestJvmBridgeNoVm : public QObject
 private:
     QTemporaryDir m_dir;
     QString m_log;
+    HttpsTestFixture m_https;
 
     CJvmBridge& bridge() { return CJvmBridge::instance(); }
 
@@ -52,6 +59,8 @@ private slots:
         QCOMPARE(theApp()->initialize(), 0);
         m_log = m_dir.filePath("fakejvm.log");
         qputenv("QUILLET_FAKEJVM_LOG", QFile::encodeName(m_log));
+        QVERIFY2(m_https.setUp(), qPrintable(m_https.errorString()));
+        QWebClient::setDefaultTimeout(3000);
     }
 
     void init()
@@ -244,6 +253,47 @@ private slots:
         QCOMPARE(view.printReturnLocal(), int(Form_Return::LOCAL_PDF_NO_VM));
         QCOMPARE(sink.texts(), QStringList());
         QVERIFY(!QFileInfo::exists(file.filePath()));
+        QVERIFY(!bridge().hasVm());
+    }
+
+    // Generate Form Print in testing mode without a VM: nothing said of it,
+    // the return goes to the print service; an untitled return is asked for
+    // a file once.
+    void printFallsToTheService_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("a saved return: the upload") << true << QStringList();
+        QTest::newRow("an untitled return: asked to save, nothing sent")
+            << false
+            << QStringList{
+                   "Please save tax return to a tax return file first by menu Start | Save or Start | Save As."};
+    }
+
+    void printFallsToTheService()
+    {
+        QFETCH(bool, saved);
+        QFETCH(QStringList, messages);
+        theApp()->config.MODEDEBUG = true;
+        QVERIFY(testsupport::usePrintService(m_https));
+        const QFileInfo file(m_dir.filePath("print/abc.qlt"));
+        QVERIFY(QDir().mkpath(file.absolutePath()));
+        Form_Return view(saved ? &file : nullptr, returntest::startedReturn("T106", EntityEntry::ENTITY_CORP), nullptr,
+                         nullptr, 1);
+        QString path;
+        if (saved)
+            QVERIFY(view.writeFile(path) != 0);
+        RecordingMessageSink sink;
+        testsupport::ModalDriver driver;
+        if (saved)
+            driver.expect<DlgQuorvelAfterPrint>(testsupport::ModalDriver::reject());
+
+        view.printForm(1);
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(sink.texts(), messages);
+        QCOMPARE(m_https.peer().requests().size(), saved ? 1 : 0);
+        if (saved)
+            QCOMPARE(testsupport::fileBytes(path + ".pdf"), testsupport::servicePdf());
         QVERIFY(!bridge().hasVm());
     }
 };

@@ -1,13 +1,18 @@
 // Testing mode's local PDF of an open return, on Debian's OpenJDK 17 with the
 // test renderer: the link dialog, the messages of each failure with the result
-// the print road gets, a return without a file, paths outside ASCII, and one
-// VM for every print of the run.
+// the print road gets, a return without a file, paths outside ASCII, Generate
+// Form Print trying it before the print service (at a local HTTPS peer), and
+// one VM for every print of the run.
 #include "../returndoc/ReturnTestData.h"
 #include "CJvmBridge.h"
+#include "DatabaseCheck.h"
 #include "DlgMsgWithLink.h"
+#include "DlgQuorvelAfterPrint.h"
 #include "Form_Return.h"
+#include "HttpsTestFixture.h"
 #include "IndividualTaxData.h"
 #include "ModalDriver.h"
+#include "QWebClient.h"
 #include "RecordingMessageSink.h"
 #include "TabWndApp.h"
 #include "RendererSettings.h"
@@ -69,6 +74,7 @@ private:
     QTemporaryDir m_dir;
     TestRenderer* m_renderer = nullptr;
     RecordingMessageSink* m_sink = nullptr;
+    HttpsTestFixture m_https;
     QString m_out; // the RetPdfPath preference
     QString m_returns; // the folder of the return files
 
@@ -86,6 +92,8 @@ private slots:
     {
         m_sink = new RecordingMessageSink;
         QCOMPARE(theApp()->initialize(), 0);
+        QVERIFY2(m_https.setUp(), qPrintable(m_https.errorString()));
+        QWebClient::setDefaultTimeout(3000);
         const QString missing = TestRenderer::whyUnavailable();
         if (!missing.isEmpty())
             QSKIP(qPrintable(missing));
@@ -94,8 +102,6 @@ private slots:
         QVERIFY2(testsupport::useTestRenderer(*m_renderer, TestRenderer::WithReport),
                  qPrintable(m_renderer->errorString()));
 
-        CT1AppConfig& config = theApp()->config;
-        config.MODEDEBUG = true;
         m_out = m_dir.filePath("pdf");
         m_returns = m_dir.filePath("returns");
         QVERIFY(QDir().mkpath(m_out));
@@ -114,6 +120,8 @@ private slots:
         m_renderer->clearCalls();
         m_renderer->setControl(QString());
         theApp()->config.RetPdfPath = m_out;
+        theApp()->config.MODEDEBUG = true;
+        QVERIFY(usePrintService(m_https));
     }
 
     // Statuses that count as success, and a reported path whose backslash
@@ -235,6 +243,73 @@ private slots:
         QVERIFY(calls.contains("a([B) " + TestRenderer::hex(out)));
         QVERIFY(calls.contains("if([B)I " + TestRenderer::hex(m_returns + "/" + fileName)));
         QCOMPARE(QUrl(shown.href).toLocalFile(), out + QString::fromUtf8("/Société ü.qlt.pdf"));
+    }
+
+    // Generate Form Print: in testing mode a local PDF ends the road before
+    // the print service; a failed local print is told, then the return goes
+    // to the service (its PDF lands beside the return file and the
+    // after-print dialog follows). Outside testing mode the renderer is never
+    // asked.
+    void printForm_data()
+    {
+        QTest::addColumn<bool>("testing");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("uploaded");
+        QTest::newRow("a local PDF: nothing sent") << true << "abc.qlt"
+                                                   << "" << QStringList() << false;
+        QTest::newRow("status 5166: nothing sent") << true << "abc.qlt"
+                                                   << "status=5166" << QStringList() << false;
+        QTest::newRow("the document step fails, then the upload") << true << "abc.qlt"
+                                                                  << "status=1" << QStringList{DOCUMENT_FAILED} << true;
+        QTest::newRow("the last call fails, then the upload") << true << "abc.qlt"
+                                                              << "final=1" << QStringList{FINISH_FAILED} << true;
+        QTest::newRow("no PDF to show, then the upload") << true << "abc.qlt"
+                                                         << "report=" << QStringList{NOT_ACCESSIBLE} << true;
+        // The service needs the file too: asked once, nothing sent.
+        QTest::newRow("an untitled return") << true << ""
+                                            << "" << QStringList{SAVE_FIRST} << false;
+        QTest::newRow("outside testing mode: straight to the service") << false << "abc.qlt"
+                                                                       << "" << QStringList() << true;
+    }
+
+    void printForm()
+    {
+        QFETCH(bool, testing);
+        QFETCH(QString, fileName);
+        QFETCH(QString, control);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, uploaded);
+        theApp()->config.MODEDEBUG = testing;
+        m_renderer->setControl(control);
+        const QString document = m_returns + "/abc.qlt";
+        QFile::remove(document + ".pdf");
+        QFile::remove(m_out + "/abc.qlt.pdf");
+        std::unique_ptr<Form_Return> view(newView(fileName));
+        LinkDialog shown;
+        ModalDriver driver;
+        const bool local = testing && !uploaded && messages.isEmpty();
+        if (local)
+            expectLinkDialog(driver, &shown);
+        if (uploaded)
+            driver.expect<DlgQuorvelAfterPrint>(ModalDriver::reject());
+
+        view->printForm(1);
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(m_sink->texts(), messages);
+        const bool rendered = testing && !fileName.isEmpty();
+        QCOMPARE(m_renderer->calls().contains("if([B)I " + TestRenderer::hex(document)), rendered);
+        const QList<HttpsTestPeer::Request> sent = m_https.peer().requests();
+        QCOMPARE(sent.size(), uploaded ? 1 : 0);
+        if (uploaded) {
+            QCOMPARE(sent.at(0).path, QByteArray(PRINT_RETURN_PATH));
+            QCOMPARE(fileBytes(document + ".pdf"), servicePdf());
+        } else {
+            QVERIFY(!QFile::exists(document + ".pdf"));
+        }
+        if (local)
+            QCOMPARE(QUrl(shown.href).toLocalFile(), m_out + "/abc.qlt.pdf");
     }
 
     // Runs last: the VM made by the first print serves every later one, even

@@ -2,6 +2,12 @@
 
 #include "TestRenderer.h"
 
+#include <QByteArray>
+
+class HttpsTestFixture;
+
+// Where the tests' printable files are made: by the test renderer in the
+// Java VM, or by the print service standing at the HTTPS test peer.
 namespace testsupport {
 
 // Builds the test renderer in that shape, sets its folder for the VM to come
@@ -9,5 +15,14 @@ namespace testsupport {
 // program folder with no Java runtime beside it. False (see the renderer's
 // errorString) when the build failed.
 bool useTestRenderer(TestRenderer& renderer, TestRenderer::Shape shape);
+
+// The print service's endpoint paths the tests set.
+extern const char* const PRINT_XML_PATH;
+extern const char* const PRINT_RETURN_PATH;
+// The bytes of the PDF the print service answers with.
+QByteArray servicePdf();
+// Points the print service's settings at the peer (set up already), which
+// answers every upload with servicePdf, and forgets what it got before.
+bool usePrintService(HttpsTestFixture& https);
 
 } // namespace testsupport
