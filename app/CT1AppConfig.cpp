@@ -12,6 +12,8 @@ const char* const CT1AppConfig::kESignTestHost = "esign-test.quorvel.invalid";
 const char* const CT1AppConfig::kESignTestHost2 = "esign-test2.quorvel.invalid";
 const char* const CT1AppConfig::kPrintServiceHost = "print.talvero.invalid";
 const char* const CT1AppConfig::kMakerWebServer = "www.talvero.invalid";
+const char* const CT1AppConfig::kPrintXmlPath = "/pdf/formxml";
+const char* const CT1AppConfig::kPrintReturnPath = "/pdf/returnfile";
 
 CT1AppConfig::CT1AppConfig()
     : NetfileSoftwareDate("2025-03-27")
@@ -39,6 +41,8 @@ CT1AppConfig::CT1AppConfig()
     registerStringVal("EfileSoftwareCode", &EfileSoftwareCode);
     registerStringVal("EfileSoftwareDate", &EfileSoftwareDate);
     registerStringVal("PrintServer", &PrintServer);
+    registerStringVal("PrintXmlPath", &PrintXmlPath);
+    registerStringVal("PrintReturnPath", &PrintReturnPath);
     registerStringVal("TalveroWebServer", &TalveroWebServer);
     registerStringVal("URL_SEND_RETURN_FILE", &URL_SEND_RETURN_FILE);
     registerStringVal("URL_SEND_COMMENT", &URL_SEND_COMMENT);
@@ -98,6 +102,8 @@ void CT1AppConfig::setDefaultHosts()
         setStringValIfNotSet(eSignHost, kESignHost);
         setStringValIfNotSet(PrintServer, kPrintServiceHost);
     }
+    setStringValIfNotSet(PrintXmlPath, kPrintXmlPath);
+    setStringValIfNotSet(PrintReturnPath, kPrintReturnPath);
     const char* code = (getMode() == 1 || getMode() == 2) ? "097" : "095";
     setStringValIfNotSet(NetfileSoftwareCode, code);
     setStringValIfNotSet(EfileSoftwareCode, code);

@@ -18,7 +18,8 @@ public:
 
     // Default folders beside the program and in the tax-year folder.
     void setFolders(const QString& appDir, const QString& dataDir);
-    // Fills the hosts and software codes that are still empty, by mode.
+    // Fills the hosts, the print service's paths and the software codes that
+    // are still empty, by mode.
     void setDefaultHosts();
 
     // Built-in hosts. They are placeholders that reach nobody: the real hosts
@@ -30,6 +31,9 @@ public:
     static const char* const kESignTestHost2; // e-signature service, second test host
     static const char* const kPrintServiceHost; // maker's print service
     static const char* const kMakerWebServer; // maker's web server
+    // The print service's endpoint paths (PrintXmlPath, PrintReturnPath).
+    static const char* const kPrintXmlPath;
+    static const char* const kPrintReturnPath;
 
     CString NetfileSoftwareCode;
     CString NetfileSoftwareDate;
@@ -37,6 +41,10 @@ public:
     CString EfileSoftwareDate;
     CString EOLSERVER;
     CString PrintServer;
+    // The print service's two endpoints on PrintServer: the forms-XML upload
+    // and the return-file upload.
+    CString PrintXmlPath;
+    CString PrintReturnPath;
     CString TalveroWebServer;
     CString URL_SEND_RETURN_FILE;
     CString URL_SEND_COMMENT;

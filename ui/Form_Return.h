@@ -154,6 +154,11 @@ public:
 
     // ---- Documents
 
+    // Generate Form Print (Form_Return_printForm.cpp): the print service
+    // renders the return, the PDF goes beside the return file (its path +
+    // ".pdf"), then the after-print dialog offers the e-signature request.
+    // The argument is not read.
+    void printForm(int unused);
     // Asks, then sends the PDF to the Quorvel service for the taxpayer's
     // e-signature (Form_Return_requestESignature.cpp); says what came back.
     void requestESignature(int formType, bool isT1013, const QString& receiverEmail, const QString& govId,

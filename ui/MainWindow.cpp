@@ -384,8 +384,7 @@ void MainWindow::on_actionGenerate_Print_pdf_Files_triggered()
         showInfoMessage(QStringLiteral("PDF file output folder is not valid."));
         return;
     }
-    // The printable PDF (Form_Return::printForm) comes with the document
-    // services; until then the command ends here.
+    view->printForm(1);
 }
 
 void MainWindow::applyFontSize(int points)

@@ -53,6 +53,8 @@ QJsonObject configState(const CT1AppConfig& c)
     TEXT(EfileSoftwareDate);
     TEXT(EOLSERVER);
     TEXT(PrintServer);
+    TEXT(PrintXmlPath);
+    TEXT(PrintReturnPath);
     TEXT(TalveroWebServer);
     TEXT(URL_SEND_RETURN_FILE);
     TEXT(URL_SEND_COMMENT);

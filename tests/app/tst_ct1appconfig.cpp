@@ -17,6 +17,8 @@ private slots:
             c.EfileSoftwareCode,
             c.EOLSERVER,
             c.PrintServer,
+            c.PrintXmlPath,
+            c.PrintReturnPath,
             c.programParentDir,
             c.PDFPATH,
             c.XMLPATH,
@@ -81,6 +83,8 @@ private slots:
                                               "EfileSoftwareCode",
                                               "EfileSoftwareDate",
                                               "PrintServer",
+                                              "PrintXmlPath",
+                                              "PrintReturnPath",
                                               "TalveroWebServer",
                                               "URL_SEND_RETURN_FILE",
                                               "URL_SEND_COMMENT",
@@ -179,6 +183,9 @@ private slots:
         QCOMPARE(QString(c.PrintServer), print);
         QCOMPARE(QString(c.eSignHost), esign);
         QCOMPARE(c.Netfile20, netfile20);
+        // The print service's paths are the same in both modes.
+        QCOMPARE(QString(c.PrintXmlPath), QString::fromLatin1(CT1AppConfig::kPrintXmlPath));
+        QCOMPARE(QString(c.PrintReturnPath), QString::fromLatin1(CT1AppConfig::kPrintReturnPath));
     }
 
     void softwareCodesByModeNumber_data()

@@ -414,6 +414,17 @@ private slots:
         QTest::newRow("PrintServer mode default") << "PrintServer"
                                                   << ""
                                                   << "" << CT1AppConfig::kPrintServiceHost << "";
+        QTest::newRow("PrintXmlPath default") << "PrintXmlPath"
+                                              << ""
+                                              << "" << CT1AppConfig::kPrintXmlPath << "";
+        QTest::newRow("PrintReturnPath run file") << "PrintReturnPath"
+                                                  << "/render/qlt"
+                                                  << ""
+                                                  << "/render/qlt"
+                                                  << "";
+        QTest::newRow("PrintReturnPath emptied in a file") << "PrintReturnPath"
+                                                           << "(empty)"
+                                                           << "" << CT1AppConfig::kPrintReturnPath << "";
         QTest::newRow("software code default") << "NetfileSoftwareCode"
                                                << ""
                                                << ""

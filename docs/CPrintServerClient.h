@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+class QWebClient;
+
+// The client of the maker's print service, which renders an uploaded forms
+// XML or return file as a PDF. Host and account are byte strings of UTF-8
+// text; the endpoint paths are the settings PrintXmlPath and PrintReturnPath.
+// The reply is kept only when it is a PDF: it then replaces the file at
+// pdfPath whole, any other outcome leaves that file as it was.
+class CPrintServerClient
+{
+public:
+    enum Result {
+        PRINT_OK = 0,
+        // The PDF came but could not be written beside the return.
+        PRINT_NOT_WRITTEN = 96,
+        // No answer: no connection, a refused certificate, no reply in time.
+        PRINT_NO_REPLY = 97,
+        // An answer without a PDF: a status outside 2xx, or a body that does
+        // not start "%PDF-" (an error page, an empty body).
+        PRINT_NOT_PDF = 98,
+        // An exception ended the upload.
+        PRINT_FAILED = 99,
+    };
+
+    void setServer(const std::string& host, const std::string& user, const std::string& password);
+
+    // Uploads the forms XML at xmlPath (as "qllt001.xml", part "xmlforpdf")
+    // and writes the PDF to pdfPath. Paths are UTF-8.
+    int printFormXml(int formType, const std::string& xmlPath, const std::string& pdfPath);
+    // Uploads the return file at returnPath (as "qllt002.qlt", part
+    // "qltforpdf") and writes the PDF to pdfPath.
+    int printReturnFile(int formType, int entityType, const std::string& returnPath, const std::string& pdfPath);
+    // The request fields of the return-file upload, in the service's order.
+    void addCommonQueryItems(QWebClient& client, int formType, int entityType);
+
+private:
+    void addAccountItems(QWebClient& client);
+
+    std::string host;
+    std::string user;
+    std::string password;
+};
