@@ -16,7 +16,8 @@ public:
         PRINT_OK = 0,
         // The PDF came but could not be written beside the return.
         PRINT_NOT_WRITTEN = 96,
-        // No answer: no connection, a refused certificate, no reply in time.
+        // No answer: the file to upload unreadable, no connection, a refused
+        // certificate, a reply cut short or not HTTP, no reply in time.
         PRINT_NO_REPLY = 97,
         // An answer without a PDF: a status outside 2xx, or a body that does
         // not start "%PDF-" (an error page, an empty body).

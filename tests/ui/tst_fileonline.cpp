@@ -192,6 +192,26 @@ QString requestCopyPath(const QString& shortCode)
     return QDir(theApp()->runDir).filePath("test_qlt_" + shortCode + ".xml");
 }
 
+// What the program writes to Qt's debug output while run() runs, still
+// passed on to the test's own handler.
+QString* g_debugOutput = nullptr;
+QtMessageHandler g_testHandler = nullptr;
+
+template <typename Run>
+QString debugOutputOf(Run run)
+{
+    QString output;
+    g_debugOutput = &output;
+    g_testHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        *g_debugOutput += text + QLatin1Char('\n');
+        g_testHandler(type, context, text);
+    });
+    run();
+    qInstallMessageHandler(g_testHandler);
+    g_debugOutput = nullptr;
+    return output;
+}
+
 // Scripts the windows of one run, in order:
 //   "validation"       the validation messages, closed;
 //   "testcase:TEXT"    the test-case question, TEXT typed and accepted;
@@ -710,21 +730,54 @@ private slots:
         QVERIFY2(overview.startsWith("T1134 is submitted successfully."), qPrintable(overview));
     }
 
-    // A corporation's T106 in testing mode with the filing report on: the
-    // return goes to the form-filing service, the run's result file keeps
-    // the request (password masked), the filing log records the
-    // confirmation and the report of the success reaches the peer.
+    // A corporation's T106 in testing mode with the filing report on, by
+    // the testing e-filer pair the preparer saved in the preferences dialog
+    // (the number in the database, the password in the secret store): the
+    // return goes to the form-filing service with that pair, the run's
+    // result file keeps the request (password masked), the filing log
+    // records the confirmation and the report of the success reaches the
+    // peer. The password shows nowhere in the clear but in the envelope.
     void corporationT106FiledWithReport()
     {
+        const QString password = QStringLiteral("t&st<pw>");
+        const QString passwordXml = QStringLiteral("t&amp;st&lt;pw&gt;");
         CT1AppConfig& config = theApp()->config;
-        config.MODEDEBUG = true;
         config.EOLSERVER = m_https.peer().host();
         config.eSignHost = m_https.peer().host();
         config.FilingReport = true;
         config.QuorvelEmail = "prep@example.org";
         config.QuorvelPswd = "pw";
-        config.BusinessEFileNum = "E1234";
-        config.BusinessEFilePassword = "pa&ss";
+        // The live pair saved outside testing mode, then the testing pair
+        // typed into the preferences dialog in testing mode.
+        config.BusinessEFileNum = "E-LIVE";
+        config.BusinessEFilePassword = "live-pw";
+        QCOMPARE(theApp()->savePreferences(), 0);
+        config.MODEDEBUG = true;
+        {
+            PreferenceDlg preferences(nullptr);
+            ModalDriver driver;
+            driver.expect([password](QWidget* w) {
+                QVERIFY(ModalDriver::typeInto(w, "edtEFilerID", "ET106"));
+                QVERIFY(ModalDriver::typeInto(w, "edtEFilerPswd", password));
+                QVERIFY(ModalDriver::clickButton(w, "Apply Changes"));
+            });
+            QCOMPARE(preferences.exec(), int(QDialog::Accepted));
+            QVERIFY(driver.allAnswered());
+        }
+        const QStringList rows = configRows();
+        QVERIFY(rows.contains("BusinessEFileNumDbg=ET106"));
+        QVERIFY(rows.contains("BusinessEFileNum=E-LIVE"));
+        QVERIFY(!fileBytes(theApp()->commonDir + "/mydata01.db").contains(password.toUtf8()));
+        QString stored;
+        QCOMPARE(SecretStore("quillet_2024d").readSecret("BusinessEFilePasswordDbg", stored), SecretStore::Found);
+        QCOMPARE(stored, password);
+        // As at the next start in testing mode: the pair read back.
+        config.BusinessEFileNum = "E-LIVE";
+        config.BusinessEFilePassword = "live-pw";
+        QCOMPARE(theApp()->loadPreferences(), 0);
+        QCOMPARE(QString(config.BusinessEFileNum), QString("ET106"));
+        QCOMPARE(QString(config.BusinessEFilePassword), password);
+
         QString resultPath, logPath;
         theApp()->getFilingLogPath(resultPath, true);
         theApp()->getFilingLogPath(logPath, false);
@@ -740,7 +793,7 @@ private slots:
         ModalDriver driver;
         QString overview, link;
         fileByEFilerNumber(driver, &overview, &link);
-        QCOMPARE(view.fileOnline(), 0);
+        const QString debugOutput = debugOutputOf([&view] { QCOMPARE(view.fileOnline(), 0); });
         config.FilingReport = false;
         QVERIFY(driver.allAnswered());
         QCOMPARE(m_sink->texts(), QStringList());
@@ -750,7 +803,10 @@ private slots:
         const QList<HttpsTestPeer::Request> requests = m_https.peer().requests();
         QCOMPARE(requests.size(), 2);
         QCOMPARE(requests.at(0).path, QByteArray("/ebci/efes/frrms/ws/services/FileFormService"));
-        QVERIFY(requests.at(0).body.contains("<ef:TransmitterEfilerNumber>E1234</ef:TransmitterEfilerNumber>"));
+        const QString envelope = QString::fromUtf8(requests.at(0).body);
+        QVERIFY(envelope.contains("<ef:TransmitterEfilerNumber>ET106</ef:TransmitterEfilerNumber>"));
+        QVERIFY(envelope.contains("<ef:PasswordID>" + passwordXml + "</ef:PasswordID>"));
+        QVERIFY(!envelope.contains("E-LIVE") && !envelope.contains("live-pw"));
         QVERIFY(requests.at(0).body.contains("<t106:Name>Beta &amp; Co LLC<"));
         QCOMPARE(requests.at(1).path, QByteArray("/api/filing"));
         const QList<QPair<QString, QString>> fields = requests.at(1).formFields();
@@ -769,7 +825,15 @@ private slots:
         const QString result = QString::fromUtf8(fileBytes(resultPath));
         QVERIFY2(result.startsWith("<?xml"), qPrintable(result));
         QVERIFY(result.contains("NonArmsLengthTransactionWithNonResident"));
-        QVERIFY(!result.contains("pa&amp;ss"));
+        QVERIFY2(result.contains("<ef:PasswordID>********</ef:PasswordID>"), qPrintable(result));
+        QVERIFY(!QString::fromUtf8(requests.at(1).body).contains(passwordXml));
+        const QStringList logs{resultPath, logPath, theApp()->logPath, requestCopyPath("T106")};
+        for (const QString& path : logs) {
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+            const QString text = QString::fromUtf8(fileBytes(path));
+            QVERIFY2(!text.contains(password) && !text.contains(passwordXml), qPrintable(path));
+        }
+        QVERIFY(!debugOutput.contains(password) && !debugOutput.contains(passwordXml));
         const QString log = QString::fromUtf8(fileBytes(logPath));
         QVERIFY2(log.contains("Name: T106\n"), qPrintable(log));
         QVERIFY2(log.contains("Confirmation: TN-C1\n"), qPrintable(log));
