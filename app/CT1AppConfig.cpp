@@ -14,6 +14,7 @@ const char* const CT1AppConfig::kPrintServiceHost = "print.talvero.invalid";
 const char* const CT1AppConfig::kMakerWebServer = "www.talvero.invalid";
 const char* const CT1AppConfig::kPrintXmlPath = "/pdf/formxml";
 const char* const CT1AppConfig::kPrintReturnPath = "/pdf/returnfile";
+const char* const CT1AppConfig::kQuorvelClientKey = "QV7K2M9TQLLT4R8X6N3W5P1Z";
 
 CT1AppConfig::CT1AppConfig()
     : NetfileSoftwareDate("2025-03-27")
@@ -65,6 +66,7 @@ CT1AppConfig::CT1AppConfig()
     registerStringVal("QuorvelEmail", &QuorvelEmail);
     registerStringVal("QuorvelPswd", &QuorvelPswd);
     registerStringVal("QVFromEmail", &QVFromEmail);
+    registerStringVal("QuorvelClientKey", &QuorvelClientKey);
     registerStringVal("EOLSERVER", &EOLSERVER);
     registerBoolVal("MODEDEBUG", &MODEDEBUG);
     registerStringVal("VersionInfoServer", &VersionInfoServer);
@@ -104,6 +106,7 @@ void CT1AppConfig::setDefaultHosts()
     }
     setStringValIfNotSet(PrintXmlPath, kPrintXmlPath);
     setStringValIfNotSet(PrintReturnPath, kPrintReturnPath);
+    setStringValIfNotSet(QuorvelClientKey, kQuorvelClientKey);
     const char* code = (getMode() == 1 || getMode() == 2) ? "097" : "095";
     setStringValIfNotSet(NetfileSoftwareCode, code);
     setStringValIfNotSet(EfileSoftwareCode, code);

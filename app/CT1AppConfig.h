@@ -34,6 +34,9 @@ public:
     // The print service's endpoint paths (PrintXmlPath, PrintReturnPath).
     static const char* const kPrintXmlPath;
     static const char* const kPrintReturnPath;
+    // The key every request to the Quorvel service folds into its digest
+    // ("msg1"): 24 upper-case letters and digits (QuorvelClientKey).
+    static const char* const kQuorvelClientKey;
 
     CString NetfileSoftwareCode;
     CString NetfileSoftwareDate;
@@ -92,6 +95,7 @@ public:
     CString QuorvelEmail;
     CString QuorvelPswd;
     CString QVFromEmail;
+    CString QuorvelClientKey;
     CString eSignHost;
     bool MODEDEBUG;
     // Host the new-version check asks.

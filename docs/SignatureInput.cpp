@@ -1,19 +1,27 @@
 #include "SignatureInput.h"
 
+#include "CT1AppConfig.h"
 #include "GlobalTables.h"
+#include "TabWndApp.h"
 
 namespace {
 
-// The client constant the Quorvel service knows this program by: 24
-// upper-case letters and digits, the same in every request.
-const char* const QUORVEL_CLIENT_CONSTANT = "QV7K2M9TQLLT4R8X6N3W5P1Z";
+// The key the Quorvel service knows this program by: the setting, or the
+// built-in value before the settings are read.
+QString quorvelClientKey()
+{
+    const TabWndApp* app = theApp();
+    if (app && !app->config.QuorvelClientKey.isEmpty())
+        return app->config.QuorvelClientKey;
+    return QString::fromLatin1(CT1AppConfig::kQuorvelClientKey);
+}
 
 } // namespace
 
 void signatureInput(const char* func, const QString& formCode, const QString& id, CString& out)
 {
     out = QStringLiteral("QLLT2024") + QString::fromUtf8(func ? func : "") + QStringLiteral("QLLT2024_") + formCode +
-          id + QLatin1String(QUORVEL_CLIENT_CONSTANT);
+          id + quorvelClientKey();
 }
 
 QString quorvelFormCode(int formType)

@@ -4,7 +4,7 @@
 
 // The text whose SHA-256 digest every request to the Quorvel service carries
 // as "msg1": "QLLT2024" + func + "QLLT2024_" + formCode + id + the client
-// constant of the service's protocol.
+// key of the service's protocol (the setting QuorvelClientKey).
 void signatureInput(const char* func, const QString& formCode, const QString& id, CString& out);
 
 // The code a request to the Quorvel service names the return's form by:

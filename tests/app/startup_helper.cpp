@@ -75,6 +75,7 @@ QJsonObject configState(const CT1AppConfig& c)
     TEXT(netfileDir);
     TEXT(QuorvelEmail);
     TEXT(QVFromEmail);
+    TEXT(QuorvelClientKey);
     TEXT(eSignHost);
     VALUE(PdfPathSameAsRet);
     VALUE(PrintLogo);

@@ -52,6 +52,7 @@ private slots:
             c.QuorvelEmail,
             c.QuorvelPswd,
             c.QVFromEmail,
+            c.QuorvelClientKey,
             c.eSignHost,
         };
         for (const QString& s : empty)
@@ -100,6 +101,7 @@ private slots:
                                               "QuorvelEmail",
                                               "QuorvelPswd",
                                               "QVFromEmail",
+                                              "QuorvelClientKey",
                                               "EOLSERVER",
                                               "VersionInfoServer"}));
         QCOMPARE(c.boolKeys(), QStringList({"PrintLogo", "PrintHeader", "PrintTailer", "CanCreateNetfile", "Netfile20",
@@ -186,6 +188,7 @@ private slots:
         // The print service's paths are the same in both modes.
         QCOMPARE(QString(c.PrintXmlPath), QString::fromLatin1(CT1AppConfig::kPrintXmlPath));
         QCOMPARE(QString(c.PrintReturnPath), QString::fromLatin1(CT1AppConfig::kPrintReturnPath));
+        QCOMPARE(QString(c.QuorvelClientKey), QString::fromLatin1(CT1AppConfig::kQuorvelClientKey));
     }
 
     void softwareCodesByModeNumber_data()

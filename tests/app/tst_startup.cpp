@@ -425,6 +425,14 @@ private slots:
         QTest::newRow("PrintReturnPath emptied in a file") << "PrintReturnPath"
                                                            << "(empty)"
                                                            << "" << CT1AppConfig::kPrintReturnPath << "";
+        QTest::newRow("QuorvelClientKey default") << "QuorvelClientKey"
+                                                  << ""
+                                                  << "" << CT1AppConfig::kQuorvelClientKey << "";
+        QTest::newRow("QuorvelClientKey run file") << "QuorvelClientKey"
+                                                   << "ABCDEFGHJKLMNPQRSTUVWXY2"
+                                                   << ""
+                                                   << "ABCDEFGHJKLMNPQRSTUVWXY2"
+                                                   << "";
         QTest::newRow("software code default") << "NetfileSoftwareCode"
                                                << ""
                                                << ""

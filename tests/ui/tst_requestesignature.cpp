@@ -24,8 +24,9 @@ namespace {
 
 using FieldList = QList<QPair<QString, QString>>;
 
-// The constant the service knows this program by (part of the digest input).
-const QString CLIENT_CONSTANT = QStringLiteral("QV7K2M9TQLLT4R8X6N3W5P1Z");
+// The key the service knows this program by when the settings name none
+// (part of the digest input).
+const QString BUILT_IN_CLIENT_KEY = QStringLiteral("QV7K2M9TQLLT4R8X6N3W5P1Z");
 const QString NETWORK_FAILED = QStringLiteral("Network query failed, check firewall settings.");
 const QString RECEIVER = QStringLiteral("ann.lee@example.org");
 const QString TAXPAYER = QString::fromUtf8("Société Tremblay & Fils");
@@ -40,10 +41,10 @@ QString question(const QString& receiver, const QString& password)
 
 // The request fields the service must receive, in order; the digest
 // computed here from the protocol's own words.
-FieldList expectedFields(const QString& form, bool isT1013, const QString& govId, const QString& password)
+FieldList expectedFields(const QString& form, bool isT1013, const QString& govId, const QString& password,
+                         const QString& clientKey)
 {
-    const QByteArray input =
-        (QStringLiteral("QLLT2024") + "QUORVEL" + "QLLT2024_" + form + govId + CLIENT_CONSTANT).toUtf8();
+    const QByteArray input = (QStringLiteral("QLLT2024") + "QUORVEL" + "QLLT2024_" + form + govId + clientKey).toUtf8();
     FieldList fields = {{"email", RECEIVER}, {"password", password}, {"licdata", govId}, {"expires_in_days", "30"}};
     if (isT1013)
         fields.append(qMakePair(QStringLiteral("date_pos"), QStringLiteral("[{\"page\": 0}]")));
@@ -139,6 +140,7 @@ private slots:
         config.eSignHost = m_https.peer().host();
         config.QuorvelEmail = "prep@example.org";
         config.QuorvelPswd = "pw";
+        config.QuorvelClientKey = CT1AppConfig::kQuorvelClientKey;
     }
 
     // The upload as the service receives it: the question first, then the
@@ -210,12 +212,39 @@ private slots:
             QVERIFY(!parts.at(k).hasFileName);
             fields.append({QString::fromUtf8(parts.at(k).name), QString::fromUtf8(parts.at(k).data)});
         }
-        QCOMPARE(fields, expectedFields(form, isT1013, govId, signerPassword));
+        QCOMPARE(fields, expectedFields(form, isT1013, govId, signerPassword, BUILT_IN_CLIENT_KEY));
         const HttpsTestPeer::Part& file = parts.last();
         QCOMPARE(file.name, QByteArray("document_file"));
         QVERIFY(file.hasFileName);
         QCOMPARE(QString::fromUtf8(file.fileName), PDF_NAME);
         QCOMPARE(file.data, m_pdfBytes);
+    }
+
+    // The digest follows the client key of the settings; an empty one is
+    // the built-in key.
+    void clientKeyFromTheSettings_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a key of its own") << "ABCDEFGHJKLMNPQRSTUVWXY2"
+                                          << "ABCDEFGHJKLMNPQRSTUVWXY2";
+        QTest::newRow("none") << "" << BUILT_IN_CLIENT_KEY;
+    }
+
+    void clientKeyFromTheSettings()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, expected);
+        theApp()->config.QuorvelClientKey = setting;
+        request(FORM_T1013, true, "046454286", QMessageBox::Yes);
+        const QList<HttpsTestPeer::Request> requests = m_https.peer().requests();
+        QCOMPARE(requests.size(), 1);
+        FieldList fields;
+        for (const HttpsTestPeer::Part& part : requests.at(0).multipartParts()) {
+            if (!part.hasFileName)
+                fields.append({QString::fromUtf8(part.name), QString::fromUtf8(part.data)});
+        }
+        QCOMPARE(fields, expectedFields("T1013", true, "046454286", "4286", expected));
     }
 
     // What the user is told for each kind of answer.
