@@ -2,6 +2,7 @@
 
 #include "MainWindow.h"
 #include "MessageSink.h"
+#include "ProductCode.h"
 #include "Messages.h"
 #include "SingleInstanceGuard.h"
 #include "TabWndApp.h"
@@ -14,7 +15,7 @@ int quilletMain(int& argc, char** argv)
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     TabWndApp* app = TabWndApp::instance(argc, argv);
-    const QString name = QStringLiteral("QLLT2024");
+    const QString name = QString::fromLatin1(PRODUCT_CODE);
 
     // Every folder of the program lies under the home folder: without one
     // nothing is made anywhere.

@@ -2,6 +2,7 @@
 
 #include "EntityEntry.h"
 #include "LocalFormsInfo.h"
+#include "ProductCode.h"
 #include "QWebClient.h"
 #include "TabWndApp.h"
 #include "WaitCursor.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr const char* SOFTWARE_CODE = "QLLT2024";
 constexpr const char* FORM_VERSION = "2024";
 constexpr const char* PRINT_FOR = "Quillet";
 constexpr const char* PDF_MAGIC = "%PDF-";
@@ -85,7 +85,7 @@ void CPrintServerClient::addAccountItems(QWebClient& client)
 {
     client.addQueryItem(QStringLiteral("username"), QString::fromStdString(user));
     client.addQueryItem(QStringLiteral("password"), QString::fromStdString(password));
-    client.addQueryItem(QStringLiteral("sfwrver"), QString::fromLatin1(SOFTWARE_CODE));
+    client.addQueryItem(QStringLiteral("sfwrver"), QString::fromLatin1(PRODUCT_CODE));
 }
 
 int CPrintServerClient::printFormXml(int formType, const std::string& xmlPath, const std::string& pdfPath)

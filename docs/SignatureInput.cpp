@@ -2,6 +2,7 @@
 
 #include "CT1AppConfig.h"
 #include "GlobalTables.h"
+#include "ProductCode.h"
 #include "TabWndApp.h"
 
 namespace {
@@ -20,8 +21,9 @@ QString quorvelClientKey()
 
 void signatureInput(const char* func, const QString& formCode, const QString& id, CString& out)
 {
-    out = QStringLiteral("QLLT2024") + QString::fromUtf8(func ? func : "") + QStringLiteral("QLLT2024_") + formCode +
-          id + quorvelClientKey();
+    const QString product = QString::fromLatin1(PRODUCT_CODE);
+    out = product + QString::fromUtf8(func ? func : "") + product + QLatin1Char('_') + formCode + id +
+          quorvelClientKey();
 }
 
 QString quorvelFormCode(int formType)

@@ -3,6 +3,7 @@
 
 #include "CFilingResult.h"
 #include "CJsonObject.h"
+#include "ProductCode.h"
 #include "EntityEntry.h"
 #include "FrrmsClient.h"
 #include "GlobalTables.h"
@@ -240,7 +241,7 @@ int Form_Return::sendFilingReport(int formType, CJsonObject& details, bool succe
     const std::pair<const char*, QString> fields[] = {
         {"licdata", govId},
         {"filing_details", json},
-        {"sw", QStringLiteral("QLLT2024")},
+        {"sw", QString::fromLatin1(PRODUCT_CODE)},
         {"func", QStringLiteral("FLNGRCD")},
         {"form", formCode},
         {"msg1", SHA256(input.toUtf8())},

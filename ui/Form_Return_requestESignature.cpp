@@ -6,6 +6,7 @@
 #include "CYesNoContinueDlg.h"
 #include "Hashing.h"
 #include "Messages.h"
+#include "ProductCode.h"
 #include "QWebClient.h"
 #include "SignatureInput.h"
 #include "TabWndApp.h"
@@ -61,7 +62,7 @@ void Form_Return::requestESignature(int formType, bool isT1013, const QString& r
             fields.emplace_back("date_pos", QStringLiteral("[{\"page\": 0}]"));
         fields.insert(fields.end(),
                       {
-                          {"sw", QStringLiteral("QLLT2024")},
+                          {"sw", QString::fromLatin1(PRODUCT_CODE)},
                           {"func", QStringLiteral("QUORVEL")},
                           {"form", formCode},
                           {"sender_note", QStringLiteral("This is for %1 (tax year %2), default password is last 4 "
