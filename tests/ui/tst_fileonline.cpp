@@ -31,6 +31,7 @@
 #include "../forms/t1134/T1134TestReturns.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
@@ -43,6 +44,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace testsupport;
@@ -243,6 +245,8 @@ void script(ModalDriver& driver, const QStringList& windows, QStringList* pages)
             driver.expect<DlgFilingTerm>([agree](DlgFilingTerm* d) {
                 QCOMPARE(d->windowTitle(), QString("Authorizing/Cancelling a Representaive Terms"));
                 QVERIFY(d->findChild<QPlainTextEdit*>("fld_term")->toPlainText().startsWith("Terms and Conditions"));
+                QCOMPARE(d->findChild<QLabel*>("lblAgree")->text(), QString("I agree to the terms and conditions"));
+                QCOMPARE(d->findChild<QLabel*>("lblLink")->text(), QString());
                 auto* buttons = d->findChild<QDialogButtonBox*>("buttonBox");
                 if (!agree) {
                     buttons->button(QDialogButtonBox::Cancel)->click();
@@ -262,20 +266,39 @@ void script(ModalDriver& driver, const QStringList& windows, QStringList* pages)
     }
 }
 
-// The filing wizard accepted with the e-filer number (where it asks), then
-// the result dialog closed; its overview and link go into the strings.
-void fileByEFilerNumber(ModalDriver& driver, QString* overview, QString* link)
+// What the windows of an accepted filing showed.
+struct FilingWindows
 {
-    driver.expect<wzdFormFiling>([](wzdFormFiling* w) {
+    // The confirm page's second label: the taxpayer or the number to confirm.
+    QString confirm;
+    // The result dialog's title, overview and link.
+    QString title;
+    QString overview;
+    QString link;
+    // Run while the result dialog is open, when set.
+    std::function<void()> whileResultShown;
+};
+
+// The filing wizard accepted with the e-filer number (where it asks), then
+// the result dialog closed; what they showed goes into *shown. Neither
+// window comes up under the wait cursor, which belongs to the dispatch.
+void fileByEFilerNumber(ModalDriver& driver, FilingWindows* shown)
+{
+    driver.expect<wzdFormFiling>([shown](wzdFormFiling* w) {
+        QVERIFY(!QApplication::overrideCursor());
         if (auto* efile = w->findChild<QRadioButton*>("radioButtonByEFile"))
             QTest::mouseClick(efile, Qt::LeftButton);
         w->next();
+        shown->confirm = w->currentPage()->findChild<QLabel*>("lbl2")->text();
         w->accept();
     });
-    driver.expect<DlgFilingResult>([overview, link](DlgFilingResult* d) {
-        *overview = d->findChild<QLabel*>("lblOverview")->text();
-        if (link)
-            *link = d->findChild<QLabel*>("lblLink")->text();
+    driver.expect<DlgFilingResult>([shown](DlgFilingResult* d) {
+        QVERIFY(!QApplication::overrideCursor());
+        shown->title = d->windowTitle();
+        shown->overview = d->findChild<QLabel*>("lblOverview")->text();
+        shown->link = d->findChild<QLabel*>("lblLink")->text();
+        if (shown->whileResultShown)
+            shown->whileResultShown();
         d->accept();
     });
 }
@@ -558,7 +581,7 @@ private slots:
         ModalDriver driver;
         if (testing)
             script(driver, {"testcase:T<7&"}, nullptr);
-        QString overview;
+        FilingWindows shown;
         if (byWac) {
             driver.expect<wzdFormFiling>([](wzdFormFiling* w) {
                 QTest::mouseClick(w->findChild<QRadioButton*>("radioButtonByWAC"), Qt::LeftButton);
@@ -566,12 +589,12 @@ private slots:
                 w->next();
                 w->accept();
             });
-            driver.expect<DlgFilingResult>([&overview](DlgFilingResult* d) {
-                overview = d->findChild<QLabel*>("lblOverview")->text();
+            driver.expect<DlgFilingResult>([&shown](DlgFilingResult* d) {
+                shown.overview = d->findChild<QLabel*>("lblOverview")->text();
                 d->accept();
             });
         } else {
-            fileByEFilerNumber(driver, &overview, nullptr);
+            fileByEFilerNumber(driver, &shown);
         }
         QCOMPARE(view.fileOnline(), 0);
         QVERIFY(driver.allAnswered());
@@ -586,7 +609,7 @@ private slots:
         QVERIFY(body.contains("<t1135:ForeignIncomeVerificationStatement"));
         QCOMPARE(body.contains("pa&amp;ss"), !byWac);
 
-        QVERIFY2(overview.startsWith("T1135 is submitted successfully."), qPrintable(overview));
+        QVERIFY2(shown.overview.startsWith("T1135 is submitted successfully."), qPrintable(shown.overview));
         auto* t1135 = dynamic_cast<TaxData_T1135New*>(doc->mainFormData());
         QCOMPARE(t1135->getFilingState(), int(TaxData_T1135New::STATE_FILED));
         QCOMPARE(QString(t1135->getFilingResult()), confirmation);
@@ -616,38 +639,53 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("overview");
+        QTest::addColumn<QString>("confirm");
+        QTest::addColumn<QString>("title");
+        // The confirm page: the business number of an election, the
+        // taxpayer of the others; the result dialog: the form's long name.
+        const QString confirmBn = QStringLiteral("Confirm Business Number (123456789RC0001)");
+        const QString noNumber = QStringLiteral("Confirm Business Number ()");
+        const QString forAcme = QStringLiteral("This filing is for <b>Acme Inc.</b>");
+        const QString result = QStringLiteral(" - Online Filing Result");
         const QByteArray sers = "/ebci/sres/ws/api/sersnet/fileReturn";
         const QByteArray rc59 = "/ebci/klco/webservices/services/ERC59Service";
         QTest::newRow("Schedule 89 through SERS")
             << "Sch89"
             << "" << QList<int>{} << "sers/accepted.xml" << sers << QStringList{} << "0089"
-            << "submitted successfully";
+            << "submitted successfully" << confirmBn
+            << "T2 Schedule 89 Request for Capital Dividend Account Balance Verification" + result;
         QTest::newRow("UHT-2900 in testing mode, through SERS")
             << "UHT2900"
             << "" << QList<int>{} << "sers/accepted.xml" << sers << QStringList{} << "2900"
-            << "submitted successfully";
+            << "submitted successfully" << noNumber
+            << "UHT-2900 Underused Housing Tax Return and Election Form" + result;
         QTest::newRow("T2054 with its payment confirmed, through SERS")
             << "T2054"
             << "fld_B4F400=120.50" << QList<int>{QMessageBox::Yes} << "sers/accepted.xml" << sers
             << QStringList{PAYMENT_QUESTION} << "2054"
-            << "submitted successfully";
+            << "submitted successfully" << confirmBn
+            << "T2054 Election for a Capital Dividend Under Subsection 83(2)" + result;
         QTest::newRow("Schedule 89 refused: still the result dialog and 0")
             << "Sch89"
             << "" << QList<int>{} << "sers/rejected.xml" << sers << QStringList{} << "0089"
-            << "submission failed";
+            << "submission failed" << confirmBn
+            << "T2 Schedule 89 Request for Capital Dividend Account Balance Verification" + result;
         QTest::newRow("T1013 after its terms, through TRIS")
             << "T1013"
             << "" << QList<int>{} << "tris/confirmed.xml" << QByteArray("/ebci/tdws/esub/services/TRISWebService")
             << QStringList{} << "t1013:AuthorizationRequest"
-            << "T1013E is submitted successfully.";
+            << "T1013E is submitted successfully." << forAcme
+            << "T1013 Authorizing or Cancelling a Representative" + result;
         QTest::newRow("RC59") << "RC59"
                               << "" << QList<int>{} << "rc59/rc59_accepted.xml" << rc59 << QStringList{}
                               << "rc59:BusinessConsent"
-                              << "RC59/RC59X Filing Successful";
+                              << "RC59/RC59X Filing Successful" << forAcme
+                              << "RC59 Business Consent for Offline Access" + result;
         QTest::newRow("RC59X") << "RC59X"
                                << "" << QList<int>{} << "rc59/rc59x_accepted.xml" << rc59 << QStringList{}
                                << "rc59x:BusinessConsentCancellation"
-                               << "RC59/RC59X Filing Successful";
+                               << "RC59/RC59X Filing Successful" << forAcme
+                               << "RC59X Cancel Business Consent or Delegated Authority" + result;
     }
 
     void otherServicesFiled()
@@ -660,6 +698,8 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(QString, expected);
         QFETCH(QString, overview);
+        QFETCH(QString, confirm);
+        QFETCH(QString, title);
         CT1AppConfig& config = theApp()->config;
         config.EOLSERVER = m_https.peer().host();
         config.FilingReport = false;
@@ -680,8 +720,8 @@ private slots:
         ModalDriver driver;
         if (form == "T1013")
             script(driver, {"terms-agree"}, nullptr);
-        QString shown;
-        fileByEFilerNumber(driver, &shown, nullptr);
+        FilingWindows shown;
+        fileByEFilerNumber(driver, &shown);
         QCOMPARE(view.fileOnline(), 0);
         QVERIFY(driver.allAnswered());
         QCOMPARE(m_sink->texts(), messages);
@@ -689,7 +729,9 @@ private slots:
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.at(0).path, path);
         QVERIFY2(QString::fromLatin1(requests.at(0).body).contains(expected), requests.at(0).body.constData());
-        QVERIFY2(shown.contains(overview), qPrintable(shown));
+        QVERIFY2(shown.overview.contains(overview), qPrintable(shown.overview));
+        QCOMPARE(shown.confirm, confirm);
+        QCOMPARE(shown.title, title);
     }
 
     // A corporation's T1134 with two supplements, in testing mode, filed with
@@ -710,8 +752,8 @@ private slots:
         QWidget mainWindow;
         Form_Return view(nullptr, cleanT1134(), &mainWindow, nullptr, 1);
         ModalDriver driver;
-        QString overview;
-        fileByEFilerNumber(driver, &overview, nullptr);
+        FilingWindows shown;
+        fileByEFilerNumber(driver, &shown);
         QCOMPARE(view.fileOnline(), 0);
         QVERIFY(driver.allAnswered());
         QCOMPARE(m_sink->texts(), QStringList());
@@ -727,7 +769,7 @@ private slots:
         QVERIFY(body.contains("Smith &amp; Sons &lt;Canada&gt; Soci\xC3\xA9t\xC3\xA9"));
         // Testing mode: the request as built is kept beside the run.
         QVERIFY(fileBytes(requestCopyPath("T1134")).contains("ControlledAndNotControlledForeignAffiliateReturn"));
-        QVERIFY2(overview.startsWith("T1134 is submitted successfully."), qPrintable(overview));
+        QVERIFY2(shown.overview.startsWith("T1134 is submitted successfully."), qPrintable(shown.overview));
     }
 
     // A corporation's T106 in testing mode with the filing report on, by
@@ -789,16 +831,34 @@ private slots:
         QVERIFY(m_https.peer().setReply(HttpsTestPeer::Reply::ok(reply.readAll(), "text/xml")));
 
         QWidget mainWindow;
-        Form_Return view(nullptr, cleanT106(), &mainWindow, nullptr, 1);
+        IndividualTaxData* doc = cleanT106();
+        Form_Return view(nullptr, doc, &mainWindow, nullptr, 1);
+        // Changed behind the shown page, which still has the old city: the
+        // page shows the return again once the filing is sent.
+        auto* city = view.findChild<QLineEdit*>("fld_city");
+        QVERIFY(city);
+        QCOMPARE(city->text(), QString("Toronto"));
+        setFieldValues(*doc->mainFormData(), "fld_city=Ottawa");
+        IndividualTaxData before(nullptr, 0);
+        before.copyFrom(*doc);
         ModalDriver driver;
-        QString overview, link;
-        fileByEFilerNumber(driver, &overview, &link);
+        FilingWindows shown;
+        QString cityShown;
+        shown.whileResultShown = [city, &cityShown] { cityShown = city->text(); };
+        fileByEFilerNumber(driver, &shown);
         const QString debugOutput = debugOutputOf([&view] { QCOMPARE(view.fileOnline(), 0); });
         config.FilingReport = false;
         QVERIFY(driver.allAnswered());
         QCOMPARE(m_sink->texts(), QStringList());
-        QVERIFY2(overview.startsWith("T106 is submitted successfully."), qPrintable(overview));
-        QVERIFY2(link.contains("filinglog.txt"), qPrintable(link));
+        QCOMPARE(shown.confirm, QString("Confirm Business Number ()"));
+        QCOMPARE(shown.title,
+                 QString("T106 Information Return of Non-Arm's Length Transactions with Non-Residents - Online Filing "
+                         "Result"));
+        QVERIFY2(shown.overview.startsWith("T106 is submitted successfully."), qPrintable(shown.overview));
+        QVERIFY2(shown.link.contains("filinglog.txt"), qPrintable(shown.link));
+        QCOMPARE(cityShown, QString("Ottawa"));
+        // A T106 keeps no confirmation in the return.
+        QVERIFY(*doc == before);
 
         const QList<HttpsTestPeer::Request> requests = m_https.peer().requests();
         QCOMPARE(requests.size(), 2);
@@ -839,8 +899,9 @@ private slots:
         QVERIFY2(log.contains("Confirmation: TN-C1\n"), qPrintable(log));
     }
 
-    // The main window's command: a stop's code is said after the road's own
-    // message; a cancelled wizard says nothing.
+    // The main window's command: a run folder that cannot be made stops it
+    // before the road; a stop's code is said after the road's own message; a
+    // cancelled wizard says nothing.
     void mainWindowSaysTheCode()
     {
         theApp()->config.Netfile20 = false;
@@ -849,6 +910,18 @@ private slots:
         window->openReturnView(nullptr, newReturn("T1134", EntityEntry::ENTITY_CORP, true));
         QAction* file = window->findChild<QAction*>("actionT2Cor");
         QVERIFY(file);
+
+        // A folder cannot be made under a plain file, whoever runs the test.
+        QTemporaryDir scratch;
+        QVERIFY(QFile(scratch.filePath("plain")).open(QIODevice::WriteOnly));
+        const QString runDir = theApp()->runDir;
+        theApp()->runDir = scratch.filePath("plain/run");
+        file->trigger();
+        theApp()->runDir = runDir;
+        QCOMPARE(m_sink->texts(), QStringList{"Software cannot write to disk for filing purpose."});
+        QCOMPARE(m_sink->records().at(0).parent.data(), window);
+
+        m_sink->clear();
         file->trigger();
         QCOMPARE(m_sink->texts(), (QStringList{NOT_ENABLED, "Online filing failed, return code = 110."}));
         QCOMPARE(m_sink->records().at(1).parent.data(), window);
