@@ -221,7 +221,8 @@ QString debugOutputOf(Run run)
 //   "terms-decline"    the T1013 terms, cancelled;
 //   "terms-agree"      the T1013 terms, agreed to and accepted with Ok;
 //   "wizard-cancel"    the filing wizard, cancelled on its first page.
-// The wizard's pages (class names) go into *pages.
+// The wizard's pages (class names; an option page whose access-code choice
+// is disabled with " without the access code") go into *pages.
 void script(ModalDriver& driver, const QStringList& windows, QStringList* pages)
 {
     for (const QString& window : windows) {
@@ -258,8 +259,14 @@ void script(ModalDriver& driver, const QStringList& windows, QStringList* pages)
         } else if (window == "wizard-cancel") {
             driver.expect<wzdFormFiling>([pages](wzdFormFiling* w) {
                 QCOMPARE(w->windowTitle(), QString("Online Form Filing"));
-                for (int id : w->pageIds())
-                    *pages << QString::fromLatin1(w->page(id)->metaObject()->className());
+                for (int id : w->pageIds()) {
+                    QWizardPage* page = w->page(id);
+                    QString name = QString::fromLatin1(page->metaObject()->className());
+                    auto* wac = page->findChild<QRadioButton*>("radioButtonByWAC");
+                    if (wac && !wac->isEnabled())
+                        name += " without the access code";
+                    *pages << name;
+                }
                 w->reject();
             });
         }
@@ -357,6 +364,7 @@ private slots:
         const int trust = EntityEntry::ENTITY_TRUST;
         const int person = EntityEntry::ENTITY_PERSON;
         const QStringList both{"PpgFilingOption", "CFormFilingDlg"};
+        const QStringList trustPages{"PpgFilingOption without the access code", "CFormFilingDlg"};
         const QStringList confirmOnly{"CFormFilingDlg"};
         const QList<int> none;
         const QStringList nothing;
@@ -389,7 +397,7 @@ private slots:
         QTest::newRow("cancel: a corporation's T1135") << "T1135" << corp << false << true << "" << false << ""
                                                        << QStringList{"wizard-cancel"} << none << nothing << both << 0;
         QTest::newRow("cancel: a trust's T1135") << "T1135" << trust << false << true << "" << false << ""
-                                                 << QStringList{"wizard-cancel"} << none << nothing << both << 0;
+                                                 << QStringList{"wizard-cancel"} << none << nothing << trustPages << 0;
         QTest::newRow("cancel: an RC59, confirm page only")
             << "RC59" << corp << false << true << "" << false << "" << QStringList{"wizard-cancel"} << none << nothing
             << confirmOnly << 0;
@@ -407,10 +415,10 @@ private slots:
             << confirmOnly << 0;
         QTest::newRow("testing mode: a trust's T1135 asks the test case")
             << "T1135" << trust << true << true << "" << false << "" << QStringList{"testcase:12", "wizard-cancel"}
-            << none << nothing << both << 0;
+            << none << nothing << trustPages << 0;
         QTest::newRow("testing mode: the test case question cancelled, the road goes on")
             << "T1135" << trust << true << true << "" << false << "" << QStringList{"testcase-cancel", "wizard-cancel"}
-            << none << nothing << both << 0;
+            << none << nothing << trustPages << 0;
         QTest::newRow("testing mode: a failed build still asks the test case")
             << "T1135" << trust << true << true << "" << true << "" << QStringList{"testcase:12"} << none
             << QStringList{"file content error, error code = -100"} << nothing << 111;
