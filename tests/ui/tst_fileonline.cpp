@@ -548,7 +548,8 @@ private slots:
         QTest::newRow("corporation, e-filer number")
             << corp << false << false << "corporation_accepted.xml"
             << QStringList{"<ef:TransmitterEfilerNumber>E1234</ef:TransmitterEfilerNumber>", "pa&amp;ss",
-                           "<ef:BusinessNumber>123456789</ef:BusinessNumber>"}
+                           "<ef:BusinessNumber>123456789</ef:BusinessNumber>",
+                           "<comm:OriginatingIP>0.0.0.0</comm:OriginatingIP>"}
             << "TN-C1";
         QTest::newRow("corporation, access code") << corp << false << true << "corporation_wac_accepted.xml"
                                                   << QStringList{"<ef:WebAccessCode> A&amp;12 </ef:WebAccessCode>",
@@ -633,6 +634,51 @@ private slots:
         QVERIFY(saved);
         QCOMPARE(saved->getFilingState(), int(TaxData_T1135New::STATE_FILED));
         QCOMPARE(QString(saved->getFilingResult()), confirmation);
+    }
+
+    // A corporation's T106 by access code (testing mode): the agreement
+    // indicator is a T1135's alone, so the envelope carries it empty, with
+    // the code and nothing of the e-filer pair.
+    void t106ByAccessCode()
+    {
+        CT1AppConfig& config = theApp()->config;
+        config.MODEDEBUG = true;
+        config.EOLSERVER = m_https.peer().host();
+        config.FilingReport = false;
+        config.BusinessEFileNum = "E1234";
+        config.BusinessEFilePassword = "pa&ss";
+        QFile reply(sourcePath("tests/data/filing/frrms/corporation_wac_accepted.xml"));
+        QVERIFY(reply.open(QIODevice::ReadOnly));
+        QVERIFY(m_https.peer().clear());
+        QVERIFY(m_https.peer().setReply(HttpsTestPeer::Reply::ok(reply.readAll(), "text/xml")));
+
+        QWidget mainWindow;
+        Form_Return view(nullptr, cleanT106(), &mainWindow, nullptr, 1);
+        ModalDriver driver;
+        driver.expect<wzdFormFiling>([](wzdFormFiling* w) {
+            QTest::mouseClick(w->findChild<QRadioButton*>("radioButtonByWAC"), Qt::LeftButton);
+            QTest::keyClicks(w->findChild<QLineEdit*>("lineEditWAC"), "AB12CD3");
+            w->next();
+            w->accept();
+        });
+        QString overview;
+        driver.expect<DlgFilingResult>([&overview](DlgFilingResult* d) {
+            overview = d->findChild<QLabel*>("lblOverview")->text();
+            d->accept();
+        });
+        QCOMPARE(view.fileOnline(), 0);
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(m_sink->texts(), QStringList());
+
+        const QList<HttpsTestPeer::Request> requests = m_https.peer().requests();
+        QCOMPARE(requests.size(), 1);
+        const QByteArray body = requests.at(0).body;
+        QVERIFY2(body.contains("<ef:WebAccessCode>AB12CD3</ef:WebAccessCode>"
+                               "<ef:AgreementIndicator></ef:AgreementIndicator>"),
+                 body.constData());
+        QVERIFY(body.contains("NonArmsLengthTransactionWithNonResident"));
+        QVERIFY(!body.contains("E1234") && !body.contains("pa&amp;ss"));
+        QVERIFY2(overview.startsWith("T106 is submitted successfully."), qPrintable(overview));
     }
 
     // The elections service (SERS) and the RC59 service at the local peer:
