@@ -337,6 +337,7 @@ private slots:
     {
         m_sink->clear();
         theApp()->config.MODEDEBUG = false;
+        theApp()->config.T1013RepID.clear();
         for (const QString& name : QDir(theApp()->runDir).entryList({"test_qlt_*"}, QDir::Files))
             QFile::remove(QDir(theApp()->runDir).filePath(name));
     }
@@ -681,8 +682,10 @@ private slots:
         QVERIFY2(overview.startsWith("T106 is submitted successfully."), qPrintable(overview));
     }
 
-    // The elections service (SERS) and the RC59 service at the local peer:
-    // one request to the form family's path, carrying the form's content.
+    // The elections service (SERS), the TRIS service and the RC59 service at
+    // the local peer: one request to the form family's path, carrying the
+    // form's content; the T1013 and the RC59s always with the e-filer keys
+    // of the preferences (escaped once).
     void otherServicesFiled_data()
     {
         QTest::addColumn<QString>("form");
@@ -691,7 +694,7 @@ private slots:
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QByteArray>("path");
         QTest::addColumn<QStringList>("messages");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("overview");
         QTest::addColumn<QString>("confirm");
         QTest::addColumn<QString>("title");
@@ -701,43 +704,47 @@ private slots:
         const QString noNumber = QStringLiteral("Confirm Business Number ()");
         const QString forAcme = QStringLiteral("This filing is for <b>Acme Inc.</b>");
         const QString result = QStringLiteral(" - Online Filing Result");
+        const QString eFilerKeys = QStringLiteral("<erc59:EfilerNumber>E1234</erc59:EfilerNumber>"
+                                                  "<erc59:Password>pa&amp;ss</erc59:Password>"
+                                                  "<erc59:RepID>RP&lt;1&amp;</erc59:RepID>");
         const QByteArray sers = "/ebci/sres/ws/api/sersnet/fileReturn";
         const QByteArray rc59 = "/ebci/klco/webservices/services/ERC59Service";
         QTest::newRow("Schedule 89 through SERS")
             << "Sch89"
-            << "" << QList<int>{} << "sers/accepted.xml" << sers << QStringList{} << "0089"
+            << "" << QList<int>{} << "sers/accepted.xml" << sers << QStringList{} << QStringList{"0089"}
             << "submitted successfully" << confirmBn
             << "T2 Schedule 89 Request for Capital Dividend Account Balance Verification" + result;
         QTest::newRow("UHT-2900 in testing mode, through SERS")
             << "UHT2900"
-            << "" << QList<int>{} << "sers/accepted.xml" << sers << QStringList{} << "2900"
+            << "" << QList<int>{} << "sers/accepted.xml" << sers << QStringList{} << QStringList{"2900"}
             << "submitted successfully" << noNumber
             << "UHT-2900 Underused Housing Tax Return and Election Form" + result;
         QTest::newRow("T2054 with its payment confirmed, through SERS")
             << "T2054"
             << "fld_B4F400=120.50" << QList<int>{QMessageBox::Yes} << "sers/accepted.xml" << sers
-            << QStringList{PAYMENT_QUESTION} << "2054"
-            << "submitted successfully" << confirmBn
+            << QStringList{PAYMENT_QUESTION} << QStringList{"2054"} << "submitted successfully" << confirmBn
             << "T2054 Election for a Capital Dividend Under Subsection 83(2)" + result;
         QTest::newRow("Schedule 89 refused: still the result dialog and 0")
             << "Sch89"
-            << "" << QList<int>{} << "sers/rejected.xml" << sers << QStringList{} << "0089"
+            << "" << QList<int>{} << "sers/rejected.xml" << sers << QStringList{} << QStringList{"0089"}
             << "submission failed" << confirmBn
             << "T2 Schedule 89 Request for Capital Dividend Account Balance Verification" + result;
         QTest::newRow("T1013 after its terms, through TRIS")
             << "T1013"
             << "" << QList<int>{} << "tris/confirmed.xml" << QByteArray("/ebci/tdws/esub/services/TRISWebService")
-            << QStringList{} << "t1013:AuthorizationRequest"
+            << QStringList{}
+            << QStringList{"t1013:AuthorizationRequest", "<tris:EfilerNumber>E1234</tris:EfilerNumber>"
+                                                         "<tris:Password>pa&amp;ss</tris:Password>"
+                                                         "<tris:RepID>RP&lt;1&amp;</tris:RepID>"}
             << "T1013E is submitted successfully." << forAcme
             << "T1013 Authorizing or Cancelling a Representative" + result;
         QTest::newRow("RC59") << "RC59"
                               << "" << QList<int>{} << "rc59/rc59_accepted.xml" << rc59 << QStringList{}
-                              << "rc59:BusinessConsent"
-                              << "RC59/RC59X Filing Successful" << forAcme
-                              << "RC59 Business Consent for Offline Access" + result;
+                              << QStringList{"rc59:BusinessConsent", eFilerKeys} << "RC59/RC59X Filing Successful"
+                              << forAcme << "RC59 Business Consent for Offline Access" + result;
         QTest::newRow("RC59X") << "RC59X"
                                << "" << QList<int>{} << "rc59/rc59x_accepted.xml" << rc59 << QStringList{}
-                               << "rc59x:BusinessConsentCancellation"
+                               << QStringList{"rc59x:BusinessConsentCancellation", eFilerKeys}
                                << "RC59/RC59X Filing Successful" << forAcme
                                << "RC59X Cancel Business Consent or Delegated Authority" + result;
     }
@@ -750,7 +757,7 @@ private slots:
         QFETCH(QString, fixture);
         QFETCH(QByteArray, path);
         QFETCH(QStringList, messages);
-        QFETCH(QString, expected);
+        QFETCH(QStringList, expected);
         QFETCH(QString, overview);
         QFETCH(QString, confirm);
         QFETCH(QString, title);
@@ -759,6 +766,7 @@ private slots:
         config.FilingReport = false;
         config.BusinessEFileNum = "E1234";
         config.BusinessEFilePassword = "pa&ss";
+        config.T1013RepID = "RP<1&";
         // A UHT-2900 is open for filing only in testing mode.
         config.MODEDEBUG = form == "UHT2900";
         QFile reply(sourcePath("tests/data/filing/" + fixture));
@@ -782,7 +790,8 @@ private slots:
         const QList<HttpsTestPeer::Request> requests = m_https.peer().requests();
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.at(0).path, path);
-        QVERIFY2(QString::fromLatin1(requests.at(0).body).contains(expected), requests.at(0).body.constData());
+        for (const QString& part : expected)
+            QVERIFY2(QString::fromUtf8(requests.at(0).body).contains(part), qPrintable(part));
         QVERIFY2(shown.overview.contains(overview), qPrintable(shown.overview));
         QCOMPARE(shown.confirm, confirm);
         QCOMPARE(shown.title, title);
