@@ -320,6 +320,21 @@ private:
     RecordingMessageSink* m_sink = nullptr;
     HttpsTestFixture m_https;
 
+    // The agency at the local peer, answering with the fixture (under
+    // tests/data/filing/); the e-filer pair "E1234", "pa&ss" in the
+    // preferences; no filing report.
+    bool agencyAnswers(const QString& fixture)
+    {
+        CT1AppConfig& config = theApp()->config;
+        config.EOLSERVER = m_https.peer().host();
+        config.FilingReport = false;
+        config.BusinessEFileNum = "E1234";
+        config.BusinessEFilePassword = "pa&ss";
+        QFile reply(sourcePath("tests/data/filing/" + fixture));
+        return reply.open(QIODevice::ReadOnly) && m_https.peer().clear() &&
+               m_https.peer().setReply(HttpsTestPeer::Reply::ok(reply.readAll(), "text/xml"));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -574,16 +589,9 @@ private slots:
         QFETCH(QString, confirmation);
         CT1AppConfig& config = theApp()->config;
         config.MODEDEBUG = testing;
-        config.EOLSERVER = m_https.peer().host();
-        config.FilingReport = false;
-        config.BusinessEFileNum = "E1234";
-        config.BusinessEFilePassword = "pa&ss";
         QTemporaryDir returns;
         config.RetPath = returns.path();
-        QFile reply(sourcePath("tests/data/filing/frrms/" + fixture));
-        QVERIFY(reply.open(QIODevice::ReadOnly));
-        QVERIFY(m_https.peer().clear());
-        QVERIFY(m_https.peer().setReply(HttpsTestPeer::Reply::ok(reply.readAll(), "text/xml")));
+        QVERIFY(agencyAnswers("frrms/" + fixture));
 
         IndividualTaxData* doc = newReturn("T1135", entityType, true, "fld_ToDate=2024-12-31");
         QWidget mainWindow;
@@ -642,16 +650,8 @@ private slots:
     // the code and nothing of the e-filer pair.
     void t106ByAccessCode()
     {
-        CT1AppConfig& config = theApp()->config;
-        config.MODEDEBUG = true;
-        config.EOLSERVER = m_https.peer().host();
-        config.FilingReport = false;
-        config.BusinessEFileNum = "E1234";
-        config.BusinessEFilePassword = "pa&ss";
-        QFile reply(sourcePath("tests/data/filing/frrms/corporation_wac_accepted.xml"));
-        QVERIFY(reply.open(QIODevice::ReadOnly));
-        QVERIFY(m_https.peer().clear());
-        QVERIFY(m_https.peer().setReply(HttpsTestPeer::Reply::ok(reply.readAll(), "text/xml")));
+        theApp()->config.MODEDEBUG = true;
+        QVERIFY(agencyAnswers("frrms/corporation_wac_accepted.xml"));
 
         QWidget mainWindow;
         Form_Return view(nullptr, cleanT106(), &mainWindow, nullptr, 1);
@@ -762,17 +762,10 @@ private slots:
         QFETCH(QString, confirm);
         QFETCH(QString, title);
         CT1AppConfig& config = theApp()->config;
-        config.EOLSERVER = m_https.peer().host();
-        config.FilingReport = false;
-        config.BusinessEFileNum = "E1234";
-        config.BusinessEFilePassword = "pa&ss";
         config.T1013RepID = "RP<1&";
         // A UHT-2900 is open for filing only in testing mode.
         config.MODEDEBUG = form == "UHT2900";
-        QFile reply(sourcePath("tests/data/filing/" + fixture));
-        QVERIFY(reply.open(QIODevice::ReadOnly));
-        QVERIFY(m_https.peer().clear());
-        QVERIFY(m_https.peer().setReply(HttpsTestPeer::Reply::ok(reply.readAll(), "text/xml")));
+        QVERIFY(agencyAnswers(fixture));
 
         IndividualTaxData* doc = newReturn(form, EntityEntry::ENTITY_CORP, true, fields);
         QWidget mainWindow;
@@ -801,16 +794,8 @@ private slots:
     // the form-filing service at the local peer by e-filer number.
     void corporationT1134Filed()
     {
-        CT1AppConfig& config = theApp()->config;
-        config.MODEDEBUG = true;
-        config.EOLSERVER = m_https.peer().host();
-        config.FilingReport = false;
-        config.BusinessEFileNum = "E1234";
-        config.BusinessEFilePassword = "pa&ss";
-        QFile reply(sourcePath("tests/data/filing/frrms/corporation_accepted.xml"));
-        QVERIFY(reply.open(QIODevice::ReadOnly));
-        QVERIFY(m_https.peer().clear());
-        QVERIFY(m_https.peer().setReply(HttpsTestPeer::Reply::ok(reply.readAll(), "text/xml")));
+        theApp()->config.MODEDEBUG = true;
+        QVERIFY(agencyAnswers("frrms/corporation_accepted.xml"));
 
         QWidget mainWindow;
         Form_Return view(nullptr, cleanT1134(), &mainWindow, nullptr, 1);
