@@ -395,9 +395,8 @@ private slots:
         QTest::newRow("forms XML: a T1013")
             << "T1013" << QStringList{"formname=E-Auth", "username=", "password=", "sfwrver=QLLT2024"};
         QTest::newRow("return file: a T1134")
-            << "T1134"
-            << QStringList{"formname=T1134", "subtype=T2",     "username=",      "password=",
-                           "sfwrver=QLLT2024", "forversion=2024", "printfor=Quillet"};
+            << "T1134" << QStringList{"formname=T1134",   "subtype=T2",      "username=",       "password=",
+                                      "sfwrver=QLLT2024", "forversion=2024", "printfor=Quillet"};
     }
 
     void emptyAccount()
