@@ -18,7 +18,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +31,46 @@ bool touch(const QString& path)
     QFile file(path);
     return file.open(QIODevice::WriteOnly);
 }
+
+// What the process writes to its standard error stream while it lives.
+class StderrCapture
+{
+public:
+    explicit StderrCapture(const QString& path)
+        : m_path(path)
+    {
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        if (std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "w")) {
+            ::dup2(::fileno(file), STDERR_FILENO);
+            std::fclose(file);
+        }
+    }
+    ~StderrCapture() { restore(); }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+
+    QByteArray text()
+    {
+        restore();
+        QFile file(m_path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+
+    QString m_path;
+    int m_saved = -1;
+};
 
 } // namespace
 
@@ -146,17 +189,20 @@ private slots:
     void missingEntryPoints_data()
     {
         QTest::addColumn<QString>("library");
+        QTest::addColumn<QByteArray>("entryPoint");
         QTest::addColumn<int>("expected");
 
-        QTest::newRow("no JNI_GetDefaultJavaVMInitArgs") << FAKEJVM_NODEFAULT << -3;
-        QTest::newRow("no JNI_GetCreatedJavaVMs") << FAKEJVM_NOCREATED << -4;
-        QTest::newRow("no JNI_CreateJavaVM") << FAKEJVM_NOCREATE << -5;
-        QTest::newRow("a file that is no library") << "empty" << -3;
+        QTest::newRow("no JNI_GetDefaultJavaVMInitArgs")
+            << FAKEJVM_NODEFAULT << QByteArray("JNI_GetDefaultJavaVMInitArgs") << -3;
+        QTest::newRow("no JNI_GetCreatedJavaVMs") << FAKEJVM_NOCREATED << QByteArray("JNI_GetCreatedJavaVMs") << -4;
+        QTest::newRow("no JNI_CreateJavaVM") << FAKEJVM_NOCREATE << QByteArray("JNI_CreateJavaVM") << -5;
+        QTest::newRow("a file that is no library") << "empty" << QByteArray("JNI_GetDefaultJavaVMInitArgs") << -3;
     }
 
     void missingEntryPoints()
     {
         QFETCH(QString, library);
+        QFETCH(QByteArray, entryPoint);
         QFETCH(int, expected);
         if (library == "empty") {
             library = m_dir.filePath("empty/libjvm.so");
@@ -164,7 +210,13 @@ private slots:
         }
         theApp()->config.JVMPATH = library;
 
-        QCOMPARE(bridge().ensureLoaded(), expected);
+        StderrCapture stderrText(m_dir.filePath("stderr.txt"));
+        const int result = bridge().ensureLoaded();
+        const QByteArray said = stderrText.text();
+        QCOMPARE(result, expected);
+        // The entry point missing, named on a line of its own.
+        const QByteArray line = "JVM library did not contain " + entryPoint + " entry point.\n";
+        QVERIFY2(said.startsWith(line) || said.contains("\n" + line), said.constData());
         QVERIFY(!bridge().isLoaded());
         QVERIFY(!bridge().hasVm());
         // Nothing was called before the missing entry point was found.

@@ -386,6 +386,44 @@ private slots:
             QCOMPARE(file->data, saved);
     }
 
+    // No account in the settings: the upload still goes out, its account
+    // fields present and empty; the service's answer decides.
+    void emptyAccount_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("forms XML: a T1013")
+            << "T1013" << QStringList{"formname=E-Auth", "username=", "password=", "sfwrver=QLLT2024"};
+        QTest::newRow("return file: a T1134")
+            << "T1134" << QStringList{"formname=T1134",   "subtype=T2",      "username=",       "password=",
+                                      "sfwrver=QLLT2024", "forversion=2024", "printfor=Quillet"};
+    }
+
+    void emptyAccount()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, expected);
+        CT1AppConfig& config = theApp()->config;
+        config.QuorvelEmail.clear();
+        config.QuorvelPswd.clear();
+        auto view = savedView(newReturn(form, EntityEntry::ENTITY_CORP), "noaccount.qlt");
+        ModalDriver driver;
+        AfterPrint shown;
+        expectAfterPrint(driver, &shown);
+        view->printForm(1);
+        config.QuorvelEmail = EMAIL;
+        config.QuorvelPswd = PASSWORD;
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(m_sink->texts(), QStringList());
+
+        const QList<HttpsTestPeer::Request> sent = requests();
+        QCOMPARE(sent.size(), 1);
+        const HttpsTestPeer::Part* file = nullptr;
+        QCOMPARE(fieldsOf(sent.at(0).multipartParts(), &file), expected);
+        QVERIFY(file);
+        QCOMPARE(fileBytes(m_dir.filePath("noaccount.qlt.pdf")), pdfBytes());
+    }
+
     // The after-print dialog accepted with the receiver's address and the
     // question answered Yes: the new PDF goes to the e-signature service
     // under its own name, for the taxpayer. A name with "#", a space and a

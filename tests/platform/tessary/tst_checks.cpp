@@ -101,6 +101,11 @@ private slots:
         QTest::newRow("longest local part") << QByteArray(64, 'a') + "@ex.ca" << true;
         QTest::newRow("local part too long") << QByteArray(65, 'a') + "@ex.ca" << false;
         QTest::newRow("address too long") << "a@" + QByteArray(250, 'b') + ".ca" << false;
+        // Every part within its own limit: only the whole length decides.
+        const QByteArray longDomain = QByteArray(63, 'b') + '.' + QByteArray(63, 'c') + '.';
+        QTest::newRow("longest address") << QByteArray(64, 'a') + '@' + longDomain + QByteArray(61, 'd') << true;
+        QTest::newRow("one character over the longest address")
+            << QByteArray(64, 'a') + '@' + longDomain + QByteArray(62, 'd') << false;
         QTest::newRow("empty") << QByteArray("") << false;
         QTest::newRow("no at sign") << QByteArray("ann.example.org") << false;
         QTest::newRow("two at signs") << QByteArray("ann@lee@example.org") << false;
