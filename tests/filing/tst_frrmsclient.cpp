@@ -1,3 +1,4 @@
+#include "AgencyPeer.h"
 #include "FilingTestFiles.h"
 #include "../returndoc/ReturnTestData.h"
 #include "CJsonObject.h"
@@ -81,29 +82,18 @@ class TestFrrmsClient : public QObject
     Q_OBJECT
 
 private:
-    HttpsTestFixture m_https;
-    HttpsTestPeer& m_peer = m_https.peer();
+    filingtest::AgencyPeer m_agency;
+    HttpsTestPeer& m_peer = m_agency.peer();
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(m_https.setUp(), qPrintable(m_https.errorString()));
-        QVERIFY(theApp()->initialize() == 0);
-        QWebClient::setDefaultTimeout(1500);
-    }
+    void initTestCase() { QVERIFY2(m_agency.setUp(), qPrintable(m_agency.errorString())); }
 
     void init()
     {
-        QVERIFY(m_peer.clear());
+        QVERIFY(m_agency.reset(false));
         CT1AppConfig& config = theApp()->config;
-        config.EOLSERVER = m_peer.host();
-        config.eSignHost = m_peer.host();
-        config.MODEDEBUG = false;
-        config.FilingReport = false;
         config.BusinessEFileNum = "E1234";
         config.BusinessEFilePassword = "pa&ss";
-        QFile::remove(runFile(false));
-        QFile::remove(runFile(true));
     }
 
     void successClass_data()

@@ -1,3 +1,4 @@
+#include "AgencyPeer.h"
 #include "FilingTestFiles.h"
 #include "../returndoc/ReturnTestData.h"
 #include "Form_Return.h"
@@ -65,8 +66,8 @@ class TestSersClient : public QObject
     Q_OBJECT
 
 private:
-    HttpsTestFixture m_https;
-    HttpsTestPeer& m_peer = m_https.peer();
+    filingtest::AgencyPeer m_agency;
+    HttpsTestPeer& m_peer = m_agency.peer();
 
     int file(FilingVarmap& vars, CString& overview, CString& details, CString& link, IndividualTaxData** kept = nullptr)
     {
@@ -81,24 +82,9 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(m_https.setUp(), qPrintable(m_https.errorString()));
-        QVERIFY(theApp()->initialize() == 0);
-        QWebClient::setDefaultTimeout(1500);
-    }
+    void initTestCase() { QVERIFY2(m_agency.setUp(), qPrintable(m_agency.errorString())); }
 
-    void init()
-    {
-        QVERIFY(m_peer.clear());
-        CT1AppConfig& config = theApp()->config;
-        config.EOLSERVER = m_peer.host();
-        config.eSignHost = m_peer.host();
-        config.MODEDEBUG = false;
-        config.FilingReport = false;
-        QFile::remove(runFile(false));
-        QFile::remove(runFile(true));
-    }
+    void init() { QVERIFY(m_agency.reset(false)); }
 
     void filing_data()
     {

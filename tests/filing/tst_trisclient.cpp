@@ -1,3 +1,4 @@
+#include "AgencyPeer.h"
 #include "FilingTestFiles.h"
 #include "../returndoc/ReturnTestData.h"
 #include "Form_Return.h"
@@ -38,30 +39,19 @@ class TestTrisClient : public QObject
     Q_OBJECT
 
 private:
-    HttpsTestFixture m_https;
-    HttpsTestPeer& m_peer = m_https.peer();
+    filingtest::AgencyPeer m_agency;
+    HttpsTestPeer& m_peer = m_agency.peer();
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(m_https.setUp(), qPrintable(m_https.errorString()));
-        QVERIFY(theApp()->initialize() == 0);
-        QWebClient::setDefaultTimeout(1500);
-    }
+    void initTestCase() { QVERIFY2(m_agency.setUp(), qPrintable(m_agency.errorString())); }
 
     void init()
     {
-        QVERIFY(m_peer.clear());
+        QVERIFY(m_agency.reset(true));
         CT1AppConfig& config = theApp()->config;
-        config.EOLSERVER = m_peer.host();
-        config.eSignHost = m_peer.host();
         config.TalveroWebServer = "maker.example.org";
-        config.MODEDEBUG = false;
-        config.FilingReport = true;
         config.QuorvelEmail = "a@example.org";
         config.QuorvelPswd = "pw";
-        QFile::remove(runFile(false));
-        QFile::remove(runFile(true));
     }
 
     void filing_data()
