@@ -6,9 +6,11 @@
 #include "t1134/TaxData_T1134Supplement.h"
 
 #include "LayoutDescription.h"
+#include "PageHost.h"
 
 #include "BaseTaxPage.h"
 #include "CTaxData_Form.h"
+#include "StringLineEdit.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -185,6 +187,19 @@ inline void typeInto(QLineEdit* edit, const QString& text)
     edit->del();
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// 120 of the character typed into the named editor of a new supplement's
+// pages: the editor and its field keep the first limit of them.
+inline void checkTypingLimit(const QString& name, int limit, QChar typed)
+{
+    TaxData_T1134Supplement supp;
+    testsupport::PageHost host(supp);
+    auto* edit = find<StringLineEdit>(host.pages(), name);
+    QVERIFY(edit);
+    typeInto(edit, QString(120, typed));
+    QCOMPARE(edit->text().size(), limit);
+    QCOMPARE(supp.findField(name.toStdString())->getVariant().toString(), QString(limit, typed));
 }
 
 } // namespace supptest

@@ -689,13 +689,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, limit);
-        TaxData_T1134Supplement supp;
-        PageHost host(supp);
-        auto* edit = find<StringLineEdit>(host.pages(), name);
-        QVERIFY(edit);
-        typeInto(edit, QString(120, QLatin1Char('7')));
-        QCOMPARE(edit->text().size(), limit);
-        QCOMPARE(supp.findField(name.toStdString())->getVariant().toString(), QString(limit, QLatin1Char('7')));
+        checkTypingLimit(name, limit, QLatin1Char('7'));
     }
 
     // The claim type's four buttons form one group; the disabled

@@ -905,13 +905,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, limit);
-        TaxData_T1134Supplement supp;
-        PageHost host(supp);
-        auto* edit = find<StringLineEdit>(host.pages(), name);
-        QVERIFY(edit);
-        typeInto(edit, QString(120, QLatin1Char('9')));
-        QCOMPARE(edit->text().size(), limit);
-        QCOMPARE(supp.findField(name.toStdString())->getVariant().toString(), QString(limit, QLatin1Char('9')));
+        checkTypingLimit(name, limit, QLatin1Char('9'));
     }
     // The six employee ranges store 0 to 5.
     void employeeCount()
