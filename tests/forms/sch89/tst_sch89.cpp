@@ -5,6 +5,7 @@
 #include "FormFieldCheck.h"
 #include "../FullBNCases.h"
 #include "../SersContentCheck.h"
+#include "../SersFieldTable.h"
 #include "GlobalTables.h"
 
 #include <QLocale>
@@ -26,18 +27,8 @@ const char* const kLine110 = "float(total 0, initial 0, computed 0, attr 0, extr
 // table one after the other, the totals, the policies, Part 7, the status.
 std::vector<ExpectedField> sch89Fields()
 {
-    // The names and patterns live as long as the test program.
-    static std::list<std::string> texts;
-    std::vector<ExpectedField> fields;
-    auto add = [&](const std::string& name, const std::string& pattern) {
-        texts.push_back(name);
-        const char* n = texts.back().c_str();
-        texts.push_back(pattern);
-        fields.push_back({n, texts.back().c_str()});
-    };
-    auto withId = [](const std::string& pattern, int id) {
-        return id ? pattern + " id " + std::to_string(id) : pattern;
-    };
+    ExpectedFieldList fields;
+    auto add = [&](const std::string& name, const std::string& pattern) { fields.add(name, pattern); };
     auto rowName = [](int line, int row) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "fld_%03d_%d", line, row);
@@ -49,14 +40,7 @@ std::vector<ExpectedField> sch89Fields()
                 add(rowName(line, r), withId(pattern, r * 100000 + line));
     };
 
-    for (const char* name : {"fld_corp_name", "fld_BN1", "fld_BN2", "fld_address", "fld_city"})
-        add(name, "text 80");
-    add("fld_iprovince", "integer");
-    add("fld_postcode", "text 8");
-    add("fld_contact_person", "text 80");
-    add("fld_firm_name", "text 80");
-    add("fld_phone", "text 20 \"(000)-0000000\"");
-    add("fld_phone_ext", "text 6");
+    fields.addIdentification();
     add("fld_003", "date 0 id 3");
     add("fld_004", withId(kQuestion, 4));
     add("fld_005", withId(kQuestion, 5));
@@ -109,7 +93,7 @@ std::vector<ExpectedField> sch89Fields()
     add("fld_FileStatus", "question");
     add("fld_ConfirmCode", "text 80");
     add("fld_FileDate", "text 80");
-    return fields;
+    return fields.fields();
 }
 
 double amountOf(const TaxData_Sch89& form, const char* name)

@@ -5,6 +5,7 @@
 #include "FormFieldCheck.h"
 #include "../FullBNCases.h"
 #include "../SersContentCheck.h"
+#include "../SersFieldTable.h"
 #include "GlobalTables.h"
 
 #include <QLocale>
@@ -26,31 +27,15 @@ const char* const kComputed = "float(total 0, initial 0, computed 1, attr 0, ext
 // form's field table.
 std::vector<ExpectedField> t2054Fields()
 {
-    static std::list<std::string> texts;
-    std::vector<ExpectedField> fields;
-    auto add = [&](const std::string& name, const std::string& pattern) {
-        texts.push_back(name);
-        const char* n = texts.back().c_str();
-        texts.push_back(pattern);
-        fields.push_back({n, texts.back().c_str()});
-    };
-    auto withId = [](const std::string& pattern, int id) {
-        return id ? pattern + " id " + std::to_string(id) : pattern;
-    };
+    ExpectedFieldList fields;
+    auto add = [&](const std::string& name, const std::string& pattern) { fields.add(name, pattern); };
     auto table = [&](int rows, std::vector<std::pair<int, std::string>> columns) {
         for (int r = 1; r <= rows; ++r)
             for (const auto& [line, pattern] : columns)
                 add("fld_" + std::to_string(line) + "_" + std::to_string(r), withId(pattern, r * 100000 + line));
     };
 
-    for (const char* name : {"fld_corp_name", "fld_BN1", "fld_BN2", "fld_address", "fld_city"})
-        add(name, "text 80");
-    add("fld_iprovince", "integer");
-    add("fld_postcode", "text 8");
-    add("fld_contact_person", "text 80");
-    add("fld_firm_name", "text 80");
-    add("fld_phone", "text 20 \"(000)-0000000\"");
-    add("fld_phone_ext", "text 6");
+    fields.addIdentification();
     add("fld_100", "amount id 100");
     add("fld_110", "amount id 110");
     add("fld_ExcessAmt", kComputed);
@@ -100,7 +85,7 @@ std::vector<ExpectedField> t2054Fields()
     add("fld_FileStatus", "question");
     add("fld_ConfirmCode", "text 80");
     add("fld_FileDate", "text 80");
-    return fields;
+    return fields.fields();
 }
 
 // "fld_A=1;fld_B=2" read back from the form, with a tolerance for sums.
