@@ -26,9 +26,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(theApp()->initialize(), 0);
-        const QString missing = TestRenderer::whyUnavailable();
-        if (!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        QUILLET_SKIP_WITHOUT_RENDERER();
         QVERIFY(m_dir.isValid());
         m_renderer = new TestRenderer(m_dir.filePath("renderer"));
         QVERIFY2(testsupport::useTestRenderer(*m_renderer, TestRenderer::WithReport),

@@ -29,9 +29,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(theApp()->initialize(), 0);
-        const QString missing = TestRenderer::whyUnavailable();
-        if (!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        QUILLET_SKIP_WITHOUT_RENDERER();
         theApp()->appDir = m_dir.filePath("program/bin");
         theApp()->config.JVMPATH = TestRenderer::libjvmPath();
         theApp()->config.JAVACLASSPATH = m_dir.path();

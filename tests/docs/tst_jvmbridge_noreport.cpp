@@ -23,9 +23,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(theApp()->initialize(), 0);
-        const QString missing = TestRenderer::whyUnavailable();
-        if (!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        QUILLET_SKIP_WITHOUT_RENDERER();
         m_renderer = new TestRenderer(m_dir.filePath("renderer"));
         QVERIFY2(testsupport::useTestRenderer(*m_renderer, TestRenderer::WithoutReport),
                  qPrintable(m_renderer->errorString()));

@@ -94,9 +94,7 @@ private slots:
         QCOMPARE(theApp()->initialize(), 0);
         QVERIFY2(m_https.setUp(), qPrintable(m_https.errorString()));
         QWebClient::setDefaultTimeout(3000);
-        const QString missing = TestRenderer::whyUnavailable();
-        if (!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        QUILLET_SKIP_WITHOUT_RENDERER();
         QVERIFY(m_dir.isValid());
         m_renderer = new TestRenderer(m_dir.filePath("renderer"));
         QVERIFY2(testsupport::useTestRenderer(*m_renderer, TestRenderer::WithReport),

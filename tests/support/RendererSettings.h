@@ -3,8 +3,18 @@
 #include "TestRenderer.h"
 
 #include <QByteArray>
+#include <QString>
 
 class HttpsTestFixture;
+
+// From initTestCase: skips the test case where the renderer cannot be built
+// here (no javac or libjvm.so).
+#define QUILLET_SKIP_WITHOUT_RENDERER()                                                                                \
+    do {                                                                                                               \
+        const QString missing = TestRenderer::whyUnavailable();                                                        \
+        if (!missing.isEmpty())                                                                                        \
+            QSKIP(qPrintable(missing));                                                                                \
+    } while (false)
 
 // Where the tests' printable files are made: by the test renderer in the
 // Java VM, or by the print service standing at the HTTPS test peer.
