@@ -47,3 +47,10 @@ QMessageBox::StandardButton askQuestion(const QString& text, QWidget* parent, QM
 {
     return sendMessage(boxRequest(MessageRequest::Question, text, parent, buttons));
 }
+
+void showTitledMessage(MessageRequest::Kind kind, const QString& title, const QString& text, QWidget* parent)
+{
+    MessageRequest request = boxRequest(kind, text, parent, QMessageBox::Ok);
+    request.title = title;
+    sendMessage(request);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MessageSink.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -18,3 +20,6 @@ int showInfoMessage(const QString& text, QWidget* parent = nullptr);
 bool askYesNo(const QString& text, QWidget* parent = nullptr);
 // Question with the caller's buttons over exactly the given parent.
 QMessageBox::StandardButton askQuestion(const QString& text, QWidget* parent, QMessageBox::StandardButtons buttons);
+// A box of the given kind under a title of its own, with one Ok button over
+// exactly the given parent (none when null).
+void showTitledMessage(MessageRequest::Kind kind, const QString& title, const QString& text, QWidget* parent = nullptr);

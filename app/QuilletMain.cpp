@@ -1,7 +1,6 @@
 #include "QuilletMain.h"
 
 #include "MainWindow.h"
-#include "MessageSink.h"
 #include "ProductCode.h"
 #include "Messages.h"
 #include "SingleInstanceGuard.h"
@@ -22,11 +21,7 @@ int quilletMain(int& argc, char** argv)
     const QString home = TabWndApp::homeFolderProblem();
     if (!home.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(home));
-        MessageRequest request;
-        request.kind = MessageRequest::Critical;
-        request.title = appTitle;
-        request.text = home;
-        sendMessage(request);
+        showTitledMessage(MessageRequest::Critical, appTitle, home);
         return -1;
     }
 

@@ -9,7 +9,7 @@
 #include "Formats.h"
 #include "WholeFile.h"
 #include "MainWindow.h"
-#include "MessageSink.h"
+#include "Messages.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -165,11 +165,8 @@ int TabWndApp::initialize(LogStart logStart)
     CString dbPath = commonDir;
     openDatabase(dbPath);
     if (!dbManager.isOpened()) {
-        MessageRequest request;
-        request.kind = MessageRequest::Critical;
-        request.title = tr("Error");
-        request.text = QStringLiteral("Program cannot read/write config file %1.").arg(dbPath);
-        sendMessage(request);
+        showTitledMessage(MessageRequest::Critical, tr("Error"),
+                          QStringLiteral("Program cannot read/write config file %1.").arg(dbPath));
         return START_NO_DATABASE;
     }
     log("check 70");

@@ -2,7 +2,7 @@
 #include "ui_DlgQuorvelAfterPrint.h"
 
 #include "Checks.h"
-#include "MessageSink.h"
+#include "Messages.h"
 
 #include <QPushButton>
 
@@ -41,11 +41,6 @@ void DlgQuorvelAfterPrint::accept()
         QDialog::accept();
         return;
     }
-    MessageRequest warning;
-    warning.kind = MessageRequest::Warning;
-    warning.parent = this;
-    warning.title = QStringLiteral("Warnings");
-    warning.text = QStringLiteral("Please make sure receiver's email is not empty and valid.");
-    warning.buttons = QMessageBox::Ok;
-    sendMessage(warning);
+    showTitledMessage(MessageRequest::Warning, QStringLiteral("Warnings"),
+                      QStringLiteral("Please make sure receiver's email is not empty and valid."), this);
 }

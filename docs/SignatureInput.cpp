@@ -2,6 +2,7 @@
 
 #include "CT1AppConfig.h"
 #include "GlobalTables.h"
+#include "Hashing.h"
 #include "ProductCode.h"
 #include "TabWndApp.h"
 
@@ -32,4 +33,17 @@ QString quorvelFormCode(int formType)
         return QStringLiteral("T1013");
     const char* code = Global_Forms_Info[formType].szShortCode;
     return QString::fromUtf8(code ? code : "");
+}
+
+QString quorvelDigest(const char* func, const QString& formCode, const QString& id)
+{
+    CString input;
+    signatureInput(func, formCode, id, input);
+    return SHA256(input.toUtf8());
+}
+
+QByteArray quorvelAuthorization(const CT1AppConfig& config)
+{
+    // Every byte of the credentials, however long.
+    return Base64encode((config.QuorvelEmail + QLatin1Char(':') + config.QuorvelPswd).toUtf8()).toLatin1();
 }

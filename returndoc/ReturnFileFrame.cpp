@@ -2,7 +2,7 @@
 
 #include "FormEntry.h"
 #include "IndividualTaxData.h"
-#include "MessageSink.h"
+#include "Messages.h"
 #include "MyDataStream.h"
 
 #include <QtDebug>
@@ -13,13 +13,8 @@ using Doc = IndividualTaxData;
 
 void refuseReturnFile()
 {
-    MessageRequest box;
-    box.kind = MessageRequest::Information;
-    box.parent = nullptr;
-    box.title = QStringLiteral("Talvero 2020");
-    box.text = QStringLiteral("IDS_ERR_RETURN_FILE_NOTVALID");
-    box.buttons = QMessageBox::Ok;
-    sendMessage(box);
+    showTitledMessage(MessageRequest::Information, QStringLiteral("Talvero 2020"),
+                      QStringLiteral("IDS_ERR_RETURN_FILE_NOTVALID"));
 }
 
 } // namespace

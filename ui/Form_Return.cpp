@@ -9,7 +9,6 @@
 #include "FormEntry.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
-#include "MessageSink.h"
 #include "Messages.h"
 #include "ScrollTaxForm.h"
 #include "TabWndApp.h"
@@ -288,13 +287,8 @@ void Form_Return::addTaxForm()
         return;
     FormEntry* entry = m_data->addForm(subType, m_data->takeNextInstanceId(), true, 0);
     if (!entry || !entry->form) {
-        MessageRequest request;
-        request.kind = MessageRequest::Information;
-        request.parent = this;
-        request.title = QStringLiteral("Quillet 2024");
-        request.text = QStringLiteral("Add new tax form failed!.");
-        request.buttons = QMessageBox::Ok;
-        sendMessage(request);
+        showTitledMessage(MessageRequest::Information, QStringLiteral("Quillet 2024"),
+                          QStringLiteral("Add new tax form failed!."), this);
         return;
     }
     onSignalCalc(entry->form, nullptr);

@@ -7,7 +7,6 @@
 #include "EntityEntry.h"
 #include "FrrmsClient.h"
 #include "GlobalTables.h"
-#include "Hashing.h"
 #include "IndividualTaxData.h"
 #include "MessageSink.h"
 #include "QWebClient.h"
@@ -236,15 +235,13 @@ int Form_Return::sendFilingReport(int formType, CJsonObject& details, bool succe
     QString json;
     details.toJson(json);
     qInfo() << "filing_details" << json;
-    CString input;
-    signatureInput("FLNGRCD", formCode, govId, input);
     const std::pair<const char*, QString> fields[] = {
         {"licdata", govId},
         {"filing_details", json},
         {"sw", QString::fromLatin1(PRODUCT_CODE)},
         {"func", QStringLiteral("FLNGRCD")},
         {"form", formCode},
-        {"msg1", SHA256(input.toUtf8())},
+        {"msg1", quorvelDigest("FLNGRCD", formCode, govId)},
         {"taxpayer_name", name},
         {"taxpayer_phone", QString()},
         {"login_type", QStringLiteral("velorix")},
@@ -256,8 +253,7 @@ int Form_Return::sendFilingReport(int formType, CJsonObject& details, bool succe
     };
     for (const auto& field : fields)
         client.addQueryItem(QString::fromLatin1(field.first), field.second);
-    const QByteArray authorization =
-        Base64encode((config.QuorvelEmail + QLatin1Char(':') + config.QuorvelPswd).toUtf8()).toLatin1();
+    const QByteArray authorization = quorvelAuthorization(config);
     QString reply;
     if (!client.post(reply, authorization.constData()))
         return -100;

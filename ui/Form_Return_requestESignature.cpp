@@ -4,7 +4,6 @@
 
 #include "CJsonObject.h"
 #include "CYesNoContinueDlg.h"
-#include "Hashing.h"
 #include "Messages.h"
 #include "ProductCode.h"
 #include "QWebClient.h"
@@ -49,8 +48,6 @@ void Form_Return::requestESignature(int formType, bool isT1013, const QString& r
         QWebClient client(url.constData(), path.constData(), fileName.constData(), "document_file");
 
         const QString formCode = quorvelFormCode(formType);
-        CString input;
-        signatureInput("QUORVEL", formCode, govId, input);
         std::vector<std::pair<const char*, QString>> fields = {
             {"email", receiverEmail},
             {"password", signerPassword},
@@ -68,15 +65,13 @@ void Form_Return::requestESignature(int formType, bool isT1013, const QString& r
                           {"sender_note", QStringLiteral("This is for %1 (tax year %2), default password is last 4 "
                                                          "digits of SIN/BN/TN/PN")
                                               .arg(name, QStringLiteral("2024"))},
-                          {"msg1", SHA256(input.toUtf8())},
+                          {"msg1", quorvelDigest("QUORVEL", formCode, govId)},
                           {"login_type", QStringLiteral("velorix")},
                       });
         for (const auto& field : fields)
             client.addQueryItem(QString::fromLatin1(field.first), field.second);
 
-        // Every byte of the credentials, however long.
-        const QByteArray authorization =
-            Base64encode((config.QuorvelEmail + QLatin1Char(':') + config.QuorvelPswd).toUtf8()).toLatin1();
+        const QByteArray authorization = quorvelAuthorization(config);
         try {
             posted = client.post(reply, authorization.constData());
         } catch (...) {

@@ -5,7 +5,6 @@
 #include "FileNames.h"
 #include "Form_Return.h"
 #include "IndividualTaxData.h"
-#include "MessageSink.h"
 #include "Messages.h"
 #include "PreferenceDlg.h"
 #include "QWebClient.h"
@@ -158,13 +157,8 @@ bool MainWindow::canOpenMore()
 {
     if (m_openCount < MAX_OPEN_RETURNS)
         return true;
-    MessageRequest request;
-    request.kind = MessageRequest::Critical;
-    request.parent = nullptr;
-    request.title = QString::fromLatin1(kProductName);
-    request.text = QStringLiteral("Maximum number of returns are opened already. Please close some first!");
-    request.buttons = QMessageBox::Ok;
-    sendMessage(request);
+    showTitledMessage(MessageRequest::Critical, QString::fromLatin1(kProductName),
+                      QStringLiteral("Maximum number of returns are opened already. Please close some first!"));
     return false;
 }
 

@@ -33,10 +33,18 @@ DlgMsgWithLink::DlgMsgWithLink(const QString& title, QWidget* parent)
 void DlgMsgWithLink::setMsg1(const QString& text)
 {
     m_msg->setText(text);
+    fitHeight();
 }
 
 void DlgMsgWithLink::setLink(const QString& url)
 {
     const QString target = QUrl(url).toString(QUrl::FullyEncoded);
     m_link->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(target.toHtmlEscaped(), url.toHtmlEscaped()));
+    fitHeight();
+}
+
+void DlgMsgWithLink::fitHeight()
+{
+    // A top-level window's layout does not grow it for text that wraps.
+    resize(width(), qMax(height(), heightForWidth(width())));
 }

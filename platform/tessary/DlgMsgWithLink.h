@@ -19,6 +19,9 @@ public:
     void setLink(const QString& url);
 
 private:
+    // Grows the dialog to the height its wrapped texts take at its width.
+    void fitHeight();
+
     QLabel* m_msg;
     QLabel* m_link;
 };

@@ -12,6 +12,7 @@
 #include "HttpsTestFixture.h"
 #include "IndividualTaxData.h"
 #include "ModalDriver.h"
+#include "PageHost.h"
 #include "QWebClient.h"
 #include "RecordingMessageSink.h"
 #include "TabWndApp.h"
@@ -60,6 +61,7 @@ void expectLinkDialog(ModalDriver& driver, LinkDialog* shown)
             const QRegularExpressionMatch href = QRegularExpression("href=\"([^\"]*)\"").match(link->text());
             shown->href = href.captured(1).replace("&amp;", "&");
         }
+        testsupport::saveScreenshot(dialog, QStringLiteral("DlgMsgWithLink_printReturnLocal"));
         ModalDriver::answer(QMessageBox::Ok)(dialog);
     });
 }

@@ -4,6 +4,7 @@
 #include "CYesNoContinueDlg.h"
 #include "DlgMsgWithLink.h"
 #include "ModalDriver.h"
+#include "PageHost.h"
 #include "PpgWizardPage.h"
 #include "StringLineEdit.h"
 #include "WizardBase.h"
@@ -176,6 +177,25 @@ private slots:
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         QVERIFY(driver.allAnswered());
         QCOMPARE(driver.openedUrls(), QList<QUrl>{QUrl(url)});
+    }
+
+    // Texts set after construction wrap at the dialog's width, and the
+    // dialog grows to show them whole.
+    void messageWithLinkShowsItsTextsWhole()
+    {
+        DlgMsgWithLink dialog("Generate Printable Return File", nullptr);
+        dialog.setMsg1("A pdf file is created in the following folder, you can click the link or manually open it in "
+                       "adobe reader, foxit reader program to finish print.");
+        dialog.setLink("file:///home/preparer/Documents/Quillet/2024/data/clients/Tremblay and Sons Holdings "
+                       "Incorporated/T1134 for the year ending 2024-12-31.qlt.pdf");
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const char* name : {"lblMsg1", "lblLink"}) {
+            auto* label = dialog.findChild<QLabel*>(name);
+            QVERIFY(label);
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()), name);
+        }
+        testsupport::saveScreenshot(&dialog, QStringLiteral("DlgMsgWithLink"));
     }
 
     void wizardPageBoundAndFilledBeforeFirstShow()
