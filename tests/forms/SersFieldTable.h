@@ -1,6 +1,10 @@
 #pragma once
 
+#include "CString.h"
 #include "FormFieldCheck.h"
+
+#include <QStringList>
+#include <QtTest>
 
 #include <list>
 #include <string>
@@ -8,7 +12,7 @@
 
 // What the form tests of the two SERS corporation forms (the T2 Schedule 89
 // and the T2054) share: their field tables written out name by name, from
-// the identification both begin with.
+// the identification both begin with, and how their Validate is checked.
 namespace testsupport {
 
 // A pattern for a field the service reads by its line (none for id 0).
@@ -50,5 +54,20 @@ public:
 private:
     std::vector<ExpectedField> m_fields;
 };
+
+// A form filled from "fld_A=1;fld_B=2": Validate appends the expected
+// messages after those the list held and returns their count.
+template <class Form>
+void checkValidate(const QString& values, const QStringList& expected)
+{
+    Form form;
+    QVERIFY(setFieldValues(form, values));
+    std::list<CString> messages{CString("earlier")};
+    QCOMPARE(form.Validate(0, messages), expected.size());
+    QStringList got;
+    for (const CString& m : messages)
+        got << m;
+    QCOMPARE(got, QStringList{"earlier"} + expected);
+}
 
 } // namespace testsupport

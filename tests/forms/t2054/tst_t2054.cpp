@@ -238,14 +238,7 @@ private slots:
     {
         QFETCH(QString, values);
         QFETCH(QStringList, expected);
-        TaxData_T2054 form;
-        QVERIFY(setFieldValues(form, values));
-        std::list<CString> messages{CString("earlier")};
-        QCOMPARE(form.Validate(0, messages), expected.size());
-        QStringList got;
-        for (const CString& m : messages)
-            got << m;
-        QCOMPARE(got, QStringList{"earlier"} + expected);
+        checkValidate<TaxData_T2054>(values, expected);
     }
 
     void sersContent_data()
