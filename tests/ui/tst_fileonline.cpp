@@ -790,6 +790,46 @@ private slots:
         QCOMPARE(shown.title, title);
     }
 
+    // A Schedule 89 filed through SERS with the filing report on: the report
+    // carries the e-filer number, which shows in the debug output only in
+    // testing mode.
+    void sersFilingReportShowsTheEFilerNumberOnlyInTestingMode_data()
+    {
+        QTest::addColumn<bool>("testing");
+        QTest::newRow("outside testing mode") << false;
+        QTest::newRow("testing mode") << true;
+    }
+
+    void sersFilingReportShowsTheEFilerNumberOnlyInTestingMode()
+    {
+        QFETCH(bool, testing);
+        QVERIFY(agencyAnswers("sers/accepted.xml"));
+        CT1AppConfig& config = theApp()->config;
+        config.MODEDEBUG = testing;
+        config.BusinessEFileNum = "E7351";
+        config.FilingReport = true;
+        config.eSignHost = m_https.peer().host();
+        config.QuorvelEmail = "prep@example.org";
+        config.QuorvelPswd = "pw";
+
+        IndividualTaxData* doc = newReturn("Sch89", EntityEntry::ENTITY_CORP, true);
+        QWidget mainWindow;
+        Form_Return view(nullptr, doc, &mainWindow, nullptr, 1);
+        ModalDriver driver;
+        FilingWindows shown;
+        fileByEFilerNumber(driver, &shown);
+        const QString debugOutput = debugOutputOf([&view] { QCOMPARE(view.fileOnline(), 0); });
+        config.FilingReport = false;
+        QVERIFY(driver.allAnswered());
+        QVERIFY2(shown.overview.contains("submitted successfully"), qPrintable(shown.overview));
+        const QList<HttpsTestPeer::Request> requests = m_https.peer().requests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(1).path, QByteArray("/api/filing"));
+        QVERIFY(QString::fromUtf8(requests.at(1).body).contains("E7351"));
+        QCOMPARE(debugOutput.contains("E7351"), testing);
+        QCOMPARE(debugOutput.contains("pa&ss") || debugOutput.contains("pa&amp;ss"), false);
+    }
+
     // A corporation's T1134 with two supplements, in testing mode, filed with
     // the form-filing service at the local peer by e-filer number.
     void corporationT1134Filed()
