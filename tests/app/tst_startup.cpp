@@ -19,6 +19,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -248,6 +249,19 @@ private:
 
 // A user that is not this one, for files made as another user's.
 const uid_t OTHER_USER = 65534;
+
+// Leaves the starts of the scene without a runtime folder: none is set, and
+// the one Qt falls back to in the temporary folder is another user's, as
+// when another local user made it first. Takes root.
+void withoutRuntimeFolder(Scene& scene)
+{
+    scene.overrides.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString());
+    const struct passwd* user = ::getpwuid(::getuid());
+    QVERIFY(user);
+    const QByteArray planted = QFile::encodeName(scene.tmp()) + "/runtime-" + QByteArray(user->pw_name);
+    QVERIFY(::mkdir(planted.constData(), 0700) == 0);
+    QVERIFY(::chown(planted.constData(), OTHER_USER, OTHER_USER) == 0);
+}
 
 // The processes, other than this one, whose environment holds the entry
 // ("NAME=value"), as "pid command line".
@@ -811,8 +825,11 @@ private slots:
         const QString file = QStringLiteral("QLLT2024_tlvr-%1.lock").arg(::getuid());
         QString folder = scene.home() + QStringLiteral("/.run");
         if (!runtimeFolder) {
-            // A runtime folder that does not exist is no runtime folder.
-            scene.overrides.insert(QStringLiteral("XDG_RUNTIME_DIR"), scene.path(QStringLiteral("no-runtime")));
+            if (::getuid() != 0)
+                QSKIP("making files of another user takes root");
+            withoutRuntimeFolder(scene);
+            if (QTest::currentTestFailed())
+                return;
             folder = scene.tmp() + QStringLiteral("/QLLT2024_tlvr-%1").arg(::getuid());
             QVERIFY(QDir().mkpath(folder));
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -850,7 +867,9 @@ private slots:
         const QString file = QStringLiteral("QLLT2024_tlvr-%1.lock").arg(::getuid());
         QString folder = scene.home() + QStringLiteral("/.run");
         if (!runtimeFolder) {
-            scene.overrides.insert(QStringLiteral("XDG_RUNTIME_DIR"), scene.path(QStringLiteral("no-runtime")));
+            withoutRuntimeFolder(scene);
+            if (QTest::currentTestFailed())
+                return;
             folder = scene.tmp() + QStringLiteral("/QLLT2024_tlvr-%1").arg(::getuid());
             QVERIFY(QDir().mkpath(folder));
             QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
