@@ -22,6 +22,7 @@
 #include "RecordingMessageSink.h"
 #include "SecretStore.h"
 #include "TabWndApp.h"
+#include "WholeFile.h"
 #include "TestSupport.h"
 #include "dlgGeneralInput.h"
 #include "wzdFormFiling.h"
@@ -544,6 +545,35 @@ private slots:
         QCOMPARE(QFile::exists(path), expected);
         if (expected && !damaged)
             QVERIFY2(fileBytes(path).contains("100% &lt;Acme&gt; &amp; Sons"), fileBytes(path).constData());
+    }
+
+    // A link planted in the copy's place is not written through: the copy
+    // is skipped with a warning, the road goes on, the link's file stays.
+    void requestCopyNotWrittenThroughALink()
+    {
+        theApp()->config.MODEDEBUG = true;
+        const QString path = requestCopyPath("T1135");
+        const QString target = QDir(theApp()->runDir).filePath("not-a-request.txt");
+        QFile::remove(target);
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("kept\n");
+        }
+        QVERIFY(QFile::link(target, path));
+        IndividualTaxData* doc = newReturn("T1135", EntityEntry::ENTITY_CORP, true);
+        QWidget mainWindow;
+        Form_Return view(nullptr, doc, &mainWindow, nullptr, 1);
+        ModalDriver driver;
+        script(driver, {"wizard-cancel"}, nullptr);
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("request copy not written: ") + linkRefusal(path)));
+        view.fileOnline();
+        QVERIFY(driver.allAnswered());
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(fileBytes(target), QByteArray("kept\n"));
+        QFile::remove(path);
+        QFile::remove(target);
     }
 
     // A T1135 filed with the agency's form-filing service at the local peer:
