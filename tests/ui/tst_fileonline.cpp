@@ -564,8 +564,9 @@ private slots:
         IndividualTaxData* doc = newReturn("T1135", EntityEntry::ENTITY_CORP, true);
         QWidget mainWindow;
         Form_Return view(nullptr, doc, &mainWindow, nullptr, 1);
+        QStringList pages;
         ModalDriver driver;
-        script(driver, {"wizard-cancel"}, nullptr);
+        script(driver, {"wizard-cancel"}, &pages);
         QTest::ignoreMessage(QtWarningMsg,
                              qPrintable(QStringLiteral("request copy not written: ") + linkRefusal(path)));
         view.fileOnline();
