@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -34,6 +35,18 @@ enum WrittenFile {
     FormsXml, // qllt001.xml, the forms XML sent for printing
     PdfBesideReturn, // the printed return's PDF beside it
     Database, // the program's database
+};
+
+// Each kind by the name of its test rows.
+const std::pair<const char*, WrittenFile> kWrittenFiles[] = {
+    {"program log, created", ProgramLogCreated},
+    {"program log, appended", ProgramLogAppended},
+    {"filing log", FilingLog},
+    {"filing result file", FilingResult},
+    {"return file", ReturnFile},
+    {"forms XML for printing", FormsXml},
+    {"PDF beside the return", PdfBesideReturn},
+    {"database", Database},
 };
 
 const QByteArray PRECIOUS = "a file the program must not change\n";
@@ -150,14 +163,8 @@ private slots:
     void eachFileIsWritten_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::newRow("program log, created") << int(ProgramLogCreated);
-        QTest::newRow("program log, appended") << int(ProgramLogAppended);
-        QTest::newRow("filing log") << int(FilingLog);
-        QTest::newRow("filing result file") << int(FilingResult);
-        QTest::newRow("return file") << int(ReturnFile);
-        QTest::newRow("forms XML for printing") << int(FormsXml);
-        QTest::newRow("PDF beside the return") << int(PdfBesideReturn);
-        QTest::newRow("database") << int(Database);
+        for (const auto& k : kWrittenFiles)
+            QTest::newRow(k.first) << int(k.second);
     }
 
     void eachFileIsWritten()
@@ -175,17 +182,7 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("dangling");
-        const std::pair<const char*, WrittenFile> kinds[] = {
-            {"program log, created", ProgramLogCreated},
-            {"program log, appended", ProgramLogAppended},
-            {"filing log", FilingLog},
-            {"filing result file", FilingResult},
-            {"return file", ReturnFile},
-            {"forms XML for printing", FormsXml},
-            {"PDF beside the return", PdfBesideReturn},
-            {"database", Database},
-        };
-        for (const auto& k : kinds) {
+        for (const auto& k : kWrittenFiles) {
             QTest::newRow(k.first) << int(k.second) << false;
             QTest::newRow(qPrintable(QStringLiteral("%1, link to no file").arg(QLatin1String(k.first))))
                 << int(k.second) << true;
