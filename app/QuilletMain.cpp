@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "ProductCode.h"
 #include "Messages.h"
+#include "SessionBus.h"
 #include "SingleInstanceGuard.h"
 #include "TabWndApp.h"
 
@@ -13,6 +14,7 @@
 int quilletMain(int& argc, char** argv)
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    preventSessionBusAutolaunch();
     TabWndApp* app = TabWndApp::instance(argc, argv);
     const QString name = QString::fromLatin1(PRODUCT_CODE);
 

@@ -1,7 +1,8 @@
 #include "SecretStore.h"
 
+#include "SessionBus.h"
+
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QTimer>
 #include <map>
 #include <memory>
@@ -12,16 +13,6 @@ namespace {
 
 // Long enough for the person to answer the store's own unlock prompt.
 const int kJobTimeoutMs = 120000;
-
-// Whether a session bus can be reached without starting one: its address is
-// given, or the user's runtime folder holds the bus socket.
-bool sessionBusPresent()
-{
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return true;
-    const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
-    return !runtime.isEmpty() && QFileInfo(runtime + QStringLiteral("/bus")).exists();
-}
 
 // What the process knows of the store, shared by every SecretStore.
 struct StoreState

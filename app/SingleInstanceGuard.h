@@ -6,10 +6,12 @@ class QObject;
 
 // Tells whether another copy of the program runs for the same user. Every
 // running copy holds a shared lock on one lock file of that user (in the
-// user's runtime folder, the user id in its name); a copy that starts asks
-// for the lock exclusively first, which it gets only when no copy holds it.
-// The system drops a process's locks when it ends, however it ends, so a
-// killed copy leaves nothing that counts.
+// user's runtime folder, or else in a private folder of the user's in the
+// temporary folder; the user id in its name); a copy that starts asks for the
+// lock exclusively first, which it gets only when no copy holds it. The
+// system drops a process's locks when it ends, however it ends, so a killed
+// copy leaves nothing that counts. A lock file that is not the user's own is
+// never used, and the start never waits long on another process.
 class SingleInstanceGuard
 {
 public:
@@ -27,7 +29,8 @@ public:
     // file that cannot be opened tells nothing: true.
     bool tryToRun();
 
-    // The lock file of the name for this user.
+    // The lock file of the name for this user; empty when there is no
+    // folder of the user's own to hold it.
     static QString lockPath(const QString& name);
 
 private:

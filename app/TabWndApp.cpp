@@ -23,12 +23,16 @@ namespace {
 
 TabWndApp* s_instance = nullptr;
 
-// Appends UTF-8 text to a file opened anew for it; false when it cannot be opened.
+// Appends UTF-8 text to a file opened anew for it; false when it cannot be
+// opened (a link in its place is not written through).
 bool appendToFile(const QString& path, const QByteArray& text)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    QString reason;
+    if (!openForWriting(file, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, &reason)) {
+        qWarning().noquote() << "not written:" << reason;
         return false;
+    }
     file.write(text);
     file.close();
     return true;
@@ -214,8 +218,11 @@ int TabWndApp::checkNewVersion()
 
 void TabWndApp::createLogFile()
 {
-    if (!writeWholeFile(logPath, QByteArrayLiteral("Log file created\n")))
+    QString reason;
+    if (!writeWholeFile(logPath, QByteArrayLiteral("Log file created\n"), &reason)) {
+        qWarning().noquote() << "log not created:" << reason;
         showInfoMessage(QStringLiteral("App folder is read only!"));
+    }
 }
 
 void TabWndApp::log(const char* message)

@@ -5,6 +5,7 @@
 #include "ListEntityEntriesModel.h"
 #include "ReturnFileEntriesModel.h"
 #include "ReturnFileEntry.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -138,6 +139,12 @@ int CSqliteDBManager::open(CString& folder)
         const QString fileName = QStringLiteral("mydata01") + QStringLiteral(".db");
         folder = QDir::toNativeSeparators(folder + QLatin1Char('/') + fileName);
 
+        // SQLite follows a link at the database's name; the program writes
+        // no file through one.
+        if (isSymbolicLink(folder)) {
+            qWarning().noquote() << "database not opened:" << linkRefusal(folder);
+            return DB_FILE_REFUSED;
+        }
         if (!QFileInfo::exists(folder) && !createPrivateFile(folder))
             return DB_FILE_REFUSED;
         makePrivate(folder);

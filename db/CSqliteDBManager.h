@@ -30,7 +30,8 @@ public:
         DB_OPENED = 0,
         // The tables cannot be created (or an exception ended the opening).
         DB_SCHEMA_FAILED = 99,
-        // The file cannot be opened, is not a database or cannot be written.
+        // The file cannot be opened, is not a database or cannot be written,
+        // or a symbolic link stands at its name.
         DB_FILE_REFUSED = 103,
     };
     // What the look-ups return after an exception; a failed statement gives

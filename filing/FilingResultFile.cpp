@@ -1,6 +1,9 @@
 #include "FilingResultFile.h"
 
 #include "TabWndApp.h"
+#include "WholeFile.h"
+
+#include <QDebug>
 
 namespace {
 
@@ -20,8 +23,10 @@ QString resultFilePath()
 FilingResultFile::FilingResultFile()
     : m_file(resultFilePath())
 {
-    if (!m_file.fileName().isEmpty())
-        m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+    QString reason;
+    if (!m_file.fileName().isEmpty() &&
+        !openForWriting(m_file, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text, &reason))
+        qWarning().noquote() << "filing result not written:" << reason;
 }
 
 FilingResultFile::~FilingResultFile()

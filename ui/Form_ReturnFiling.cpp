@@ -234,7 +234,9 @@ int Form_Return::sendFilingReport(int formType, CJsonObject& details, bool succe
     QWebClient client(url.toUtf8().constData(), false);
     QString json;
     details.toJson(json);
-    qInfo() << "filing_details" << json;
+    // The details carry the e-filer number: shown only in testing mode.
+    if (config.MODEDEBUG)
+        qInfo() << "filing_details" << json;
     const std::pair<const char*, QString> fields[] = {
         {"licdata", govId},
         {"filing_details", json},

@@ -18,13 +18,13 @@
 #include "SersClient.h"
 #include "TabWndApp.h"
 #include "TemplatePartStore.h"
+#include "WholeFile.h"
 #include "WaitCursor.h"
 #include "dlgGeneralInput.h"
 #include "wzdFormFiling.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QSaveFile>
 
 namespace {
 
@@ -53,12 +53,11 @@ bool hasOptionPage(int formType)
 void writeRequestCopy(const CString& fileName, const CString& xml)
 {
     const QString path = QDir(theApp()->runDir).filePath(fileName);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    QString reason;
+    if (!writeWholeFile(path, xml.toUtf8(), &reason)) {
+        qWarning().noquote() << "request copy not written:" << reason;
         return;
-    file.write(xml.toUtf8());
-    if (!file.commit())
-        return;
+    }
     qInfo() << "temp xml file:" << path;
 }
 

@@ -3,11 +3,16 @@
 #include "tessary_global.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 #include <functional>
 
-class QIODevice;
+class QFile;
+
+// The ways the program writes a file it names. None writes through a
+// symbolic link standing where the file goes: such a link is refused with a
+// reason that says so, and the file it points at is left as it was.
 
 // The one way a whole file is written: into a temporary file beside it that
 // replaces the file only when everything was written (QSaveFile). A failed
@@ -22,3 +27,15 @@ TESSARY_EXPORT bool writeWholeFile(const QString& path, const std::function<bool
 
 // The same with the bytes to write.
 TESSARY_EXPORT bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
+
+// Opens the file (its name set) for writing in place, as mode says (append,
+// truncate), created when missing. Only a regular file is opened: a link, a
+// pipe or a device at its name is refused. False, with the reason in reason
+// when given, unless the file is open.
+TESSARY_EXPORT bool openForWriting(QFile& file, QIODevice::OpenMode mode, QString* reason = nullptr);
+
+// True when a symbolic link, dangling or not, stands at path.
+TESSARY_EXPORT bool isSymbolicLink(const QString& path);
+
+// The reason a file is not written through the link at path.
+TESSARY_EXPORT QString linkRefusal(const QString& path);

@@ -6,14 +6,22 @@
 #include "CT1AppConfig.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -213,6 +221,66 @@ QJsonObject running(const QJsonObject& report)
 QJsonObject config(const QJsonObject& report)
 {
     return running(report).value(QStringLiteral("config")).toObject();
+}
+
+// A lock held by this test process on a file, as another process would
+// hold the program's gate or lock file; let go when it ends.
+class HeldLock
+{
+public:
+    HeldLock(const QString& path, int operation)
+    {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        m_held = m_fd >= 0 && ::flock(m_fd, operation | LOCK_NB) == 0;
+    }
+    ~HeldLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    bool held() const { return m_held; }
+
+private:
+    int m_fd = -1;
+    bool m_held = false;
+};
+
+// A user that is not this one, for files made as another user's.
+const uid_t OTHER_USER = 65534;
+
+// Leaves the starts of the scene without a runtime folder: none is set, and
+// the one Qt falls back to in the temporary folder is another user's, as
+// when another local user made it first. Takes root.
+void withoutRuntimeFolder(Scene& scene)
+{
+    scene.overrides.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString());
+    const struct passwd* user = ::getpwuid(::getuid());
+    QVERIFY(user);
+    const QByteArray planted = QFile::encodeName(scene.tmp()) + "/runtime-" + QByteArray(user->pw_name);
+    QVERIFY(::mkdir(planted.constData(), 0700) == 0);
+    QVERIFY(::chown(planted.constData(), OTHER_USER, OTHER_USER) == 0);
+}
+
+// The processes, other than this one, whose environment holds the entry
+// ("NAME=value"), as "pid command line".
+QStringList processesWithEnvironment(const QByteArray& entry)
+{
+    QStringList found;
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& pid : pids) {
+        bool number = false;
+        if (pid.toLongLong(&number) == QCoreApplication::applicationPid() || !number)
+            continue;
+        const QList<QByteArray> environment = fileContent(QStringLiteral("/proc/%1/environ").arg(pid)).split('\0');
+        if (environment.contains(entry)) {
+            QByteArray command = fileContent(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            command.replace('\0', ' ');
+            found << pid + QLatin1Char(' ') + QString::fromLocal8Bit(command.trimmed());
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -737,6 +805,137 @@ private slots:
         QCOMPARE(QFileInfo::exists(QStringLiteral("/Documents")), rootDocuments);
         QVERIFY(!QFileInfo::exists(QStringLiteral("/nonexistent")));
         QVERIFY(!QFileInfo::exists(scene.documents()));
+    }
+
+    // Another process holding the gate (a copy stopped in its start, or
+    // another user's process) does not hold the start up: it waits a moment,
+    // then goes on. In the runtime folder, and in the private folder in the
+    // temporary folder where there is no runtime folder.
+    void startGoesOnWhileTheGateIsHeld_data()
+    {
+        QTest::addColumn<bool>("runtimeFolder");
+        QTest::newRow("runtime folder") << true;
+        QTest::newRow("no runtime folder: the temporary folder") << false;
+    }
+
+    void startGoesOnWhileTheGateIsHeld()
+    {
+        QFETCH(bool, runtimeFolder);
+        Scene scene;
+        const QString file = QStringLiteral("QLLT2024_tlvr-%1.lock").arg(::getuid());
+        QString folder = scene.home() + QStringLiteral("/.run");
+        if (!runtimeFolder) {
+            if (::getuid() != 0)
+                QSKIP("making files of another user takes root");
+            withoutRuntimeFolder(scene);
+            if (QTest::currentTestFailed())
+                return;
+            folder = scene.tmp() + QStringLiteral("/QLLT2024_tlvr-%1").arg(::getuid());
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        const HeldLock gate(folder + QLatin1Char('/') + file + QStringLiteral(".gate"), LOCK_EX);
+        QVERIFY(gate.held());
+
+        const QJsonObject report = scene.run();
+        QCOMPARE(report.value(QStringLiteral("exitCode")).toInt(), 0);
+        QVERIFY(running(report).value(QStringLiteral("windowShown")).toBool());
+        QCOMPARE(boxes(report), QStringList());
+        // The copy counted itself in the same folder.
+        QVERIFY(QFileInfo(folder + QLatin1Char('/') + file).isFile());
+        QCOMPARE(QDir(scene.tmp()).entryList(QDir::Files), QStringList());
+    }
+
+    // Lock files that are not the user's own are never used: a copy
+    // "running" on another user's files (their lock held shared, their gate
+    // held) neither warns nor holds the start up. In the temporary folder,
+    // another user's folder in the place of the user's private one; in the
+    // runtime folder, another user's files.
+    void lockFilesOfAnotherUserAreNotUsed_data()
+    {
+        QTest::addColumn<bool>("runtimeFolder");
+        QTest::newRow("another user's files in the runtime folder") << true;
+        QTest::newRow("another user's folder in the temporary folder") << false;
+    }
+
+    void lockFilesOfAnotherUserAreNotUsed()
+    {
+        QFETCH(bool, runtimeFolder);
+        if (::getuid() != 0)
+            QSKIP("making files of another user takes root");
+        Scene scene;
+        const QString file = QStringLiteral("QLLT2024_tlvr-%1.lock").arg(::getuid());
+        QString folder = scene.home() + QStringLiteral("/.run");
+        if (!runtimeFolder) {
+            withoutRuntimeFolder(scene);
+            if (QTest::currentTestFailed())
+                return;
+            folder = scene.tmp() + QStringLiteral("/QLLT2024_tlvr-%1").arg(::getuid());
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+            QVERIFY(::chown(QFile::encodeName(folder).constData(), OTHER_USER, OTHER_USER) == 0);
+        }
+        const QString lockFile = folder + QLatin1Char('/') + file;
+        const HeldLock lock(lockFile, LOCK_SH);
+        const HeldLock gate(lockFile + QStringLiteral(".gate"), LOCK_EX);
+        QVERIFY(lock.held() && gate.held());
+        for (const QString& path : {lockFile, lockFile + QStringLiteral(".gate")}) {
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0666) == 0);
+            QVERIFY(::chown(QFile::encodeName(path).constData(), OTHER_USER, OTHER_USER) == 0);
+        }
+
+        QElapsedTimer took;
+        took.start();
+        const QJsonObject report = scene.run();
+        QCOMPARE(report.value(QStringLiteral("exitCode")).toInt(), 0);
+        QVERIFY(running(report).value(QStringLiteral("windowShown")).toBool());
+        // Not warned: the other user's held lock did not count.
+        QCOMPARE(boxes(report), QStringList());
+        // Not waited for: the gate was not even tried.
+        QVERIFY2(took.elapsed() < 20000, qPrintable(QString::number(took.elapsed())));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({file, file + QStringLiteral(".gate")}));
+    }
+
+    // Started under X without a session bus, the program leaves no process
+    // behind when it ends: no session bus is launched for it (Qt's
+    // accessibility bridge would have D-Bus launch one when the window
+    // shows).
+    void startWithoutSessionBusLeavesNoProcess()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            QSKIP("Xvfb is not installed");
+        QProcess server;
+        server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                            QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                            QStringLiteral("800x600x24")});
+        QVERIFY(server.waitForStarted(10000));
+        QByteArray display;
+        for (int i = 0; i < 100 && !display.contains('\n'); ++i) {
+            server.waitForReadyRead(100);
+            display += server.readAllStandardOutput();
+        }
+        display = display.trimmed();
+        QVERIFY2(!display.isEmpty(), "Xvfb gave no display");
+
+        Scene scene;
+        scene.overrides.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display));
+        scene.overrides.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        scene.overrides.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString());
+        scene.overrides.insert(QStringLiteral("XAUTHORITY"), QString());
+        const QJsonObject report = scene.run();
+        QCOMPARE(report.value(QStringLiteral("exitCode")).toInt(), 0);
+        QVERIFY(running(report).value(QStringLiteral("windowShown")).toBool());
+
+        // Everything the program started carries its environment.
+        const QStringList left =
+            processesWithEnvironment("QUILLET_HELPER_REPORT=" + QFile::encodeName(scene.reportOf(QStringLiteral("run"))));
+        for (const QString& process : left)
+            ::kill(pid_t(process.section(QLatin1Char(' '), 0, 0).toLongLong()), SIGTERM);
+        server.terminate();
+        server.waitForFinished(10000);
+        QCOMPARE(left, QStringList());
     }
 
     void guardLeftByKilledProcessDoesNotBlockLaterStarts()

@@ -78,9 +78,70 @@ struct T106Sample
     }
 };
 
+// A small filled return of each form family but the T106 (the samples
+// above): the main form as a new return of that family starts it, for the
+// taxpayer the family is for, every field of every form filled. By fixture
+// name: the main form (a key of mainFormStarters) and the taxpayer type.
+struct FamilySample
+{
+    const char* name;
+    const char* form;
+    int entityType;
+};
+
+const FamilySample kFamilySamples[] = {
+    {"t1135_trust.qlt", "T1135", EntityEntry::ENTITY_TRUST},
+    {"t1013.qlt", "T1013", EntityEntry::ENTITY_CORP},
+    {"t1134_corporation.qlt", "T1134", EntityEntry::ENTITY_CORP},
+    {"t2200.qlt", "T2200", EntityEntry::ENTITY_PERSON},
+    {"rc59.qlt", "RC59", EntityEntry::ENTITY_CORP},
+    {"rc59x.qlt", "RC59X", EntityEntry::ENTITY_CORP},
+    {"t1044.qlt", "T1044", EntityEntry::ENTITY_CORP},
+    {"t3010.qlt", "T3010", EntityEntry::ENTITY_CORP},
+    {"nr5.qlt", "NR5", EntityEntry::ENTITY_PERSON},
+    {"sch89.qlt", "Sch89", EntityEntry::ENTITY_CORP},
+    {"t2054.qlt", "T2054", EntityEntry::ENTITY_CORP},
+    {"uht2900.qlt", "UHT2900", EntityEntry::ENTITY_PERSON},
+};
+
+const FamilySample* familySample(const QString& name)
+{
+    for (const FamilySample& sample : kFamilySamples) {
+        if (name == QLatin1String(sample.name))
+            return &sample;
+    }
+    return nullptr;
+}
+
+// The family's return, filled; the caller owns it.
+IndividualTaxData* filledFamilyReturn(const FamilySample& sample)
+{
+    IndividualTaxData* doc = startedReturn(QLatin1String(sample.form), sample.entityType);
+    int seed = 1;
+    for (const FormEntry* entry : doc->getForms())
+        testsupport::fillFormFields(*entry->form, seed++);
+    return doc;
+}
+
+// The return as the tests' writer writes it in the current frame.
+ReturnFile familyFile(const IndividualTaxData& doc)
+{
+    ReturnFile file;
+    file.note = kNote;
+    file.nextInstanceId = doc.getNextInstanceId();
+    file.mainFormType = doc.getMainFormType();
+    for (const FormEntry* entry : doc.getForms())
+        file.entries.append({entry->formType, entry->instanceId, entry->extra, entry->form, {}});
+    return file;
+}
+
 // Each fixture and how the tests' writer makes it.
 QByteArray fixtureBytes(const QString& name)
 {
+    if (const FamilySample* family = familySample(name)) {
+        const std::unique_ptr<IndividualTaxData> doc(filledFamilyReturn(*family));
+        return familyFile(*doc).bytes();
+    }
     const T106Sample sample;
     if (name == "t106_v65800.qlt")
         return sample.file(65800).bytes();
@@ -112,8 +173,16 @@ QByteArray fixtureBytes(const QString& name)
     return QByteArray();
 }
 
-const QStringList kFixtures = {"t106_v65800.qlt",  "t106_v65900.qlt",      "t106_v66000.qlt", "t106_v66098.qlt",
-                               "t106_type179.qlt", "v65536_noentries.qlt", "v65535.qlt",      "v131072.qlt"};
+QStringList fixtureNames()
+{
+    QStringList names = {"t106_v65800.qlt",  "t106_v65900.qlt",      "t106_v66000.qlt", "t106_v66098.qlt",
+                         "t106_type179.qlt", "v65536_noentries.qlt", "v65535.qlt",      "v131072.qlt"};
+    for (const FamilySample& sample : kFamilySamples)
+        names << QLatin1String(sample.name);
+    return names;
+}
+
+const QStringList kFixtures = fixtureNames();
 
 // Reads the bytes into the return with Serialize; the result.
 int readInto(IndividualTaxData& doc, const QByteArray& bytes)
@@ -236,6 +305,36 @@ private slots:
             QVERIFY(writeFile(fixturePath(name), bytes));
         }
         QCOMPARE(readFixture(name), bytes);
+    }
+
+    // The filled return of each family reads back as it was written: its
+    // entries, ids and every field of every form.
+    void everyFamilyReadsBack_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const FamilySample& sample : kFamilySamples)
+            QTest::newRow(sample.form) << QString::fromLatin1(sample.name);
+    }
+
+    void everyFamilyReadsBack()
+    {
+        QFETCH(QString, name);
+        const std::unique_ptr<IndividualTaxData> expected(filledFamilyReturn(*familySample(name)));
+        QVERIFY(expected->getForms().size() > 0);
+        RecordingMessageSink sink;
+        IndividualTaxData doc(nullptr, 0);
+        QTest::ignoreMessage(QtInfoMsg,
+                             qPrintable(QStringLiteral("mainFormType - [%1]\n").arg(expected->getMainFormType())));
+        QCOMPARE(readInto(doc, readFixture(name)), int(IndividualTaxData::FILE_VERSION));
+        QCOMPARE(doc.getMainFormType(), expected->getMainFormType());
+        QCOMPARE(entryTypes(doc), entryTypes(*expected));
+        QCOMPARE(instanceIds(doc), instanceIds(*expected));
+        QCOMPARE(doc.getNextInstanceId(), expected->getNextInstanceId());
+        std::vector<CTaxData_Form*> forms;
+        for (const FormEntry* entry : expected->getForms())
+            forms.push_back(entry->form);
+        compareForms(doc, forms);
+        QCOMPARE(sink.count(), 0);
     }
 
     // One file of each frame generation: without instance ids and extras

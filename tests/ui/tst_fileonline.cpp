@@ -22,6 +22,7 @@
 #include "RecordingMessageSink.h"
 #include "SecretStore.h"
 #include "TabWndApp.h"
+#include "WholeFile.h"
 #include "TestSupport.h"
 #include "dlgGeneralInput.h"
 #include "wzdFormFiling.h"
@@ -546,6 +547,36 @@ private slots:
             QVERIFY2(fileBytes(path).contains("100% &lt;Acme&gt; &amp; Sons"), fileBytes(path).constData());
     }
 
+    // A link planted in the copy's place is not written through: the copy
+    // is skipped with a warning, the road goes on, the link's file stays.
+    void requestCopyNotWrittenThroughALink()
+    {
+        theApp()->config.MODEDEBUG = true;
+        const QString path = requestCopyPath("T1135");
+        const QString target = QDir(theApp()->runDir).filePath("not-a-request.txt");
+        QFile::remove(target);
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("kept\n");
+        }
+        QVERIFY(QFile::link(target, path));
+        IndividualTaxData* doc = newReturn("T1135", EntityEntry::ENTITY_CORP, true);
+        QWidget mainWindow;
+        Form_Return view(nullptr, doc, &mainWindow, nullptr, 1);
+        QStringList pages;
+        ModalDriver driver;
+        script(driver, {"wizard-cancel"}, &pages);
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("request copy not written: ") + linkRefusal(path)));
+        view.fileOnline();
+        QVERIFY(driver.allAnswered());
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(fileBytes(target), QByteArray("kept\n"));
+        QFile::remove(path);
+        QFile::remove(target);
+    }
+
     // A T1135 filed with the agency's form-filing service at the local peer:
     // a corporation's by e-filer number and by access code, a trust's in
     // testing mode with its test case. The request is built from the return
@@ -788,6 +819,46 @@ private slots:
         QVERIFY2(shown.overview.contains(overview), qPrintable(shown.overview));
         QCOMPARE(shown.confirm, confirm);
         QCOMPARE(shown.title, title);
+    }
+
+    // A Schedule 89 filed through SERS with the filing report on: the report
+    // carries the e-filer number, which shows in the debug output only in
+    // testing mode.
+    void sersFilingReportShowsTheEFilerNumberOnlyInTestingMode_data()
+    {
+        QTest::addColumn<bool>("testing");
+        QTest::newRow("outside testing mode") << false;
+        QTest::newRow("testing mode") << true;
+    }
+
+    void sersFilingReportShowsTheEFilerNumberOnlyInTestingMode()
+    {
+        QFETCH(bool, testing);
+        QVERIFY(agencyAnswers("sers/accepted.xml"));
+        CT1AppConfig& config = theApp()->config;
+        config.MODEDEBUG = testing;
+        config.BusinessEFileNum = "E7351";
+        config.FilingReport = true;
+        config.eSignHost = m_https.peer().host();
+        config.QuorvelEmail = "prep@example.org";
+        config.QuorvelPswd = "pw";
+
+        IndividualTaxData* doc = newReturn("Sch89", EntityEntry::ENTITY_CORP, true);
+        QWidget mainWindow;
+        Form_Return view(nullptr, doc, &mainWindow, nullptr, 1);
+        ModalDriver driver;
+        FilingWindows shown;
+        fileByEFilerNumber(driver, &shown);
+        const QString debugOutput = debugOutputOf([&view] { QCOMPARE(view.fileOnline(), 0); });
+        config.FilingReport = false;
+        QVERIFY(driver.allAnswered());
+        QVERIFY2(shown.overview.contains("submitted successfully"), qPrintable(shown.overview));
+        const QList<HttpsTestPeer::Request> requests = m_https.peer().requests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(1).path, QByteArray("/api/filing"));
+        QVERIFY(QString::fromUtf8(requests.at(1).body).contains("E7351"));
+        QCOMPARE(debugOutput.contains("E7351"), testing);
+        QCOMPARE(debugOutput.contains("pa&ss") || debugOutput.contains("pa&amp;ss"), false);
     }
 
     // A corporation's T1134 with two supplements, in testing mode, filed with
