@@ -1,6 +1,6 @@
 #include "TaxData_T106Slip.h"
 
-#include "EfileValues.h"
+#include "common/EfileValues.h"
 #include "T106Checks.h"
 #include "TaxForm_T106Slip_tab1.h"
 #include "TaxForm_T106Slip_tab2.h"

@@ -1,6 +1,6 @@
 #include "TaxData_T1134.h"
 
-#include "EfileValues.h"
+#include "common/EfileValues.h"
 #include "EntityEntry.h"
 #include "Formats.h"
 #include "GlobalTables.h"

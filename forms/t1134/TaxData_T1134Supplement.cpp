@@ -1,10 +1,10 @@
 #include "TaxData_T1134Supplement.h"
 
-#include "EfileValues.h"
+#include "common/EfileValues.h"
 #include "Formats.h"
 #include "GlobalTables.h"
-#include "IndustryCodes.h"
-#include "SlipControl.h"
+#include "common/IndustryCodes.h"
+#include "common/SlipControl.h"
 #include "T1134NamesSearch.h"
 #include "T1134RowCells.h"
 #include "XmlWriters.h"
