@@ -1,6 +1,6 @@
 #include "TaxData_Sch89.h"
 
-#include "SersFieldCodeWriters.h"
+#include "common/SersFieldCodeWriters.h"
 #include "TaxForm_Sch89_tab1.h"
 #include "TaxForm_Sch89_tab2.h"
 #include "TaxForm_Sch89_tab3.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CSersCorpPage.h"
+#include "common/CSersCorpPage.h"
 
 class Ui_TaxForm_Sch89_tab2;
 

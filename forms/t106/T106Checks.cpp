@@ -1,6 +1,6 @@
 #include "T106Checks.h"
 
-#include "IndustryCodes.h"
+#include "common/IndustryCodes.h"
 
 bool isT106CountryCode(const CStringField& country)
 {

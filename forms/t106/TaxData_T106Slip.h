@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pardex3_global.h"
+#include "common/pardex3_global.h"
 
 #include "CDateField.h"
 #include "CFloatField.h"
@@ -8,7 +8,7 @@
 #include "CStringField.h"
 #include "CTaxData_Form.h"
 #include "FilingVarmap.h"
-#include "SlipControl.h"
+#include "common/SlipControl.h"
 
 // One T106 slip (form type 183): the reporting corporation's or partnership's
 // transactions with one non-resident in one tax year. A T106 return holds one

@@ -1,7 +1,7 @@
 #include "TaxData_T106Summary.h"
 
 #include "Checks.h"
-#include "EfileValues.h"
+#include "common/EfileValues.h"
 #include "EntityEntry.h"
 #include "Formats.h"
 #include "GlobalTables.h"

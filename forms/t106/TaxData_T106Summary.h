@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pardex3_global.h"
+#include "common/pardex3_global.h"
 
 #include "CBoolField.h"
 #include "CDateField.h"

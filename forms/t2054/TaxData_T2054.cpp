@@ -1,6 +1,6 @@
 #include "TaxData_T2054.h"
 
-#include "SersFieldCodeWriters.h"
+#include "common/SersFieldCodeWriters.h"
 #include "TaxForm_T2054_tab1.h"
 #include "TaxForm_T2054_tab2.h"
 #include "TaxForm_T2054_tab3.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CSersCorpForm.h"
+#include "common/CSersCorpForm.h"
 
 #include "CDateField.h"
 #include "CFloatField.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CSersCorpPage.h"
+#include "common/CSersCorpPage.h"
 
 class Ui_TaxForm_T2054_tab2;
 

@@ -2,7 +2,7 @@
 
 #include "EntityEntry.h"
 #include "GlobalTables.h"
-#include "SersFieldCodeWriters.h"
+#include "common/SersFieldCodeWriters.h"
 #include "TaxForm_UHT2900_tab1.h"
 #include "TaxForm_UHT2900_tab2.h"
 #include "TaxForm_UHT2900_tab3.h"
