@@ -198,7 +198,6 @@ void Form_Return::showNoPagesPanel(const CTaxData_Form* form)
     notice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     const char* code = Global_Forms_Info[form->getFormType()].szShortCode;
     ui->tabForm->addTab(notice, QString::fromUtf8(code ? code : ""));
-    setDescription(form);
 }
 
 void Form_Return::setDescription(const CTaxData_Form* form)

@@ -233,7 +233,7 @@ private slots:
     }
 
     // The six forms of the outside forms library have no pages here: their
-    // panel says so in one line, under the form's name.
+    // panel says so in one line, on a tab of the form's short code.
     void outsideFormsSayTheirPagesAreNotHere()
     {
         QFETCH(int, entityType);
@@ -255,7 +255,7 @@ private slots:
             notice->text(),
             QString("The pages of this form come from an outside forms library and are not part of this program."));
         QVERIFY(notice->isVisible());
-        QCOMPARE(view.findChild<QLabel*>("lblFormDesc")->text(), QString(Global_Forms_Info[formType].szLongName));
+        QCOMPARE(view.findChild<QLabel*>("lblFormDesc")->text(), QString());
         saveScreenshot(&view, "Form_Return_" + starter + "_no_pages");
         // Selecting the form again shows the one panel, not two.
         view.showForm(view.getCurrentForm());
@@ -485,7 +485,7 @@ private slots:
         QFETCH(bool, collapsedFirst);
         QFETCH(bool, expected);
         QFETCH(int, tree);
-        // A T3010 has no pages, so nothing keeps the view wide.
+        // A T3010 has no pages (only a wrapping line), so nothing keeps the view wide.
         Form_Return view(nullptr, startReturn(&IndividualTaxData::startNewT3010, EntityEntry::ENTITY_CORP), nullptr,
                          nullptr, 1);
         view.resize(width, 600);
