@@ -126,6 +126,15 @@ void makePrivate(const QString& path)
         ::chmod(name.constData(), 0600);
 }
 
+// The address columns a taxpayer's insert and update both write.
+void bindAddress(QSqlQuery& query, const EntityEntry& entry)
+{
+    query.bindValue(QStringLiteral(":addr1"), QString(entry.getAddr1()));
+    query.bindValue(QStringLiteral(":cityprov"), QString(entry.getCityProv()));
+    query.bindValue(QStringLiteral(":country"), QString(entry.getCountry()));
+    query.bindValue(QStringLiteral(":postcode"), QString(entry.getPostal()));
+}
+
 } // namespace
 
 CSqliteDBManager::CSqliteDBManager() = default;
@@ -397,8 +406,9 @@ int CSqliteDBManager::loadEntities(ListEntityEntriesModel* model, const QString&
             entry->update(
                 query.value(QStringLiteral("firstname")).toString(), query.value(QStringLiteral("lastname")).toString(),
                 query.value(QStringLiteral("enttype")).toInt(), query.value(QStringLiteral("govID")).toString(),
-                CString(), CString(), CString(), CString(), query.value(QStringLiteral("email")).toString(),
-                query.value(QStringLiteral("phone")).toString());
+                query.value(QStringLiteral("addr1")).toString(), query.value(QStringLiteral("cityprov")).toString(),
+                query.value(QStringLiteral("country")).toString(), query.value(QStringLiteral("postcode")).toString(),
+                query.value(QStringLiteral("email")).toString(), query.value(QStringLiteral("phone")).toString());
             model->addEntry(entry);
             ++count;
         }
@@ -412,8 +422,10 @@ int CSqliteDBManager::insertEntity(EntityEntry* entry)
 {
     try {
         QSqlQuery query(defaultDb());
-        if (!prepare(query, "insert into tb_taxpayers (firstname, lastname, enttype, govID, email, phone)"
-                            "                        values (:fn, :ln, :enttype, :sin, :email, :phone)"))
+        if (!prepare(query, "insert into tb_taxpayers (firstname, lastname, enttype, govID, email, phone,"
+                            "                          addr1, cityprov, country, postcode)"
+                            "                        values (:fn, :ln, :enttype, :sin, :email, :phone,"
+                            "                                :addr1, :cityprov, :country, :postcode)"))
             return 0;
         query.bindValue(QStringLiteral(":fn"), QString(entry->getFirstName()));
         query.bindValue(QStringLiteral(":ln"), QString(entry->getLastName()));
@@ -421,6 +433,7 @@ int CSqliteDBManager::insertEntity(EntityEntry* entry)
         query.bindValue(QStringLiteral(":sin"), QString(entry->getGovID()));
         query.bindValue(QStringLiteral(":email"), QString(entry->getEmail()));
         query.bindValue(QStringLiteral(":phone"), QString(entry->getPhone()));
+        bindAddress(query, *entry);
         if (!run(query))
             return 0;
         const int id = query.lastInsertId().toInt();
@@ -438,8 +451,11 @@ int CSqliteDBManager::saveEntity(EntityEntry* entry)
     try {
         QSqlQuery query(defaultDb());
         if (!prepare(query, "update tb_taxpayers set firstname=:fn, lastname=:ln,"
-                            "                            govID=:govid, phone=:phone, email=:email where id=:id"))
+                            "                            govID=:govid, phone=:phone, email=:email,"
+                            "                            addr1=:addr1, cityprov=:cityprov, country=:country,"
+                            "                            postcode=:postcode where id=:id"))
             return STATEMENT_FAILED;
+        bindAddress(query, *entry);
         query.bindValue(QStringLiteral(":fn"), QString(entry->getFirstName()));
         query.bindValue(QStringLiteral(":ln"), QString(entry->getLastName()));
         query.bindValue(QStringLiteral(":govid"), QString(entry->getGovID()));

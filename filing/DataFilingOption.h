@@ -10,7 +10,9 @@ class DataFilingOption : public CWSBaseData
 {
 public:
     // wacAllowed 0: the web-access-code route is not offered (trusts).
-    explicit DataFilingOption(int wacAllowed);
+    // efilerSaved false: no EFiler ID is saved in the preferences, so the
+    // EFiler route is not offered.
+    explicit DataFilingOption(int wacAllowed, bool efilerSaved = true);
 
     // True: the EFiler number and password of the preferences; false: the
     // web access code in fld_wac.
@@ -18,4 +20,5 @@ public:
     // The web access code as typed, blanks included.
     CStringField fld_wac;
     int wacAllowed;
+    bool efilerSaved;
 };

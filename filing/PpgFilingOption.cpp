@@ -11,9 +11,12 @@ PpgFilingOption::PpgFilingOption(CWSBaseData* data, QWidget* parent)
     , ui(new Ui_PpgFilingOption)
 {
     ui->setupUi(this);
-    const bool wacAllowed = static_cast<DataFilingOption*>(data)->wacAllowed != 0;
+    const auto* option = static_cast<DataFilingOption*>(data);
+    const bool wacAllowed = option->wacAllowed != 0;
     ui->radioButtonByWAC->setEnabled(wacAllowed);
     ui->lineEditWAC->setEnabled(wacAllowed);
+    // Nothing saved to file with: that route is not offered.
+    ui->radioButtonByEFile->setEnabled(option->efilerSaved);
 }
 
 PpgFilingOption::~PpgFilingOption()
@@ -42,6 +45,11 @@ bool PpgFilingOption::validatePage()
     }
     if (byEFile)
         return true;
+    if (!data->efilerSaved) {
+        showInfoMessage(tr("No EFiler ID is saved in the preferences: choose Option 2 and enter a web access code, "
+                           "or set your EFiler ID and password with Preference first."));
+        return false;
+    }
     showInfoMessage(tr("Please choose option of using EFile or WAC."));
     return false;
 }

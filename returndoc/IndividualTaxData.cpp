@@ -268,26 +268,56 @@ int IndividualTaxData::Serialize(MyDataStream& ar)
     return ar.IsStoring() ? frame.store(ar) : frame.load(ar);
 }
 
-IndividualTaxData* IndividualTaxData::loadReturn(int recordId, const EntityEntry* entity, const QString& path, int* err)
+namespace {
+
+// What is wrong with a file the reader refused, as the user is told.
+QString refusalReason(int result)
+{
+    switch (result) {
+    case IndividualTaxData::FILE_NOT_RETURN_FILE:
+        return QStringLiteral("it is not a return file of this program, or one of a version it cannot read");
+    case IndividualTaxData::FILE_UNKNOWN_FORM:
+        return QStringLiteral("it holds a form this program does not know");
+    default:
+        return QStringLiteral("the file is cut short or damaged");
+    }
+}
+
+} // namespace
+
+IndividualTaxData* IndividualTaxData::loadReturn(int recordId, const EntityEntry* entity, const QString& path, int* err,
+                                                 QString* reason)
 {
     if (err)
         *err = 0;
-    WaitCursor wait;
-    try {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return nullptr;
-        MyDataStream ar(&file);
-        auto doc = std::make_unique<IndividualTaxData>(entity, recordId);
-        if (doc->Serialize(ar) < 0)
-            return nullptr;
-        doc->calculateAll(nullptr);
-        return doc.release();
-    } catch (...) {
-        if (err)
-            *err = 99;
-        return nullptr;
+    QString why;
+    IndividualTaxData* loaded = nullptr;
+    {
+        WaitCursor wait;
+        try {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                why = QStringLiteral("it cannot be read (%1)").arg(file.errorString());
+            } else {
+                MyDataStream ar(&file);
+                auto doc = std::make_unique<IndividualTaxData>(entity, recordId);
+                const int result = doc->Serialize(ar);
+                if (result < 0) {
+                    why = refusalReason(result);
+                } else {
+                    doc->calculateAll(nullptr);
+                    loaded = doc.release();
+                }
+            }
+        } catch (...) {
+            if (err)
+                *err = 99;
+            why = QStringLiteral("it could not be read");
+        }
     }
+    if (reason)
+        *reason = why;
+    return loaded;
 }
 
 int IndividualTaxData::writeMainFormXml(MyDataStream& ar)

@@ -146,15 +146,17 @@ public:
     // note and the marker in the reserved area; returns FILE_VERSION, or
     // FILE_WRITE_FAILED when the device refused bytes (a caller writing
     // through a QSaveFile then does not commit). Loading: returns the file's
-    // version or a negative FileResult; a file of a version outside the range
-    // is refused with a message box. A refused return may hold the entries
-    // read before the fault; callers discard it.
+    // version or a negative FileResult (no message: the caller tells the
+    // user). A refused return may hold the entries read before the fault;
+    // callers discard it.
     int Serialize(MyDataStream& ar);
     // Opens the file and reads it into a new return for the taxpayer (a copy
     // of it; none for none) and the return-file row, recalculated, owned by
     // the caller. Null when the file cannot be opened or is refused; err (when
-    // given) is 99 when an exception ended the reading, else 0.
-    static IndividualTaxData* loadReturn(int recordId, const EntityEntry* entity, const QString& path, int* err);
+    // given) is 99 when an exception ended the reading, else 0; reason (when
+    // given) says in a user's words what is wrong with the file.
+    static IndividualTaxData* loadReturn(int recordId, const EntityEntry* entity, const QString& path, int* err,
+                                         QString* reason = nullptr);
     // The main form's print XML under its short name, the main form made
     // first when the return has none. 0 and nothing written on a loading
     // stream; 99 when the return holds the main form more than once or it

@@ -2,7 +2,6 @@
 
 #include "FormEntry.h"
 #include "IndividualTaxData.h"
-#include "Messages.h"
 #include "MyDataStream.h"
 
 #include <QtDebug>
@@ -10,12 +9,6 @@
 namespace {
 
 using Doc = IndividualTaxData;
-
-void refuseReturnFile()
-{
-    showTitledMessage(MessageRequest::Information, QStringLiteral("Talvero 2020"),
-                      QStringLiteral("IDS_ERR_RETURN_FILE_NOTVALID"));
-}
 
 } // namespace
 
@@ -50,7 +43,6 @@ int ReturnFileFrame::load(MyDataStream& ar)
     d.m_fileVersion = quint32(version);
     d.m_fileYear = year;
     if (d.m_fileVersion < Doc::OLDEST_VERSION || d.m_fileVersion > Doc::NEWEST_VERSION) {
-        refuseReturnFile();
         return Doc::FILE_NOT_RETURN_FILE;
     }
     qint32 constant = 0;

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 
 namespace {
@@ -40,6 +41,9 @@ const char* const kTabStyle =
     " stop: 0 #fafafa, stop: 0.4 #f4f4f4, stop: 0.5 #e7e7e7, stop: 1.0 #fafafa); }"
     "QTabBar::tab:selected { border-color: #9B9B9B; border-bottom-color: #C2C7CB; color: green; }"
     "QTabBar::tab:!selected { margin-top: 2px; }";
+
+// Room around the one line of a form without pages.
+constexpr int NO_PAGES_MARGIN = 24;
 
 // %1: the view's font size in points.
 const char* const kPageStyle =
@@ -161,7 +165,7 @@ int Form_Return::showForm(CTaxData_Form* form)
     m_currentForm = form;
     form->getUIPages(m_pages, this);
     if (m_pages.empty()) {
-        ui->lblFormDesc->clear();
+        showNoPagesPanel(form);
         return -1;
     }
     const QString pageStyle = QString::fromLatin1(kPageStyle).arg(m_fontSize);
@@ -177,6 +181,23 @@ int Form_Return::showForm(CTaxData_Form* form)
     }
     setDescription(form);
     return int(m_pages.size());
+}
+
+// The forms of the outside forms library have no pages here: their panel
+// says so rather than stay empty.
+void Form_Return::showNoPagesPanel(const CTaxData_Form* form)
+{
+    auto* notice = new QLabel(QStringLiteral("The pages of this form come from an outside forms library and are not "
+                                             "part of this program."),
+                              this);
+    notice->setObjectName(QStringLiteral("lblNoPages"));
+    notice->setAlignment(Qt::AlignCenter);
+    notice->setWordWrap(true);
+    notice->setMargin(NO_PAGES_MARGIN);
+    // Ignored widths: neither the line nor its tab holds the view wide.
+    notice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    const char* code = Global_Forms_Info[form->getFormType()].szShortCode;
+    ui->tabForm->addTab(notice, QString::fromUtf8(code ? code : ""));
 }
 
 void Form_Return::setDescription(const CTaxData_Form* form)

@@ -54,7 +54,7 @@ public:
     QString getFullPath() const;
 
     // Shows the form's pages as tabs; the number of pages, -1 for a form
-    // without pages, 0 for none.
+    // without pages (one panel then says so), 0 for none.
     int showForm(CTaxData_Form* form);
     // Removes every tab; the pages are deleted later and reach no form any more.
     void clearPages();
@@ -96,6 +96,8 @@ public:
         // The request could not be built, the payment question or the terms
         // were declined.
         FILING_CONTENT_ERROR = 111,
+        // The only route left is the EFiler one, and no EFiler ID is saved.
+        FILING_NO_EFILER_ID = 112,
         FILING_SCHEMA_NOT_LOADED = -78,
         FILING_SCHEMA_INVALID = -79,
     };
@@ -181,6 +183,7 @@ private:
     // Every shown page from its form.
     void refreshPages();
     void fillRepresentative(int eventType);
+    void showNoPagesPanel(const CTaxData_Form* form);
     void setDescription(const CTaxData_Form* form);
 
     QString m_name;

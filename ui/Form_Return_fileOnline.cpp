@@ -97,6 +97,15 @@ int Form_Return::fileOnline()
         return FILING_VALIDATION_ERRORS;
 
     const EntityEntry* entity = data->getEntity();
+    const bool optionShown = hasOptionPage(formType);
+    const bool wacAllowed = !isTrust(entity);
+    const bool efilerSaved = !theApp()->config.BusinessEFileNum.trimmed().isEmpty();
+    if (!efilerSaved && (!optionShown || !wacAllowed)) {
+        showInfoMessage(QStringLiteral("No EFiler ID is saved in the preferences, and this form is filed with it. "
+                                       "Set your EFiler ID and password with Preference, then file again."));
+        return FILING_NO_EFILER_ID;
+    }
+
     FilingVarmap vars;
     vars["origip"] = "0.0.0.0";
     CString number;
@@ -158,9 +167,8 @@ int Form_Return::fileOnline()
 
     // Destroyed in reverse order: the pages go before their wizard.
     wzdFormFiling wizard(this, QStringLiteral("Online Form Filing"));
-    DataFilingOption option(isTrust(entity) ? 0 : 1);
+    DataFilingOption option(wacAllowed ? 1 : 0, efilerSaved);
     PpgFilingOption optionPage(&option, nullptr);
-    const bool optionShown = hasOptionPage(formType);
     if (optionShown) {
         optionPage.setParent(&wizard);
         wizard.addPage(&optionPage);

@@ -175,14 +175,20 @@ int MainWindow::openReturnView(const QFileInfo* fileInfo, IndividualTaxData* dat
     return 0;
 }
 
+void MainWindow::tellNotOpened(const QString& path, const QString& reason)
+{
+    showInfoMessage(QStringLiteral("The file %1 cannot be opened: %2.").arg(path, reason));
+}
+
 void MainWindow::openReturnFile(const QString& path)
 {
     try {
         int err = 0;
-        IndividualTaxData* data = IndividualTaxData::loadReturn(0, nullptr, path, &err);
+        QString reason;
+        IndividualTaxData* data = IndividualTaxData::loadReturn(0, nullptr, path, &err, &reason);
         if (!data || err != 0) {
             delete data;
-            showInfoMessage(QStringLiteral("Software cannot find or open %1.").arg(path));
+            tellNotOpened(path, reason);
             return;
         }
         std::unique_ptr<IndividualTaxData> doc(data);

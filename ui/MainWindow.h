@@ -37,6 +37,9 @@ public:
     int openReturnView(const QFileInfo* fileInfo, IndividualTaxData* data);
     // Loads a return file, records it and shows it.
     void openReturnFile(const QString& path);
+    // The one message for a return file that did not open: the file and what
+    // is wrong with it (loadReturn's reason).
+    static void tellNotOpened(const QString& path, const QString& reason);
     // The title and the states of the return commands, after the page in
     // front.
     void updateTitle();

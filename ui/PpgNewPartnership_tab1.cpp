@@ -1,6 +1,7 @@
 #include "PpgNewPartnership_tab1.h"
 
 #include "DataPpgNewPartnership.h"
+#include "TaxpayerPageCheck.h"
 #include "ui_PpgNewPartnership_tab1.h"
 
 PpgNewPartnership_tab1::PpgNewPartnership_tab1(CWSBaseData* record, CTaxData_Form* form, QWidget* parent)
@@ -17,11 +18,13 @@ PpgNewPartnership_tab1::~PpgNewPartnership_tab1()
 
 bool PpgNewPartnership_tab1::validatePage()
 {
-    // Accepted as it is, but with what the editors show: text typed in the
-    // editor that has the focus reaches its field only here when Finish
-    // comes by its shortcut.
+    // With what the editors show: text typed in the focused editor reaches
+    // its field only here when Finish comes by its shortcut.
     PutDataToDoc();
-    return true;
+    using namespace taxpayercheck;
+    auto* record = static_cast<DataPpgNewPartnership*>(getRecord());
+    return acceptName(this, record->fld_PtnrName, "fld_PtnrName", "Partnership Name") &&
+           acceptNumber(this, record->fld_pn, "fld_pn", "Partnership Number", NumberForm::NineDigits);
 }
 
 void PpgNewPartnership_tab1::AssociateFormData()

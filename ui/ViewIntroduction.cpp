@@ -137,6 +137,13 @@ void runWizard(QWidget* view, TabWndApp* app, const QString& title, EntityEntry*
         Kind::fromEntity(*record, *modified);
         record->fld_email = modified->getEmail();
         record->fld_phone = modified->getPhone();
+        record->fld_addr1 = modified->getAddr1();
+        record->fld_cityprov = modified->getCityProv();
+        // A taxpayer stored before addresses were kept has no country: the
+        // person's page then keeps its "Canada".
+        if (!modified->getCountry().isEmpty())
+            record->fld_country = modified->getCountry();
+        record->fld_postcode = modified->getPostal();
     }
     auto* page = new typename Kind::Page(record, nullptr, view);
     const int id = wizard->addPage(page);
@@ -273,10 +280,11 @@ void ViewIntroduction::on_openButton_clicked()
     }
     const QString path = entry->getFilePath();
     int err = 0;
-    IndividualTaxData* doc = IndividualTaxData::loadReturn(entry->id, selectedEntity(), path, &err);
+    QString reason;
+    IndividualTaxData* doc = IndividualTaxData::loadReturn(entry->id, selectedEntity(), path, &err, &reason);
     if (!doc || err != 0) {
         delete doc;
-        showInfoMessage(QStringLiteral("Software cannot find or open %1.").arg(path));
+        MainWindow::tellNotOpened(path, reason);
         return;
     }
     const QFileInfo info(path);
@@ -315,6 +323,11 @@ void ViewIntroduction::on_btnRemove_clicked()
         showInfoMessage(QStringLiteral("Please select a person/corporation to be removed!"));
         return;
     }
+    const QString question = QStringLiteral("Remove the taxpayer \"%1\" from the list?\n"
+                                            "Its return files stay on disk: Open from File ... still opens them.")
+                                 .arg(QString(entity->getName()));
+    if (!askYesNo(question, this))
+        return;
     m_app->deleteEntity(entity);
     m_app->loadEntities(QString());
 }

@@ -13,12 +13,12 @@ namespace {
 // The characters of the trust's name that begin a made DCN.
 constexpr int NAME_PART_LENGTH = 3;
 
-// The characters at indexes 8, 9 and 6 of the current time text.
+// Three characters of the current time, different for every minute of a
+// day: the hour as a letter (A for 0 to X for 23), then the minutes.
 CString timePart()
 {
-    CString now;
-    GetCurTime(now, 0);
-    return now.Mid(8, 2) + now.Mid(6, 1);
+    const QTime now = currentLocalTime().time();
+    return QString(QChar(ushort('A' + now.hour()))) + QStringLiteral("%1").arg(now.minute(), 2, 10, QLatin1Char('0'));
 }
 
 } // namespace

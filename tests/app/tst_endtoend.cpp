@@ -241,8 +241,8 @@ private slots:
         }
         driver.expect<QWizard>([](QWizard* w) {
             QCOMPARE(w->windowTitle(), QString("Add a new corporation"));
-            QVERIFY(ModalDriver::typeInto(w, "fld_BusiName", kCorpName));
-            QVERIFY(ModalDriver::typeInto(w, "fld_bn", kCorpNumber));
+            QVERIFY(ModalDriver::typeText(w, "fld_BusiName", kCorpName));
+            QVERIFY(ModalDriver::typeText(w, "fld_bn", kCorpNumber));
             saveScreenshot(w, w->currentPage()->objectName());
             w->button(QWizard::FinishButton)->click();
         });

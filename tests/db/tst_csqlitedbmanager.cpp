@@ -497,10 +497,10 @@ private slots:
         QVERIFY(id > 0);
         QCOMPARE(e->getId(), id);
 
-        // The type never changes once stored; the address is never stored.
+        // The type never changes once stored; the address is stored with the rest.
         e->update(QStringLiteral("Anne"), QStringLiteral("Lee-Park"), 8, QStringLiteral("046454287"),
-                  QStringLiteral("2 Side St"), QString(), QString(), QString(), QStringLiteral("anne@example.ca"),
-                  QStringLiteral("613-555-0199"));
+                  QStringLiteral("2 Side St"), QStringLiteral("Ottawa, ON"), QStringLiteral("Canada"),
+                  QStringLiteral("K1A 0B1"), QStringLiteral("anne@example.ca"), QStringLiteral("613-555-0199"));
         QCOMPARE(m_db->saveEntity(e.get()), id);
         QCOMPARE(sqlRows(QStringLiteral("select count(*) from tb_taxpayers")), QStringList{QStringLiteral("1")});
 
@@ -514,10 +514,12 @@ private slots:
         QCOMPARE(back->getGovID(), CString("046454287"));
         QCOMPARE(back->getEmail(), CString("anne@example.ca"));
         QCOMPARE(back->getPhone(), CString("613-555-0199"));
-        QVERIFY(back->getAddr1().isEmpty() && back->getCityProv().isEmpty() && back->getCountry().isEmpty() &&
-                back->getPostal().isEmpty());
+        QCOMPARE(back->getAddr1(), CString("2 Side St"));
+        QCOMPARE(back->getCityProv(), CString("Ottawa, ON"));
+        QCOMPARE(back->getCountry(), CString("Canada"));
+        QCOMPARE(back->getPostal(), CString("K1A 0B1"));
         QCOMPARE(sqlRows(QStringLiteral("select addr1, cityprov, country, postcode from tb_taxpayers")),
-                 QStringList{QStringLiteral("<null>|<null>|<null>|<null>")});
+                 QStringList{QStringLiteral("2 Side St|Ottawa, ON|Canada|K1A 0B1")});
 
         // A row that is gone: the update runs and changes nothing.
         QVERIFY(sqlExec(QStringLiteral("delete from tb_taxpayers")));

@@ -424,8 +424,8 @@ private slots:
         QTest::newRow("all bits set") << 0xFFFFFFFFu;
     }
 
-    // The box goes out without parent under its own title; the version and
-    // year read stay, nothing else is read.
+    // No box here (the caller that opens the file tells the user); the
+    // version and year read stay, nothing else is read.
     void refusedVersions()
     {
         QFETCH(quint32, version);
@@ -438,13 +438,7 @@ private slots:
         QCOMPARE(doc.getFileVersion(), version);
         QCOMPARE(doc.getMainFormType(), 0);
         QVERIFY(doc.getForms().empty());
-        QCOMPARE(sink.count(), 1);
-        const RecordingMessageSink::Record& box = sink.records().first();
-        QCOMPARE(box.kind, MessageRequest::Information);
-        QCOMPARE(box.title, QStringLiteral("Talvero 2020"));
-        QCOMPARE(box.text, QStringLiteral("IDS_ERR_RETURN_FILE_NOTVALID"));
-        QVERIFY(!box.hadParent);
-        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(sink.count(), 0);
     }
 
     void refusedVersionFilesDoNotOpen_data()
@@ -459,9 +453,11 @@ private slots:
         QFETCH(QString, name);
         RecordingMessageSink sink;
         int err = -5;
-        QVERIFY(!IndividualTaxData::loadReturn(0, nullptr, fixturePath(name), &err));
+        QString reason;
+        QVERIFY(!IndividualTaxData::loadReturn(0, nullptr, fixturePath(name), &err, &reason));
         QCOMPARE(err, 0);
-        QCOMPARE(sink.texts(), QStringList{"IDS_ERR_RETURN_FILE_NOTVALID"});
+        QCOMPARE(reason, QStringLiteral("it is not a return file of this program, or one of a version it cannot read"));
+        QCOMPARE(sink.count(), 0);
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 

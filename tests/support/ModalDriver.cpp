@@ -275,6 +275,12 @@ ModalDriver::Action ModalDriver::chooseMenuItem(const QString& text)
 
 void ModalDriver::typeInto(QLineEdit* edit, const QString& text)
 {
+    typeText(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void ModalDriver::typeText(QLineEdit* edit, const QString& text)
+{
     edit->setFocus();
     edit->selectAll();
     if (text.isEmpty())
@@ -289,7 +295,6 @@ void ModalDriver::typeInto(QLineEdit* edit, const QString& text)
             QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
-    QTest::keyClick(edit, Qt::Key_Return);
 }
 
 bool ModalDriver::typeInto(QWidget* window, const QString& objectName, const QString& text)
@@ -298,6 +303,15 @@ bool ModalDriver::typeInto(QWidget* window, const QString& objectName, const QSt
     if (!edit)
         return false;
     typeInto(edit, text);
+    return true;
+}
+
+bool ModalDriver::typeText(QWidget* window, const QString& objectName, const QString& text)
+{
+    auto* edit = window->findChild<QLineEdit*>(objectName);
+    if (!edit)
+        return false;
+    typeText(edit, text);
     return true;
 }
 

@@ -110,6 +110,10 @@ public:
     // The editor of that object name in the window, typed into; false when
     // there is none.
     static bool typeInto(QWidget* window, const QString& objectName, const QString& text);
+    // The same without the Return, which in a wizard presses its default
+    // button: the text waits in the editor for Finish or a move of focus.
+    static void typeText(QLineEdit* edit, const QString& text);
+    static bool typeText(QWidget* window, const QString& objectName, const QString& text);
     // The window's button with that text clicked; false when there is none.
     static bool clickButton(QWidget* window, const QString& text);
 

@@ -354,6 +354,8 @@ private slots:
         m_sink->clear();
         theApp()->config.MODEDEBUG = false;
         theApp()->config.T1013RepID.clear();
+        // A saved EFiler ID, as a preparer who files has.
+        theApp()->config.BusinessEFileNum = "E1234";
         for (const QString& name : QDir(theApp()->runDir).entryList({"test_qlt_*"}, QDir::Files))
             QFile::remove(QDir(theApp()->runDir).filePath(name));
     }
@@ -485,6 +487,56 @@ private slots:
         QVERIFY(driver.allAnswered());
         QCOMPARE(m_sink->texts(), messages);
         QCOMPARE(shownPages, pages);
+        QCOMPARE(m_https.peer().requests().size(), 0);
+    }
+
+    void noSavedEFilerId_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("entityType");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("a trust's T1135: no route left") << "T1135" << int(EntityEntry::ENTITY_TRUST) << 112;
+        QTest::newRow("an RC59 files with the EFiler ID only") << "RC59" << int(EntityEntry::ENTITY_CORP) << 112;
+        QTest::newRow("a T1013, before its terms") << "T1013" << int(EntityEntry::ENTITY_CORP) << 112;
+        QTest::newRow("a corporation's T1135: the access code only") << "T1135" << int(EntityEntry::ENTITY_CORP) << 0;
+    }
+
+    // Without a saved EFiler ID the saved-ID route is not offered, and a form
+    // that has no other route stops before any window with a message that
+    // says why; nothing goes out with empty credentials.
+    void noSavedEFilerId()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, entityType);
+        QFETCH(int, expected);
+        QVERIFY(agencyAnswers("frrms/corporation_wac_accepted.xml"));
+        theApp()->config.BusinessEFileNum.clear();
+        theApp()->config.BusinessEFilePassword.clear();
+        QWidget mainWindow;
+        Form_Return view(nullptr, newReturn(form, entityType, true), &mainWindow, nullptr, 1);
+        ModalDriver driver;
+        QStringList said;
+        if (expected == 0) {
+            driver.expect<wzdFormFiling>([&said, this](wzdFormFiling* w) {
+                auto* efile = w->findChild<QRadioButton*>("radioButtonByEFile");
+                QVERIFY(!efile->isEnabled());
+                QTest::mouseClick(efile, Qt::LeftButton);
+                QVERIFY(!efile->isChecked());
+                w->next();
+                said = m_sink->texts();
+                QCOMPARE(w->currentPage()->metaObject()->className(), "PpgFilingOption");
+                w->reject();
+            });
+        }
+        QCOMPARE(view.fileOnline(), expected);
+        QVERIFY(driver.allAnswered());
+        if (expected == 0)
+            QCOMPARE(said, QStringList{"No EFiler ID is saved in the preferences: choose Option 2 and enter a web "
+                                       "access code, or set your EFiler ID and password with Preference first."});
+        else
+            QCOMPARE(m_sink->texts(), QStringList{"No EFiler ID is saved in the preferences, and this form is filed "
+                                                  "with it. Set your EFiler ID and password with Preference, then "
+                                                  "file again."});
         QCOMPARE(m_https.peer().requests().size(), 0);
     }
 

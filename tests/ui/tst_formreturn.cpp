@@ -219,6 +219,49 @@ private slots:
         QCOMPARE(onPages<StringLineEdit>(view, "fld_CorpName")->text(), QString("Acme & Sons"));
     }
 
+    void outsideFormsSayTheirPagesAreNotHere_data()
+    {
+        QTest::addColumn<int>("entityType");
+        QTest::addColumn<QString>("starter");
+        QTest::addColumn<int>("formType");
+        QTest::newRow("T1135") << int(EntityEntry::ENTITY_CORP) << "T1135" << int(FORM_T1135);
+        QTest::newRow("T1013") << int(EntityEntry::ENTITY_PERSON) << "T1013" << int(FORM_T1013);
+        QTest::newRow("RC59") << int(EntityEntry::ENTITY_CORP) << "RC59" << int(FORM_RC59);
+        QTest::newRow("RC59X") << int(EntityEntry::ENTITY_CORP) << "RC59X" << int(FORM_RC59X);
+        QTest::newRow("T1044") << int(EntityEntry::ENTITY_CORP) << "T1044" << int(FORM_T1044);
+        QTest::newRow("T3010") << int(EntityEntry::ENTITY_CORP) << "T3010" << int(FORM_T3010);
+    }
+
+    // The six forms of the outside forms library have no pages here: their
+    // panel says so in one line, on a tab of the form's short code.
+    void outsideFormsSayTheirPagesAreNotHere()
+    {
+        QFETCH(int, entityType);
+        QFETCH(QString, starter);
+        QFETCH(int, formType);
+        const QMap<QString, Starter> starters{
+            {"T1135", &IndividualTaxData::startNewT1135}, {"T1013", &IndividualTaxData::startNewT1013},
+            {"RC59", &IndividualTaxData::startNewRC59},   {"RC59X", &IndividualTaxData::startNewRC59X},
+            {"T1044", &IndividualTaxData::startNewT1044}, {"T3010", &IndividualTaxData::startNewT3010}};
+        Form_Return view(nullptr, startReturn(starters.value(starter), entityType), nullptr, nullptr, 1);
+        view.resize(1227, 818);
+        view.show();
+        QVERIFY(view.getPages().empty());
+        QCOMPARE(tabsOf(view)->count(), 1);
+        QCOMPARE(tabsOf(view)->tabText(0), QString(Global_Forms_Info[formType].szShortCode));
+        auto* notice = qobject_cast<QLabel*>(tabsOf(view)->widget(0));
+        QVERIFY(notice);
+        QCOMPARE(
+            notice->text(),
+            QString("The pages of this form come from an outside forms library and are not part of this program."));
+        QVERIFY(notice->isVisible());
+        QCOMPARE(view.findChild<QLabel*>("lblFormDesc")->text(), QString());
+        saveScreenshot(&view, "Form_Return_" + starter + "_no_pages");
+        // Selecting the form again shows the one panel, not two.
+        view.showForm(view.getCurrentForm());
+        QCOMPARE(tabsOf(view)->count(), 1);
+    }
+
     void rootTexts_data()
     {
         QTest::addColumn<int>("entityType");
@@ -442,7 +485,7 @@ private slots:
         QFETCH(bool, collapsedFirst);
         QFETCH(bool, expected);
         QFETCH(int, tree);
-        // A T3010 has no pages, so nothing keeps the view wide.
+        // A T3010 has no pages (only a wrapping line), so nothing keeps the view wide.
         Form_Return view(nullptr, startReturn(&IndividualTaxData::startNewT3010, EntityEntry::ENTITY_CORP), nullptr,
                          nullptr, 1);
         view.resize(width, 600);

@@ -247,8 +247,13 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("expected");
         QTest::newRow("not a return file")
-            << QByteArray("hello, world; no return here") << "Software cannot find or open %1.";
-        QTest::newRow("a return cut short") << QByteArray("cut") << "Software cannot find or open %1.";
+            << QByteArray("hello, world; no return here")
+            << "The file %1 cannot be opened: it is not a return file of this program, or one of a version it "
+               "cannot read.";
+        QTest::newRow("a return cut short")
+            << QByteArray("cut") << "The file %1 cannot be opened: the file is cut short or damaged.";
+        QTest::newRow("a file that is not there")
+            << QByteArray("missing") << "The file %1 cannot be opened: it cannot be read (No such file or directory).";
         QTest::newRow("a return without its taxpayer")
             << QByteArray() << "File %1 doesn't contain detail identification information.";
     }
@@ -263,6 +268,8 @@ private slots:
             IndividualTaxData* doc = t106Return();
             static_cast<TaxData_T106Summary*>(doc->mainFormData())->fld_ClaimType = 1;
             writeReturn(doc, path);
+        } else if (bytes == "missing") {
+            QFile::remove(path);
         } else if (bytes == "cut") {
             writeReturn(t106Return(), path);
             QFile f(path);
@@ -277,7 +284,9 @@ private slots:
         const int records = rows("tb_otherforms");
         m_window->openReturnFile(path);
         QCOMPARE(m_window->openCount(), 0);
-        QVERIFY(m_sink->texts().contains(expected.arg(path)));
+        // One message, under the program's own title.
+        QCOMPARE(m_sink->texts(), QStringList{expected.arg(path)});
+        QVERIFY(m_sink->records().first().title.startsWith("Quillet"));
         QCOMPARE(rows("tb_taxpayers"), taxpayers);
         QCOMPARE(rows("tb_otherforms"), records);
     }

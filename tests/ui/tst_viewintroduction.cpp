@@ -9,6 +9,7 @@
 #include "MainWindow.h"
 #include "ModalDriver.h"
 #include "RecordingMessageSink.h"
+#include "CStringField.h"
 #include "StringLineEdit.h"
 #include "TabWndApp.h"
 #include "ViewIntroduction.h"
@@ -231,6 +232,27 @@ private slots:
         QCOMPARE(m_sink->count(), 0);
     }
 
+    // A listed file that is not a return: one message in the program's own
+    // title, naming the file and what is wrong with it.
+    void openAFileThatIsNotAReturn()
+    {
+        const int acme = saveTaxpayer("", "Acme", 2, "123456789");
+        const QString path = recordedReturn(acme, "notes.qlt");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("Meeting notes, not a return.");
+        file.close();
+        reload();
+        clickRow(taxpayers(), 0);
+        clickRow(files(), 0);
+        QVERIFY(ModalDriver::clickButton(m_view, "Open Selected Form"));
+        QCOMPARE(m_window->openCount(), 0);
+        QCOMPARE(m_sink->texts(), QStringList{QString("The file %1 cannot be opened: it is not a return file of this "
+                                                      "program, or one of a version it cannot read.")
+                                                  .arg(path)});
+        QVERIFY(m_sink->records().first().title.startsWith("Quillet"));
+    }
+
     void openWithoutSelection()
     {
         QVERIFY(ModalDriver::clickButton(m_view, "Open Selected Form"));
@@ -268,8 +290,19 @@ private slots:
         QCOMPARE(sqlRows("select count(*) from tb_otherforms").first(), expected ? QString("0") : QString("1"));
     }
 
+    void removeATaxpayer_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("expected"); // removed
+        QTest::newRow("yes: the taxpayer goes, its file stays") << int(QMessageBox::Yes) << true;
+        QTest::newRow("no: nothing changes") << int(QMessageBox::No) << false;
+    }
+
+    // Remove asks first, naming the taxpayer; the return files stay.
     void removeATaxpayer()
     {
+        QFETCH(int, answer);
+        QFETCH(bool, expected);
         QVERIFY(ModalDriver::clickButton(m_view, "Remove"));
         QCOMPARE(m_sink->texts(), QStringList{"Please select a person/corporation to be removed!"});
         m_sink->clear();
@@ -279,9 +312,17 @@ private slots:
         ModalDriver::typeInto(widget<QLineEdit>("edtFilter"), "Acme");
         QCOMPARE(taxpayers()->model()->rowCount(), 1);
         clickRow(taxpayers(), 0);
+        m_sink->scriptAnswer(QMessageBox::StandardButton(answer));
         QVERIFY(ModalDriver::clickButton(m_view, "Remove"));
-        QCOMPARE(m_sink->count(), 0);
-        QCOMPARE(column(taxpayers(), 0), QStringList{"Other - Corporation"});
+        QCOMPARE(m_sink->texts(), QStringList{"Remove the taxpayer \"Acme\" from the list?\n"
+                                              "Its return files stay on disk: Open from File ... still opens them."});
+        QCOMPARE(m_sink->records().first().kind, MessageRequest::Question);
+        QCOMPARE(m_sink->records().first().parent.data(), static_cast<QWidget*>(m_view));
+        if (expected)
+            QCOMPARE(column(taxpayers(), 0), QStringList{"Other - Corporation"});
+        else
+            QCOMPARE(column(taxpayers(), 0), QStringList{"Acme - Corporation"});
+        QCOMPARE(sqlRows("select count(*) from tb_taxpayers").first(), expected ? QString("1") : QString("2"));
         QCOMPARE(widget<QLineEdit>("edtFilter")->text(), QString("Acme"));
         QVERIFY(QFileInfo::exists(path));
         QCOMPARE(sqlRows("select count(*) from tb_otherforms").first(), QString("1"));
@@ -387,40 +428,70 @@ private slots:
     void newTaxpayer_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QStringList>("typing"); // "editor=text" per line; "finish" tries Finish
-        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QStringList>("typing"); // "editor=text" per line
+        QTest::addColumn<QString>("message"); // what Finish says; empty: accepted
         QTest::addColumn<QString>("expected"); // the stored row
+        const QString sin = "The Social Insurance Number must be 9 digits.";
         QTest::newRow("person with a blank first name: refused")
-            << "New Person" << QStringList{"fld_FirstName=   ", "fld_sin=123456789"} << false << "";
-        QTest::newRow("person with 8 characters: refused")
-            << "New Person" << QStringList{"fld_FirstName=Ann", "fld_sin=12345678"} << false << "";
-        QTest::newRow("person with 9 characters, blanks and letters")
-            << "New Person" << QStringList{"fld_FirstName=Ann", "fld_sin=12 45 7AB"} << true
-            << "Ann||1|12 45 7AB||(000)-0000000";
+            << "New Person" << QStringList{"fld_FirstName=   ", "fld_sin=123456789"} << "Please enter the First Name."
+            << "";
+        QTest::newRow("person with 8 digits: refused")
+            << "New Person" << QStringList{"fld_FirstName=Ann", "fld_sin=12345678"} << sin << "";
+        QTest::newRow("person with 9 characters, blanks and letters: refused")
+            << "New Person" << QStringList{"fld_FirstName=Ann", "fld_sin=12 45 7AB"} << sin << "";
+        QTest::newRow("person without a last name")
+            << "New Person" << QStringList{"fld_FirstName=Ann", "fld_sin=046454286"} << ""
+            << "Ann||1|046454286||(000)-0000000";
+        QTest::newRow("corporation without a name: refused")
+            << "New Corp./Org." << QStringList{"fld_bn=123456789"} << "Please enter the Business Name."
+            << "";
         QTest::newRow("corporation without a number: refused")
-            << "New Corp./Org." << QStringList{"fld_BusiName=Acme"} << false << "";
+            << "New Corp./Org." << QStringList{"fld_BusiName=Acme"} << "The Business Number must be 9 digits."
+            << "";
         QTest::newRow("corporation") << "New Corp./Org."
                                      << QStringList{"fld_BusiName=Acme <&> Ltée", "fld_bn=123456789", "fld_email=a@b.c"}
-                                     << true << "<null>|Acme <&> Ltée|2|123456789|a@b.c|(000)-0000000";
-        QTest::newRow("empty trust") << "New Trust" << QStringList() << true << "<null>||8|||(000)-0000000";
-        QTest::newRow("empty partnership") << "New Partnership" << QStringList() << true << "<null>||4|||(000)-0000000";
+                                     << ""
+                                     << "<null>|Acme <&> Ltée|2|123456789|a@b.c|(000)-0000000";
+        QTest::newRow("empty trust: refused") << "New Trust" << QStringList() << "Please enter the Trust Name."
+                                              << "";
+        QTest::newRow("trust numbered X999: refused")
+            << "New Trust" << QStringList{"fld_TrustName=Lee Trust", "fld_tn=X999"}
+            << "The Trust Number must be one letter followed by 8 digits, as T12345678."
+            << "";
+        QTest::newRow("trust") << "New Trust" << QStringList{"fld_TrustName=Lee Trust", "fld_tn=T12345678"} << ""
+                               << "<null>|Lee Trust|8|T12345678||(000)-0000000";
+        QTest::newRow("empty partnership: refused")
+            << "New Partnership" << QStringList() << "Please enter the Partnership Name."
+            << "";
+        QTest::newRow("partnership without a number: refused")
+            << "New Partnership" << QStringList{"fld_PtnrName=Lee LP"} << "The Partnership Number must be 9 digits."
+            << "";
+        QTest::newRow("partnership") << "New Partnership" << QStringList{"fld_PtnrName=Lee LP", "fld_pn=123456789"}
+                                     << ""
+                                     << "<null>|Lee LP|4|123456789||(000)-0000000";
     }
 
+    // Finish takes a name and a well-formed number; a refusal names the
+    // field over the wizard, which stays open.
     void newTaxpayer()
     {
         QFETCH(QString, button);
         QFETCH(QStringList, typing);
-        QFETCH(bool, accepted);
+        QFETCH(QString, message);
         QFETCH(QString, expected);
+        const bool accepted = message.isEmpty();
         ModalDriver driver;
         QString title;
         bool stayed = false;
+        QWidget* messageParent = nullptr;
         driver.expect<WizardBase>([&](WizardBase* wizard) {
             title = wizard->windowTitle();
             for (const QString& line : typing)
-                QVERIFY(ModalDriver::typeInto(wizard, line.section('=', 0, 0), line.section('=', 1)));
+                QVERIFY(ModalDriver::typeText(wizard, line.section('=', 0, 0), line.section('=', 1)));
             wizard->button(QWizard::FinishButton)->click();
             stayed = wizard->isVisible();
+            if (m_sink->count() > 0)
+                messageParent = m_sink->records().first().parent.data() == wizard ? wizard : nullptr;
             if (stayed)
                 ModalDriver::reject()(wizard);
         });
@@ -428,12 +499,56 @@ private slots:
         QVERIFY(driver.allAnswered());
         QCOMPARE(stayed, !accepted);
         QCOMPARE(storedTaxpayers(), accepted ? QStringList{expected} : QStringList());
-        QCOMPARE(m_sink->count(), 0);
+        QCOMPARE(m_sink->texts(), accepted ? QStringList() : QStringList{message});
+        if (!accepted)
+            QVERIFY2(messageParent, "the message is shown over the wizard");
         const QMap<QString, QString> titles{{"New Person", "Add a new person"},
                                             {"New Corp./Org.", "Add a new corporation"},
                                             {"New Trust", "Add a new Trust"},
                                             {"New Partnership", "Add a new partnership"}};
         QCOMPARE(title, titles.value(button));
+    }
+
+    // What the wizard asks for is kept: stored, shown again by Modify, and
+    // copied into the main form of a new return.
+    void theAddressIsKept()
+    {
+        ModalDriver driver;
+        driver.expect<WizardBase>([](WizardBase* wizard) {
+            ModalDriver::typeText(wizard, "fld_BusiName", "Acme");
+            ModalDriver::typeText(wizard, "fld_bn", "123456789");
+            ModalDriver::typeText(wizard, "fld_addr1", "12 Bank St");
+            ModalDriver::typeText(wizard, "fld_cityprov", "Ottawa, ON");
+            ModalDriver::typeText(wizard, "fld_country", "Canada");
+            ModalDriver::typeText(wizard, "fld_postcode", "K1A 0B1");
+            wizard->button(QWizard::FinishButton)->click();
+        });
+        QVERIFY(ModalDriver::clickButton(m_view, "New Corp./Org."));
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(sqlRows("select addr1, cityprov, country, postcode from tb_taxpayers"),
+                 QStringList{"12 Bank St|Ottawa, ON|Canada|K1A 0B1"});
+
+        clickRow(taxpayers(), 0);
+        driver.expect<WizardBase>([](WizardBase* wizard) {
+            QCOMPARE(wizard->findChild<QLineEdit*>("fld_addr1")->text(), QString("12 Bank St"));
+            QCOMPARE(wizard->findChild<QLineEdit*>("fld_cityprov")->text(), QString("Ottawa, ON"));
+            QCOMPARE(wizard->findChild<QLineEdit*>("fld_country")->text(), QString("Canada"));
+            QCOMPARE(wizard->findChild<QLineEdit*>("fld_postcode")->text(), QString("K1A 0B1"));
+            ModalDriver::typeText(wizard, "fld_addr1", "99 Elgin St");
+            wizard->button(QWizard::FinishButton)->click();
+        });
+        QVERIFY(ModalDriver::clickButton(m_view, "Modify ..."));
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(sqlRows("select addr1, cityprov, country, postcode from tb_taxpayers"),
+                 QStringList{"99 Elgin St|Ottawa, ON|Canada|K1A 0B1"});
+
+        clickRow(taxpayers(), 0);
+        m_view->onNewT106();
+        Form_Return* view = m_window->currentView();
+        QVERIFY(view);
+        auto* t106 = view->getReturn()->mainFormData();
+        QCOMPARE(QString(static_cast<CStringField*>(t106->findField("fld_addr"))->m_val), QString("99 Elgin St"));
+        QCOMPARE(QString(static_cast<CStringField*>(t106->findField("fld_postcode"))->m_val), QString("K1A 0B1"));
     }
 
     void wizardPages_data()
@@ -490,7 +605,8 @@ private slots:
         ModalDriver::typeInto(widget<QLineEdit>("edtFilter"), "Older");
         ModalDriver driver;
         driver.expect<WizardBase>([](WizardBase* wizard) {
-            ModalDriver::typeInto(wizard, "fld_PtnrName", "Newer LP");
+            ModalDriver::typeText(wizard, "fld_PtnrName", "Newer LP");
+            ModalDriver::typeText(wizard, "fld_pn", "123456789");
             wizard->button(QWizard::FinishButton)->click();
         });
         QVERIFY(ModalDriver::clickButton(m_view, "New Partnership"));
@@ -505,7 +621,7 @@ private slots:
         ModalDriver::typeInto(widget<QLineEdit>("edtFilter"), "zzz");
         ModalDriver driver;
         driver.expect<WizardBase>([](WizardBase* wizard) {
-            ModalDriver::typeInto(wizard, "fld_BusiName", "Never");
+            ModalDriver::typeText(wizard, "fld_BusiName", "Never");
             ModalDriver::reject()(wizard);
         });
         QVERIFY(ModalDriver::clickButton(m_view, "New Corp./Org."));
@@ -527,7 +643,7 @@ private slots:
             QCOMPARE(wizard->findChild<QLineEdit*>("fld_tn")->text(), QString("T12345678"));
             QCOMPARE(wizard->findChild<QLineEdit*>("fld_email")->text(), QString("mail@example.org"));
             QCOMPARE(wizard->findChild<QLineEdit*>("fld_addr1")->text(), QString());
-            ModalDriver::typeInto(wizard, "fld_TrustName", "Lee Family Trust");
+            ModalDriver::typeText(wizard, "fld_TrustName", "Lee Family Trust");
             wizard->button(QWizard::FinishButton)->click();
         });
         QVERIFY(ModalDriver::clickButton(m_view, "Modify ..."));
@@ -547,7 +663,7 @@ private slots:
             QCOMPARE(wizard->findChild<QLineEdit*>("fld_country")->text(), QString("Canada"));
             wizard->button(QWizard::FinishButton)->click();
             QVERIFY(wizard->isVisible());
-            ModalDriver::typeInto(wizard, "fld_sin", "123456789");
+            ModalDriver::typeText(wizard, "fld_sin", "123456789");
             wizard->button(QWizard::FinishButton)->click();
         });
         QVERIFY(ModalDriver::clickButton(m_view, "Modify ..."));
@@ -562,6 +678,7 @@ private slots:
         ModalDriver driver;
         driver.expect<WizardBase>([](WizardBase* wizard) {
             QApplication::setActiveWindow(wizard);
+            ModalDriver::typeText(wizard, "fld_tn", "T12345678");
             auto* name = wizard->findChild<QLineEdit*>("fld_TrustName");
             name->setFocus();
             QTest::keyClicks(name, "Quick Trust");
@@ -570,7 +687,7 @@ private slots:
         });
         QVERIFY(ModalDriver::clickButton(m_view, "New Trust"));
         QVERIFY(driver.allAnswered());
-        QCOMPARE(storedTaxpayers(), QStringList{"<null>|Quick Trust|8|||(000)-0000000"});
+        QCOMPARE(storedTaxpayers(), QStringList{"<null>|Quick Trust|8|T12345678||(000)-0000000"});
     }
 };
 

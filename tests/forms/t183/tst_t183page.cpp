@@ -31,8 +31,8 @@ namespace {
 const char* const kPageClass = "TaxForm_T183Trust_tab1";
 const char* const HEADING = "12pt bold";
 
-// The time the DCN tests run at: GetCurTime gives "240307130509", whose
-// characters at indexes 8, 9 and 6 are "051".
+// The time the DCN tests run at: 13:05 gives the time characters "N05"
+// (hour 13 as the letter N, then the minutes).
 const QDateTime CLOCK(QDate(2024, 3, 7), QTime(13, 5, 9));
 
 // The page as its layout makes it, from the page's tables.
@@ -438,35 +438,35 @@ private slots:
         QTest::addColumn<int>("setCount");
         QTest::addColumn<QString>("expected");
         QTest::newRow("1: name, then the time") << "Oak Family Trust"
-                                                << "btnT183_GEN_DOC_NUM" << 0 << "OAK051";
+                                                << "btnT183_GEN_DOC_NUM" << 0 << "OAKN05";
         QTest::newRow("2: the time, then the name") << "Oak Family Trust"
-                                                    << "btnT183_GEN_DOC_NUM2" << 0 << "051OAK";
+                                                    << "btnT183_GEN_DOC_NUM2" << 0 << "N05OAK";
         QTest::newRow("3: name and the count") << "Oak Family Trust"
                                                << "btnT183_GEN_DOC_NUM3" << 7 << "OAK007";
         QTest::newRow("3: a count of four digits") << "Oak Family Trust"
                                                    << "btnT183_GEN_DOC_NUM3" << 1234 << "OAK1234";
         QTest::newRow("1: a two-letter name") << "Lu"
-                                              << "btnT183_GEN_DOC_NUM" << 0 << "LU051";
+                                              << "btnT183_GEN_DOC_NUM" << 0 << "LUN05";
         QTest::newRow("2: a two-letter name") << "Lu"
-                                              << "btnT183_GEN_DOC_NUM2" << 0 << "051LU";
+                                              << "btnT183_GEN_DOC_NUM2" << 0 << "N05LU";
         QTest::newRow("3: a two-letter name") << "Lu"
                                               << "btnT183_GEN_DOC_NUM3" << 7 << " LU007";
         QTest::newRow("1: no name") << ""
-                                    << "btnT183_GEN_DOC_NUM" << 0 << "051";
+                                    << "btnT183_GEN_DOC_NUM" << 0 << "N05";
         QTest::newRow("2: no name") << ""
-                                    << "btnT183_GEN_DOC_NUM2" << 0 << "051";
+                                    << "btnT183_GEN_DOC_NUM2" << 0 << "N05";
         QTest::newRow("3: no name") << ""
                                     << "btnT183_GEN_DOC_NUM3" << 7 << "   007";
         QTest::newRow("1: lower case") << "oak trust"
-                                       << "btnT183_GEN_DOC_NUM" << 0 << "OAK051";
+                                       << "btnT183_GEN_DOC_NUM" << 0 << "OAKN05";
         QTest::newRow("2: lower case") << "oak trust"
-                                       << "btnT183_GEN_DOC_NUM2" << 0 << "051OAK";
+                                       << "btnT183_GEN_DOC_NUM2" << 0 << "N05OAK";
         QTest::newRow("3: lower case") << "oak trust"
                                        << "btnT183_GEN_DOC_NUM3" << 0 << "OAK000";
         QTest::newRow("3: accents") << QStringLiteral("été") << "btnT183_GEN_DOC_NUM3" << 12
                                     << QStringLiteral("ÉTÉ012");
         QTest::newRow("1: blanks and marks stay") << "A & B"
-                                                  << "btnT183_GEN_DOC_NUM" << 0 << "A &051";
+                                                  << "btnT183_GEN_DOC_NUM" << 0 << "A &N05";
     }
 
     // Each button replaces the DCN, typed or not, and the editor shows the
@@ -505,10 +505,39 @@ private slots:
         QVERIFY(h.page);
         setFixedCurrentTime(QDateTime(QDate(2024, 3, 7), QTime(9, 42, 0)));
         h.widget<QPushButton>("btnT183_GEN_DOC_NUM")->click();
-        QCOMPARE(QString(h.form.fld_controlnum.m_val), QStringLiteral("OAK420"));
+        QCOMPARE(QString(h.form.fld_controlnum.m_val), QStringLiteral("OAKJ42"));
         setFixedCurrentTime(QDateTime(QDate(2024, 3, 7), QTime(21, 17, 0)));
         h.widget<QPushButton>("btnT183_GEN_DOC_NUM")->click();
-        QCOMPARE(QString(h.form.fld_controlnum.m_val), QStringLiteral("OAK172"));
+        QCOMPARE(QString(h.form.fld_controlnum.m_val), QStringLiteral("OAKV17"));
+    }
+
+    void autoDcnDiffersEveryMinuteOfADay_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Auto DCN(1)") << "btnT183_GEN_DOC_NUM";
+        QTest::newRow("Auto DCN(2)") << "btnT183_GEN_DOC_NUM2";
+    }
+
+    // Clicks in any two minutes of one day give two numbers, of six
+    // characters each; 01:15 and 02:15 once gave the same.
+    void autoDcnDiffersEveryMinuteOfADay()
+    {
+        QFETCH(QString, button);
+        HostedT183 h("Oak");
+        QVERIFY(h.page);
+        auto* click = h.widget<QPushButton>(qPrintable(button));
+        QHash<QString, QTime> seen;
+        for (int minute = 0; minute < 24 * 60; ++minute) {
+            const QTime at(minute / 60, minute % 60, 59);
+            setFixedCurrentTime(QDateTime(QDate(2024, 3, 7), at));
+            click->click();
+            const QString dcn = h.form.fld_controlnum.m_val;
+            QCOMPARE(dcn.size(), 6);
+            QVERIFY2(!seen.contains(dcn),
+                     qPrintable(QStringLiteral("%1 at %2 and %3").arg(dcn, seen.value(dcn).toString(), at.toString())));
+            seen.insert(dcn, at);
+        }
+        setFixedCurrentTime(CLOCK);
     }
 
     // The e-signature buttons each hand their host one event, also after
@@ -565,7 +594,7 @@ private slots:
         page.findChild<QPushButton*>("btnT183_GET_ESIGN")->click();
         QVERIFY(host.received.isEmpty());
         page.findChild<QPushButton*>("btnT183_GEN_DOC_NUM2")->click();
-        QCOMPARE(QString(form.fld_controlnum.m_val), QStringLiteral("051ELM"));
+        QCOMPARE(QString(form.fld_controlnum.m_val), QStringLiteral("N05ELM"));
     }
 
     // A page handed a form of another class binds nothing, and its buttons
