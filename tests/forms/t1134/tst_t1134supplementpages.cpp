@@ -20,7 +20,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QDateTimeEdit>
+#include "StyledDateEdit.h"
 #include <QLabel>
 #include <QLayout>
 #include <QRadioButton>
@@ -573,7 +573,7 @@ private slots:
             QCOMPARE(list->focusPolicy(), Qt::TabFocus);
             QCOMPARE(list->count(), 0);
         }
-        for (const QDateTimeEdit* edit : made.page(1)->findChildren<QDateTimeEdit*>())
+        for (const StyledDateEdit* edit : made.page(1)->findChildren<StyledDateEdit*>())
             QCOMPARE(edit->focusPolicy(), Qt::StrongFocus);
 
         made.page(1)->syncData();
