@@ -209,7 +209,7 @@ QVariant sampleValue(const Binding& b, int position, int seed, bool empty)
     switch (b.kind) {
     case BaseTaxPage::BindFloat:
     case BaseTaxPage::BindFloatDisplay:
-        // Cents, which an editor of fewer decimals shows rounded and must
+        // Cents, which an editor of fewer decimals shows with them and must
         // not write back rounded.
         return empty ? 0.0 : seed * 1000.25 + position * 3 + 0.5;
     case BaseTaxPage::BindBool:
@@ -307,8 +307,9 @@ QVariant editWidget(const Binding& b, QString* why)
 {
     const QVariant current = b.field->getVariant();
     if (auto* edit = qobject_cast<DoubleLineEdit*>(b.widget)) {
-        const double target = rounded(std::fabs(current.toDouble()) + 7.0, edit->decimals());
-        typeInto(edit, QString::number(target, 'f', edit->decimals()));
+        // With cents, which the field must hold as typed.
+        const double target = rounded(std::fabs(current.toDouble()) + 7.25, edit->keptDecimals());
+        typeInto(edit, QString::number(target, 'f', edit->keptDecimals()));
         return target;
     }
     if (auto* edit = qobject_cast<StringLineEdit*>(b.widget)) {
@@ -362,7 +363,7 @@ QVariant editWidget(const Binding& b, QString* why)
     if (auto* edit = qobject_cast<StyledDateEdit*>(b.widget)) {
         const QDate now = current.toDate();
         const QDate target = now.isValid() && now > StyledDateEdit::emptyDate() ? now.addDays(1) : QDate(2024, 3, 15);
-        edit->setDateValue(target);
+        typeInto(edit, target.toString(QStringLiteral("yyyy/MM/dd")));
         return target;
     }
     *why = QStringLiteral("is of no known widget class");

@@ -1125,7 +1125,8 @@ private slots:
         if (how == QLatin1String("key")) {
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, grin, Qt::NoModifier);
         } else if (how == QLatin1String("units")) {
-            QTest::keyClicks(edit, grin);
+            for (const QChar unit : grin)
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(unit), Qt::NoModifier);
         } else {
             QGuiApplication::clipboard()->setText(grin);
             if (QGuiApplication::clipboard()->text() != grin)

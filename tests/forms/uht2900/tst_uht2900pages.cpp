@@ -928,7 +928,7 @@ private slots:
         QTest::newRow("8B") << "fld_OwnerPcnt"
                             << "50.0000";
         QTest::newRow("375") << "fld_375"
-                             << "2";
+                             << "1.50";
     }
 
     // 8A, 8B and 375 take typing, and the recalculation that follows the
