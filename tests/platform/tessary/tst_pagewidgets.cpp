@@ -148,7 +148,8 @@ private slots:
 
     // The typed text is read whole when the user leaves the box: the label's
     // form and the two others, a one-digit month or day too; the box then
-    // shows the date as its label does.
+    // shows the date as its label does. A text that is no date never empties
+    // the box: the date it held stays and the user is told, once.
     void dateEditTyped_data()
     {
         QTest::addColumn<QString>("typed");
@@ -159,6 +160,12 @@ private slots:
         QTest::newRow("one-digit month and day") << "2024/6/5" << QDate(2024, 6, 5);
         QTest::newRow("leap day") << "2024/02/29" << QDate(2024, 2, 29);
         QTest::newRow("the day after the zero date") << "1899/12/31" << QDate(1899, 12, 31);
+        QTest::newRow("refused: 30 February") << "2024/02/30" << QDate();
+        QTest::newRow("refused: month 13") << "2024/13/01" << QDate();
+        QTest::newRow("refused: 29 February of a common year") << "20230229" << QDate();
+        QTest::newRow("refused: a part of a date") << "2024/06" << QDate();
+        QTest::newRow("refused: the zero date") << "1899/12/30" << QDate();
+        QTest::newRow("refused: a slash left out") << "2024/0615" << QDate();
     }
 
     void dateEditTyped()
@@ -169,44 +176,19 @@ private slots:
         QWidget window;
         auto* edit = new StyledDateEdit(&window);
         auto* next = new QLineEdit(&window);
-        edit->setDateValue(QDate(2023, 1, 2));
+        const QDate held(2023, 1, 2);
+        edit->setDateValue(held);
         QSignalSpy changes(edit, &StyledDateEdit::dateChanged);
         typeAndLeave(window, edit, next, typed);
-        QCOMPARE(edit->dateValue(), expected);
-        QCOMPARE(edit->text(), expected.toString(QStringLiteral("yyyy/MM/dd")));
-        QCOMPARE(changes.size(), 1);
-        QVERIFY(notices.texts.isEmpty());
-    }
-
-    // A text that is no date never empties the box: the date it held stays
-    // and the user is told, once.
-    void dateEditRefusesNoDate_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::newRow("30 February") << "2024/02/30";
-        QTest::newRow("month 13") << "2024/13/01";
-        QTest::newRow("29 February of a common year") << "20230229";
-        QTest::newRow("a part of a date") << "2024/06";
-        QTest::newRow("the zero date") << "1899/12/30";
-        QTest::newRow("a slash left out") << "2024/0615";
-    }
-
-    void dateEditRefusesNoDate()
-    {
-        QFETCH(QString, typed);
-        PageNoticeRecorder notices;
-        QWidget window;
-        auto* edit = new StyledDateEdit(&window);
-        auto* next = new QLineEdit(&window);
-        edit->setDateValue(QDate(2023, 1, 2));
-        QSignalSpy changes(edit, &StyledDateEdit::dateChanged);
-        typeAndLeave(window, edit, next, typed);
-        QCOMPARE(edit->dateValue(), QDate(2023, 1, 2));
-        QCOMPARE(edit->text(), QStringLiteral("2023/01/02"));
-        QCOMPARE(changes.size(), 0);
-        QCOMPARE(notices.texts.size(), 1);
-        QVERIFY2(notices.texts.front().contains(QStringLiteral("is not a date")), qPrintable(notices.texts.front()));
-        QCOMPARE(notices.widgets.front(), edit);
+        const bool refused = !expected.isValid();
+        QCOMPARE(edit->dateValue(), refused ? held : expected);
+        QCOMPARE(edit->text(), (refused ? held : expected).toString(QStringLiteral("yyyy/MM/dd")));
+        QCOMPARE(changes.size(), refused ? 0 : 1);
+        QCOMPARE(notices.texts.size(), refused ? 1 : 0);
+        if (refused) {
+            QVERIFY2(notices.texts.front().contains(QStringLiteral("is not a date")), qPrintable(notices.texts.front()));
+            QCOMPARE(notices.widgets.front().data(), static_cast<QWidget*>(edit));
+        }
     }
 
     // Clearing the text empties the date; leaving an untouched box changes
