@@ -12,11 +12,11 @@
 #include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
 #include "StringLineEdit.h"
+#include "StyledDateEdit.h"
 #include "T106TPMTable.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include "StyledDateEdit.h"
 #include <QLabel>
 #include <QRadioButton>
 #include <QtTest>

@@ -17,10 +17,10 @@
 #include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
 #include "StringLineEdit.h"
+#include "StyledDateEdit.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include "StyledDateEdit.h"
 #include <QLabel>
 #include <QLayout>
 #include <QRadioButton>

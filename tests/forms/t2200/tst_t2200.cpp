@@ -9,10 +9,10 @@
 
 #include "BaseTaxPage.h"
 #include "StringLineEdit.h"
+#include "StyledDateEdit.h"
 #include "UnderlineLabel.h"
 
 #include <QButtonGroup>
-#include "StyledDateEdit.h"
 #include <QRadioButton>
 #include <QtTest>
 
