@@ -10,6 +10,9 @@
 #include "WholeFile.h"
 #include "MainWindow.h"
 #include "Messages.h"
+#include "PageNotice.h"
+#include "ProductCode.h"
+#include "StyledDateEdit.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -144,6 +147,9 @@ int TabWndApp::initialize(LogStart logStart)
 {
     CFloatField::p_for_brantock = true;
     DoubleLineEdit::s_defDecimals = 0;
+    StyledDateEdit::s_taxYear = TAX_YEAR;
+    // What a page editor refuses is told through the program's message boxes.
+    setPageNoticeHandler([](QWidget* widget, const QString& text) { showInfoMessage(text, widget->window()); });
     CStringField::setLargeSizeSerializeOption(65942, 10240);
 
     separator = QString(QDir::separator());

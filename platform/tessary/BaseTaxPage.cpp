@@ -50,11 +50,14 @@ void showValue(DoubleLineEdit* edit, const CFloatField* field)
 
 bool takeValue(DoubleLineEdit* edit, CFloatField* field)
 {
-    // Only what the user typed: an untouched editor keeps the field's exact
-    // value, which the editor may show rounded.
+    // Only what the user typed: an untouched editor, or one typed back to
+    // the text it showed, keeps the field's exact value (a calculated 7/12
+    // is shown as "0.58").
     if (!edit->isModified())
         return false;
     edit->setModified(false);
+    if (edit->text() == edit->textForValue(field->m_val))
+        return false;
     const double value = edit->value();
     if (value == field->m_val)
         return false;
@@ -177,16 +180,25 @@ bool takeValue(StyledDateTimeEdit* edit, CDateTimeField* field)
     return true;
 }
 
+// A plain-text editor ends its lines with LF alone: a stored text with CR LF
+// (or CR) line ends shows as this, and is the same text while it does.
+QString asShown(QString stored)
+{
+    stored.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    stored.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return stored;
+}
+
 void showValue(QPlainTextEdit* edit, const CStringField* field)
 {
-    if (edit->toPlainText() != field->m_val)
+    if (edit->toPlainText() != asShown(field->m_val))
         edit->setPlainText(field->m_val);
 }
 
 bool takeValue(QPlainTextEdit* edit, CStringField* field)
 {
     const QString text = edit->toPlainText();
-    if (text == field->m_val)
+    if (text == asShown(field->m_val))
         return false;
     field->m_val = text;
     return true;
@@ -421,7 +433,7 @@ void BaseTaxPage::bindDate(StyledDateEdit* edit, CDateField& field)
 {
     enter(m_dateWidgets, m_dateFields, edit, field);
     edit->setCalendarPopup(true);
-    connect(edit, &QDateTimeEdit::dateChanged, this, &BaseTaxPage::onDateChanged);
+    connect(edit, &StyledDateEdit::dateChanged, this, &BaseTaxPage::onDateChanged);
 }
 
 void BaseTaxPage::bindDateDisplay(StyledDateEdit* edit, CDateField& field)
@@ -434,7 +446,6 @@ void BaseTaxPage::bindDateTime(StyledDateTimeEdit* edit, CDateTimeField& field)
     enter(m_dateTimeWidgets, m_dateTimeFields, edit, field);
     edit->setCalendarPopup(true);
     connect(edit, &QDateTimeEdit::dateTimeChanged, this, &BaseTaxPage::onDateTimeChanged);
-    edit->setSpecialValueText(QStringLiteral("0000/01/01 00:00:00"));
 }
 
 void BaseTaxPage::bindString(StringLineEdit* edit, CStringField& field)
@@ -532,7 +543,11 @@ void BaseTaxPage::limitMultiLine(QPlainTextEdit* edit, int limit)
             ++suffix;
         // The end of what came in is taken out again, in the same undo step.
         const int insertedEnd = now.size() - suffix;
-        const int cutFrom = std::max(prefix, insertedEnd - (now.size() - allowed));
+        int cutFrom = std::max(prefix, insertedEnd - (now.size() - allowed));
+        // A two-unit character is refused whole, never cut in two; that takes
+        // a high surrogate typed before its low one too.
+        if (cutFrom > 0 && cutFrom < now.size() && now[cutFrom - 1].isHighSurrogate() && now[cutFrom].isLowSurrogate())
+            --cutFrom;
         QTextCursor cut(edit->document());
         cut.joinPreviousEditBlock();
         cut.setPosition(cutFrom);

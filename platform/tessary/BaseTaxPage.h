@@ -127,8 +127,7 @@ protected:
     // connects the kind's change signal to its slot:
     //   bindBool: strong focus; bindCombo: the list loader first (none when
     //   the page loaded the list itself), strong focus; bindDate and
-    //   bindDateTime: calendar pop-up; bindDateTime then the special value
-    //   text "0000/01/01 00:00:00"; bindRadio then gives the buttons named
+    //   bindDateTime: calendar pop-up; bindRadio then gives the buttons named
     //   <group>_0, <group>_1, ... the ids 0, 1, ...
     void bindFloat(DoubleLineEdit* edit, CFloatField& field);
     void bindFloatDisplay(DoubleLineEdit* edit, CFloatField& field);

@@ -3,33 +3,56 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
 #include <cmath>
 
 int DoubleLineEdit::s_defDecimals = 2;
+
+namespace {
+
+// The value as the text of the given decimals; no negative zero.
+QString fixed(double value, int decimals)
+{
+    const QString text = QString::number(value, 'f', decimals);
+    return text.contains(QRegularExpression(QStringLiteral("[1-9]"))) ? text : QString::number(0.0, 'f', decimals);
+}
+
+} // namespace
 
 DoubleLineEdit::DoubleLineEdit(QWidget* parent)
     : QLineEdit(parent)
     , m_nDecimals(0)
 {
-    setDecimals(s_defDecimals);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9,]*\\.?[0-9]*")), this));
+    setValidator(new QRegularExpressionValidator(this));
+    setDecimals(s_defDecimals);
 }
 
 void DoubleLineEdit::setDecimals(int decimals)
 {
     m_nDecimals = decimals < 0 ? 0 : decimals;
+    // No more decimals can be typed than a value keeps, so none is dropped.
+    if (auto* typing = qobject_cast<QRegularExpressionValidator*>(const_cast<QValidator*>(validator())))
+        typing->setRegularExpression(
+            QRegularExpression(QStringLiteral("-?[0-9,]*(\\.[0-9]{0,%1})?").arg(keptDecimals())));
+}
+
+int DoubleLineEdit::keptDecimals() const
+{
+    return std::max(m_nDecimals, int(CENT_DECIMALS));
 }
 
 QString DoubleLineEdit::textForValue(double value) const
 {
     if (!std::isfinite(value))
         return QString();
-    QString text = QString::number(value, 'f', m_nDecimals);
+    const QString kept = fixed(value, keptDecimals());
     // Zero, and anything that rounds to it, is an empty box.
-    if (!text.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+    if (!kept.contains(QRegularExpression(QStringLiteral("[1-9]"))))
         return QString();
-    return text;
+    // The editor's own decimals when they show the value whole.
+    const QString shown = fixed(value, m_nDecimals);
+    return shown.toDouble() == kept.toDouble() ? shown : kept;
 }
 
 void DoubleLineEdit::setValue(double value)
@@ -46,6 +69,5 @@ double DoubleLineEdit::value() const
     const double v = typed.toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return 0.0;
-    // Round as the editor shows it, so the field holds what the user sees.
-    return QString::number(v, 'f', m_nDecimals).toDouble() + 0.0; // no negative zero
+    return fixed(v, keptDecimals()).toDouble() + 0.0; // no negative zero
 }

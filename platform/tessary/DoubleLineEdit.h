@@ -5,10 +5,13 @@
 #include <QLineEdit>
 
 // The amount editor of the form pages: a right-aligned line editor for a
-// number with a fixed number of decimals. It shows a value rounded to its
-// decimals, with a dot and no grouping, and an amount that rounds to zero as
-// an empty box. Typing takes digits, one dot, a leading minus sign and
-// thousands commas; an empty box or a lone sign reads as zero.
+// number shown with a fixed number of decimals. It never rounds what the user
+// typed: an amount is kept to the cent (a percentage to its four decimals),
+// and a value with more than the editor's decimals is shown with them (1234.5
+// as "1234.50", where the editor shows whole dollars). It shows a dot and no
+// grouping, and an amount that rounds to zero as an empty box. Typing takes
+// digits, one dot followed by at most the kept decimals, a leading minus sign
+// and thousands commas; an empty box or a lone sign reads as zero.
 class TESSARY_EXPORT DoubleLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -21,15 +24,19 @@ public:
     static int s_defDecimals;
     // The decimals of a percentage editor, so a typed 33.5 % stays 33.5.
     static constexpr int PERCENT_DECIMALS = 4;
+    // An amount is kept to the cent, whatever the editor shows.
+    static constexpr int CENT_DECIMALS = 2;
 
     // This editor's decimals (percentages use 4); set before the editor is
     // bound. Negative counts as 0.
     int decimals() const { return m_nDecimals; }
     void setDecimals(int decimals);
+    // The decimals a value keeps: the editor's, and at least the cents.
+    int keptDecimals() const;
 
     // Shows the value (no signal; the text counts as unmodified).
     void setValue(double value);
-    // The number typed, rounded to the editor's decimals.
+    // The number typed, to the kept decimals.
     double value() const;
     // The text the editor shows for a value.
     QString textForValue(double value) const;

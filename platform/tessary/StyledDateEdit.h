@@ -2,33 +2,75 @@
 
 #include "tessary_global.h"
 
-#include <QDateEdit>
+#include <QDate>
+#include <QLineEdit>
 
-// The date editor of the form pages. A field without a date (no date, or
-// the zero date) is shown as an empty box: the editor then stands on its
-// minimum date, which it shows as a blank, and reads back as no date.
-class TESSARY_EXPORT StyledDateEdit : public QDateEdit
+class QAction;
+class QCalendarWidget;
+
+// The date editor of the form pages: a line editor that reads the text the
+// user typed whole when the user leaves it (yyyy/mm/dd as its label shows,
+// also yyyy-mm-dd and yyyymmdd), with a calendar pop-up. A field without a
+// date (no date, or the zero date) is an empty box, and clearing the box
+// empties the date. A text that is no date is refused: the box shows again
+// the date it had and the user is told (showPageNotice).
+class TESSARY_EXPORT StyledDateEdit : public QLineEdit
 {
     Q_OBJECT
+    Q_PROPERTY(QString displayFormat READ displayFormat WRITE setDisplayFormat)
+    Q_PROPERTY(bool calendarPopup READ calendarPopup WRITE setCalendarPopup)
 
 public:
     explicit StyledDateEdit(QWidget* parent = nullptr);
 
-    // The editor's minimum: the date it stands on while it shows no date.
+    // The zero date of the date fields, which stands for "no date" too; the
+    // editor shows and takes only dates after it.
     static QDate emptyDate();
+    // The year the calendar of an empty box opens on: the return's tax year,
+    // which the program sets once at start-up; 0 for the current year.
+    static int s_taxYear;
 
-    // Shows the date; one the editor cannot show (none, or outside its
-    // range) as the empty box. No signal is blocked here.
+    QString displayFormat() const { return m_format; }
+    void setDisplayFormat(const QString& format);
+
+    // A button at the editor's end, Alt+Down and F4 open the calendar.
+    bool calendarPopup() const { return m_calendarButton != nullptr; }
+    void setCalendarPopup(bool enable);
+    // The pop-up's calendar, made on first use.
+    QCalendarWidget* calendarWidget();
+    // Opens the calendar on the date held or, for an empty box, in the tax
+    // year; a date picked there is taken as a typed one is.
+    void showCalendar();
+
+    // Shows the date, one it cannot show as the empty box, and emits
+    // dateChanged when the date it holds changes.
     void setDateValue(const QDate& date);
-    // The date shown; no date for the empty box.
-    QDate dateValue() const;
-    // Whether the editor shows what setDateValue(date) would show.
+    // The date held; no date for the empty box.
+    QDate dateValue() const { return m_date; }
+    // Whether the editor holds what setDateValue(date) would hold.
     bool showsDate(const QDate& date) const;
 
+    // The date a text stands for in the display format or one of the typed
+    // forms; no date for any other text.
+    static QDate dateFromText(const QString& text, const QString& format);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void dateChanged(const QDate& date);
+
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // A date other than the empty box's, within the editor's range.
-    bool canShow(const QDate& date) const;
+    static bool canShow(const QDate& date);
+    QString textFor(const QDate& date) const;
+    void takeTypedText();
+    void pick(const QDate& date);
+
+    QDate m_date;
+    QString m_format;
+    QAction* m_calendarButton = nullptr;
+    QCalendarWidget* m_calendar = nullptr;
 };

@@ -1,11 +1,15 @@
 #include "StyledDateTimeEdit.h"
 
+#include "StyledDateEdit.h"
+
 #include <QCalendarWidget>
 
 StyledDateTimeEdit::StyledDateTimeEdit(QWidget* parent)
     : QDateTimeEdit(parent)
 {
     setMinimumDateTime(emptyDateTime());
+    // No date and time is an empty box, as an empty date is.
+    setSpecialValueText(QStringLiteral(" "));
     setDateTime(emptyDateTime());
 }
 
@@ -42,8 +46,10 @@ bool StyledDateTimeEdit::showsDateTime(const QDateTime& value) const
 void StyledDateTimeEdit::mousePressEvent(QMouseEvent* event)
 {
     QDateTimeEdit::mousePressEvent(event);
+    // An empty box opens its calendar in the return's tax year.
     if (calendarPopup() && !dateTimeValue().isValid()) {
         const QDate today = QDate::currentDate();
-        calendarWidget()->setCurrentPage(today.year(), today.month());
+        const int year = StyledDateEdit::s_taxYear > 0 ? StyledDateEdit::s_taxYear : today.year();
+        calendarWidget()->setCurrentPage(year, today.month());
     }
 }

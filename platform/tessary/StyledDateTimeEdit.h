@@ -5,8 +5,8 @@
 #include <QDateTimeEdit>
 
 // The date-and-time editor of the form pages. A field without a valid date
-// and time is shown as the editor's minimum, which the page marks with a
-// special value text, and that minimum reads back as no date and time.
+// and time is shown as the editor's minimum, an empty box, and that minimum
+// reads back as no date and time.
 class TESSARY_EXPORT StyledDateTimeEdit : public QDateTimeEdit
 {
     Q_OBJECT

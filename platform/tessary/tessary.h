@@ -24,6 +24,7 @@
 #include "FilingVarmap.h"
 #include "StringLineEdit.h"
 #include "StyledCheckBox.h"
+#include "PageNotice.h"
 #include "StyledDateEdit.h"
 #include "StyledDateTimeEdit.h"
 #include "UnderlineLabel.h"

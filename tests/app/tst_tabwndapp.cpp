@@ -3,11 +3,14 @@
 
 #include "MainWindow.h"
 #include "RecordingMessageSink.h"
+#include "StyledDateEdit.h"
 #include "TabWndApp.h"
 #include "WaitCursor.h"
 
+#include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -83,6 +86,34 @@ private slots:
         QVERIFY(!r[0].hadParent);
         QCOMPARE(r[1].parent.data(), &parent);
         QCOMPARE(r[2].parent.data(), static_cast<QWidget*>(MainWindow::instance(nullptr)));
+    }
+
+    // A date typed on a page that is no date reaches the user as an
+    // information box over the page's window, through the one message sink;
+    // the calendar of an empty date opens in the program's tax year.
+    void pageEditorsTalkThroughTheMessageSink()
+    {
+        QWidget window;
+        auto* date = new StyledDateEdit(&window);
+        auto* next = new QLineEdit(&window);
+        date->setCalendarPopup(true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        date->setFocus();
+        QTest::keyClicks(date, "2024/02/30");
+        next->setFocus();
+        QVERIFY(date->text().isEmpty());
+        QVERIFY(!date->dateValue().isValid());
+        const QList<RecordingMessageSink::Record>& r = m_sink->records();
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(r[0].kind, MessageRequest::Information);
+        QCOMPARE(r[0].title, appTitle);
+        QCOMPARE(r[0].text, QStringLiteral("\"2024/02/30\" is not a date. Type the date as yyyy/mm/dd."));
+        QCOMPARE(r[0].parent.data(), &window);
+
+        date->showCalendar();
+        QCOMPARE(date->calendarWidget()->yearShown(), 2024);
+        date->calendarWidget()->hide();
     }
 
     void askYesNoIsTrueOnlyForYes_data()

@@ -1,10 +1,10 @@
 #include "LayoutDescription.h"
 
 #include "StringLineEdit.h"
+#include "StyledDateEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -53,9 +53,9 @@ QString describeLooks(const QWidget* w)
         if (!edit->inputMask().isEmpty())
             text += QStringLiteral(" mask \"%1\"").arg(edit->inputMask());
     }
-    if (auto* date = qobject_cast<const QDateEdit*>(w))
+    if (auto* date = qobject_cast<const StyledDateEdit*>(w))
         text += QStringLiteral(" format \"%1\"").arg(date->displayFormat());
-    if (qobject_cast<const QDateEdit*>(w) || qobject_cast<const QComboBox*>(w))
+    if (qobject_cast<const StyledDateEdit*>(w) || qobject_cast<const QComboBox*>(w))
         text += QStringLiteral(" focus ") + focusName(w->focusPolicy());
     return text;
 }

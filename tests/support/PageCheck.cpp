@@ -7,6 +7,7 @@
 #include "CT1ComboBox.h"
 #include "CTaxData_Form.h"
 #include "DoubleLineEdit.h"
+#include "ScrollTaxForm.h"
 #include "StringLineEdit.h"
 #include "StyledCheckBox.h"
 #include "StyledDateEdit.h"
@@ -20,6 +21,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QSet>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <algorithm>
@@ -165,10 +167,9 @@ QStringList setUpProblems(const Binding& b)
         if (static_cast<QWidget*>(b.widget)->focusPolicy() != Qt::StrongFocus)
             problems << describe(b) + QStringLiteral(": no strong focus");
     }
-    if (b.kind == BaseTaxPage::BindDate || b.kind == BaseTaxPage::BindDateTime) {
-        if (!static_cast<QDateTimeEdit*>(b.widget)->calendarPopup())
-            problems << describe(b) + QStringLiteral(": no calendar pop-up");
-    }
+    if ((b.kind == BaseTaxPage::BindDate && !static_cast<StyledDateEdit*>(b.widget)->calendarPopup()) ||
+        (b.kind == BaseTaxPage::BindDateTime && !static_cast<QDateTimeEdit*>(b.widget)->calendarPopup()))
+        problems << describe(b) + QStringLiteral(": no calendar pop-up");
     if (auto* group = qobject_cast<QButtonGroup*>(b.widget))
         problems << radioProblems(group);
     return problems;
@@ -208,7 +209,7 @@ QVariant sampleValue(const Binding& b, int position, int seed, bool empty)
     switch (b.kind) {
     case BaseTaxPage::BindFloat:
     case BaseTaxPage::BindFloatDisplay:
-        // Cents, which an editor of fewer decimals shows rounded and must
+        // Cents, which an editor of fewer decimals shows with them and must
         // not write back rounded.
         return empty ? 0.0 : seed * 1000.25 + position * 3 + 0.5;
     case BaseTaxPage::BindBool:
@@ -275,7 +276,7 @@ QString showProblem(const Binding& b)
         ok = value.toDateTime().isValid() ? edit->dateTime() == value.toDateTime() : seen == edit->specialValueText();
     } else if (auto* edit = qobject_cast<StyledDateEdit*>(b.widget)) {
         seen = edit->text();
-        ok = value.toDate().isValid() ? edit->date() == value.toDate() : seen.trimmed().isEmpty();
+        ok = value.toDate().isValid() ? edit->dateValue() == value.toDate() : seen.isEmpty();
     }
     if (ok)
         return QString();
@@ -306,8 +307,9 @@ QVariant editWidget(const Binding& b, QString* why)
 {
     const QVariant current = b.field->getVariant();
     if (auto* edit = qobject_cast<DoubleLineEdit*>(b.widget)) {
-        const double target = rounded(std::fabs(current.toDouble()) + 7.0, edit->decimals());
-        typeInto(edit, QString::number(target, 'f', edit->decimals()));
+        // With cents, which the field must hold as typed.
+        const double target = rounded(std::fabs(current.toDouble()) + 7.25, edit->keptDecimals());
+        typeInto(edit, QString::number(target, 'f', edit->keptDecimals()));
         return target;
     }
     if (auto* edit = qobject_cast<StringLineEdit*>(b.widget)) {
@@ -361,7 +363,7 @@ QVariant editWidget(const Binding& b, QString* why)
     if (auto* edit = qobject_cast<StyledDateEdit*>(b.widget)) {
         const QDate now = current.toDate();
         const QDate target = now.isValid() && now > StyledDateEdit::emptyDate() ? now.addDays(1) : QDate(2024, 3, 15);
-        edit->setDate(target);
+        typeInto(edit, target.toString(QStringLiteral("yyyy/MM/dd")));
         return target;
     }
     *why = QStringLiteral("is of no known widget class");
@@ -371,12 +373,12 @@ QVariant editWidget(const Binding& b, QString* why)
 // Works the change signals of a display widget, which must reach nothing.
 void pokeDisplayWidget(const Binding& b)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(b.widget)) {
+    if (auto* edit = qobject_cast<StyledDateEdit*>(b.widget)) {
+        edit->setDateValue(QDate(2023, 2, 2));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(b.widget)) {
         edit->setText(edit->text() + QStringLiteral("9"));
         edit->setModified(true);
         QMetaObject::invokeMethod(edit, "editingFinished");
-    } else if (auto* edit = qobject_cast<StyledDateEdit*>(b.widget)) {
-        edit->setDate(QDate(2023, 2, 2));
     }
 }
 
@@ -517,6 +519,33 @@ QStringList pageEditProblems(PageHost& host, BaseTaxPage& page)
             problems << describe(b) +
                             QStringLiteral(": the edit wrote %1, not %2").arg(shown(r.value), shown(expected));
     }
+    return problems;
+}
+
+QStringList focusPassProblems(PageHost& host)
+{
+    QStringList problems;
+    const QVariantList before = formValues(host.form());
+    host.reports().clear();
+    host.tabs().show();
+    if (!QTest::qWaitForWindowActive(&host.tabs()))
+        return {QStringLiteral("the pages' window never became active")};
+    for (BaseTaxPage* page : host.pages()) {
+        host.tabs().setCurrentWidget(host.frameOf(page));
+        for (const Binding& b : page->bindings()) {
+            auto* widget = qobject_cast<QWidget*>(b.widget);
+            if (!widget || BaseTaxPage::isDisplayKind(b.kind) || !widget->isEnabled())
+                continue;
+            if (!qobject_cast<QLineEdit*>(widget) && !qobject_cast<QPlainTextEdit*>(widget))
+                continue;
+            widget->setFocus();
+            host.tabs().setFocus();
+        }
+    }
+    for (const QString& name : changedFields(host.form(), before))
+        problems << name + QStringLiteral(": changed by focus passing through");
+    if (!host.reports().empty())
+        problems << QStringLiteral("focus passing through emitted signalCalc %1 times").arg(host.reports().size());
     return problems;
 }
 
@@ -678,6 +707,10 @@ QMap<QString, QString> pageTexts(const QWidget* page)
             texts.insert(button->objectName(), button->text());
     }
     for (const QDateTimeEdit* edit : page->findChildren<QDateTimeEdit*>()) {
+        if (own(edit))
+            texts.insert(edit->objectName(), edit->displayFormat());
+    }
+    for (const StyledDateEdit* edit : page->findChildren<StyledDateEdit*>()) {
         if (own(edit))
             texts.insert(edit->objectName(), edit->displayFormat());
     }

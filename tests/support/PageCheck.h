@@ -44,6 +44,11 @@ QStringList pageRefreshProblems(PageHost& host, BaseTaxPage& page, int seed = 1)
 // text by the program and their signal emitted, as no user can type there.
 QStringList pageEditProblems(PageHost& host, BaseTaxPage& page);
 
+// Focus passed through every editor of every page, as a user tabs through
+// them without typing: no field may change and no signalCalc be emitted
+// (an amount shown rounded keeps its exact value). The tab widget is shown.
+QStringList focusPassProblems(PageHost& host);
+
 // All of the above on every page of the form, as a Qt Test check: builds the
 // pages in a PageHost (which writes the screenshots) and runs the checks on
 // each page. Fails the running test function with every problem found. The

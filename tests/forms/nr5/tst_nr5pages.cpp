@@ -174,7 +174,7 @@ private slots:
             QCOMPARE(page->size(), QSize(735, 630));
             QVERIFY(!page->autoFillBackground());
             QCOMPARE(page->metaObject()->superClass(), &BaseTaxPage::staticMetaObject);
-            for (const QDateTimeEdit* edit : page->findChildren<QDateTimeEdit*>()) {
+            for (const StyledDateEdit* edit : page->findChildren<StyledDateEdit*>()) {
                 QCOMPARE(edit->displayFormat(), QStringLiteral("yyyy/MM/dd"));
                 QCOMPARE(edit->focusPolicy(), Qt::StrongFocus);
             }

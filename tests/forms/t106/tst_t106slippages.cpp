@@ -12,11 +12,11 @@
 #include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
 #include "StringLineEdit.h"
+#include "StyledDateEdit.h"
 #include "T106TPMTable.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QDateTimeEdit>
 #include <QLabel>
 #include <QRadioButton>
 #include <QtTest>
@@ -475,7 +475,7 @@ private slots:
             QCOMPARE(list->focusPolicy(), Qt::TabFocus);
             QCOMPARE(list->count(), 0);
         }
-        for (const QDateTimeEdit* edit : page->findChildren<QDateTimeEdit*>())
+        for (const StyledDateEdit* edit : page->findChildren<StyledDateEdit*>())
             QCOMPARE(edit->focusPolicy(), Qt::StrongFocus);
         const QList<QRadioButton*> radios = page->findChildren<QRadioButton*>();
         QCOMPARE(radios.size(), 18);
@@ -779,6 +779,24 @@ private slots:
         typeInto(edit, QString(100, QLatin1Char('A')));
         QCOMPARE(edit->text().size(), limit);
         QCOMPARE(slip.findField(name.toStdString())->getVariant().toString(), QString(limit, QLatin1Char('A')));
+    }
+
+    // Cents typed on the slip are stored as typed and shown with them; the
+    // slip's e-file content takes the amount as whole dollars, truncated.
+    void typedCentsAreStoredAndFiled()
+    {
+        TaxData_T106Slip slip;
+        PageHost host(slip);
+        auto* edit = find<DoubleLineEdit>(host.pages(), "fld_P3InstSold");
+        QVERIFY(edit);
+        QCOMPARE(edit->decimals(), 0);
+        typeInto(edit, "1234.56");
+        QCOMPARE(slip.fld_P3InstSold.m_val, 1234.56);
+        QCOMPARE(edit->text(), QStringLiteral("1234.56"));
+        CString out;
+        QCOMPARE(slip.getXmlPart2(out), 0);
+        QVERIFY2(QString(out).contains(QLatin1String(">1234<")), qPrintable(QString(out)));
+        QVERIFY(!QString(out).contains(QLatin1String("1235")));
     }
 };
 

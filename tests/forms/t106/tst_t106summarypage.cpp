@@ -734,7 +734,7 @@ private slots:
 
         h.widget<StyledCheckBox>("fld_bSetStatus")->click();
         QVERIFY(s.fld_bSetStatus.m_val);
-        h.widget<StyledDateEdit>("fld_CertDate")->setDate(QDate(2024, 5, 31));
+        h.widget<StyledDateEdit>("fld_CertDate")->setDateValue(QDate(2024, 5, 31));
         QCOMPARE(s.fld_CertDate.m_val, QDate(2024, 5, 31));
     }
 

@@ -17,10 +17,10 @@
 #include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
 #include "StringLineEdit.h"
+#include "StyledDateEdit.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLayout>
 #include <QRadioButton>
@@ -573,7 +573,7 @@ private slots:
             QCOMPARE(list->focusPolicy(), Qt::TabFocus);
             QCOMPARE(list->count(), 0);
         }
-        for (const QDateTimeEdit* edit : made.page(1)->findChildren<QDateTimeEdit*>())
+        for (const StyledDateEdit* edit : made.page(1)->findChildren<StyledDateEdit*>())
             QCOMPARE(edit->focusPolicy(), Qt::StrongFocus);
 
         made.page(1)->syncData();

@@ -1091,6 +1091,72 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Backspace);
         QCOMPARE(QString(supp.fld_part4_additionalInfo).size(), 8999);
     }
+
+    // A character of two units (U+1F600) typed or pasted where only one unit
+    // is left is refused whole, never cut in two; with two units left it is
+    // taken whole.
+    void partIVTextNeverKeepsHalfACharacter_data()
+    {
+        QTest::addColumn<int>("free");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("one key, one unit left") << 1 << "key" << false;
+        QTest::newRow("a unit at a time, one unit left") << 1 << "units" << false;
+        QTest::newRow("pasted, one unit left") << 1 << "paste" << false;
+        QTest::newRow("one key, two units left") << 2 << "key" << true;
+        QTest::newRow("pasted, two units left") << 2 << "paste" << true;
+    }
+
+    void partIVTextNeverKeepsHalfACharacter()
+    {
+        QFETCH(int, free);
+        QFETCH(QString, how);
+        QFETCH(bool, taken);
+        const QString grin = QString::fromUcs4(U"\U0001F600");
+        QCOMPARE(grin.size(), 2);
+        TaxData_T1134Supplement supp;
+        const int limit = supp.fld_part4_additionalInfo.m_maxLength;
+        const QString stored(limit - free, QLatin1Char('x'));
+        supp.fld_part4_additionalInfo = stored;
+        PageHost host(supp);
+        QPlainTextEdit* edit = partIVText(host);
+        edit->setFocus();
+        edit->moveCursor(QTextCursor::End);
+        if (how == QLatin1String("key")) {
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, grin, Qt::NoModifier);
+        } else if (how == QLatin1String("units")) {
+            for (const QChar unit : grin)
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(unit), Qt::NoModifier);
+        } else {
+            QGuiApplication::clipboard()->setText(grin);
+            if (QGuiApplication::clipboard()->text() != grin)
+                QSKIP("no clipboard on this platform");
+            QTest::keySequence(edit, QKeySequence::Paste);
+        }
+        const QString expected = taken ? stored + grin : stored;
+        QCOMPARE(edit->toPlainText(), expected);
+        QCOMPARE(QString(supp.fld_part4_additionalInfo), expected);
+    }
+
+    // A stored text with CR LF line ends is shown and committed unchanged
+    // when nobody edits it.
+    void partIVTextWithCrLfIsKept()
+    {
+        TaxData_T1134Supplement supp;
+        const QString stored = QStringLiteral("Ledger 2023.\r\nSee the notes.\r\n\r\nEnd.");
+        supp.fld_part4_additionalInfo = stored;
+        PageHost host(supp);
+        BaseTaxPage* page7 = host.pages().at(6);
+        QPlainTextEdit* edit = partIVText(host);
+        QCOMPARE(edit->toPlainText(), QStringLiteral("Ledger 2023.\nSee the notes.\n\nEnd."));
+        edit->setFocus();
+        edit->moveCursor(QTextCursor::End);
+        page7->GetDataFromDoc();
+        QCOMPARE(edit->textCursor().position(), edit->toPlainText().size());
+        page7->PutDataToDoc();
+        QCOMPARE(QString(supp.fld_part4_additionalInfo), stored);
+        QVERIFY(host.reports().empty());
+    }
 };
 
 QTEST_MAIN(TestT1134SupplementLaterPages)

@@ -357,6 +357,8 @@ private slots:
             QCOMPARE(list->focusPolicy(), Qt::TabFocus);
         for (const QDateTimeEdit* edit : page->findChildren<QDateTimeEdit*>())
             QCOMPARE(edit->focusPolicy(), Qt::StrongFocus);
+        for (const StyledDateEdit* edit : page->findChildren<StyledDateEdit*>())
+            QCOMPARE(edit->focusPolicy(), Qt::StrongFocus);
         for (const QRadioButton* radio : page->findChildren<QRadioButton*>()) {
             QCOMPARE(radio->focusPolicy(), Qt::StrongFocus);
             QCOMPARE(radio->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
@@ -383,8 +385,7 @@ private slots:
         QCOMPARE(h.widget<CT1ComboBox>("fld_trust_country")->count(), Global_Countries_Info.size());
         QCOMPARE(h.widget<CT1ComboBox>("fld_prov")->count(), CANADIAN_PROV_ROWS);
         QCOMPARE(h.widget<CT1ComboBox>("fld_country")->count(), Global_Countries_Info.size());
-        QCOMPARE(h.widget<StyledDateTimeEdit>("fld_ws_ESignedDate")->specialValueText(),
-                 QStringLiteral("0000/01/01 00:00:00"));
+        QCOMPARE(h.widget<StyledDateTimeEdit>("fld_ws_ESignedDate")->specialValueText(), QStringLiteral(" "));
     }
 
     // The trust's name and number and the total income show the form's
@@ -620,6 +621,22 @@ private slots:
         h.widget<StyledDateTimeEdit>("fld_ws_ESignedDate")->setDateTime(QDateTime(QDate(2024, 5, 6), QTime(13, 5, 9)));
         QCOMPARE(h.form.fld_ws_ESignedDate.m_val, QDateTime(QDate(2024, 5, 6), QTime(13, 5, 9)));
         QCOMPARE(h.form.fld_ws_ESignedDate.m_nSetCount, before + 1);
+    }
+
+    // A new form's signature date and time (no date) shows an empty box, and
+    // the page leaves it so.
+    void emptySignatureDateTimeIsAnEmptyBox()
+    {
+        HostedT183 h;
+        QVERIFY(h.page);
+        QVERIFY(!h.form.fld_ws_ESignedDate.m_val.date().isValid());
+        const QDateTime before = h.form.fld_ws_ESignedDate.m_val;
+        auto* edit = h.widget<StyledDateTimeEdit>("fld_ws_ESignedDate");
+        h.page->GetDataFromDoc();
+        QVERIFY2(edit->text().trimmed().isEmpty(), qPrintable(edit->text()));
+        h.page->PutDataToDoc();
+        QCOMPARE(h.form.fld_ws_ESignedDate.m_val, before);
+        QVERIFY(h.host->reports().empty());
     }
 };
 

@@ -4,10 +4,12 @@
 #include "LayoutDescription.h"
 #include "PageCheck.h"
 #include "PageHost.h"
+#include "PageNoticeRecorder.h"
 
 #include "BaseTaxPage.h"
 #include "DoubleLineEdit.h"
 #include "FormFieldCheck.h"
+#include "StyledDateEdit.h"
 
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -395,6 +397,100 @@ private slots:
         FilingVarmap vars;
         reloaded.getSERSXMLContent(xml, vars);
         QVERIFY(QString(xml).contains(QLatin1String("<Line>210</Line><Row>1</Row><Value>Late Sub Inc</Value>")));
+    }
+
+    // Cents typed on the page are stored as typed, shown again with them, and
+    // go out in the SERS content as "1234.56".
+    void typedCentsAreStoredAndFiled()
+    {
+        TaxData_T2054 form;
+        PageHost host(form);
+        host.tabs().show();
+        auto* amount = child<DoubleLineEdit>(host.pages().at(0), "fld_100");
+        QCOMPARE(amount->decimals(), 0);
+        typeInto(amount, "1,234.56");
+        QCOMPARE(form.fld_100.m_val, 1234.56);
+        QCOMPARE(amount->text(), QStringLiteral("1234.56"));
+        CString xml;
+        FilingVarmap vars;
+        form.getSERSXMLContent(xml, vars);
+        QVERIFY2(QString(xml).contains(QLatin1String("<Line>100</Line><Value>1234.56</Value>")), xml.toUtf8().constData());
+    }
+
+    // 6 of 12 months gives line 8B one half: shown with its decimals, and
+    // focus passing through every editor of every page changes nothing,
+    // cents and the half included.
+    void shownValuesRoundTrip()
+    {
+        TaxData_T2054 form;
+        PageHost host(form);
+        host.tabs().show();
+        BaseTaxPage* page3 = host.pages().at(2);
+        typeInto(child<QLineEdit>(host.pages().at(0), "fld_100"), "10000.25");
+        typeInto(child<QLineEdit>(page3, "fld_DueMonths"), "6");
+        QCOMPARE(form.fld_8B.m_val, 0.5);
+        QCOMPARE(child<DoubleLineEdit>(page3, "fld_8B")->text(), QStringLiteral("0.50"));
+        const QStringList problems = focusPassProblems(host);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QCOMPARE(form.fld_8B.m_val, 0.5);
+        QCOMPARE(form.fld_100.m_val, 10000.25);
+    }
+
+    // Line 120 takes a date typed as its label shows it, and the two other
+    // forms, when the user leaves the box.
+    void datesAreTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("yyyy/mm/dd") << "2024/06/15";
+        QTest::newRow("yyyy-mm-dd") << "2024-06-15";
+        QTest::newRow("yyyymmdd") << "20240615";
+    }
+
+    void datesAreTyped()
+    {
+        QFETCH(QString, typed);
+        TaxData_T2054 form;
+        PageHost host(form);
+        host.tabs().show();
+        QVERIFY(QTest::qWaitForWindowActive(&host.tabs()));
+        auto* date = child<StyledDateEdit>(host.pages().at(0), "fld_120");
+        date->setFocus();
+        QTest::keyClicks(date, typed);
+        child<QLineEdit>(host.pages().at(0), "fld_100")->setFocus();
+        QCOMPARE(form.fld_120.m_val, QDate(2024, 6, 15));
+        QCOMPARE(date->text(), QStringLiteral("2024/06/15"));
+        QCOMPARE(host.reports().size(), size_t(1));
+    }
+
+    // A text that is no date leaves the date the line had and tells the user;
+    // clearing the text empties the date.
+    void aBadDateIsKeptOut()
+    {
+        TaxData_T2054 form;
+        form.fld_120.m_val = QDate(2024, 6, 15);
+        PageHost host(form);
+        host.tabs().show();
+        QVERIFY(QTest::qWaitForWindowActive(&host.tabs()));
+        PageNoticeRecorder notices;
+        auto* date = child<StyledDateEdit>(host.pages().at(0), "fld_120");
+        auto* next = child<QLineEdit>(host.pages().at(0), "fld_100");
+        date->setFocus();
+        date->selectAll();
+        QTest::keyClicks(date, "2024/02/30");
+        next->setFocus();
+        QCOMPARE(form.fld_120.m_val, QDate(2024, 6, 15));
+        QCOMPARE(date->text(), QStringLiteral("2024/06/15"));
+        QVERIFY(host.reports().empty());
+        QCOMPARE(notices.texts, QStringList({"\"2024/02/30\" is not a date. Type the date as yyyy/mm/dd."}));
+
+        date->setFocus();
+        date->selectAll();
+        QTest::keyClick(date, Qt::Key_Backspace);
+        next->setFocus();
+        QVERIFY(!form.fld_120.m_val.isValid());
+        QVERIFY(date->text().isEmpty());
+        QCOMPARE(host.reports().size(), size_t(1));
+        QCOMPARE(notices.texts.size(), 1);
     }
 };
 

@@ -9,10 +9,10 @@
 
 #include "BaseTaxPage.h"
 #include "StringLineEdit.h"
+#include "StyledDateEdit.h"
 #include "UnderlineLabel.h"
 
 #include <QButtonGroup>
-#include <QDateTimeEdit>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -167,7 +167,7 @@ private slots:
             QCOMPARE(caption->margin(), 0);
             QCOMPARE(caption->minimumSize(), QSize(0, 0));
         }
-        for (const QDateTimeEdit* edit : page.findChildren<QDateTimeEdit*>()) {
+        for (const StyledDateEdit* edit : page.findChildren<StyledDateEdit*>()) {
             QCOMPARE(edit->displayFormat(), QStringLiteral("yyyy/MM/dd"));
             QCOMPARE(edit->focusPolicy(), Qt::StrongFocus);
         }

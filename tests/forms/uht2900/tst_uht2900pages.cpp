@@ -640,7 +640,7 @@ void editWidget(const BaseTaxPage::Binding& b)
         break;
     case BaseTaxPage::BindDate: {
         auto* edit = static_cast<StyledDateEdit*>(b.widget);
-        edit->setDate(edit->date() == QDate(2023, 5, 17) ? QDate(2022, 1, 3) : QDate(2023, 5, 17));
+        edit->setDateValue(edit->dateValue() == QDate(2023, 5, 17) ? QDate(2022, 1, 3) : QDate(2023, 5, 17));
         break;
     }
     case BaseTaxPage::BindFloat:
@@ -928,7 +928,7 @@ private slots:
         QTest::newRow("8B") << "fld_OwnerPcnt"
                             << "50.0000";
         QTest::newRow("375") << "fld_375"
-                             << "2";
+                             << "1.50";
     }
 
     // 8A, 8B and 375 take typing, and the recalculation that follows the
@@ -1135,6 +1135,22 @@ private slots:
         QTest::keyClicks(phone, "41a6555x1234");
         QTest::keyClick(phone, Qt::Key_Return);
         QCOMPARE(QString(h.form.fld_phone.m_val), QStringLiteral("(416)-5551234"));
+    }
+
+    // Percentages with four decimals and amounts with cents, as a file may
+    // hold them: focus passing through every editor of every page changes
+    // none of them.
+    void shownValuesRoundTrip()
+    {
+        TaxData_UHT2900 form;
+        form.fld_265.m_val = 12.3456;
+        form.fld_275_1.m_val = 33.3333;
+        form.fld_280.m_val = 1234.56;
+        PageHost host(form);
+        QCOMPARE(host.pages().at(1)->findChild<DoubleLineEdit*>("fld_275_1")->text(), QStringLiteral("33.3333"));
+        QCOMPARE(host.pages().at(1)->findChild<DoubleLineEdit*>("fld_280")->text(), QStringLiteral("1234.56"));
+        const QStringList problems = focusPassProblems(host);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 };
 

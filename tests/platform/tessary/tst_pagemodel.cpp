@@ -247,9 +247,10 @@ private slots:
     {
         DoubleLineEdit::s_defDecimals = 2;
         TaxData_PageSample form;
-        form.fld_Amount = 1234.56;
+        form.fld_Amount = 1234.0;
         PageHost host(form);
-        QCOMPARE(widget<DoubleLineEdit>(host.pages().front(), "fld_Amount")->text(), QStringLiteral("1235"));
+        QCOMPARE(widget<DoubleLineEdit>(host.pages().front(), "fld_Amount")->decimals(), 0);
+        QCOMPARE(widget<DoubleLineEdit>(host.pages().front(), "fld_Amount")->text(), QStringLiteral("1234"));
         QCOMPARE(DoubleLineEdit::s_defDecimals, 2);
     }
 
@@ -296,8 +297,7 @@ private slots:
         QCOMPARE(widget<StringLineEdit>(page, "fld_Code")->maxLength(), 6);
         QCOMPARE(widget<StringLineEdit>(page, "fld_PtnrName")->maxLength(), 80);
         QCOMPARE(widget<StringLineEdit>(page, "fld_BN1")->maxLength(), 9);
-        QCOMPARE(widget<StyledDateTimeEdit>(page, "fld_Signed")->specialValueText(),
-                 QStringLiteral("0000/01/01 00:00:00"));
+        QCOMPARE(widget<StyledDateTimeEdit>(page, "fld_Signed")->specialValueText(), QStringLiteral(" "));
         QCOMPARE(widget<DoubleLineEdit>(page, "fld_Rate")->decimals(), 4);
         QCOMPARE(widget<DoubleLineEdit>(page, "fld_Amount")->decimals(), 0);
         QCOMPARE(host.tabs().tabText(0), QStringLiteral("Page 1"));
@@ -356,7 +356,7 @@ private slots:
         QCOMPARE(form.fld_iCurrency.m_val, 3);
         QCOMPARE(form.fld_Amount.m_val, 1234.6);
         QCOMPARE(widget<CT1ComboBox>(&page, "fld_iProv")->currentIndex(), 5);
-        QCOMPARE(widget<DoubleLineEdit>(&page, "fld_Amount")->text(), QStringLiteral("1235"));
+        QCOMPARE(widget<DoubleLineEdit>(&page, "fld_Amount")->text(), QStringLiteral("1234.60"));
     }
 
     void pageWithoutForm()
@@ -414,9 +414,10 @@ private slots:
         QCOMPARE(field->m_val, click.right(1).toInt());
     }
 
-    // An amount shows whole numbers; the commit of an untouched editor keeps
-    // the cents, a typed amount is stored as shown.
-    void amountsShowWholeNumbers()
+    // An amount shows its cents when it has them (whole numbers otherwise);
+    // the commit of an untouched editor keeps the exact value, a typed amount
+    // is stored to the cent.
+    void amountsKeepTheirCents()
     {
         TaxData_PageSample form;
         form.fld_Amount = 1234.56;
@@ -424,8 +425,8 @@ private slots:
         PageHost host(form, false);
         BaseTaxPage* page = host.pages().front();
         auto* amount = widget<DoubleLineEdit>(page, "fld_Amount");
-        QCOMPARE(amount->text(), QStringLiteral("1235"));
-        QCOMPARE(widget<DoubleLineEdit>(page, "fld_Amount_1")->text(), QStringLiteral("1235"));
+        QCOMPARE(amount->text(), QStringLiteral("1234.56"));
+        QCOMPARE(widget<DoubleLineEdit>(page, "fld_Amount_1")->text(), QStringLiteral("1234.56"));
         QCOMPARE(widget<DoubleLineEdit>(page, "fld_Rate")->text(), QStringLiteral("12.3457"));
         page->PutDataToDoc();
         QCOMPARE(form.fld_Amount.m_val, 1234.56);
@@ -438,9 +439,23 @@ private slots:
         amount->selectAll();
         QTest::keyClicks(amount, QStringLiteral("2,000.7"));
         QTest::keyClick(amount, Qt::Key_Return);
-        QCOMPARE(form.fld_Amount.m_val, 2001.0);
-        QCOMPARE(amount->text(), QStringLiteral("2001"));
+        QCOMPARE(form.fld_Amount.m_val, 2000.7);
+        QCOMPARE(amount->text(), QStringLiteral("2000.70"));
         QCOMPARE(host.reports().size(), size_t(1));
+
+        // Typed back to what it showed, an editor keeps the exact value.
+        widget<DoubleLineEdit>(page, "fld_Rate")->selectAll();
+        QTest::keyClicks(widget<DoubleLineEdit>(page, "fld_Rate"), QStringLiteral("12.3457"));
+        QTest::keyClick(widget<DoubleLineEdit>(page, "fld_Rate"), Qt::Key_Return);
+        QCOMPARE(form.fld_Rate.m_val, 12.34567);
+        QCOMPARE(host.reports().size(), size_t(1));
+
+        // Whole amounts show whole.
+        amount->selectAll();
+        QTest::keyClicks(amount, QStringLiteral("2000"));
+        QTest::keyClick(amount, Qt::Key_Return);
+        QCOMPARE(form.fld_Amount.m_val, 2000.0);
+        QCOMPARE(amount->text(), QStringLiteral("2000"));
     }
 
     // An edit reaches the form; the host's recalculation and refresh show
@@ -505,15 +520,15 @@ private slots:
         auto* from = widget<StyledDateEdit>(page, "fld_fromdate");
         QVERIFY(from->text().trimmed().isEmpty());
         QVERIFY(widget<StyledDateEdit>(page, "fld_todate")->text().trimmed().isEmpty());
-        QCOMPARE(widget<StyledDateTimeEdit>(page, "fld_Signed")->text(), QStringLiteral("0000/01/01 00:00:00"));
+        QVERIFY(widget<StyledDateTimeEdit>(page, "fld_Signed")->text().trimmed().isEmpty());
         page->PutDataToDoc();
         QVERIFY(form.fld_todate.IsZero());
         QVERIFY(!form.fld_fromdate.IsValid());
 
-        from->setDate(QDate(2024, 1, 31));
+        from->setDateValue(QDate(2024, 1, 31));
         QCOMPARE(form.fld_fromdate.m_val, QDate(2024, 1, 31));
         QCOMPARE(from->text(), QStringLiteral("2024/01/31"));
-        from->setDate(from->minimumDate());
+        from->setDateValue(QDate());
         QVERIFY(!form.fld_fromdate.IsValid());
         QCOMPARE(host.reports().size(), size_t(2));
     }

@@ -2,18 +2,39 @@
 #include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
 #include "GlobalTables.h"
+#include "PageNoticeRecorder.h"
 #include "ScrollTaxForm.h"
 #include "StyledDateEdit.h"
 #include "StyledDateTimeEdit.h"
 #include "T106TPMTable.h"
 
+#include <QCalendarWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include <cmath>
 #include <limits>
 
+using testsupport::PageNoticeRecorder;
 using Loader = void (CT1ComboBox::*)();
 Q_DECLARE_METATYPE(Loader)
+
+namespace {
+
+// Types into the editor as a user does, over what it shows, and leaves it
+// for the next one.
+void typeAndLeave(QWidget& window, QLineEdit* edit, QWidget* next, const QString& typed)
+{
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, typed);
+    next->setFocus();
+}
+
+} // namespace
 
 class TestPageWidgets : public QObject
 {
@@ -28,12 +49,17 @@ private slots:
         QTest::addColumn<int>("decimals");
         QTest::addColumn<QString>("text");
         QTest::newRow("zero is an empty box") << 0.0 << 0 << "";
-        QTest::newRow("rounds to zero") << 0.4 << 0 << "";
+        QTest::newRow("less than a cent") << 0.004 << 0 << "";
         QTest::newRow("rounds to minus zero") << -0.004 << 2 << "";
-        QTest::newRow("whole number") << 1234.56 << 0 << "1235";
-        QTest::newRow("negative whole number") << -1234.4 << 0 << "-1234";
+        QTest::newRow("whole dollars") << 1234.0 << 0 << "1234";
+        QTest::newRow("cents in a whole-dollar editor") << 1234.56 << 0 << "1234.56";
+        QTest::newRow("negative, half a dollar") << -1234.5 << 0 << "-1234.50";
+        QTest::newRow("a calculated half") << 0.5 << 0 << "0.50";
+        QTest::newRow("a calculated fraction, to the cent") << 7.0 / 12 << 0 << "0.58";
         QTest::newRow("cents") << 1234.56 << 2 << "1234.56";
+        QTest::newRow("whole, with the editor's cents") << 1234.0 << 2 << "1234.00";
         QTest::newRow("percentage") << 12.34567 << 4 << "12.3457";
+        QTest::newRow("whole percentage") << 25.0 << 4 << "25.0000";
         QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0 << "";
     }
 
@@ -57,8 +83,11 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::newRow("empty") << "" << 0 << "" << 0.0;
         QTest::newRow("lone sign") << "-" << 0 << "-" << 0.0;
-        QTest::newRow("grouped, rounded") << "1,234.4" << 0 << "1,234.4" << 1234.0;
+        QTest::newRow("grouped, cents kept") << "1,234.4" << 0 << "1,234.4" << 1234.4;
         QTest::newRow("cents kept") << "1234.46" << 2 << "1234.46" << 1234.46;
+        QTest::newRow("cents kept where whole dollars show") << "1234.56" << 0 << "1234.56" << 1234.56;
+        QTest::newRow("no third decimal of an amount") << "1234.567" << 0 << "1234.56" << 1234.56;
+        QTest::newRow("four decimals of a percentage") << "33.12345" << 4 << "33.1234" << 33.1234;
         QTest::newRow("leading dot") << ".5" << 2 << ".5" << 0.5;
         QTest::newRow("letters refused") << "12a3b" << 0 << "123" << 123.0;
         QTest::newRow("second dot refused") << "1.2.3" << 4 << "1.23" << 1.23;
@@ -107,22 +136,117 @@ private slots:
         QFETCH(bool, empty);
         StyledDateEdit edit;
         edit.setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-        QVERIFY(edit.text().trimmed().isEmpty());
+        QVERIFY(edit.text().isEmpty());
         edit.setDateValue(date);
         QCOMPARE(edit.dateValue(), empty ? QDate() : date);
-        QCOMPARE(edit.text().trimmed().isEmpty(), empty);
+        QCOMPARE(edit.text().isEmpty(), empty);
         if (!empty)
             QCOMPARE(edit.text(), date.toString(QStringLiteral("yyyy/MM/dd")));
         QVERIFY(edit.showsDate(date));
         QVERIFY(!edit.showsDate(QDate(2001, 2, 3)));
     }
 
+    // The typed text is read whole when the user leaves the box: the label's
+    // form and the two others, a one-digit month or day too; the box then
+    // shows the date as its label does. A text that is no date never empties
+    // the box: the date it held stays and the user is told, once.
+    void dateEditTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("expected");
+        QTest::newRow("as the label shows") << "2024/06/15" << QDate(2024, 6, 15);
+        QTest::newRow("with dashes") << "2024-06-15" << QDate(2024, 6, 15);
+        QTest::newRow("digits only") << "20240615" << QDate(2024, 6, 15);
+        QTest::newRow("one-digit month and day") << "2024/6/5" << QDate(2024, 6, 5);
+        QTest::newRow("leap day") << "2024/02/29" << QDate(2024, 2, 29);
+        QTest::newRow("the day after the zero date") << "1899/12/31" << QDate(1899, 12, 31);
+        QTest::newRow("refused: 30 February") << "2024/02/30" << QDate();
+        QTest::newRow("refused: month 13") << "2024/13/01" << QDate();
+        QTest::newRow("refused: 29 February of a common year") << "20230229" << QDate();
+        QTest::newRow("refused: a part of a date") << "2024/06" << QDate();
+        QTest::newRow("refused: the zero date") << "1899/12/30" << QDate();
+        QTest::newRow("refused: a slash left out") << "2024/0615" << QDate();
+    }
+
+    void dateEditTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QDate, expected);
+        PageNoticeRecorder notices;
+        QWidget window;
+        auto* edit = new StyledDateEdit(&window);
+        auto* next = new QLineEdit(&window);
+        const QDate held(2023, 1, 2);
+        edit->setDateValue(held);
+        QSignalSpy changes(edit, &StyledDateEdit::dateChanged);
+        typeAndLeave(window, edit, next, typed);
+        const bool refused = !expected.isValid();
+        QCOMPARE(edit->dateValue(), refused ? held : expected);
+        QCOMPARE(edit->text(), (refused ? held : expected).toString(QStringLiteral("yyyy/MM/dd")));
+        QCOMPARE(changes.size(), refused ? 0 : 1);
+        QCOMPARE(notices.texts.size(), refused ? 1 : 0);
+        if (refused) {
+            QVERIFY2(notices.texts.front().contains(QStringLiteral("is not a date")), qPrintable(notices.texts.front()));
+            QCOMPARE(notices.widgets.front().data(), static_cast<QWidget*>(edit));
+        }
+    }
+
+    // Clearing the text empties the date; leaving an untouched box changes
+    // nothing.
+    void dateEditCleared()
+    {
+        PageNoticeRecorder notices;
+        QWidget window;
+        auto* edit = new StyledDateEdit(&window);
+        auto* next = new QLineEdit(&window);
+        edit->setDateValue(QDate(2023, 1, 2));
+        QSignalSpy changes(edit, &StyledDateEdit::dateChanged);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+        next->setFocus();
+        QCOMPARE(changes.size(), 0);
+        typeAndLeave(window, edit, next, QString());
+        QVERIFY(!edit->dateValue().isValid());
+        QVERIFY(edit->text().isEmpty());
+        QCOMPARE(changes.size(), 1);
+        QVERIFY(notices.texts.isEmpty());
+    }
+
+    // The calendar opens on the date held; an empty box's on the return's tax
+    // year. A date picked there is held and shown.
+    void dateEditCalendar()
+    {
+        StyledDateEdit::s_taxYear = 2024;
+        StyledDateEdit edit;
+        edit.setCalendarPopup(true);
+        QVERIFY(edit.calendarPopup());
+        edit.showCalendar();
+        QCOMPARE(edit.calendarWidget()->yearShown(), 2024);
+        QCOMPARE(edit.calendarWidget()->monthShown(), QDate::currentDate().month());
+        edit.calendarWidget()->hide();
+
+        edit.setDateValue(QDate(2021, 8, 9));
+        edit.showCalendar();
+        QCOMPARE(edit.calendarWidget()->yearShown(), 2021);
+        QCOMPARE(edit.calendarWidget()->monthShown(), 8);
+        QCOMPARE(edit.calendarWidget()->selectedDate(), QDate(2021, 8, 9));
+
+        QSignalSpy changes(&edit, &StyledDateEdit::dateChanged);
+        edit.calendarWidget()->setSelectedDate(QDate(2021, 8, 20));
+        QTest::keyClick(edit.calendarWidget()->findChild<QTableView*>(), Qt::Key_Return);
+        QCOMPARE(edit.dateValue(), QDate(2021, 8, 20));
+        QCOMPARE(edit.text(), QStringLiteral("2021/08/20"));
+        QCOMPARE(changes.size(), 1);
+        QVERIFY(!edit.calendarWidget()->isVisible());
+        StyledDateEdit::s_taxYear = 0;
+    }
+
     void dateTimeEditEmpty()
     {
         StyledDateTimeEdit edit;
         edit.setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
-        edit.setSpecialValueText(QStringLiteral("0000/01/01 00:00:00"));
-        QCOMPARE(edit.text(), QStringLiteral("0000/01/01 00:00:00"));
+        QVERIFY(edit.text().trimmed().isEmpty());
         QVERIFY(!edit.dateTimeValue().isValid());
         QVERIFY(edit.showsDateTime(QDateTime()));
 
@@ -135,7 +259,7 @@ private slots:
         QVERIFY(!edit.showsDateTime(QDateTime()));
 
         edit.setDateTimeValue(QDateTime());
-        QCOMPARE(edit.text(), QStringLiteral("0000/01/01 00:00:00"));
+        QVERIFY(edit.text().trimmed().isEmpty());
     }
 
     void listLoaders_data()
