@@ -30,8 +30,10 @@ void BM_AddSlip(benchmark::State& state)
     for (auto _ : state)
         view.addTaxForm();
 }
-BENCHMARK_TEMPLATE(BM_AddSlip, 1000)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_AddSlip, 10000)->Unit(benchmark::kMillisecond);
+// A fixed count, so that the return grows by the same few slips at either size.
+// A fixed count, so that the return grows by the same few slips at either size.
+BENCHMARK_TEMPLATE(BM_AddSlip, 1000)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK_TEMPLATE(BM_AddSlip, 10000)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 } // namespace
 
@@ -40,6 +42,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     return bench::runBenchmarks(argc, argv,
-                                {{"adding a slip at 10,000 slips against 1,000", "BM_AddSlip<10000>",
-                                  "BM_AddSlip<1000>", 12}});
+                                {{"adding a slip at 10,000 slips against 1,000", "BM_AddSlip<10000>/iterations:50",
+                                  "BM_AddSlip<1000>/iterations:50", 12}});
 }

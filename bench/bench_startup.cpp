@@ -19,12 +19,14 @@
 #include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTcpServer>
 #include <QTimer>
 
 namespace {
 
 constexpr int kTaxpayers = 1000;
 const char* const kModeVariable = "QUILLET_BENCH_MODE";
+const char* const kVersionServerVariable = "QUILLET_BENCH_VERSION_SERVER";
 
 QString g_home;
 
@@ -61,9 +63,11 @@ int childMain(const QByteArray& mode, int argc, char** argv)
             app->saveEntity(&e);
         }
         QDir().mkpath(app->runDir);
+        // The new-version check runs as users have it, against a server
+        // that takes the connection and never answers.
         QFile ini(app->runDir + QStringLiteral("/gr_path.ini"));
         if (ini.open(QIODevice::WriteOnly))
-            ini.write("Netfile20 = no\n");
+            ini.write("VersionInfoServer = " + qgetenv(kVersionServerVariable) + "\n");
         delete app;
         return 0;
     }
@@ -126,6 +130,10 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir home;
     g_home = home.path();
+    QTcpServer silentServer;
+    if (!silentServer.listen(QHostAddress::LocalHost))
+        return 1;
+    qputenv(kVersionServerVariable, "127.0.0.1:" + QByteArray::number(silentServer.serverPort()));
     if (!runChild("seed"))
         return 1;
     return bench::runBenchmarks(argc, argv,
