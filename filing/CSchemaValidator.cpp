@@ -1,8 +1,11 @@
 #include "CSchemaValidator.h"
 
 #include <QFile>
+#include <QtGlobal>
 #include <QRegularExpression>
 #include <QTextCodec>
+
+#include <cstring>
 
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
@@ -51,6 +54,26 @@ xmlParserInputPtr loadResource(const char* url, const char* id, xmlParserCtxtPtr
 }
 
 void dropGenericMessage(void*, const char*, ...) {}
+
+// The request's bytes handed to the parser a block at a time, as a file
+// would be. (A buffer holding the whole text would be moved down each time
+// the parser lets go of what it has read, which costs the square of the
+// length.)
+struct ByteReader
+{
+    const QByteArray& bytes;
+    int position = 0;
+
+    static int read(void* context, char* out, int length)
+    {
+        auto* self = static_cast<ByteReader*>(context);
+        const int count = qMin(length, self->bytes.size() - self->position);
+        memcpy(out, self->bytes.constData() + self->position, size_t(count));
+        self->position += count;
+        return count;
+    }
+    static int close(void*) { return 0; }
+};
 
 // libxml2 keeps its error functions and its document loader in globals. One
 // check sets them for its own run and puts back what was there, so nothing
@@ -138,9 +161,10 @@ int CSchemaValidator::validate(const QString& xml)
     if (!validator)
         return SCHEMA_FAILED;
     xmlSchemaSetValidStructuredErrors(validator, &MessageHandler::handleError, &m_handler);
-    // The stream owns the buffer from here on, and frees it.
+    // The stream owns the input from here on, and frees it.
+    ByteReader reader{bytes};
     xmlParserInputBufferPtr input =
-        xmlParserInputBufferCreateMem(bytes.constData(), bytes.size(), XML_CHAR_ENCODING_NONE);
+        xmlParserInputBufferCreateIO(&ByteReader::read, &ByteReader::close, &reader, XML_CHAR_ENCODING_NONE);
     const int rc = input ? xmlSchemaValidateStream(validator, input, XML_CHAR_ENCODING_NONE, nullptr, nullptr) : -1;
     xmlSchemaFreeValidCtxt(validator);
     return rc == 0 ? 0 : SCHEMA_FAILED;
