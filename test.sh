@@ -6,11 +6,8 @@ source "$(dirname "$0")/scripts/common.sh"
 quillet_install "${QUILLET_PACKAGES[@]}" "${QUILLET_TEST_PACKAGES[@]}"
 quillet_build -DQUILLET_BUILD_TESTS=ON
 
-# The fuzz target on the return-file reader, where clang is at hand: built in
-# build-fuzz/ and run once over its seed files.
-if command -v clang++ >/dev/null 2>&1; then
-    "$QUILLET_ROOT/scripts/fuzz-seeds.sh"
-fi
+# The fuzz targets' seeds are replayed by tests of this build
+# (<target>_replay); fuzzing itself is scripts/fuzz.sh.
 
 # The tests talk to a real secret store: each test gets a session bus of its
 # own with an unlocked throw-away keyring on it (cmake/run-test.sh).

@@ -3,14 +3,13 @@
 // the shown pages once from their form.
 
 #include "BaseTaxPage.h"
+#include "BenchMain.h"
 #include "BenchReturns.h"
 #include "DoubleLineEdit.h"
 #include "FolderView.h"
 #include "Form_Return.h"
 
 #include <QApplication>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -34,15 +33,9 @@ struct ViewOnLastSlip
     }
 };
 
-ViewOnLastSlip& fixture()
-{
-    static ViewOnLastSlip f;
-    return f;
-}
-
 void BM_EditOnSlipPage(benchmark::State& state)
 {
-    ViewOnLastSlip& f = fixture();
+    ViewOnLastSlip& f = bench::fixture<ViewOnLastSlip>();
     int value = 1000;
     for (auto _ : state) {
         f.edit->setText(QString::number(++value));
@@ -54,7 +47,7 @@ BENCHMARK(BM_EditOnSlipPage)->Unit(benchmark::kMicrosecond);
 
 void BM_FillShownPages(benchmark::State& state)
 {
-    ViewOnLastSlip& f = fixture();
+    ViewOnLastSlip& f = bench::fixture<ViewOnLastSlip>();
     for (auto _ : state) {
         for (BaseTaxPage* page : f.view.getPages())
             page->GetDataFromDoc();
@@ -68,7 +61,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench::runBenchmarks(argc, argv, {});
 }

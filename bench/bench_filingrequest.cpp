@@ -1,10 +1,10 @@
-// Building a T106 request of 1,000 filled slips from the template parts and
-// checking it against its schema, against the check alone on the same text.
+// Building a T106 request of 1,000 and of 5,000 filled slips from the
+// template parts, alone and then checked against its schema, and the check
+// alone on the request of 1,000.
+#include "BenchMain.h"
 #include "BenchReturns.h"
 #include "CSchemaValidator.h"
 #include "TemplatePartStore.h"
-
-#include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 
@@ -12,11 +12,16 @@ namespace {
 
 const char* const T106_SCHEMA = "qrc:/schema/schema/NonArmsLengthTransactionWithNonResidentInformationReturn.xsd";
 
-int check(const QString& xml)
+// 0, or the check's message.
+QString check(const QString& xml)
 {
     CSchemaValidator validator;
-    const int rc = validator.loadSchema(T106_SCHEMA);
-    return rc != 0 ? rc : validator.validate(xml);
+    int rc = validator.loadSchema(T106_SCHEMA);
+    if (rc == 0)
+        rc = validator.validate(xml);
+    QString message;
+    validator.lastMessage(message);
+    return rc == 0 ? QString() : QStringLiteral("the request is not valid: %1").arg(message);
 }
 
 CString buildRequest(IndividualTaxData& doc)
@@ -28,38 +33,59 @@ CString buildRequest(IndividualTaxData& doc)
     return xml;
 }
 
+template <int Slips>
+struct Return
+{
+    std::unique_ptr<IndividualTaxData> doc = bench::bigT106Return(Slips);
+};
+
+template <int Slips>
+void BM_BuildT106Request(benchmark::State& state)
+{
+    IndividualTaxData& doc = *bench::fixture<Return<Slips>>().doc;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(buildRequest(doc));
+    state.SetItemsProcessed(state.iterations() * Slips);
+}
+
+template <int Slips>
 void BM_BuildAndCheckT106Request(benchmark::State& state)
 {
-    auto doc = bench::bigT106Return();
+    IndividualTaxData& doc = *bench::fixture<Return<Slips>>().doc;
     for (auto _ : state) {
-        const CString xml = buildRequest(*doc);
-        if (check(xml) != 0)
-            state.SkipWithError("the request is not valid");
+        const QString refused = check(buildRequest(doc));
+        if (!refused.isEmpty())
+            state.SkipWithError(qPrintable(refused));
     }
-    state.SetItemsProcessed(state.iterations() * bench::kSlips);
+    state.SetItemsProcessed(state.iterations() * Slips);
 }
 
 void BM_CheckT106Request(benchmark::State& state)
 {
-    auto doc = bench::bigT106Return();
-    const CString xml = buildRequest(*doc);
+    const CString xml = buildRequest(*bench::fixture<Return<1000>>().doc);
     for (auto _ : state) {
-        if (check(xml) != 0)
-            state.SkipWithError("the request is not valid");
+        const QString refused = check(xml);
+        if (!refused.isEmpty())
+            state.SkipWithError(qPrintable(refused));
     }
-    state.SetItemsProcessed(state.iterations() * bench::kSlips);
+    state.SetItemsProcessed(state.iterations() * 1000);
 }
 
 } // namespace
 
-BENCHMARK(BM_BuildAndCheckT106Request)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_BuildT106Request, 1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_BuildT106Request, 5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_BuildAndCheckT106Request, 1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_BuildAndCheckT106Request, 5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckT106Request)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(
+        argc, argv,
+        {{"building and checking 1,000 slips against building them", "BM_BuildAndCheckT106Request<1000>",
+          "BM_BuildT106Request<1000>", 2},
+         {"building and checking 5,000 slips against 1,000", "BM_BuildAndCheckT106Request<5000>",
+          "BM_BuildAndCheckT106Request<1000>", 6}});
 }

@@ -4,6 +4,7 @@
 // building, binding and filling the seven pages.
 
 #include "BaseTaxPage.h"
+#include "BenchMain.h"
 #include "ScrollTaxForm.h"
 #include "t1134/TaxData_T1134Supplement.h"
 
@@ -11,8 +12,6 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTabWidget>
-
-#include <benchmark/benchmark.h>
 
 #include <list>
 #include <memory>
@@ -59,12 +58,6 @@ struct HostedSupplement
     }
 };
 
-HostedSupplement& hosted()
-{
-    static HostedSupplement h;
-    return h;
-}
-
 void press(QWidget* target, int key, const QString& text)
 {
     QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -76,7 +69,7 @@ void press(QWidget* target, int key, const QString& text)
 // A letter and a backspace by turns, in the middle of the text.
 void BM_PartIVKeystroke(benchmark::State& state)
 {
-    HostedSupplement& h = hosted();
+    HostedSupplement& h = bench::fixture<HostedSupplement>();
     bool typed = false;
     for (auto _ : state) {
         if (typed)
@@ -91,7 +84,7 @@ BENCHMARK(BM_PartIVKeystroke)->Unit(benchmark::kMicrosecond);
 // The floor: the refresh of the seven pages alone.
 void BM_RefreshSevenPages(benchmark::State& state)
 {
-    HostedSupplement& h = hosted();
+    HostedSupplement& h = bench::fixture<HostedSupplement>();
     for (auto _ : state) {
         for (BaseTaxPage* page : h.pages)
             page->GetDataFromDoc();
@@ -120,7 +113,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench::runBenchmarks(argc, argv, {});
 }

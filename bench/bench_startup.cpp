@@ -1,8 +1,10 @@
 // Start-up of the program until its main window shows the welcome view
-// listing 1,000 taxpayers, next to a bare QApplication showing an empty
-// QMainWindow. Each start is a process of its own (the program is one per
-// process), run from this benchmark on a private home.
+// listing 1,000 taxpayers, next to a separate small program that links only
+// Qt Widgets and shows an empty QMainWindow (bare_mainwindow). Each start is
+// a process of its own (the program is one per process), run from this
+// benchmark on a private home.
 
+#include "BenchMain.h"
 #include "EntityEntry.h"
 #include "MainWindow.h"
 #include "MessageSink.h"
@@ -14,18 +16,17 @@
 
 #include <cstdio>
 #include <QDir>
-#include <QMainWindow>
 #include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTcpServer>
 #include <QTimer>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int kTaxpayers = 1000;
 const char* const kModeVariable = "QUILLET_BENCH_MODE";
+const char* const kVersionServerVariable = "QUILLET_BENCH_VERSION_SERVER";
 
 QString g_home;
 
@@ -62,9 +63,11 @@ int childMain(const QByteArray& mode, int argc, char** argv)
             app->saveEntity(&e);
         }
         QDir().mkpath(app->runDir);
+        // The new-version check runs as users have it, against a server
+        // that takes the connection and never answers.
         QFile ini(app->runDir + QStringLiteral("/gr_path.ini"));
         if (ini.open(QIODevice::WriteOnly))
-            ini.write("Netfile20 = no\n");
+            ini.write("VersionInfoServer = " + qgetenv(kVersionServerVariable) + "\n");
         delete app;
         return 0;
     }
@@ -72,19 +75,16 @@ int childMain(const QByteArray& mode, int argc, char** argv)
         qAddPreRoutine(onApplicationCreated);
         return quilletMain(argc, argv);
     }
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.resize(1318, 645);
-    window.show();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
-    return app.exec();
+    return 1;
 }
 
+// Runs the program (this benchmark in a mode) or, for no mode, the floor.
 bool runChild(const char* mode)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kModeVariable, mode);
+    if (mode)
+        env.insert(kModeVariable, mode);
     env.insert("HOME", g_home);
     env.insert("XDG_DATA_HOME", g_home + "/.local/share");
     env.insert("XDG_CONFIG_HOME", g_home + "/.config");
@@ -94,12 +94,12 @@ bool runChild(const char* mode)
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     if (qEnvironmentVariableIsSet("QUILLET_BENCH_TRACE"))
         fprintf(stderr, "start at %lld\n", QDateTime::currentMSecsSinceEpoch());
-    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    child.start(mode ? QCoreApplication::applicationFilePath() : QStringLiteral(QUILLET_BARE_MAINWINDOW),
+                QStringList());
     const bool ok = child.waitForFinished(60000) && child.exitCode() == 0;
     if (qEnvironmentVariableIsSet("QUILLET_BENCH_TRACE"))
         fprintf(stderr, "ended at %lld\n", QDateTime::currentMSecsSinceEpoch());
     return ok;
-    return child.waitForFinished(60000) && child.exitCode() == 0;
 }
 
 void BM_ProgramStartWithTaxpayers(benchmark::State& state)
@@ -114,7 +114,7 @@ BENCHMARK(BM_ProgramStartWithTaxpayers)->Unit(benchmark::kMillisecond)->Iteratio
 void BM_BareMainWindow(benchmark::State& state)
 {
     for (auto _ : state) {
-        if (!runChild("bare"))
+        if (!runChild(nullptr))
             state.SkipWithError("the bare window did not start");
     }
 }
@@ -130,9 +130,14 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir home;
     g_home = home.path();
+    QTcpServer silentServer;
+    if (!silentServer.listen(QHostAddress::LocalHost))
+        return 1;
+    qputenv(kVersionServerVariable, "127.0.0.1:" + QByteArray::number(silentServer.serverPort()));
     if (!runChild("seed"))
         return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench::runBenchmarks(argc, argv,
+                                {{"start-up with 1,000 taxpayers against an empty main window",
+                                  "BM_ProgramStartWithTaxpayers/iterations:5/real_time",
+                                  "BM_BareMainWindow/iterations:5/real_time", 2}});
 }

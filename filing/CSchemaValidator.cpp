@@ -1,9 +1,15 @@
 #include "CSchemaValidator.h"
 
+#include <QFile>
+#include <QtGlobal>
 #include <QRegularExpression>
 #include <QTextCodec>
-#include <QUrl>
-#include <QXmlSchemaValidator>
+
+#include <cstring>
+
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlschemas.h>
 
 // The resources live in the core library, which the linker would otherwise
 // leave out of the program. (Not in a namespace: the macro declares a global.)
@@ -17,6 +23,92 @@ static void initSchemaResources()
 }
 
 namespace {
+
+const char RESOURCE_SCHEME[] = "qrc:";
+
+// Every document libxml2 would open while a check runs: a schema or one it
+// imports, from the program's resources only. Any other URL (a file, the
+// network) is refused, so nothing outside the program is ever read.
+xmlParserInputPtr loadResource(const char* url, const char* id, xmlParserCtxtPtr ctxt)
+{
+    Q_UNUSED(id);
+    const QByteArray name(url ? url : "");
+    QFile file;
+    if (name.startsWith(RESOURCE_SCHEME))
+        file.setFileName(QLatin1Char(':') + QString::fromUtf8(name.mid(int(sizeof RESOURCE_SCHEME) - 1)));
+    // libxml2 reports the document it could not load.
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QByteArray bytes = file.readAll();
+    xmlParserInputBufferPtr buffer = xmlParserInputBufferCreateMem(bytes.constData(), bytes.size(), XML_CHAR_ENCODING_NONE);
+    if (!buffer)
+        return nullptr;
+    xmlParserInputPtr input = xmlNewIOInputStream(ctxt, buffer, XML_CHAR_ENCODING_NONE);
+    if (!input) {
+        xmlFreeParserInputBuffer(buffer);
+        return nullptr;
+    }
+    // The imports are named relative to the schema that imports them.
+    input->filename = reinterpret_cast<char*>(xmlStrdup(reinterpret_cast<const xmlChar*>(url)));
+    return input;
+}
+
+void dropGenericMessage(void*, const char*, ...) {}
+
+// The request's bytes handed to the parser a block at a time, as a file
+// would be. (A buffer holding the whole text would be moved down each time
+// the parser lets go of what it has read, which costs the square of the
+// length.)
+struct ByteReader
+{
+    const QByteArray& bytes;
+    int position = 0;
+
+    static int read(void* context, char* out, int length)
+    {
+        auto* self = static_cast<ByteReader*>(context);
+        const int count = qMin(length, self->bytes.size() - self->position);
+        memcpy(out, self->bytes.constData() + self->position, size_t(count));
+        self->position += count;
+        return count;
+    }
+    static int close(void*) { return 0; }
+};
+
+// libxml2 keeps its error functions and its document loader in globals. One
+// check sets them for its own run and puts back what was there, so nothing
+// of one check reaches the next or any other user of the library. (The
+// loader is global to the process: checks run on the GUI thread only.)
+class LibXmlScope
+{
+public:
+    explicit LibXmlScope(MessageHandler* handler)
+        : m_structured(xmlStructuredError)
+        , m_structuredContext(xmlStructuredErrorContext)
+        , m_generic(xmlGenericError)
+        , m_genericContext(xmlGenericErrorContext)
+        , m_loader(xmlGetExternalEntityLoader())
+    {
+        xmlSetStructuredErrorFunc(handler, &MessageHandler::handleError);
+        xmlSetGenericErrorFunc(nullptr, dropGenericMessage);
+        xmlSetExternalEntityLoader(loadResource);
+    }
+    ~LibXmlScope()
+    {
+        xmlSetExternalEntityLoader(m_loader);
+        xmlSetGenericErrorFunc(m_genericContext, m_generic);
+        xmlSetStructuredErrorFunc(m_structuredContext, m_structured);
+    }
+    LibXmlScope(const LibXmlScope&) = delete;
+    LibXmlScope& operator=(const LibXmlScope&) = delete;
+
+private:
+    xmlStructuredErrorFunc m_structured;
+    void* m_structuredContext;
+    xmlGenericErrorFunc m_generic;
+    void* m_genericContext;
+    xmlExternalEntityLoader m_loader;
+};
 
 // The bytes of the text in the encoding its XML declaration names; UTF-8 when
 // it names none or one this program does not know.
@@ -37,21 +129,45 @@ QByteArray declaredBytes(const QString& xml)
 CSchemaValidator::CSchemaValidator()
 {
     initSchemaResources();
-    m_schema.setMessageHandler(&m_handler);
+    xmlInitParser();
+}
+
+CSchemaValidator::~CSchemaValidator()
+{
+    xmlSchemaFree(m_schema);
 }
 
 int CSchemaValidator::loadSchema(const char* url)
 {
-    if (!m_schema.load(QUrl(QString::fromLatin1(url), QUrl::TolerantMode)))
+    xmlSchemaFree(m_schema);
+    m_schema = nullptr;
+    LibXmlScope scope(&m_handler);
+    xmlSchemaParserCtxtPtr parser = xmlSchemaNewParserCtxt(url);
+    if (!parser)
         return SCHEMA_FAILED;
-    return m_schema.isValid() ? 0 : SCHEMA_FAILED;
+    xmlSchemaSetParserStructuredErrors(parser, &MessageHandler::handleError, &m_handler);
+    m_schema = xmlSchemaParse(parser);
+    xmlSchemaFreeParserCtxt(parser);
+    return m_schema ? 0 : SCHEMA_FAILED;
 }
 
 int CSchemaValidator::validate(const QString& xml)
 {
-    QXmlSchemaValidator validator(m_schema);
-    validator.setMessageHandler(&m_handler);
-    return validator.validate(declaredBytes(xml), QUrl()) ? 0 : SCHEMA_FAILED;
+    if (!m_schema)
+        return SCHEMA_FAILED;
+    const QByteArray bytes = declaredBytes(xml);
+    LibXmlScope scope(&m_handler);
+    xmlSchemaValidCtxtPtr validator = xmlSchemaNewValidCtxt(m_schema);
+    if (!validator)
+        return SCHEMA_FAILED;
+    xmlSchemaSetValidStructuredErrors(validator, &MessageHandler::handleError, &m_handler);
+    // The stream owns the input from here on, and frees it.
+    ByteReader reader{bytes};
+    xmlParserInputBufferPtr input =
+        xmlParserInputBufferCreateIO(&ByteReader::read, &ByteReader::close, &reader, XML_CHAR_ENCODING_NONE);
+    const int rc = input ? xmlSchemaValidateStream(validator, input, XML_CHAR_ENCODING_NONE, nullptr, nullptr) : -1;
+    xmlSchemaFreeValidCtxt(validator);
+    return rc == 0 ? 0 : SCHEMA_FAILED;
 }
 
 int CSchemaValidator::lastMessage(QString& out) const

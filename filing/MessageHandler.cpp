@@ -1,17 +1,13 @@
 #include "MessageHandler.h"
 
-MessageHandler::MessageHandler()
-    : QAbstractMessageHandler(nullptr)
-{
-}
+#include <libxml/xmlerror.h>
 
-MessageHandler::~MessageHandler() = default;
-
-void MessageHandler::handleMessage(QtMsgType type, const QString& description, const QUrl& identifier,
-                                   const QSourceLocation& sourceLocation)
+void MessageHandler::handleError(void* handler, xmlErrorPtr error)
 {
-    Q_UNUSED(type);
-    Q_UNUSED(identifier);
-    m_description = description;
-    m_sourceLocation = sourceLocation;
+    if (!handler || !error)
+        return;
+    auto* self = static_cast<MessageHandler*>(handler);
+    const QString reason = QString::fromUtf8(error->message ? error->message : "").trimmed();
+    self->m_line = error->line;
+    self->m_description = error->line > 0 ? QStringLiteral("line %1: %2").arg(error->line).arg(reason) : reason;
 }

@@ -1,25 +1,21 @@
 #pragma once
 
-#include <QAbstractMessageHandler>
-#include <QSourceLocation>
 #include <QString>
 
+struct _xmlError;
+
 // Keeps the last message the schema processor reported, replacing the one
-// before it.
-class MessageHandler : public QAbstractMessageHandler
+// before it: its reason and the line it names.
+class MessageHandler
 {
 public:
-    MessageHandler();
-    ~MessageHandler() override;
-
     QString description() const { return m_description; }
-    QSourceLocation sourceLocation() const { return m_sourceLocation; }
+    int line() const { return m_line; }
 
-protected:
-    void handleMessage(QtMsgType type, const QString& description, const QUrl& identifier,
-                       const QSourceLocation& sourceLocation) override;
+    // libxml2's structured error function; the context is the handler.
+    static void handleError(void* handler, _xmlError* error);
 
 private:
     QString m_description;
-    QSourceLocation m_sourceLocation;
+    int m_line = 0;
 };

@@ -5,7 +5,7 @@ QUILLET_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QUILLET_BUILD="$QUILLET_ROOT/build"
 
 # Debian packages the program needs to build and run.
-QUILLET_PACKAGES=(cmake g++ make qtbase5-dev libqt5sql5-sqlite libqt5xmlpatterns5-dev
+QUILLET_PACKAGES=(cmake g++ make qtbase5-dev libqt5sql5-sqlite libxml2-dev
                   libtinyxml-dev qtkeychain-qt5-dev
                   openjdk-17-jdk-headless)  # jni.h to build; its Java VM prints PDFs in testing mode
 # And what the tests need besides.

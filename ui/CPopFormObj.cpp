@@ -16,9 +16,8 @@ bool hasNoItem(int formType)
 
 bool CPopFormObj::begin(void* param)
 {
-    auto* tree = static_cast<FolderView*>(param);
-    QTreeWidgetItem* root = tree->rootItem();
-    m_cursor = root->childCount() > 0 ? static_cast<TreeItem*>(root->child(0)) : nullptr;
+    Q_UNUSED(param);
+    m_next = 0;
     return true;
 }
 
@@ -26,23 +25,25 @@ bool CPopFormObj::visit(FormEntry* entry, void* param)
 {
     if (hasNoItem(entry->formType))
         return true;
-    auto* tree = static_cast<FolderView*>(param);
+    QTreeWidgetItem* root = static_cast<FolderView*>(param)->rootItem();
     CString text;
     getFormDisplayName(entry, text);
-    if (m_cursor) {
-        m_cursor->setText(0, text);
-        m_cursor->setFormEntry(entry);
-        m_cursor = tree->nextSiblingItem(m_cursor);
+    if (m_next < root->childCount()) {
+        auto* item = static_cast<TreeItem*>(root->child(m_next));
+        item->setText(0, text);
+        item->setFormEntry(entry);
     } else {
-        tree->rootItem()->addChild(new TreeItemForm(text, entry));
+        root->addChild(new TreeItemForm(text, entry));
     }
+    ++m_next;
     return true;
 }
 
 int CPopFormObj::end(void* param)
 {
     auto* tree = static_cast<FolderView*>(param);
-    for (TreeItem* item = m_cursor; item; item = tree->nextSiblingItem(item))
-        tree->removeItemWidget(item, 0);
+    QTreeWidgetItem* root = tree->rootItem();
+    for (int i = m_next; i < root->childCount(); ++i)
+        tree->removeItemWidget(root->child(i), 0);
     return 1;
 }

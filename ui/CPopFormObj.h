@@ -2,8 +2,6 @@
 
 #include "CEnumTaxFormObj.h"
 
-class TreeItem;
-
 // Fills the form tree (the walk's parameter, a FolderView) from the return's
 // forms in list order, reusing the items it already has: each entry takes
 // the next existing item, and only entries beyond them get new items. Lives
@@ -16,5 +14,7 @@ public:
     int end(void* param) override;
 
 private:
-    TreeItem* m_cursor = nullptr; // the next item to reuse
+    // The next item to reuse, by its place under the root: a sibling walk by
+    // item would look each one up again and make the refill quadratic.
+    int m_next = 0;
 };

@@ -21,6 +21,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -470,6 +471,10 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (m_app)
-        m_app->checkNewVersion();
+    // Asked once the window is up: a slow version server never holds back
+    // the window or its list.
+    QTimer::singleShot(0, this, [this] {
+        if (m_app)
+            m_app->checkNewVersion();
+    });
 }

@@ -11,9 +11,13 @@
 #include "t106/TaxData_T106Summary.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
 
 using namespace returntest;
 using testsupport::setFieldValues;
@@ -196,6 +200,66 @@ private slots:
         QCOMPARE(validator.validate(xml), int(CSchemaValidator::SCHEMA_FAILED));
         validator.lastMessage(message);
         QVERIFY2(!message.isEmpty(), qPrintable(refusal));
+    }
+
+    // The last message is the validator's own, with the line it names.
+    void messageNamesLineAndReason()
+    {
+        const auto doc = t106Return(1);
+        QString xml = request(*doc);
+        xml.replace(QStringLiteral("><"), QStringLiteral(">\n<"));
+        const int line = xml.left(xml.indexOf(QStringLiteral("<t106:NonResident>"))).count(QLatin1Char('\n')) + 1;
+        xml.replace(QStringLiteral("<t106:NonResident>"), QStringLiteral("<t106:Unexpected/><t106:NonResident>"));
+        CSchemaValidator validator;
+        QCOMPARE(validator.loadSchema(T106_SCHEMA), 0);
+        QCOMPARE(validator.validate(xml), int(CSchemaValidator::SCHEMA_FAILED));
+        QString message;
+        validator.lastMessage(message);
+        QVERIFY2(message.startsWith(QStringLiteral("line %1: Element '{").arg(line)), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("Unexpected")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("This element is not expected")), qPrintable(message));
+    }
+
+    // libxml2's error function and document loader are global: a check puts
+    // back what it found, whatever its outcome.
+    void libraryStateIsRestored()
+    {
+        static int seen = 0;
+        const xmlStructuredErrorFunc mine = [](void*, xmlErrorPtr) { ++seen; };
+        xmlSetStructuredErrorFunc(&seen, mine);
+        const xmlExternalEntityLoader loader = xmlGetExternalEntityLoader();
+        {
+            CSchemaValidator validator;
+            QCOMPARE(validator.loadSchema("qrc:/schema/schema/NoSuchSchema.xsd"), int(CSchemaValidator::SCHEMA_FAILED));
+            QCOMPARE(validator.loadSchema(T106_SCHEMA), 0);
+            QCOMPARE(validator.validate(QStringLiteral("<wrong/>")), int(CSchemaValidator::SCHEMA_FAILED));
+            QCOMPARE(validator.validate(QStringLiteral("<not even xml")), int(CSchemaValidator::SCHEMA_FAILED));
+        }
+        QCOMPARE(seen, 0);
+        QVERIFY(xmlStructuredError == mine);
+        QVERIFY(xmlStructuredErrorContext == &seen);
+        QVERIFY(xmlGetExternalEntityLoader() == loader);
+        xmlSetStructuredErrorFunc(nullptr, nullptr);
+    }
+
+    // Only the program's resources are read: a request that names a file
+    // through an entity gets nothing from it.
+    void nothingOutsideTheResourcesIsRead()
+    {
+        QTemporaryDir dir;
+        QFile secret(dir.filePath(QStringLiteral("secret.txt")));
+        QVERIFY(secret.open(QIODevice::WriteOnly));
+        secret.write("SECRET-CONTENT");
+        secret.close();
+        const QString url = QUrl::fromLocalFile(secret.fileName()).toString();
+        const QString xml = QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY e SYSTEM \"%1\">]>\n"
+                                           "<r>&e;</r>").arg(url);
+        CSchemaValidator validator;
+        QCOMPARE(validator.loadSchema(T106_SCHEMA), 0);
+        QCOMPARE(validator.validate(xml), int(CSchemaValidator::SCHEMA_FAILED));
+        QString message;
+        validator.lastMessage(message);
+        QVERIFY2(!message.contains(QStringLiteral("SECRET-CONTENT")), qPrintable(message));
     }
 
     // Latin-1 bytes under a declaration that names them are read as Latin-1.

@@ -1,32 +1,41 @@
 #include "SharedXsd.h"
 
-#include <QAbstractMessageHandler>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
-#include <QXmlSchema>
-#include <QXmlSchemaValidator>
+
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlschemas.h>
 
 namespace testsupport {
 
 namespace {
 
-class MessageCollector : public QAbstractMessageHandler
+// Every message of libxml2, "line N: reason" one a line. Installed as the
+// library's error function for one check, and put back after it.
+class MessageCollector
 {
 public:
     QString messages;
 
-protected:
-    void handleMessage(QtMsgType type, const QString& description, const QUrl& identifier,
-                       const QSourceLocation& sourceLocation) override
+    MessageCollector()
+        : m_previous(xmlStructuredError)
+        , m_previousContext(xmlStructuredErrorContext)
     {
-        Q_UNUSED(type);
-        Q_UNUSED(identifier);
-        messages += QStringLiteral("line %1, column %2: %3\n")
-                        .arg(sourceLocation.line())
-                        .arg(sourceLocation.column())
-                        .arg(description);
+        xmlSetStructuredErrorFunc(this, collect);
     }
+    ~MessageCollector() { xmlSetStructuredErrorFunc(m_previousContext, m_previous); }
+
+    static void collect(void* self, xmlErrorPtr error)
+    {
+        static_cast<MessageCollector*>(self)->messages +=
+            QStringLiteral("line %1: %2\n").arg(error->line).arg(QString::fromUtf8(error->message).trimmed());
+    }
+
+private:
+    xmlStructuredErrorFunc m_previous;
+    void* m_previousContext;
 };
 
 } // namespace
@@ -46,18 +55,27 @@ QString sharedXsdDir()
 
 bool validateWithSharedXsd(const QByteArray& schemaText, const QByteArray& document, QString* problems)
 {
-    MessageCollector collector;
     const QString dir = sharedXsdDir();
-    QXmlSchema schema;
-    schema.setMessageHandler(&collector);
-    bool ok = !dir.isEmpty() &&
-              schema.load(schemaText,
-                          QUrl::fromLocalFile(QDir(dir).absoluteFilePath(QStringLiteral("quillet-test.xsd")))) &&
-              schema.isValid();
-    if (ok) {
-        QXmlSchemaValidator validator(schema);
-        validator.setMessageHandler(&collector);
-        ok = validator.validate(document, QUrl(QStringLiteral("file:///t106-test-document.xml")));
+    MessageCollector collector;
+    bool ok = false;
+    if (!dir.isEmpty()) {
+        // Read as if it lay in the shared folder, so that its imports are found there.
+        const QByteArray url =
+            QUrl::fromLocalFile(QDir(dir).absoluteFilePath(QStringLiteral("quillet-test.xsd"))).toEncoded();
+        xmlDocPtr schemaDoc = xmlReadMemory(schemaText.constData(), schemaText.size(), url.constData(), nullptr,
+                                            XML_PARSE_NONET);
+        xmlSchemaParserCtxtPtr parser = schemaDoc ? xmlSchemaNewDocParserCtxt(schemaDoc) : nullptr;
+        xmlSchemaPtr schema = parser ? xmlSchemaParse(parser) : nullptr;
+        xmlSchemaValidCtxtPtr validator = schema ? xmlSchemaNewValidCtxt(schema) : nullptr;
+        if (validator) {
+            xmlParserInputBufferPtr input =
+                xmlParserInputBufferCreateMem(document.constData(), document.size(), XML_CHAR_ENCODING_NONE);
+            ok = xmlSchemaValidateStream(validator, input, XML_CHAR_ENCODING_NONE, nullptr, nullptr) == 0;
+        }
+        xmlSchemaFreeValidCtxt(validator);
+        xmlSchemaFree(schema);
+        xmlSchemaFreeParserCtxt(parser);
+        xmlFreeDoc(schemaDoc);
     }
     if (problems)
         *problems = dir.isEmpty() ? QStringLiteral("the shared schema folder is missing") : collector.messages;

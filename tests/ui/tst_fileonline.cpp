@@ -80,13 +80,13 @@ const QString PAYMENT_REFUSED = QStringLiteral("Certain elections cannot be appr
 // What the schema check says, through the schema processor's message: the
 // test's broken T106 schema, and a street longer than the schema takes.
 const QString SCHEMA_NOT_LOADED = QStringLiteral(
-    "xml file error1: <html xmlns='http://www.w3.org/1999/xhtml/'><body><p>Type <span "
-    "class='XQuery-type'>{http://www.cra-arc.gc.ca/xmlns/t106/2021/1-0-1}t106:ReturnType</span> of <span "
-    "class='XQuery-keyword'>element</span> element cannot be resolved.</p></body></html>");
+    "xml file error1: line 5: element decl. "
+    "'{http://www.cra-arc.gc.ca/xmlns/t106/2021/1-0-1}NonArmsLengthTransactionWithNonResidentInformationReturn', "
+    "attribute 'type': The QName value '{http://www.cra-arc.gc.ca/xmlns/t106/2021/1-0-1}ReturnType' does not "
+    "resolve to a(n) type definition.");
 const QString SCHEMA_REFUSED = QStringLiteral(
-    "xml file error2: <html xmlns='http://www.w3.org/1999/xhtml/'><body><p>Content of element <span "
-    "class='XQuery-keyword'>{http://www.cra-arc.gc.ca/xmlns/t106/2021/1-0-1}Street</span> does not match its type "
-    "definition: String content does not match the maxLength facet..</p></body></html>");
+    "xml file error2: line 1: Element '{http://www.cra-arc.gc.ca/xmlns/t106/2021/1-0-1}Street': [facet "
+    "'maxLength'] The value has a length of '181'; this exceeds the allowed maximum length of '175'.");
 
 // Field values that let each main form pass validation; "" for forms that
 // have nothing to check.

@@ -1076,7 +1076,8 @@ private slots:
         controlled.Calculate();
         QString problems;
         QVERIFY(!validateWithSharedXsd(standInSchema(), joinRequest(summary, {&controlled}), &problems));
-        QVERIFY2(problems.contains("}" + element + "<"), qPrintable(problems));
+        // libxml2 names the element "{namespace}Name'".
+        QVERIFY2(problems.contains("}" + element + "'"), qPrintable(problems));
     }
 };
 
