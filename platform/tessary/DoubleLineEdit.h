@@ -21,6 +21,8 @@ public:
     static int s_defDecimals;
     // The decimals of a percentage editor, so a typed 33.5 % stays 33.5.
     static constexpr int PERCENT_DECIMALS = 4;
+    // The longest amount an editor shows whole, whatever its layout.
+    static constexpr const char* LONGEST_AMOUNT = "-9,999,999,999";
 
     // This editor's decimals (percentages use 4); set before the editor is
     // bound. Negative counts as 0.
@@ -33,6 +35,11 @@ public:
     double value() const;
     // The text the editor shows for a value.
     QString textForValue(double value) const;
+
+    // Never narrower than LONGEST_AMOUNT in the editor's font, so no layout
+    // cuts an amount.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
 
 private:
     int m_nDecimals;
