@@ -87,6 +87,7 @@ void typeGrossRevenue(MainWindow* window, Form_Return* view, const QString& text
     auto* edit = view->findChild<DoubleLineEdit*>("fld_GrossRev");
     QVERIFY(edit);
     window->activateWindow();
+    QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
     edit->setFocus();
     QVERIFY(edit->hasFocus());
@@ -484,6 +485,68 @@ private slots:
         QVERIFY(driver.allAnswered());
     }
 
+    // "&" in a file name shows as itself in the Windows menu.
+    void windowsMenuShowsAmpersands()
+    {
+        const QFileInfo info(m_dir.filePath("Tremblay & Fils.qlt"));
+        m_window->openReturnView(&info, t106Return("Tremblay & Fils"));
+        QAction* entry = m_window->currentView()->getAction();
+        QVERIFY(m_window->currentView()->getTitleText().endsWith("Tremblay & Fils.qlt"));
+        QCOMPARE(entry->text(), m_window->currentView()->getTitleText().replace("&", "&&"));
+        QVERIFY(m_window->findChild<QMenu*>("menuWindows")->actions().contains(entry));
+    }
+
+    // A quit that a failed save stops leaves every view as it was, the
+    // one answered first with its pages.
+    void viewsKeepTheirPagesAfterAStoppedQuit()
+    {
+        Form_Return* saved = openNew("Saved");
+        CString path;
+        QVERIFY(saved->save(path));
+        saved->getReturn()->mainFormData()->findField("fld_postcode")->setVariant(QString("H0H 0H0"));
+        const size_t pages = saved->getPages().size();
+        QVERIFY(pages > 0);
+        Form_Return* untitled = openNew("Untitled");
+        untitled->getReturn()->mainFormData()->findField("fld_postcode")->setVariant(QString("K0K 0K0"));
+        theApp()->config.RetPath = "";
+        m_sink->scriptAnswer(QMessageBox::No);
+        action(m_window, "actionQuit")->trigger();
+        QCOMPARE(m_window->currentView(), untitled);
+        QCOMPARE(m_sink->texts().value(0), QString("Do you want to save changed data before closing?"));
+        QCOMPARE(m_window->openCount(), 2);
+        saved->getAction()->trigger();
+        QCOMPARE(saved->getPages().size(), pages);
+        QCOMPARE(saved->findChild<QTabWidget*>("tabForm")->count(), int(pages));
+        QVERIFY(saved->findChild<DoubleLineEdit*>("fld_GrossRev")->isVisible());
+    }
+
+    // "File saved" is said only while the return in front is as saved.
+    void savedStatusClearsWhenItNoLongerHolds()
+    {
+        theApp()->config.RetPath = m_dir.path();
+        Form_Return* view = openNew();
+        QLabel* status = savedStatus(m_window);
+        action(m_window, "actionSave_Return")->trigger();
+        QCOMPARE(status->text(), QString("File saved"));
+
+        // A later edit, typed and left.
+        typeGrossRevenue(m_window, view, "500");
+        QTest::keyClick(view->findChild<DoubleLineEdit*>("fld_GrossRev"), Qt::Key_Tab);
+        QCOMPARE(grossRevenue(view->getReturn()), 500.0);
+        QCOMPARE(status->text(), QString());
+
+        // Saved again, then another return comes to the front.
+        action(m_window, "actionSave_Return")->trigger();
+        QCOMPARE(status->text(), QString("File saved"));
+        ModalDriver driver;
+        driver.expect(ModalDriver::answer(QMessageBox::Ok));
+        action(m_window, "actionValidate_Return")->trigger();
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(status->text(), QString("File saved"));
+        openNew("Other");
+        QCOMPARE(status->text(), QString());
+    }
+
     // Each command that reads, saves or ends a return, or shows other pages,
     // takes the amount still in the focused editor first.
     void commandsTakeTheUnfinishedEdit_data()
@@ -491,13 +554,14 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::newRow("Save") << "actionSave_Return";
         QTest::newRow("Close, the question answered Yes") << "actionClose_Return";
-        QTest::newRow("Quit, the question answered Yes") << "actionQuit";
         QTest::newRow("window closed, the question answered Yes") << "close";
         QTest::newRow("Validate") << "actionValidate_Return";
         QTest::newRow("File Online") << "actionT2Cor";
         QTest::newRow("Print") << "actionGenerate_Print_pdf_Files";
         QTest::newRow("another form chosen in the tree") << "tree";
         QTest::newRow("another return brought to the front") << "other return";
+        // Last: a quit ends every later event loop of the process.
+        QTest::newRow("Quit, the question answered Yes") << "actionQuit";
     }
 
     void commandsTakeTheUnfinishedEdit()
@@ -539,65 +603,6 @@ private slots:
         } else {
             QCOMPARE(grossRevenue(view->getReturn()), 1234.0);
         }
-    }
-
-    // "&" in a file name shows as itself in the Windows menu.
-    void windowsMenuShowsAmpersands()
-    {
-        const QFileInfo info(m_dir.filePath("Tremblay & Fils.qlt"));
-        m_window->openReturnView(&info, t106Return("Tremblay & Fils"));
-        QAction* entry = m_window->currentView()->getAction();
-        QVERIFY(m_window->currentView()->getTitleText().endsWith("Tremblay & Fils.qlt"));
-        QCOMPARE(entry->text(), m_window->currentView()->getTitleText().replace("&", "&&"));
-        QVERIFY(m_window->findChild<QMenu*>("menuWindows")->actions().contains(entry));
-    }
-
-    // A quit that a failed save stops leaves every view as it was, the
-    // one answered first with its pages.
-    void viewsKeepTheirPagesAfterAStoppedQuit()
-    {
-        Form_Return* saved = openNew("Saved");
-        CString path;
-        QVERIFY(saved->save(path));
-        saved->getReturn()->mainFormData()->findField("fld_postcode")->setVariant(QString("H0H 0H0"));
-        const size_t pages = saved->getPages().size();
-        QVERIFY(pages > 0);
-        openNew("Untitled");
-        theApp()->config.RetPath = "";
-        m_sink->scriptAnswer(QMessageBox::No);
-        action(m_window, "actionQuit")->trigger();
-        QCOMPARE(m_window->openCount(), 2);
-        saved->getAction()->trigger();
-        QCOMPARE(saved->getPages().size(), pages);
-        QCOMPARE(saved->findChild<QTabWidget*>("tabForm")->count(), int(pages));
-        QVERIFY(saved->findChild<DoubleLineEdit*>("fld_GrossRev")->isVisible());
-    }
-
-    // "File saved" is said only while the return in front is as saved.
-    void savedStatusClearsWhenItNoLongerHolds()
-    {
-        theApp()->config.RetPath = m_dir.path();
-        Form_Return* view = openNew();
-        QLabel* status = savedStatus(m_window);
-        action(m_window, "actionSave_Return")->trigger();
-        QCOMPARE(status->text(), QString("File saved"));
-
-        // A later edit, typed and left.
-        typeGrossRevenue(m_window, view, "500");
-        QTest::keyClick(view->findChild<DoubleLineEdit*>("fld_GrossRev"), Qt::Key_Tab);
-        QCOMPARE(grossRevenue(view->getReturn()), 500.0);
-        QCOMPARE(status->text(), QString());
-
-        // Saved again, then another return comes to the front.
-        action(m_window, "actionSave_Return")->trigger();
-        QCOMPARE(status->text(), QString("File saved"));
-        ModalDriver driver;
-        driver.expect(ModalDriver::answer(QMessageBox::Ok));
-        action(m_window, "actionValidate_Return")->trigger();
-        QVERIFY(driver.allAnswered());
-        QCOMPARE(status->text(), QString("File saved"));
-        openNew("Other");
-        QCOMPARE(status->text(), QString());
     }
 
     // Quitting or closing the window takes every changed view through its
