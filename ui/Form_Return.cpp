@@ -142,7 +142,8 @@ void Form_Return::setFileInfo(const QFileInfo* fileInfo)
         m_folder.clear();
         m_fileName.clear();
     }
-    m_action->setText(getTitleText());
+    // A menu entry reads "&" as its mnemonic mark; "&&" shows one "&".
+    m_action->setText(getTitleText().replace(QLatin1Char('&'), QLatin1String("&&")));
 }
 
 QString Form_Return::getFullPath() const
@@ -161,6 +162,8 @@ int Form_Return::showForm(CTaxData_Form* form)
     if (!form)
         return 0;
     WaitCursor wait;
+    // The pages shown now go: what is typed in them goes into their form first.
+    takePendingEdit();
     clearPages();
     m_currentForm = form;
     form->getUIPages(m_pages, this);
@@ -246,12 +249,13 @@ void Form_Return::setFontSize(int points)
         showForm(m_currentForm);
 }
 
-void Form_Return::commitCurrentPage()
+void Form_Return::takePendingEdit()
 {
     if (m_pages.empty())
         return;
-    auto* frame = qobject_cast<ScrollTaxForm*>(ui->tabForm->currentWidget());
-    if (auto* page = frame ? qobject_cast<BaseTaxPage*>(frame->getCtntWgt()) : nullptr)
+    // Only editors the user changed write anything; the focused one is
+    // among them when it holds typing not yet left.
+    for (BaseTaxPage* page : m_pages)
         page->PutDataToDoc();
     onSignalCalc(m_currentForm, nullptr);
 }
@@ -262,6 +266,7 @@ void Form_Return::onSignalCalc(CTaxData_Form* pData, CField*)
         return;
     m_data->calculateAll(pData);
     refreshPages();
+    emit returnChanged();
 }
 
 void Form_Return::onFolderViewSelChange(const QItemSelection&, const QItemSelection&)
@@ -343,6 +348,7 @@ void Form_Return::removeTaxForm()
     m_data->removeForm(form, true);
     m_data->calculateAll(nullptr);
     refreshPages();
+    emit returnChanged();
 }
 
 bool Form_Return::isFilingEnabled(int mainFormType)
@@ -436,7 +442,6 @@ bool Form_Return::closeReturn(QString& path)
                 return false;
         }
     }
-    clearPages();
     return true;
 }
 

@@ -61,8 +61,10 @@ public:
     // Rebuilds the shown pages in that font size, when it differs.
     void setFontSize(int points);
     int getFontSize() const { return m_fontSize; }
-    // The page on screen into its form, then the recalculation.
-    void commitCurrentPage();
+    // Takes the edit still in a page's editor (typed, not yet left) into
+    // its form and recalculates, so that a command that reads, saves or ends
+    // the return, or shows other pages, sees what the user typed.
+    void takePendingEdit();
     void fillContextMenu(int kind, QMenu* menu);
     // A T106 slip or T1134 supplement at the end of the return.
     void addTaxForm();
@@ -83,7 +85,8 @@ public:
     // the file was written.
     bool save(CString& path);
     // Saves an untitled return, or asks about unsaved changes; false (the
-    // view stays open) when a save that was due failed.
+    // view stays open) when a save that was due failed. The view keeps its
+    // pages either way: removing it is the caller's part.
     bool closeReturn(QString& path);
     // Validates the return and shows the messages; their number.
     int validate(bool showOkMessage);
@@ -166,6 +169,11 @@ public:
     // e-signature (Form_Return_requestESignature.cpp); says what came back.
     void requestESignature(int formType, bool isT1013, const QString& receiverEmail, const QString& govId,
                            const QString& name, const QString& pdfPath);
+
+signals:
+    // An edit or a change of the return's forms was recalculated: the return
+    // may no longer be what its file holds.
+    void returnChanged();
 
 public slots:
     void onFolderViewSelChange(const QItemSelection& selected, const QItemSelection& deselected);

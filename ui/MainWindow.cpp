@@ -152,6 +152,33 @@ void MainWindow::updateTitle()
     setWindowTitle(title);
     for (QAction* Ui_MainWindow::*action : kReturnActions)
         (ui->*action)->setEnabled(view != nullptr);
+    updateSavedStatus();
+}
+
+void MainWindow::updateSavedStatus()
+{
+    Form_Return* view = currentView();
+    if (!m_savedView || view != m_savedView || view->hasChanges()) {
+        m_savedView = nullptr;
+        m_status2->clear();
+    }
+}
+
+Form_Return* MainWindow::viewForCommand()
+{
+    Form_Return* view = currentView();
+    if (m_openCount == 0 || !view)
+        return nullptr;
+    view->takePendingEdit();
+    return view;
+}
+
+void MainWindow::bringToFront(QWidget* view)
+{
+    if (Form_Return* leaving = currentView(); leaving && leaving != view)
+        leaving->takePendingEdit();
+    ui->stackedWidget->setCurrentWidget(view);
+    updateTitle();
 }
 
 bool MainWindow::canOpenMore()
@@ -169,10 +196,10 @@ int MainWindow::openReturnView(const QFileInfo* fileInfo, IndividualTaxData* dat
     data->calculateAll(nullptr);
     auto* view = new Form_Return(fileInfo, data, this, ui->stackedWidget, m_openCount);
     ui->stackedWidget->addWidget(view);
-    ui->stackedWidget->setCurrentWidget(view);
     ui->menuWindows->addAction(view->getAction());
     connect(view->getAction(), &QAction::triggered, this, &MainWindow::actionShowReturn);
-    updateTitle();
+    connect(view, &Form_Return::returnChanged, this, &MainWindow::updateSavedStatus);
+    bringToFront(view);
     return 0;
 }
 
@@ -232,15 +259,17 @@ void MainWindow::actionOpenReturn()
 
 void MainWindow::actionSaveReturn()
 {
-    Form_Return* view = currentView();
-    if (m_openCount == 0 || !view)
+    Form_Return* view = viewForCommand();
+    if (!view)
         return;
-    view->commitCurrentPage();
     view->getReturn()->calculateAll(nullptr);
     CString path;
-    if (view->save(path))
-        m_status2->setText(QStringLiteral("File saved"));
+    const bool saved = view->save(path);
     updateTitle();
+    if (saved) {
+        m_savedView = view;
+        m_status2->setText(QStringLiteral("File saved"));
+    }
 }
 
 void MainWindow::removeView(Form_Return* view)
@@ -257,8 +286,8 @@ void MainWindow::removeView(Form_Return* view)
 
 void MainWindow::actionCloseReturn()
 {
-    Form_Return* view = currentView();
-    if (m_openCount == 0 || !view)
+    Form_Return* view = viewForCommand();
+    if (!view)
         return;
     QString path;
     if (!view->closeReturn(path)) {
@@ -273,10 +302,12 @@ bool MainWindow::closeAllViews()
     QStackedWidget* stack = ui->stackedWidget;
     for (int i = 0; i < stack->count(); ++i) {
         auto* view = qobject_cast<Form_Return*>(stack->widget(i));
-        if (!view || !view->hasChanges())
+        if (!view)
             continue;
-        stack->setCurrentWidget(view);
-        updateTitle();
+        view->takePendingEdit();
+        if (!view->hasChanges())
+            continue;
+        bringToFront(view);
         QString path;
         if (!view->closeReturn(path))
             return false;
@@ -317,8 +348,7 @@ void MainWindow::on_actionPreference_triggered()
 
 void MainWindow::actionShowWelcome()
 {
-    ui->stackedWidget->setCurrentWidget(m_welcome);
-    updateTitle();
+    bringToFront(m_welcome);
 }
 
 void MainWindow::actionShowReturn()
@@ -326,8 +356,7 @@ void MainWindow::actionShowReturn()
     auto* action = qobject_cast<ActionShowReturn*>(sender());
     if (!action || !action->getView())
         return;
-    ui->stackedWidget->setCurrentWidget(action->getView());
-    updateTitle();
+    bringToFront(action->getView());
 }
 
 QString MainWindow::webPage(const char* path) const
@@ -337,8 +366,8 @@ QString MainWindow::webPage(const char* path) const
 
 void MainWindow::on_actionSend_Return_File_to_Brantock_triggered()
 {
-    Form_Return* view = currentView();
-    if (m_openCount == 0 || !view)
+    Form_Return* view = viewForCommand();
+    if (!view)
         return;
     if (!view->hasFile()) {
         showInfoMessage(QStringLiteral("Please save form first."));
@@ -378,8 +407,8 @@ void MainWindow::on_actionSend_Return_File_to_Brantock_triggered()
 
 void MainWindow::on_actionGenerate_Print_pdf_Files_triggered()
 {
-    Form_Return* view = currentView();
-    if (m_openCount == 0 || !view)
+    Form_Return* view = viewForCommand();
+    if (!view)
         return;
     if (!makeFolderExists(m_app->config.RetPdfPath)) {
         showInfoMessage(QStringLiteral("PDF file output folder is not valid."));
@@ -423,8 +452,8 @@ void MainWindow::on_actionMaximize_View_triggered()
 
 void MainWindow::on_actionFilingForm()
 {
-    Form_Return* view = currentView();
-    if (m_openCount == 0 || !view)
+    Form_Return* view = viewForCommand();
+    if (!view)
         return;
     if (!makeFolderExists(m_app->runDir)) {
         showInfoMessage(QStringLiteral("Software cannot write to disk for filing purpose."));
@@ -447,8 +476,8 @@ void MainWindow::on_actionGetDAC()
 
 void MainWindow::on_actionValidate_Return_triggered()
 {
-    Form_Return* view = currentView();
-    if (m_openCount == 0 || !view)
+    Form_Return* view = viewForCommand();
+    if (!view)
         return;
     view->validate(true);
 }

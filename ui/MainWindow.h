@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 class Form_Return;
 class IndividualTaxData;
@@ -84,6 +85,16 @@ private:
 
     void setupActions();
     void applyFontSize(int points);
+    // The return view in front, for a command that reads, saves or ends
+    // its return: the edit still in its focused editor is taken first.
+    // Null when no return is in front.
+    Form_Return* viewForCommand();
+    // Brings a view (a return's or the welcome view) to the front; the
+    // return leaving the front keeps what was typed in it.
+    void bringToFront(QWidget* view);
+    // "File saved" stays only while the return in front is the one saved
+    // and is unchanged since.
+    void updateSavedStatus();
     // Removes and deletes the view; the page after it (else before) comes
     // to the front.
     void removeView(Form_Return* view);
@@ -102,4 +113,6 @@ private:
     QLabel* m_status2;
     QLabel* m_status3;
     QAction* m_generatePrintFiles = nullptr;
+    // The return that "File saved" speaks of.
+    QPointer<Form_Return> m_savedView;
 };

@@ -34,8 +34,12 @@ void CSersCorpPage::bindFieldsByName(CTaxData_Form& form)
                 bindString(edit, *static_cast<CStringField*>(field));
             break;
         case CField::KindFloat:
-            if (auto* edit = findChild<DoubleLineEdit*>(name, Qt::FindDirectChildrenOnly))
-                bindFloat(edit, *static_cast<CFloatField*>(field));
+            if (auto* edit = findChild<DoubleLineEdit*>(name, Qt::FindDirectChildrenOnly)) {
+                if (edit->isEnabled())
+                    bindFloat(edit, *static_cast<CFloatField*>(field));
+                else
+                    bindFloatDisplay(edit, *static_cast<CFloatField*>(field));
+            }
             if (auto* again = findChild<DoubleLineEdit*>(name + QLatin1String("_1"), Qt::FindDirectChildrenOnly);
                 again && !again->isEnabled())
                 bindFloatDisplay(again, *static_cast<CFloatField*>(field));

@@ -18,7 +18,8 @@ public:
 
 protected:
     // Binds the page's widgets to the form's fields of their names: a text
-    // editor as text, an amount editor as an amount, a date editor as a date,
+    // editor as text, an amount editor as an amount (a disabled one, a
+    // computed amount, as a display amount), a date editor as a date,
     // a button group as an answer group, a list as the province list. A
     // disabled amount editor named "<field>_1" shows that field a second
     // time and is bound right after it, as a display amount.

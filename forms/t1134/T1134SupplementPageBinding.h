@@ -16,9 +16,14 @@
 #define T1134S_BIND_choice(name) bindRadio(ui->name, form->name);
 #define T1134S_BIND_country(name) bindCombo(ui->name, form->name, &CT1ComboBox::LoadCountries);
 #define T1134S_BIND_currency(name) bindCombo(ui->name, form->name, &CT1ComboBox::LoadCurrency);
-#define T1134S_BIND_amount(name) bindFloat(ui->name, form->name);
-// The computed totals are bound like any amount; the layout makes them read-only.
-#define T1134S_BIND_total(name) bindFloat(ui->name, form->name);
+// An amount the layout disables is computed (a source's total revenue).
+#define T1134S_BIND_amount(name)                                                                                       \
+    if (ui->name->isEnabled())                                                                                         \
+        bindFloat(ui->name, form->name);                                                                               \
+    else                                                                                                               \
+        bindFloatDisplay(ui->name, form->name);
+// The computed totals are shown, never typed into.
+#define T1134S_BIND_total(name) bindFloatDisplay(ui->name, form->name);
 // Percentages keep four decimals; the editor gets them before it is bound.
 #define T1134S_BIND_percent(name)                                                                                      \
     ui->name->setDecimals(4);                                                                                          \

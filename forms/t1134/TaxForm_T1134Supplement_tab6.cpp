@@ -30,7 +30,7 @@ void TaxForm_T1134Supplement_tab6::AssociateFormData()
     if (!form)
         return;
 
-    // Part III Sections 1 to 3; the totals are bound like any amount
+    // Part III Sections 1 to 3; the totals are display amounts
     T1134S_PART3_SEC1_SEC2(T1134S_BIND)
     T1134S_PART3_SEC3(T1134S_BIND)
 }

@@ -72,6 +72,6 @@ void TaxForm_UHT2900_tab2::AssociateFormData()
     }
     bindFloat(ui->fld_280, form->fld_280);
     bindFloat(ui->fld_285, form->fld_285);
-    // Read-only: the form's calculation fills it.
-    bindFloat(ui->fld_TaxableValue, form->fld_TaxableValue);
+    // The form's calculation fills it.
+    bindFloatDisplay(ui->fld_TaxableValue, form->fld_TaxableValue);
 }

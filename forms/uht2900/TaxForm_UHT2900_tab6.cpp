@@ -31,15 +31,14 @@ void TaxForm_UHT2900_tab6::AssociateFormData()
     bindRadio(ui->fld_705, form->fld_705);
     bindFloat(ui->fld_715, form->fld_715);
     bindDate(ui->fld_720, form->fld_720);
-    // Part 8 is the form's calculation: 8A, 8B and 375 take typing, which
-    // the recalculation after the edit replaces; the others are read-only.
-    bindFloat(ui->fld_8A, form->fld_8A);
+    // Part 8 is the form's calculation: shown, never typed into.
+    bindFloatDisplay(ui->fld_8A, form->fld_8A);
     // 8B is line 265's percentage and shows it as page 2 does.
     ui->fld_OwnerPcnt->setDecimals(DoubleLineEdit::PERCENT_DECIMALS);
-    bindFloat(ui->fld_OwnerPcnt, form->fld_OwnerPcnt);
-    bindFloat(ui->fld_TaxableAmount, form->fld_TaxableAmount);
-    bindFloat(ui->fld_375_a, form->fld_375_a);
-    bindFloat(ui->fld_375, form->fld_375);
+    bindFloatDisplay(ui->fld_OwnerPcnt, form->fld_OwnerPcnt);
+    bindFloatDisplay(ui->fld_TaxableAmount, form->fld_TaxableAmount);
+    bindFloatDisplay(ui->fld_375_a, form->fld_375_a);
+    bindFloatDisplay(ui->fld_375, form->fld_375);
     // Read-only; nothing sets it yet.
     bindFloat(ui->fld_400, form->fld_400);
     bindString(ui->fld_960, form->fld_960);

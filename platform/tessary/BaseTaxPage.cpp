@@ -18,6 +18,7 @@
 #include <memory>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QApplication>
@@ -403,6 +404,17 @@ void BaseTaxPage::bindFloat(DoubleLineEdit* edit, CFloatField& field)
 void BaseTaxPage::bindFloatDisplay(DoubleLineEdit* edit, CFloatField& field)
 {
     enter(m_floatDisplayWidgets, m_floatDisplayFields, edit, field);
+    showAsComputed(edit);
+}
+
+void BaseTaxPage::showAsComputed(QWidget* widget)
+{
+    widget->setEnabled(false);
+    widget->setFocusPolicy(Qt::NoFocus);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->setReadOnly(true);
+    else if (auto* date = qobject_cast<QAbstractSpinBox*>(widget))
+        date->setReadOnly(true);
 }
 
 void BaseTaxPage::bindBool(StyledCheckBox* box, CBoolField& field)
@@ -439,6 +451,7 @@ void BaseTaxPage::bindDate(StyledDateEdit* edit, CDateField& field)
 void BaseTaxPage::bindDateDisplay(StyledDateEdit* edit, CDateField& field)
 {
     enter(m_dateDisplayWidgets, m_dateDisplayFields, edit, field);
+    showAsComputed(edit);
 }
 
 void BaseTaxPage::bindDateTime(StyledDateTimeEdit* edit, CDateTimeField& field)
@@ -457,6 +470,7 @@ void BaseTaxPage::bindString(StringLineEdit* edit, CStringField& field)
 void BaseTaxPage::bindStringDisplay(StringLineEdit* edit, CStringField& field)
 {
     enter(m_stringDisplayWidgets, m_stringDisplayFields, edit, field);
+    showAsComputed(edit);
 }
 
 int BaseTaxPage::bindFieldRange(const char* first, const char* last, void (CT1ComboBox::*load)())
@@ -496,7 +510,10 @@ int BaseTaxPage::bindFieldRange(const char* first, const char* last, void (CT1Co
             }
         } else if (auto* amount = qobject_cast<DoubleLineEdit*>(widget)) {
             if (auto* number = dynamic_cast<CFloatField*>(field)) {
-                bindFloat(amount, *number);
+                if (amount->isEnabled())
+                    bindFloat(amount, *number);
+                else
+                    bindFloatDisplay(amount, *number);
                 ++bound;
             }
         }

@@ -109,6 +109,11 @@ public:
     virtual void PutDataToDoc();
 
     bool isBound() const { return m_bound; }
+
+    // The one look of a box whose value the program sets (a computed
+    // amount, a value shown from elsewhere): disabled, read-only and out of
+    // the Tab order, so it takes no keys. The display bindings give it.
+    static void showAsComputed(QWidget* widget);
     // Every entry of the maps, kind by kind, each kind in name order.
     std::vector<Binding> bindings() const;
 

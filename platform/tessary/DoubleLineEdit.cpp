@@ -2,9 +2,20 @@
 
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// QLineEdit's own space between its contents' edge and the text, and its
+// cursor's width.
+constexpr int LINE_EDIT_TEXT_MARGIN = 2;
+constexpr int CURSOR_WIDTH = 1;
+
+} // namespace
 
 int DoubleLineEdit::s_defDecimals = 2;
 
@@ -70,4 +81,26 @@ double DoubleLineEdit::value() const
     if (!ok || !std::isfinite(v))
         return 0.0;
     return fixed(v, keptDecimals()).toDouble() + 0.0; // no negative zero
+}
+
+QSize DoubleLineEdit::minimumSizeHint() const
+{
+    ensurePolished();
+    QSize size = QLineEdit::minimumSizeHint();
+    const QMargins text = textMargins();
+    const QMargins contents = contentsMargins();
+    const int needed = fontMetrics().horizontalAdvance(QLatin1String(LONGEST_AMOUNT)) + CURSOR_WIDTH +
+                       2 * LINE_EDIT_TEXT_MARGIN + text.left() + text.right() + contents.left() + contents.right();
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QSize framed = style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(needed, size.height()), this);
+    size.setWidth(std::max(size.width(), framed.width()));
+    return size;
+}
+
+QSize DoubleLineEdit::sizeHint() const
+{
+    QSize size = QLineEdit::sizeHint();
+    size.setWidth(std::max(size.width(), minimumSizeHint().width()));
+    return size;
 }

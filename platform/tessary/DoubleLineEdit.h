@@ -26,6 +26,8 @@ public:
     static constexpr int PERCENT_DECIMALS = 4;
     // An amount is kept to the cent, whatever the editor shows.
     static constexpr int CENT_DECIMALS = 2;
+    // The longest amount an editor shows whole, whatever its layout.
+    static constexpr const char* LONGEST_AMOUNT = "-9,999,999,999";
 
     // This editor's decimals (percentages use 4); set before the editor is
     // bound. Negative counts as 0.
@@ -40,6 +42,11 @@ public:
     double value() const;
     // The text the editor shows for a value.
     QString textForValue(double value) const;
+
+    // Never narrower than LONGEST_AMOUNT in the editor's font, so no layout
+    // cuts an amount.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
 
 private:
     int m_nDecimals;

@@ -315,7 +315,8 @@ private slots:
         QStringList windows;
         for (QAction* a : find<QMenu>("menuWindows")->actions())
             windows << a->text();
-        QCOMPARE(windows, (QStringList{"Welcome", path}));
+        // A menu entry doubles the "&" of a name to show it.
+        QCOMPARE(windows, (QStringList{"Welcome", QString(path).replace("&", "&&")}));
         QVERIFY(mainWindow()->statusBar()->findChildren<QLabel*>().size() >= 2);
         bool saved = false;
         for (QLabel* l : mainWindow()->statusBar()->findChildren<QLabel*>())

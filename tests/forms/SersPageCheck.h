@@ -54,9 +54,10 @@ public:
     }
     void badge(int row, const char* number) { label(row, 13, QLatin1String(number), BADGE); }
     void date(int row, int col, const QString& name) { widget(row, col, "StyledDateEdit", qPrintable(name), DATE); }
-    void amount(int row, int col, const QString& name, bool readOnly = false)
+    // A computed amount is disabled by its layout.
+    void amount(int row, int col, const QString& name, bool computed = false)
     {
-        widget(row, col, "DoubleLineEdit", qPrintable(name), readOnly ? "readonly" : "");
+        widget(row, col, "DoubleLineEdit", qPrintable(name), computed ? "disabled" : "");
     }
     void text(int row, int col, int last, const QString& name, const char* extra = "")
     {

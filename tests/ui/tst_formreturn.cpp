@@ -661,7 +661,7 @@ private slots:
                  qPrintable(path));
         QVERIFY(view.hasFile());
         QCOMPARE(view.getTitleText(), path);
-        QCOMPARE(view.getAction()->text(), QString(path));
+        QCOMPARE(view.getAction()->text(), QString(path).replace("&", "&&"));
         QCOMPARE(view.getFullPath(), QString(path));
         QVERIFY(!view.hasChanges());
         QVERIFY(view.getReturn()->getRecordId() > 0);
@@ -723,7 +723,8 @@ private slots:
         QVERIFY(view.closeReturn(closed));
         QCOMPARE(m_sink->texts(), QStringList{"Do you want to save changed data before closing?"});
         QCOMPARE(fileBytes(path), saved);
-        QCOMPARE(view.getPages().size(), size_t(0));
+        // The view keeps its pages until the window removes it.
+        QVERIFY(!view.getPages().empty());
     }
 
     void closeWithYesSaves()

@@ -12,6 +12,8 @@
 #include "ModalDriver.h"
 #include "RecordingMessageSink.h"
 #include "TabWndApp.h"
+#include "DoubleLineEdit.h"
+#include "FolderView.h"
 #include "ViewIntroduction.h"
 #include "t106/TaxData_T106Summary.h"
 
@@ -65,6 +67,38 @@ QString writeReturn(IndividualTaxData* doc, const QString& path)
     doc->saveReturnFile(path, &reason);
     delete doc;
     return path;
+}
+
+// The T106 summary's gross revenue, an amount its page edits.
+double grossRevenue(IndividualTaxData* doc)
+{
+    return doc->mainFormData()->findField("fld_GrossRev")->getVariant().toDouble();
+}
+
+double grossRevenueInFile(const QString& path)
+{
+    std::unique_ptr<IndividualTaxData> back(IndividualTaxData::loadReturn(0, nullptr, path, nullptr));
+    return back ? grossRevenue(back.get()) : -1.0;
+}
+
+// The gross revenue typed into its page's editor, the focus left in it.
+void typeGrossRevenue(MainWindow* window, Form_Return* view, const QString& text)
+{
+    auto* edit = view->findChild<DoubleLineEdit*>("fld_GrossRev");
+    QVERIFY(edit);
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    edit->setFocus();
+    QVERIFY(edit->hasFocus());
+    QTest::keyClicks(edit, text);
+    QVERIFY(edit->hasFocus());
+}
+
+// The status bar's label that says a return was saved.
+QLabel* savedStatus(MainWindow* window)
+{
+    return window->statusBar()->findChildren<QLabel*>().value(1);
 }
 
 int rows(const char* table)
@@ -190,7 +224,8 @@ private slots:
         action(m_window, "actionSave_Return")->trigger();
         QVERIFY(view->hasFile());
         QCOMPARE(m_window->windowTitle(), "Quillet 2024 - " + view->getTitleText());
-        QCOMPARE(entries(m_window->findChild<QMenu*>("menuWindows")->actions()).last(), view->getTitleText());
+        QCOMPARE(entries(m_window->findChild<QMenu*>("menuWindows")->actions()).last(),
+                 view->getTitleText().replace("&", "&&"));
         QCOMPARE(m_window->statusBar()->findChildren<QLabel*>().size() >= 3, true);
 
         theApp()->config.MODEDEBUG = true;
@@ -457,6 +492,126 @@ private slots:
         driver.expect(ModalDriver::answer(QMessageBox::Ok));
         action(m_window, "actionValidate_Return")->trigger();
         QVERIFY(driver.allAnswered());
+    }
+
+    // "&" in a file name shows as itself in the Windows menu.
+    void windowsMenuShowsAmpersands()
+    {
+        const QFileInfo info(m_dir.filePath("Tremblay & Fils.qlt"));
+        m_window->openReturnView(&info, t106Return("Tremblay & Fils"));
+        QAction* entry = m_window->currentView()->getAction();
+        QVERIFY(m_window->currentView()->getTitleText().endsWith("Tremblay & Fils.qlt"));
+        QCOMPARE(entry->text(), m_window->currentView()->getTitleText().replace("&", "&&"));
+        QVERIFY(m_window->findChild<QMenu*>("menuWindows")->actions().contains(entry));
+    }
+
+    // A quit that a failed save stops leaves every view as it was, the
+    // one answered first with its pages.
+    void viewsKeepTheirPagesAfterAStoppedQuit()
+    {
+        Form_Return* saved = openNew("Saved");
+        CString path;
+        QVERIFY(saved->save(path));
+        saved->getReturn()->mainFormData()->findField("fld_postcode")->setVariant(QString("H0H 0H0"));
+        const size_t pages = saved->getPages().size();
+        QVERIFY(pages > 0);
+        Form_Return* untitled = openNew("Untitled");
+        untitled->getReturn()->mainFormData()->findField("fld_postcode")->setVariant(QString("K0K 0K0"));
+        theApp()->config.RetPath = "";
+        m_sink->scriptAnswer(QMessageBox::No);
+        action(m_window, "actionQuit")->trigger();
+        QCOMPARE(m_window->currentView(), untitled);
+        QCOMPARE(m_sink->texts().value(0), QString("Do you want to save changed data before closing?"));
+        QCOMPARE(m_window->openCount(), 2);
+        saved->getAction()->trigger();
+        QCOMPARE(saved->getPages().size(), pages);
+        QCOMPARE(saved->findChild<QTabWidget*>("tabForm")->count(), int(pages));
+        QVERIFY(saved->findChild<DoubleLineEdit*>("fld_GrossRev")->isVisible());
+    }
+
+    // "File saved" is said only while the return in front is as saved.
+    void savedStatusClearsWhenItNoLongerHolds()
+    {
+        theApp()->config.RetPath = m_dir.path();
+        Form_Return* view = openNew();
+        QLabel* status = savedStatus(m_window);
+        action(m_window, "actionSave_Return")->trigger();
+        QCOMPARE(status->text(), QString("File saved"));
+
+        // A later edit, typed and left.
+        typeGrossRevenue(m_window, view, "500");
+        QTest::keyClick(view->findChild<DoubleLineEdit*>("fld_GrossRev"), Qt::Key_Tab);
+        QCOMPARE(grossRevenue(view->getReturn()), 500.0);
+        QCOMPARE(status->text(), QString());
+
+        // Saved again, then another return comes to the front.
+        action(m_window, "actionSave_Return")->trigger();
+        QCOMPARE(status->text(), QString("File saved"));
+        ModalDriver driver;
+        driver.expect(ModalDriver::answer(QMessageBox::Ok));
+        action(m_window, "actionValidate_Return")->trigger();
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(status->text(), QString("File saved"));
+        openNew("Other");
+        QCOMPARE(status->text(), QString());
+    }
+
+    // Each command that reads, saves or ends a return, or shows other pages,
+    // takes the amount still in the focused editor first.
+    void commandsTakeTheUnfinishedEdit_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Save") << "actionSave_Return";
+        QTest::newRow("Close, the question answered Yes") << "actionClose_Return";
+        QTest::newRow("window closed, the question answered Yes") << "close";
+        QTest::newRow("Validate") << "actionValidate_Return";
+        QTest::newRow("File Online") << "actionT2Cor";
+        QTest::newRow("Print") << "actionGenerate_Print_pdf_Files";
+        QTest::newRow("another form chosen in the tree") << "tree";
+        QTest::newRow("another return brought to the front") << "other return";
+        // Last: a quit ends every later event loop of the process.
+        QTest::newRow("Quit, the question answered Yes") << "actionQuit";
+    }
+
+    void commandsTakeTheUnfinishedEdit()
+    {
+        QFETCH(QString, command);
+        theApp()->config.RetPath = m_dir.path();
+        Form_Return* other = command == "other return" ? openNew("Other") : nullptr;
+        Form_Return* view = openNew();
+        const bool ends = command == "actionClose_Return" || command == "actionQuit" || command == "close";
+        CString path;
+        if (ends)
+            QVERIFY(view->save(path));
+        typeGrossRevenue(m_window, view, "1234");
+        QCOMPARE(grossRevenue(view->getReturn()), 0.0);
+        m_sink->clear();
+        m_sink->scriptAnswer(QMessageBox::Yes);
+        ModalDriver driver;
+
+        if (command == "close") {
+            QVERIFY(m_window->close());
+            m_window->show();
+        } else if (command == "tree") {
+            auto* tree = view->findChild<FolderView*>("treeFolderView");
+            tree->setCurrentItem(tree->rootItem()->child(1));
+            QCOMPARE(view->getCurrentForm()->getFormType(), int(FORM_T106_SLIP));
+        } else if (command == "other return") {
+            other->getAction()->trigger();
+            QCOMPARE(m_window->currentView(), other);
+        } else {
+            if (command == "actionValidate_Return")
+                driver.expect(ModalDriver::answer(QMessageBox::Ok));
+            action(m_window, qPrintable(command))->trigger();
+            QVERIFY(driver.allAnswered());
+        }
+
+        if (ends) {
+            QCOMPARE(m_sink->texts().value(0), QString("Do you want to save changed data before closing?"));
+            QCOMPARE(grossRevenueInFile(path), 1234.0);
+        } else {
+            QCOMPARE(grossRevenue(view->getReturn()), 1234.0);
+        }
     }
 
     // Quitting or closing the window takes every changed view through its

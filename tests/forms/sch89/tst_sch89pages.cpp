@@ -339,7 +339,9 @@ private slots:
         QCOMPARE(int(all.size()), bindings);
         for (const auto& b : all) {
             QCOMPARE(b.name, b.field->objectName());
-            QVERIFY2(!BaseTaxPage::isDisplayKind(b.kind), qPrintable(b.name));
+            // Only the computed amounts, which the layout disables, are shown only.
+            const auto* widget = qobject_cast<const QWidget*>(b.widget);
+            QVERIFY2(BaseTaxPage::isDisplayKind(b.kind) == (widget && !widget->isEnabled()), qPrintable(b.name));
         }
     }
 
@@ -396,9 +398,11 @@ private slots:
     void readOnlyTotalsTakeNoTyping()
     {
         Pages<TaxData_Sch89> pages;
+        pages.page(1)->syncData();
         auto* total = child<DoubleLineEdit>(pages.page(1), "fld_084_total");
         QVERIFY(total->isReadOnly());
-        QVERIFY(total->isEnabled());
+        QVERIFY(!total->isEnabled());
+        QCOMPARE(total->focusPolicy(), Qt::NoFocus);
         QTest::keyClicks(total, "12");
         QVERIFY(!total->text().contains(QLatin1String("12")));
     }

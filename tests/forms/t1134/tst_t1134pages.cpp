@@ -92,7 +92,7 @@ QStringList page1Layout()
     e.hbox(3, 5, 5, "fld_bShortYear", kYesNo);
     e.gap(4, 16);
     e.label(5, 1, 2, "Number of supplements attached");
-    e.widget(5, 3, "DoubleLineEdit", "fld_NumOfT1134Supps");
+    e.widget(5, 3, "DoubleLineEdit", "fld_NumOfT1134Supps", "disabled");
     e.widths(6, 8, {110, 110, 55, 55, 55, 55});
 
     e.grid("gridLayout3");
@@ -700,9 +700,9 @@ private slots:
         QTest::addColumn<QStringList>("dates");
         QTest::addColumn<QStringList>("groups");
         QTest::newRow("page 1") << 1 << QStringList{} << SizeMap{{"label2", {430, 24}}}
-                                << QStringList{"fld_BN1", "fld_NumOfT1134Supps", "fld_PN1", "fld_SIN",
+                                << QStringList{"fld_BN1", "fld_PN1", "fld_SIN",
                                                "fld_trust_number"}
-                                << QStringList{"fld_ClaimType_0"}
+                                << QStringList{"fld_ClaimType_0", "fld_NumOfT1134Supps"}
                                 << QStringList{"fld_CertDate", "fld_fromdate", "fld_todate"}
                                 << QStringList{"fld_ClaimType", "fld_FileStatus", "fld_OneEntOrGrp", "fld_PtnrType",
                                                "fld_bShortYear"};
@@ -797,7 +797,7 @@ private slots:
         QTest::addColumn<QString>("last");
         QTest::addColumn<CountMap>("kinds");
         QTest::newRow("page 1") << 1 << "fld_iCurrency"
-                                << "fld_FileDate" << CountMap{{"text", 28},       {"combo", 2},     {"amount", 1},
+                                << "fld_FileDate" << CountMap{{"text", 28},       {"combo", 2},     {"amount (display)", 1},
                                                               {"radio group", 5}, {"check box", 1}, {"date", 3}};
         QTest::newRow("page 2") << 2 << "fld_sec3_tb1_first_name_1"
                                 << "fld_sec3_tb4_naics4_3" << CountMap{{"text", 129}, {"combo", 12}};

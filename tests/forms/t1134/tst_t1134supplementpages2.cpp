@@ -420,7 +420,7 @@ QStringList page6Layout()
         e.label(3 + k, 1, categories[k].second, "centre");
         e.widget(3 + k, 2, "DoubleLineEdit", qPrintable("fld_part3_sec2_grossRevnueNonArm_" + c));
         e.widget(3 + k, 3, "DoubleLineEdit", qPrintable("fld_part3_sec2_grossRevnueArm_" + c));
-        e.widget(3 + k, 4, "DoubleLineEdit", qPrintable("fld_part3_sec2_totalGrossRevnue_" + c));
+        e.widget(3 + k, 4, "DoubleLineEdit", qPrintable("fld_part3_sec2_totalGrossRevnue_" + c), "disabled");
         e.widget(3 + k, 5, "CT1ComboBox", qPrintable("fld_part3_sec2_currencyCode_" + c));
     }
     e.widths(12, 8, {150, 80, 80, 80, 60});
@@ -530,8 +530,8 @@ QStringList page6Layout()
     e.label(15, 1, "(I) FAPI under the description of C in the definition of FAPI in subsection 95(1)");
     e.widget(15, 2, "DoubleLineEdit", "fld_part3_sec3_FAPI_I");
     e.label(16, 1, "Total", "6pt bold right");
-    e.widget(16, 2, "DoubleLineEdit", "fld_part3_sec3_FAPI_total");
-    e.widget(16, 3, "DoubleLineEdit", "fld_part3_sec3_FACL_total");
+    e.widget(16, 2, "DoubleLineEdit", "fld_part3_sec3_FAPI_total", "disabled");
+    e.widget(16, 3, "DoubleLineEdit", "fld_part3_sec3_FACL_total", "disabled");
     e.widths(17, 18, {300, 50, 50});
     e.line(18, 1, 4, "line1");
     e.rightEdge(18, 5);
@@ -789,7 +789,7 @@ private slots:
         QTest::newRow("page 5") << 5 << QStringList{"check box 25", "radio group 62", "text 40"}
                                 << "fld_sec3_partA_accountNumber5_1"
                                 << "fld_sec3_partB5_AcctNum_5";
-        QTest::newRow("page 6") << 6 << QStringList{"amount 53", "combo 9", "radio group 17", "text 5"}
+        QTest::newRow("page 6") << 6 << QStringList{"amount 42", "amount (display) 11", "combo 9", "radio group 17", "text 5"}
                                 << "fld_part3_sec1_employeeCount"
                                 << "fld_part3_sec3_FACL_total";
         QTest::newRow("page 7") << 7 << QStringList{"multi-line text 1", "radio group 11"} << "fld_part3_sec4_q1"
@@ -937,20 +937,30 @@ private slots:
             if (edit->isReadOnly())
                 readOnly << edit->objectName();
         }
-        QCOMPARE(readOnly, (QStringList{"fld_part3_sec3_FAPI_total", "fld_part3_sec3_FACL_total"}));
+        // The computed totals.
+        QStringList totals{"fld_part3_sec3_FAPI_total", "fld_part3_sec3_FACL_total"};
+        for (const char* source :
+             {"All", "Dispos", "Dividend", "Factor", "Insurance", "Interest", "Loan", "Rent", "Royaltie"})
+            totals << QStringLiteral("fld_part3_sec2_totalGrossRevnue_") + QLatin1String(source);
+        readOnly.sort();
+        totals.sort();
+        QCOMPARE(readOnly, totals);
     }
 
-    // A typed gross revenue total gives way to the sum of its parts.
-    void typedTotalIsRecalculated()
+    // A gross revenue total is the sum of its parts and takes no typing.
+    void totalTakesNoTyping()
     {
         TaxData_T1134Supplement supp;
         QVERIFY(
             setFieldValues(supp, "fld_part3_sec2_grossRevnueNonArm_Rent=100;fld_part3_sec2_grossRevnueArm_Rent=200"));
+        supp.Calculate();
         PageHost host(supp);
         auto* total = find<DoubleLineEdit>(host.pages(), "fld_part3_sec2_totalGrossRevnue_Rent");
-        QVERIFY(!total->isReadOnly());
-        typeInto(total, "500");
-        QCOMPARE(host.reports().size(), size_t(1));
+        QVERIFY(total->isReadOnly());
+        QVERIFY(!total->isEnabled());
+        QCOMPARE(total->focusPolicy(), Qt::NoFocus);
+        QTest::keyClicks(total, "500");
+        QCOMPARE(host.reports().size(), size_t(0));
         QCOMPARE(supp.fld_part3_sec2_totalGrossRevnue_Rent.m_val, 300.0);
         QCOMPARE(total->text(), total->textForValue(300.0));
     }

@@ -223,10 +223,10 @@ QStringList page3Layout()
         e.amount(row, 14, result, readOnly);
     };
     e.label(1, 1, 15, "Part 8 - Late-filing penalty", HEADING_12);
-    formula(2, "Line 100", "fld_Line100", "readonly", " X 1% =", "fld_8A", "8A", nullptr);
+    formula(2, "Line 100", "fld_Line100", "disabled", " X 1% =", "fld_8A", "8A", nullptr);
     formula(3, "Number of months", "fld_DueMonths", "", " / 12 =", "fld_8B", "8B", nullptr);
     line(4, "Subtotal (amount 8A multiplied by amount 8B)", "fld_8C", "8C", nullptr);
-    formula(5, QStringLiteral("$500 \u00d7 Number of months"), "fld_Months8D", "readonly", " / 12 =", "fld_8D", "8D",
+    formula(5, QStringLiteral("$500 \u00d7 Number of months"), "fld_Months8D", "disabled", " / 12 =", "fld_8D", "8D",
             nullptr);
     e.label(6, 1, 15, "Late-filing penalty", BOLD_8);
     line(7, "amount 8C or amount 8D, whichever is less", "fld_320", nullptr, "320");
@@ -322,7 +322,18 @@ private slots:
                 QCOMPARE(b.name, b.field->objectName());
             }
         }
-        QCOMPARE(display, number == 3 ? QStringList{"fld_9A_1 fld_9A"} : QStringList());
+        // The computed amounts, which the layout disables, and the second
+        // showing of 9A.
+        QStringList disabled;
+        for (const DoubleLineEdit* edit : page->findChildren<DoubleLineEdit*>()) {
+            if (!edit->isEnabled())
+                disabled << edit->objectName() + QLatin1Char(' ') +
+                                (edit->objectName() == "fld_9A_1" ? QString("fld_9A") : edit->objectName());
+        }
+        display.sort();
+        disabled.sort();
+        QCOMPARE(display, disabled);
+        QCOMPARE(display.contains("fld_9A_1 fld_9A"), number == 3);
     }
 
     void everyFieldButTheFlagHasOneWidget() { checkOneWidgetPerField<TaxData_T2054>(); }

@@ -223,7 +223,7 @@ QStringList page2Layout()
     e.label(2, 11, "285", BADGE_LOOK);
     e.widget(2, 12, "DoubleLineEdit", "fld_285");
     e.namedLabel(3, 1, 12, "underlineLabel2", "Taxable value (the amount from line 280 or 285, whichever is greater)");
-    e.widget(3, 14, "DoubleLineEdit", "fld_TaxableValue");
+    e.widget(3, 14, "DoubleLineEdit", "fld_TaxableValue", "disabled");
     e.label(3, 15, "2A");
     e.widths(4, WIDTH_ROW_HEIGHT, kQuestionWidths, GROWING_COLUMNS);
     e.line(5, 1, 15, "line1");
@@ -424,21 +424,21 @@ QStringList page6Layout(Looks* out = nullptr)
     e.namedLabel(4, 1, 12, "underlineLabel",
                  "Taxable value (enter amount 2A, or if you are making a FMV election in Part 7, enter the amount "
                  "from line 715)");
-    e.widget(4, 14, "DoubleLineEdit", "fld_8A");
+    e.widget(4, 14, "DoubleLineEdit", "fld_8A", "disabled");
     e.label(4, 15, "8A");
     e.namedLabel(5, 1, 12, "underlineLabel1", "Your ownership percentage (amount from line 265)(%)");
     e.label(5, 13, "X", "right");
-    e.widget(5, 14, "DoubleLineEdit", "fld_OwnerPcnt");
+    e.widget(5, 14, "DoubleLineEdit", "fld_OwnerPcnt", "disabled");
     e.label(5, 15, "8B");
     e.namedLabel(6, 1, 12, "underlineLabel2", "Taxable amount (amount 8A multiplied by amount 8B)");
-    e.widget(6, 14, "DoubleLineEdit", "fld_TaxableAmount");
+    e.widget(6, 14, "DoubleLineEdit", "fld_TaxableAmount", "disabled");
     e.label(6, 15, "8C");
     e.namedLabel(7, 1, 10, "underlineLabel3", "Underused housing tax owing, amount from line 8C");
-    e.widget(7, 11, "DoubleLineEdit", "fld_375_a");
+    e.widget(7, 11, "DoubleLineEdit", "fld_375_a", "disabled");
     e.namedLabel(7, 12, 12, "underlineLabel4", " X 1% =");
     looks.badges << e.nextLabelName();
     e.label(7, 13, "375", BADGE_LOOK);
-    e.widget(7, 14, "DoubleLineEdit", "fld_375");
+    e.widget(7, 14, "DoubleLineEdit", "fld_375", "disabled");
     e.namedLabel(8, 1, 12, "underlineLabel5", "Amount of payment enclosed");
     looks.badges << e.nextLabelName();
     e.label(8, 13, "400", BADGE_LOOK);
@@ -524,7 +524,7 @@ const std::vector<PageTable>& pageTables()
           {BaseTaxPage::BindString, "fld_270_8"},      {BaseTaxPage::BindFloat, "fld_275_8"},
           {BaseTaxPage::BindString, "fld_270_9"},      {BaseTaxPage::BindFloat, "fld_275_9"},
           {BaseTaxPage::BindFloat, "fld_280"},         {BaseTaxPage::BindFloat, "fld_285"},
-          {BaseTaxPage::BindFloat, "fld_TaxableValue"}},
+          {BaseTaxPage::BindFloatDisplay, "fld_TaxableValue"}},
          {"label34", "label35"},
          {},
          {"label23", "label24"}},
@@ -588,11 +588,11 @@ const std::vector<PageTable>& pageTables()
          {{BaseTaxPage::BindRadio, "fld_705"},
           {BaseTaxPage::BindFloat, "fld_715"},
           {BaseTaxPage::BindDate, "fld_720"},
-          {BaseTaxPage::BindFloat, "fld_8A"},
-          {BaseTaxPage::BindFloat, "fld_OwnerPcnt"},
-          {BaseTaxPage::BindFloat, "fld_TaxableAmount"},
-          {BaseTaxPage::BindFloat, "fld_375_a"},
-          {BaseTaxPage::BindFloat, "fld_375"},
+          {BaseTaxPage::BindFloatDisplay, "fld_8A"},
+          {BaseTaxPage::BindFloatDisplay, "fld_OwnerPcnt"},
+          {BaseTaxPage::BindFloatDisplay, "fld_TaxableAmount"},
+          {BaseTaxPage::BindFloatDisplay, "fld_375_a"},
+          {BaseTaxPage::BindFloatDisplay, "fld_375"},
           {BaseTaxPage::BindFloat, "fld_400"},
           {BaseTaxPage::BindString, "fld_960"},
           {BaseTaxPage::BindString, "fld_961"},
@@ -842,7 +842,8 @@ private slots:
         for (BaseTaxPage* page : h.host->pages())
             for (const DoubleLineEdit* edit : page->findChildren<DoubleLineEdit*>())
                 editable += edit->isReadOnly() ? 0 : 1;
-        QCOMPARE(editable, 13 - 1 + 1 + 5 + 4);
+        // Part 8's 8A, 8B and 375 are computed too.
+        QCOMPARE(editable, 13 - 1 + 1 + 5 + 4 - 3);
     }
 
     // Values a damaged or foreign return file may bring: list rows outside
@@ -931,8 +932,8 @@ private slots:
                              << "1.50";
     }
 
-    // 8A, 8B and 375 take typing, and the recalculation that follows the
-    // edit puts the calculated value back.
+    // 8A, 8B and 375 are computed: they take no typing and keep the
+    // calculated value.
     void page6TypedPart8IsReplaced()
     {
         QFETCH(QString, editor);
@@ -944,10 +945,12 @@ private slots:
         h.host->refresh();
         h.page(6)->show();
         auto* edit = h.widget<DoubleLineEdit>(6, qPrintable(editor));
-        QVERIFY(!edit->isReadOnly());
+        QVERIFY(edit->isReadOnly());
+        QVERIFY(!edit->isEnabled());
+        QCOMPARE(edit->focusPolicy(), Qt::NoFocus);
         h.host->reports().clear();
-        typeInto(edit, "77");
-        QCOMPARE(h.host->reports().size(), size_t(1));
+        QTest::keyClicks(edit, "77");
+        QCOMPARE(h.host->reports().size(), size_t(0));
         QCOMPARE(edit->text(), expected);
         QCOMPARE(h.form.fld_8A.m_val, 300.0);
         QCOMPARE(h.form.fld_OwnerPcnt.m_val, 50.0);
