@@ -57,9 +57,9 @@ void readFrrms(const std::string& reply)
                    {EntityEntry::ENTITY_CORP, true},
                    {EntityEntry::ENTITY_TRUST, false}};
     for (const auto& route : kRoutes) {
-        CString slots[FRRMS_SLOTS];
-        slots[0] = "-100";
-        parseFrrmsResponse(nullptr, reply, route.entityType, route.wac, slots);
+        CString replySlots[FRRMS_SLOTS];
+        replySlots[0] = "-100";
+        parseFrrmsResponse(nullptr, reply, route.entityType, route.wac, replySlots);
     }
 }
 
