@@ -2,6 +2,8 @@
 
 #include "QWebClient.h"
 
+#include <QtDebug>
+
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -14,9 +16,10 @@ bool isBlank(char c)
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
-// Reads "<code> <token>" the way "%d %s" would, with the token bounded and a
-// code out of the int range taken as no number at all.
-int parseReply(const QByteArray& reply, CString* out)
+} // namespace
+
+// A code out of the int range is taken as no number at all.
+int CWebInfoUtil::readReply(const QByteArray& reply, CString* out)
 {
     const char* text = reply.constData();
     char* end = nullptr;
@@ -38,8 +41,6 @@ int parseReply(const QByteArray& reply, CString* out)
     return code;
 }
 
-} // namespace
-
 CWebInfoUtil::~CWebInfoUtil() = default;
 
 int CWebInfoUtil::query(const char* kw1, const char* kw2, CString* out, const CString& host)
@@ -52,8 +53,9 @@ int CWebInfoUtil::query(const char* kw1, const char* kw2, CString* out, const CS
         // Whether the post got through is not asked: a failed one leaves the
         // reply empty, which reads as no number.
         QString reply;
-        client.post(reply, nullptr);
-        return parseReply(reply.toUtf8(), out);
+        if (!client.post(reply, nullptr))
+            qDebug().noquote() << "no new-version answer:" << client.errorString();
+        return readReply(reply.toUtf8(), out);
     } catch (...) {
         return -100;
     }

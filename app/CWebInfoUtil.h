@@ -32,6 +32,11 @@ public:
     // -100 when an exception was raised. out receives the token for the codes
     // 199 to 201 only and is left untouched otherwise.
     int query(const char* kw1, const char* kw2, CString* out, const CString& host = CString(defaultHost));
+
+    // Reads a reply "<code> <token>" the way "%d %s" would, the token cut at
+    // maxTokenLength; the code, or -1 when the reply does not start with a
+    // number. out receives the token for the codes 199 to 201 only.
+    static int readReply(const QByteArray& reply, CString* out);
 };
 
 // Whether the stamp the server announced is a later release than this build:

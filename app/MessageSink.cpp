@@ -23,6 +23,15 @@ QMessageBox::StandardButton sendMessage(const MessageRequest& request)
 
 QMessageBox::StandardButton showMessageBox(const MessageRequest& request)
 {
+    if (request.textFormat != Qt::AutoText) {
+        static const QMessageBox::Icon kIcons[] = {QMessageBox::Information, QMessageBox::Warning,
+                                                   QMessageBox::Question, QMessageBox::Critical};
+        QMessageBox box(kIcons[request.kind], request.title, request.text, request.buttons, request.parent);
+        box.setTextFormat(request.textFormat);
+        box.setDefaultButton(request.defaultButton);
+        const int answer = box.exec();
+        return answer == -1 ? QMessageBox::NoButton : QMessageBox::StandardButton(answer);
+    }
     switch (request.kind) {
     case MessageRequest::Warning:
         return QMessageBox::warning(request.parent, request.title, request.text, request.buttons,

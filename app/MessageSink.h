@@ -17,6 +17,8 @@ struct MessageRequest
     QString text;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    // Qt::PlainText for a text that holds what a peer sent.
+    Qt::TextFormat textFormat = Qt::AutoText;
 };
 
 // Every message box of the program passes through one sink, which shows it

@@ -36,43 +36,49 @@ QByteArray endpointUrl(const std::string& host, Endpoint endpoint)
     return QStringLiteral("%1%2%3").arg(QStringLiteral("https://"), QString::fromStdString(host), path).toUtf8();
 }
 
+} // namespace
+
 // Posts the upload and keeps the reply only when it is a PDF: it replaces
 // the file at pdfPath whole (QSaveFile), so an error page, an empty body or
 // a lost connection never leaves a file that could pass for the PDF, and an
 // earlier PDF there stays as it was.
-int uploadForPdf(const QByteArray& url, const std::string& filePath, const char* fileName, const char* partName,
+int CPrintServerClient::upload(const QByteArray& url, const std::string& filePath, const char* fileName, const char* partName,
                  const std::function<void(QWebClient&)>& addFields, const std::string& pdfPath)
 {
     WaitCursor wait;
+    m_error.clear();
     try {
         QWebClient client(url.constData(), filePath.c_str(), fileName, partName);
+        client.setMaxReplySize(QWebClient::maxDocumentReplyBytes);
         addFields(client);
         QByteArray body;
         QBuffer buffer(&body);
         buffer.open(QIODevice::WriteOnly);
         QDataStream stream(&buffer);
         if (!client.postAndExpectFileDownload(&stream)) {
-            qWarning().noquote() << "print service not reached:" << client.errorString();
+            m_error = client.errorString();
+            qWarning().noquote() << "print service not reached:" << m_error;
             return CPrintServerClient::PRINT_NO_REPLY;
         }
         buffer.close();
         const int status = client.httpStatus();
         if (status < 200 || status > 299 || !body.startsWith(PDF_MAGIC)) {
             qWarning() << "print service answered without a PDF: status" << status << "bytes" << body.size();
+            m_error = client.errorString().isEmpty() ? QStringLiteral("the answer is not a PDF") : client.errorString();
             return CPrintServerClient::PRINT_NOT_PDF;
         }
         QString reason;
         if (!writeWholeFile(QString::fromStdString(pdfPath), body, &reason)) {
             qWarning().noquote() << "PDF not written:" << reason;
+            m_error = QStringLiteral("the PDF could not be written: %1").arg(reason);
             return CPrintServerClient::PRINT_NOT_WRITTEN;
         }
         return CPrintServerClient::PRINT_OK;
     } catch (...) {
+        m_error = QStringLiteral("the upload ended with an exception");
         return CPrintServerClient::PRINT_FAILED;
     }
 }
-
-} // namespace
 
 void CPrintServerClient::setServer(const std::string& host, const std::string& user, const std::string& password)
 {
@@ -90,7 +96,7 @@ void CPrintServerClient::addAccountItems(QWebClient& client)
 
 int CPrintServerClient::printFormXml(int formType, const std::string& xmlPath, const std::string& pdfPath)
 {
-    return uploadForPdf(
+    return upload(
         endpointUrl(host, ENDPOINT_FORM_XML), xmlPath, "qllt001.xml", "xmlforpdf",
         [this, formType](QWebClient& client) {
             client.addQueryItem(QStringLiteral("formname"), QString::fromLatin1(getFormShortName(formType)));
@@ -102,7 +108,7 @@ int CPrintServerClient::printFormXml(int formType, const std::string& xmlPath, c
 int CPrintServerClient::printReturnFile(int formType, int entityType, const std::string& returnPath,
                                         const std::string& pdfPath)
 {
-    return uploadForPdf(
+    return upload(
         endpointUrl(host, ENDPOINT_RETURN_FILE), returnPath, "qllt002.qlt", "qltforpdf",
         [this, formType, entityType](QWebClient& client) { addCommonQueryItems(client, formType, entityType); },
         pdfPath);

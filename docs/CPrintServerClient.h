@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
 #include <string>
 
 class QWebClient;
@@ -7,8 +11,9 @@ class QWebClient;
 // The client of the maker's print service, which renders an uploaded forms
 // XML or return file as a PDF. Host and account are byte strings of UTF-8
 // text; the endpoint paths are the settings PrintXmlPath and PrintReturnPath.
-// The reply is kept only when it is a PDF: it then replaces the file at
-// pdfPath whole, any other outcome leaves that file as it was.
+// The reply is kept only when it is a PDF (read up to
+// QWebClient::maxDocumentReplyBytes): it then replaces the file at pdfPath
+// whole, any other outcome leaves that file as it was.
 class CPrintServerClient
 {
 public:
@@ -37,10 +42,17 @@ public:
     // The request fields of the return-file upload, in the service's order.
     void addCommonQueryItems(QWebClient& client, int formType, int entityType);
 
+    // Why the last upload gave no PDF, in a few words for the user; empty
+    // after a PDF.
+    QString errorString() const { return m_error; }
+
 private:
+    int upload(const QByteArray& url, const std::string& filePath, const char* fileName, const char* partName,
+               const std::function<void(QWebClient&)>& addFields, const std::string& pdfPath);
     void addAccountItems(QWebClient& client);
 
     std::string host;
     std::string user;
     std::string password;
+    QString m_error;
 };

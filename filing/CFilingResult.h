@@ -12,4 +12,8 @@ struct CFilingResult
     CString confirmation;
     CString code;
     CString message;
+    // Why the submission did not serve, beyond the service's own words: the
+    // web client's cause (certificate, time-out, HTTP status ...) or a
+    // refused confirmation; empty when there is nothing to add.
+    CString cause;
 };

@@ -20,8 +20,11 @@ DlgFilingResult::~DlgFilingResult()
 void DlgFilingResult::setTexts(const QString& overview, const QString& details, const QString& bottom,
                                const QString& filePath)
 {
+    // The texts carry what a service sent: never read as markup.
+    ui->lblOverview->setTextFormat(Qt::PlainText);
     ui->lblOverview->setText(overview);
     ui->pteDetails->document()->setPlainText(details);
+    ui->lblBottom->setTextFormat(Qt::PlainText);
     ui->lblBottom->setText(bottom);
     ui->lblLink->setTextFormat(Qt::RichText);
     ui->lblLink->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse |

@@ -40,6 +40,22 @@ void FilingResultFile::write(const QString& text)
         m_file.write(text.toUtf8());
 }
 
+void FilingResultFile::writeReply(const std::string& reply)
+{
+    if (!m_file.isOpen())
+        return;
+    const size_t kept = qMin(reply.size(), size_t(MAX_REPLY_HEAD));
+    m_file.write(reply.data(), qint64(kept));
+    if (kept < reply.size())
+        write(QStringLiteral("\n[%1 more bytes of the answer not kept]\n").arg(quint64(reply.size() - kept)));
+}
+
+void FilingResultFile::writeCause(const QString& cause)
+{
+    if (!cause.isEmpty())
+        write(QStringLiteral("Cause: ") + cause + QLatin1Char('\n'));
+}
+
 void FilingResultFile::writeHead(const QString& time, const QString& request, const FilingVarmap& vars)
 {
     const TabWndApp* app = theApp();

@@ -5,6 +5,11 @@
 #include <QFile>
 #include <QString>
 
+#include <string>
+
+// The most bytes of an answer kept in "filingresult.txt".
+constexpr int MAX_REPLY_HEAD = 64 * 1024;
+
 // "filingresult.txt" in the run folder, the trace of the latest submission of
 // any filing client: recreated when the object is made, closed when it goes.
 // Every write is skipped when the file did not open.
@@ -20,6 +25,11 @@ public:
     bool isOpen() const { return m_file.isOpen(); }
     // The text as UTF-8.
     void write(const QString& text);
+    // An answer of a service: its head of at most MAX_REPLY_HEAD bytes, and
+    // when it was longer a line saying how much was left out.
+    void writeReply(const std::string& reply);
+    // "Cause: " and the cause on a line, when there is one.
+    void writeCause(const QString& cause);
     // The head of the trace: in testing mode the request, with the values of
     // the credentials in vars ("efpasd", "password", "WAC") masked; otherwise
     // the time and a line break.

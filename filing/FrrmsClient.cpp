@@ -5,6 +5,7 @@
 #include "Formats.h"
 #include "GlobalTables.h"
 #include "QWebClient.h"
+#include "ReplyText.h"
 #include "TabWndApp.h"
 #include "TemplateExpansion.h"
 #include "TinyXmlHelpers.h"
@@ -172,8 +173,7 @@ int parseFrrmsResponse(FilingResultFile* log, const std::string& reply, int enti
                        CString replySlots[FRRMS_SLOTS])
 {
     TiXmlDocument document;
-    document.Parse(reply.c_str(), nullptr, TiXmlEncoding(0));
-    if (document.Error()) {
+    if (!parseXmlReply(document, reply)) {
         replySlots[0] = "-1";
         return FRRMS_NOT_XML;
     }
@@ -252,11 +252,15 @@ int submitFrrmsFiling(int entityType, bool wac, int formType, FilingVarmap& vars
         qDebug() << "url:" << url;
         QWebClient client(url.toUtf8().constData(), false);
         if (client.postSoapXML(request, QStringLiteral("text/xml; charset=UTF-8"), nullptr, nullptr, reply)) {
-            log.write(QLatin1Char('\n') + CString(reply) + QLatin1Char('\n'));
+            log.write(QStringLiteral("\n"));
+            log.writeReply(reply);
+            log.write(QStringLiteral("\n"));
         } else {
             log.write(QStringLiteral("tax form web service failed.\n"));
+            log.writeCause(client.errorString());
             rc = FRRMS_POST_FAILED;
         }
+        result.cause = client.errorString();
     } catch (...) {
         log.write(QStringLiteral("Please try again, make sure Talvero is permitted by firewall to use Internet.\n"));
         rc = FRRMS_EXCEPTION;
@@ -272,11 +276,15 @@ int submitFrrmsFiling(int entityType, bool wac, int formType, FilingVarmap& vars
         result.message = "result parse error";
         return parsed;
     }
-    if (isResultCodeInClass(replySlots[0], entityType)) {
+    if (!isResultCodeInClass(replySlots[0], entityType)) {
+        result.status = 0;
+    } else if (!replySlots[1].isEmpty() && !isAcceptableConfirmation(replySlots[1])) {
+        result.status = 0;
+        result.cause = refusedConfirmationCause();
+        log.writeCause(result.cause);
+    } else {
         result.status = 1;
         result.confirmation = replySlots[1];
-    } else {
-        result.status = 0;
     }
     result.code = replySlots[0];
     result.message = replySlots[5];

@@ -3,6 +3,7 @@
 #include "FilingResultFile.h"
 #include "Formats.h"
 #include "QWebClient.h"
+#include "ReplyText.h"
 #include "TabWndApp.h"
 #include "TemplateExpansion.h"
 #include "TinyXmlHelpers.h"
@@ -58,6 +59,21 @@ int parseRc59Response(bool isRc59X, const TiXmlElement* document, CRc59Result& r
     return RC59_REFUSED;
 }
 
+int readRc59Reply(bool isRc59X, const std::string& reply, CRc59Result& result)
+{
+    TiXmlDocument document;
+    if (!parseXmlReply(document, reply))
+        return RC59_NOT_XML;
+    const int rc = parseRc59Response(isRc59X, document.RootElement(), result);
+    if (rc == 0 && !result.timestamp.isEmpty() && !isAcceptableConfirmation(result.timestamp)) {
+        result.timestamp.clear();
+        result.text = "Filing is not confirmed.";
+        result.cause = refusedConfirmationCause();
+        return RC59_REFUSED;
+    }
+    return rc;
+}
+
 int submitRc59Filing(bool isRc59X, FilingVarmap& vars, const CString& xml, CRc59Result& result)
 {
     CString now;
@@ -82,25 +98,33 @@ int submitRc59Filing(bool isRc59X, FilingVarmap& vars, const CString& xml, CRc59
                             QLatin1String(RC59_PATH);
         QWebClient client(url.toUtf8().constData(), false);
         std::string reply;
-        if (!client.postSoapXML(request, QStringLiteral("text/xml; charset=UTF-8"), nullptr, nullptr, reply)) {
+        const bool posted =
+            client.postSoapXML(request, QStringLiteral("text/xml; charset=UTF-8"), nullptr, nullptr, reply);
+        result.cause = client.errorString();
+        if (!posted) {
             log.write(QStringLiteral("RC59E web service failed.\n"));
+            log.writeCause(result.cause);
             result.text = "web service failed.";
             return RC59_POST_FAILED;
         }
         if (testing) {
             log.write(url + QStringLiteral(".\n"));
-            log.write(CString(reply) + QStringLiteral(".\n"));
+            log.writeReply(reply);
+            log.write(QStringLiteral(".\n"));
         }
-        TiXmlDocument document;
-        document.Parse(reply.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
-        if (document.Error()) {
+        const int rc = readRc59Reply(isRc59X, reply, result);
+        if (rc == RC59_NOT_XML) {
             log.write(QStringLiteral("cannot parse returned response.\n"));
+            log.writeCause(result.cause);
             result.text = "response parse failed.";
-            return RC59_NOT_XML;
+            return rc;
         }
-        const int rc = parseRc59Response(isRc59X, document.RootElement(), result);
-        if (rc != 0 && !testing)
-            log.write(CString(reply) + QStringLiteral(".\n"));
+        if (rc != 0 && !testing) {
+            log.writeReply(reply);
+            log.write(QStringLiteral(".\n"));
+        }
+        if (rc != 0)
+            log.writeCause(result.cause);
         return rc;
     } catch (...) {
         log.write(QStringLiteral("Please try again, make sure Talvero is allowed by firewall to use Internet.\n"));

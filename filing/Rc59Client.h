@@ -3,6 +3,8 @@
 #include "CString.h"
 #include "FilingVarmap.h"
 
+#include <string>
+
 class TiXmlElement;
 
 // The client of the revenue agency's RC59 service, which takes the RC59
@@ -14,6 +16,9 @@ struct CRc59Result
 {
     CString timestamp;
     CString text;
+    // Why the filing did not serve, beyond the text: the web client's cause
+    // or a refused time stamp; empty when there is nothing to add.
+    CString cause;
 };
 
 enum Rc59Result {
@@ -27,6 +32,10 @@ enum Rc59Result {
 
 // Reads the accepted-filing element (or the fault) under the document element.
 int parseRc59Response(bool isRc59X, const TiXmlElement* document, CRc59Result& result);
+// Reads a whole reply: RC59_NOT_XML when it is not well-formed XML, else
+// parseRc59Response's result; a time stamp that is not one printable line of
+// a sane length is refused (RC59_REFUSED, nothing kept of it).
+int readRc59Reply(bool isRc59X, const std::string& reply, CRc59Result& result);
 // Wraps the form XML in the envelope parts, posts it and reads the answer;
 // recreates "filingresult.txt" with the trace.
 int submitRc59Filing(bool isRc59X, FilingVarmap& vars, const CString& xml, CRc59Result& result);

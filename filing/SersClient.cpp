@@ -3,6 +3,7 @@
 #include "FilingResultFile.h"
 #include "Formats.h"
 #include "QWebClient.h"
+#include "ReplyText.h"
 #include "TabWndApp.h"
 #include "TinyXmlHelpers.h"
 
@@ -34,8 +35,7 @@ int parseSersResponse(FilingResultFile* log, const std::string& reply, CString& 
                       CString& message)
 {
     TiXmlDocument document;
-    document.Parse(reply.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
-    if (document.Error())
+    if (!parseXmlReply(document, reply))
         return SERS_NOT_XML;
     MyTiXmlHandle root(document.RootElement());
     const TiXmlElement* errorA = root.child("Error").element();
@@ -91,11 +91,15 @@ int submitSersFiling(int mode, FilingVarmap& vars, const std::string& body, CFil
         QWebClient client(url.toUtf8().constData(), false);
         if (client.postSoapXML(body, QStringLiteral("application/xml"), user.constData(),
                                withPassword ? secret.constData() : nullptr, reply)) {
-            log.write(QLatin1Char('\n') + CString(reply) + QLatin1Char('\n'));
+            log.write(QStringLiteral("\n"));
+            log.writeReply(reply);
+            log.write(QStringLiteral("\n"));
         } else {
             log.write(QStringLiteral("SERS service failed.\n"));
+            log.writeCause(client.errorString());
             rc = SERS_POST_FAILED;
         }
+        result.cause = client.errorString();
     } catch (...) {
         log.write(QStringLiteral("Please try again, make sure software is permitted by firewall to use Internet.\n"));
         rc = SERS_EXCEPTION;
@@ -111,6 +115,11 @@ int submitSersFiling(int mode, FilingVarmap& vars, const std::string& body, CFil
         result.code = CString::number(parsed);
         result.message = "result parse error";
         return parsed;
+    }
+    if (!confirmation.isEmpty() && !isAcceptableConfirmation(confirmation)) {
+        result.cause = refusedConfirmationCause();
+        log.writeCause(result.cause);
+        confirmation.clear();
     }
     result.status = confirmation.isEmpty() ? 0 : 1;
     if (result.status == 1)

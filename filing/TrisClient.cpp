@@ -3,6 +3,7 @@
 #include "FilingResultFile.h"
 #include "Formats.h"
 #include "QWebClient.h"
+#include "ReplyText.h"
 #include "TabWndApp.h"
 #include "TemplateExpansion.h"
 #include "TinyXmlHelpers.h"
@@ -110,34 +111,50 @@ int submitTrisFiling(FilingVarmap& vars, const QString& body, CTrisResult& resul
             result.responseText = "web service failed.";
             rc = TRIS_POST_FAILED;
         }
+        result.cause = client.errorString();
     } catch (...) {
         log.write(QStringLiteral("Please try again, make sure Talvero is allowed by firewall to use Internet.\n"));
         result.responseText = "web service exception failed.";
         return TRIS_EXCEPTION;
     }
-    const CString replyText(reply);
-    log.write(replyText + QStringLiteral("\n\n"));
+    log.writeReply(reply);
+    log.write(QStringLiteral("\n\n"));
     if (rc == TRIS_POST_FAILED) {
         log.write(result.responseText + QStringLiteral("\n\n"));
+        log.writeCause(result.cause);
         return rc;
     }
-    const int start = replyText.indexOf(QLatin1String("<?xml"));
     CString cut;
-    if (start >= 0) {
-        const QLatin1String end("</soapenv:Envelope>");
-        const int close = replyText.indexOf(end, start);
-        cut = close < 0 ? replyText.mid(start) : replyText.mid(start, close + end.size() - start);
-    }
-    log.write(QStringLiteral("xml=>\n") + cut);
-    TiXmlDocument document;
-    if (start >= 0)
-        document.Parse(cut.toStdStringUTF8().c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
-    if (start < 0 || document.Error()) {
+    const int read = readTrisReply(CString(reply), result, cut);
+    log.write(QStringLiteral("xml=>\n"));
+    log.writeReply(cut.toStdStringUTF8());
+    if (read != 0) {
         log.write(QStringLiteral("cannot parse returned response.\n"));
+        log.writeCause(result.cause);
         result.responseText = "response parse failed.";
-        return TRIS_NOT_XML;
+        return read;
     }
-    parseTrisResponse(document.RootElement(), result);
     log.write(result.responseText + QStringLiteral("\n\n"));
+    log.writeCause(result.cause);
+    return 0;
+}
+
+int readTrisReply(const CString& reply, CTrisResult& result, CString& cut)
+{
+    cut.clear();
+    const int start = reply.indexOf(QLatin1String("<?xml"));
+    if (start < 0)
+        return TRIS_NOT_XML;
+    const QLatin1String end("</soapenv:Envelope>");
+    const int close = reply.indexOf(end, start);
+    cut = close < 0 ? reply.mid(start) : reply.mid(start, close + end.size() - start);
+    TiXmlDocument document;
+    if (!parseXmlReply(document, cut.toStdStringUTF8()))
+        return TRIS_NOT_XML;
+    parseTrisResponse(document.RootElement(), result);
+    if (!result.confirmation.isEmpty() && !isAcceptableConfirmation(result.confirmation)) {
+        result.confirmation.clear();
+        result.cause = refusedConfirmationCause();
+    }
     return 0;
 }

@@ -18,6 +18,9 @@ struct CTrisResult
     // the client's short status text.
     CString responseText;
     QList<CString> codes;
+    // Why the filing did not serve, beyond the texts: the web client's cause
+    // or a refused confirmation; empty when there is nothing to add.
+    CString cause;
 };
 
 enum TrisResult {
@@ -29,4 +32,9 @@ enum TrisResult {
 
 int buildTrisRequest(FilingVarmap& vars, const QString& body, CString& request);
 int parseTrisResponse(const TiXmlElement* envelope, CTrisResult& result);
+// Reads a whole reply: the XML cut from the first "<?xml" to the first
+// "</soapenv:Envelope>" (or the end) into cut, parsed into result. 0, or
+// TRIS_NOT_XML. A confirmation that is not one printable line of a sane
+// length is dropped, with the cause set.
+int readTrisReply(const CString& reply, CTrisResult& result, CString& cut);
 int submitTrisFiling(FilingVarmap& vars, const QString& body, CTrisResult& result);

@@ -37,7 +37,7 @@ if [ $# -ge 1 ]; then
     corpus=$(mktemp -d "/tmp/$target-corpus.XXXXXX")
     seeds_of "$target" | xargs -r -d '\n' cp -t "$corpus"
     echo "corpus: $corpus"
-    exec "$FUZZ_BUILD/bin/$target" -max_len=32768 -max_total_time="$seconds" "$corpus"
+    exec "$FUZZ_BUILD/bin/$target" -max_len=65536 -max_total_time="$seconds" "$corpus"
 fi
 
 cmake --build "$FUZZ_BUILD" --parallel "$(nproc)"

@@ -11,6 +11,7 @@
 #include "MessageSink.h"
 #include "QWebClient.h"
 #include "Rc59Client.h"
+#include "ReplyText.h"
 #include "SoftwareCode.h"
 #include "TrisClient.h"
 #include "SersClient.h"
@@ -63,9 +64,10 @@ int Form_Return::fileFrrms(FilingVarmap& vars, const CString& xml, CString& over
     const QString time = QStringLiteral(" Time: ") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString formName = formShortCode(formType);
-    details = QStringLiteral("Filing returns code [%1].\nDetail: %2").arg(result.code, result.message);
+    details = withCause(QStringLiteral("Filing returns code [%1].\nDetail: %2").arg(result.code, result.message),
+                        result.cause);
     if (rc != 0) {
-        details = QStringLiteral("Error filing %1, return code = %2.").arg(formName).arg(rc);
+        details = withCause(QStringLiteral("Error filing %1, return code = %2.").arg(formName).arg(rc), result.cause);
         return rc;
     }
     TabWndApp* app = theApp();
@@ -108,7 +110,8 @@ int Form_Return::fileSers(int mode, FilingVarmap& vars, CString& body, CString& 
     const QString time = QStringLiteral(" Time: ") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString formName = formShortCode(formType);
-    details = QStringLiteral("Filing returns code [%1].\nDetail: %2").arg(result.code, result.message);
+    details = withCause(QStringLiteral("Filing returns code [%1].\nDetail: %2").arg(result.code, result.message),
+                        result.cause);
     qDebug() << "SERSRest_request returns: " << result.code;
     TabWndApp* app = theApp();
     QString path;
@@ -162,7 +165,7 @@ int Form_Return::fileRc59(bool isRc59X, FilingVarmap& vars, CString& xml, CStrin
         CJsonObject none;
         sendFilingReport(formType, none, true, result.timestamp, result.text);
     }
-    details = QStringLiteral("%1\n%2").arg(name, result.text);
+    details = QStringLiteral("%1\n%2").arg(name, rc == 0 ? result.text : withCause(result.text, result.cause));
     bottom = "Log File";
     link.clear();
     return rc;
@@ -176,7 +179,8 @@ int Form_Return::fileT1013(FilingVarmap& vars, CString& body, CString& overview,
     const int rc = submitTrisFiling(vars, body, result);
     const QString name = formShortCode(FORM_T1013);
     if (rc != 0) {
-        details = QStringLiteral("%1 form submission failed. The error code is %2.").arg(name).arg(rc);
+        details = withCause(QStringLiteral("%1 form submission failed. The error code is %2.").arg(name).arg(rc),
+                            result.cause);
         return rc;
     }
     QStringList codes;
@@ -186,8 +190,9 @@ int Form_Return::fileT1013(FilingVarmap& vars, CString& body, CString& overview,
     TabWndApp* app = theApp();
     CJsonObject none;
     if (result.formsCount != 1 || result.confirmation.isEmpty()) {
-        details = QStringLiteral("%1 submission failed. The error message is:\n%2\nThe error codes are [%3].")
-                      .arg(name, result.responseText, codeList);
+        details = withCause(QStringLiteral("%1 submission failed. The error message is:\n%2\nThe error codes are [%3].")
+                                .arg(name, result.responseText, codeList),
+                            result.cause);
         overview = QStringLiteral("Filing Error Occured");
         bottom = tr("To find out what the error code means, follow the link below");
         // The maker's help page on the agency's error codes, on the maker's host.
@@ -257,7 +262,10 @@ int Form_Return::sendFilingReport(int formType, CJsonObject& details, bool succe
         client.addQueryItem(QString::fromLatin1(field.first), field.second);
     const QByteArray authorization = quorvelAuthorization(config);
     QString reply;
-    if (!client.post(reply, authorization.constData()))
+    if (!client.post(reply, authorization.constData())) {
+        // Nothing of the report is shown to the user.
+        qWarning().noquote() << "filing report not sent:" << client.errorString();
         return -100;
+    }
     return reply.length() > MAX_REPORT_REPLY ? -99 : 0;
 }

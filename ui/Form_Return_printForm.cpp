@@ -8,6 +8,7 @@
 #include "EntityEntry.h"
 #include "IndividualTaxData.h"
 #include "LocalFormsInfo.h"
+#include "ReplyText.h"
 #include "Messages.h"
 #include "TabWndApp.h"
 #include "WaitCursor.h"
@@ -83,7 +84,8 @@ void Form_Return::printForm(int /*unused*/)
         result = client.printFormXml(formType, utf8(xmlPath), utf8(pdfPath));
     }
     if (result != CPrintServerClient::PRINT_OK) {
-        showInfoMessage(QStringLiteral("There seems to be some error, error code = %1").arg(result));
+        showInfoMessage(
+            withCause(QStringLiteral("There seems to be some error, error code = %1").arg(result), client.errorString()));
         return;
     }
 

@@ -7,6 +7,7 @@
 #include "Messages.h"
 #include "ProductCode.h"
 #include "QWebClient.h"
+#include "ReplyText.h"
 #include "SignatureInput.h"
 #include "TabWndApp.h"
 #include "WaitCursor.h"
@@ -40,6 +41,7 @@ void Form_Return::requestESignature(int formType, bool isT1013, const QString& r
 
     bool posted = false;
     QString reply;
+    QString cause;
     {
         WaitCursor wait;
         const QByteArray url = QStringLiteral("https://%1/api/signature-requests").arg(config.eSignHost).toUtf8();
@@ -74,6 +76,7 @@ void Form_Return::requestESignature(int formType, bool isT1013, const QString& r
         const QByteArray authorization = quorvelAuthorization(config);
         try {
             posted = client.post(reply, authorization.constData());
+            cause = client.errorString();
         } catch (...) {
             posted = false;
         }
@@ -81,16 +84,18 @@ void Form_Return::requestESignature(int formType, bool isT1013, const QString& r
 
     QString message;
     if (!posted) {
-        message = QStringLiteral("Network query failed, check firewall settings.");
+        message = withCause(QStringLiteral("Network query failed, check firewall settings."), cause);
     } else {
         // A reply that is not a JSON object leaves the object empty.
         CJsonObject json;
         json.parse(reply);
         json.getString(QStringLiteral("message"), message);
         int requestNumber = 0;
+        // Of an answer that is not what the service should say, a short head
+        // and why (an HTTP status) are enough.
         if (json.getInt(QStringLiteral("sr_id"), requestNumber) != 0)
-            message = QStringLiteral("Invalid result returned.") + reply;
+            message = withCause(QStringLiteral("Invalid result returned.") + replyExcerpt(reply), cause);
     }
-    // Shown also when the service said nothing.
-    showInfoMessage(message);
+    // Shown also when the service said nothing; the text is the service's.
+    showPeerMessage(message);
 }

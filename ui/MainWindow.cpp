@@ -8,6 +8,7 @@
 #include "Messages.h"
 #include "PreferenceDlg.h"
 #include "QWebClient.h"
+#include "ReplyText.h"
 #include "TabWndApp.h"
 #include "ViewIntroduction.h"
 #include "WaitCursor.h"
@@ -384,6 +385,7 @@ void MainWindow::on_actionSend_Return_File_to_Brantock_triggered()
                                QFileInfo(path).fileName();
 
     bool sent = false;
+    QString cause;
     {
         WaitCursor wait;
         try {
@@ -394,7 +396,9 @@ void MainWindow::on_actionSend_Return_File_to_Brantock_triggered()
             client.addQueryItem(QStringLiteral("path"), path);
             client.addQueryItem(QStringLiteral("uploaded"), QString::fromLatin1(kProductName));
             QString reply;
-            sent = client.post(reply);
+            // An error page (a status outside 2xx) means the file did not arrive.
+            sent = client.post(reply) && client.errorString().isEmpty();
+            cause = client.errorString();
         } catch (...) {
             sent = false;
         }
@@ -402,7 +406,7 @@ void MainWindow::on_actionSend_Return_File_to_Brantock_triggered()
     if (sent)
         showInfoMessage(QStringLiteral("file is sent successfully, we will contact you at ") + email);
     else
-        showInfoMessage(QStringLiteral("file is NOT sent, please contact us for solution."));
+        showInfoMessage(withCause(QStringLiteral("file is NOT sent, please contact us for solution."), cause));
 }
 
 void MainWindow::on_actionGenerate_Print_pdf_Files_triggered()

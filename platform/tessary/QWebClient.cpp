@@ -9,7 +9,10 @@
 #include <QNetworkRequest>
 #include <QRandomGenerator>
 #include <QSslConfiguration>
+#include <QSslError>
 #include <QTimer>
+
+#include <cstring>
 
 namespace {
 
@@ -63,12 +66,87 @@ QByteArray multipartBody(const QByteArray& boundary, const QList<QPair<QString, 
     return body;
 }
 
-// Errors that still carry a complete HTTP reply (4xx and 5xx statuses);
-// everything else is a failure of the transport.
-bool isHttpStatusError(QNetworkReply::NetworkError error)
+// The request body, read once. Qt's HTTP layer sends a request again by
+// itself when the connection breaks before a status line (the peer closed
+// after reading, or answered bytes that are not HTTP), after resetting the
+// body; a body that refuses to reset makes that resend fail instead, so one
+// post is one request.
+class OneShotBody : public QIODevice
 {
-    return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
-           (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+public:
+    explicit OneShotBody(const QByteArray& data)
+        : m_data(data)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool reset() override { return false; }
+    bool seek(qint64 pos) override { return pos == m_offset && QIODevice::seek(pos); }
+    qint64 size() const override { return m_data.size(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 n = qMin(maxSize, qint64(m_data.size()) - m_offset);
+        if (n <= 0)
+            return m_offset >= m_data.size() ? -1 : 0;
+        memcpy(data, m_data.constData() + m_offset, size_t(n));
+        m_offset += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_offset = 0;
+};
+
+// Failures of the transport. With a valid status every other error is the
+// one Qt derives from that status (400, 401, 407, 418, 500 ...): a reply.
+bool isTransportError(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::NoError:
+        return false;
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ContentReSendError:
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::ProtocolFailure:
+    case QNetworkReply::UnknownProxyError:
+    case QNetworkReply::UnknownNetworkError:
+        return true;
+    default:
+        return error < QNetworkReply::ProxyConnectionRefusedError;
+    }
+}
+
+QString sizeText(qint64 bytes)
+{
+    return bytes % (1024 * 1024) == 0 ? QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024))
+                                      : QStringLiteral("%1 bytes").arg(bytes);
+}
+
+// The cause of a transport failure in a few words for the user.
+QString failureCause(QNetworkReply* reply, bool hadStatus, const QStringList& sslErrors)
+{
+    switch (reply->error()) {
+    case QNetworkReply::SslHandshakeFailedError:
+        return sslErrors.isEmpty() ? QStringLiteral("certificate refused (%1)").arg(reply->errorString())
+                                   : QStringLiteral("certificate refused (%1)").arg(sslErrors.join(QLatin1String("; ")));
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("connection refused");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("host not found");
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ContentReSendError:
+    case QNetworkReply::ProtocolFailure:
+        return hadStatus ? QStringLiteral("connection closed before the answer was complete")
+                         : QStringLiteral("connection closed without an answer");
+    default:
+        return reply->errorString();
+    }
 }
 
 } // namespace
@@ -114,7 +192,7 @@ bool QWebClient::postSoapXML(const std::string& body, const QString& contentType
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType.toUtf8());
     const QByteArray bytes(body.data(), int(body.size()));
     QByteArray replyBody;
-    if (!exchange(request, &bytes, authorization, replyBody))
+    if (!exchange(request, bytes, authorization, replyBody))
         return false;
     reply.assign(replyBody.constData(), size_t(replyBody.size()));
     return true;
@@ -174,10 +252,10 @@ bool QWebClient::postForm(const QByteArray& authorization, QByteArray& replyBody
         body = formUrlEncoded(m_items);
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     }
-    return exchange(request, &body, authorization, replyBody);
+    return exchange(request, body, authorization, replyBody);
 }
 
-bool QWebClient::exchange(QNetworkRequest& request, const QByteArray* body, const QByteArray& authorization,
+bool QWebClient::exchange(QNetworkRequest& request, const QByteArray& body, const QByteArray& authorization,
                           QByteArray& replyBody)
 {
     replyBody.clear();
@@ -198,13 +276,41 @@ bool QWebClient::exchange(QNetworkRequest& request, const QByteArray* body, cons
     request.setSslConfiguration(ssl);
     if (!authorization.isEmpty())
         request.setRawHeader("Authorization", "Basic " + authorization);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    // The body goes out as it is, never buffered into a copy Qt could resend.
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
 
+    OneShotBody upload(body);
     QNetworkAccessManager manager;
-    QNetworkReply* reply = manager.post(request, *body);
+    QNetworkReply* reply = manager.post(request, &upload);
+    // Qt reads ahead of us no further than this; what it hands over is
+    // counted against the bound as it comes (after inflating a compressed
+    // body), so a huge or inflating answer stops at the bound.
+    reply->setReadBufferSize(64 * 1024);
 
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
+    bool tooLarge = false;
+    QStringList sslErrors;
+    auto take = [&] {
+        if (tooLarge)
+            return;
+        const qint64 available = reply->bytesAvailable();
+        if (replyBody.size() + available > m_maxReplyBytes) {
+            tooLarge = true;
+            replyBody.clear();
+            reply->abort();
+            loop.quit();
+            return;
+        }
+        replyBody += reply->read(available);
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, take);
+    QObject::connect(reply, &QNetworkReply::sslErrors, &loop, [&](const QList<QSslError>& errors) {
+        for (const QSslError& e : errors)
+            sslErrors << e.errorString();
+    });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(m_timeoutMsecs);
@@ -212,22 +318,40 @@ bool QWebClient::exchange(QNetworkRequest& request, const QByteArray* body, cons
         loop.exec(QEventLoop::ExcludeUserInputEvents);
 
     bool ok = false;
-    if (!reply->isFinished()) {
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (tooLarge) {
+        m_error = QStringLiteral("answer too large (over %1)").arg(sizeText(m_maxReplyBytes));
+    } else if (!reply->isFinished()) {
         reply->abort();
-        m_error = QStringLiteral("no complete reply within %1 ms").arg(m_timeoutMsecs);
-    } else {
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        const QNetworkReply::NetworkError error = reply->error();
-        if (status.isValid() && (error == QNetworkReply::NoError || isHttpStatusError(error))) {
-            m_httpStatus = status.toInt();
-            replyBody = reply->readAll();
-            ok = true;
+        replyBody.clear();
+        m_error = QStringLiteral("no answer within %1 s").arg((m_timeoutMsecs + 999) / 1000);
+    } else if (status.isValid() && !isTransportError(reply->error())) {
+        take();
+        if (tooLarge) {
+            m_error = QStringLiteral("answer too large (over %1)").arg(sizeText(m_maxReplyBytes));
         } else {
-            m_error = reply->errorString();
+            m_httpStatus = status.toInt();
+            if (m_httpStatus < 200 || m_httpStatus > 299)
+                m_error = QStringLiteral("HTTP status %1").arg(m_httpStatus);
+            ok = true;
         }
+    } else {
+        m_error = failureCause(reply, status.isValid(), sslErrors);
     }
+    if (!ok)
+        replyBody.clear();
     delete reply;
     return ok;
+}
+
+void QWebClient::setMaxReplySize(qint64 bytes)
+{
+    m_maxReplyBytes = bytes;
+}
+
+qint64 QWebClient::maxReplySize() const
+{
+    return m_maxReplyBytes;
 }
 
 namespace {

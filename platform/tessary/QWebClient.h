@@ -15,11 +15,18 @@ class QNetworkRequest;
 // A synchronous HTTPS client: each post runs a local event loop (user input
 // held back) until the reply is complete or the time-out passes.
 //
-// Any HTTP reply counts as a reply, whatever its status: a SOAP fault comes
-// with status 500 and the caller reads it. Only transport failures fail: no
-// connection, a refused or unverifiable certificate, a reply that is not HTTP,
-// a body cut short, the time-out. A failed post leaves the reply empty and
-// throws nothing.
+// Any HTTP reply counts as a reply, whatever its status (a SOAP fault comes
+// with 500, other refusals with 400, 407 or 418): the caller reads it. Only
+// transport failures fail: no connection, a refused certificate, a reply that
+// is not HTTP, a body cut short, the time-out, a body over the size bound. A
+// failed post leaves the reply empty and throws nothing.
+//
+// One post is one request: when the peer closes the connection after reading
+// the request (or answers bytes that are not HTTP), the post fails; the
+// request is never sent a second time by itself.
+//
+// The body read is bounded (maxReplySize), counted after Qt has inflated a
+// compressed body; reading stops at the bound.
 //
 // Certificates and host names are always verified against the trusted CAs of
 // the default SSL configuration.
@@ -27,6 +34,9 @@ class TESSARY_EXPORT QWebClient
 {
 public:
     static constexpr int defaultTimeoutMsecs = 60000;
+    // The bound of an XML, JSON or text answer, and of a document (a PDF).
+    static constexpr qint64 maxTextReplyBytes = 4 * 1024 * 1024;
+    static constexpr qint64 maxDocumentReplyBytes = 40 * 1024 * 1024;
 
     // A client for form posts and raw bodies. The flag is part of the callers'
     // contract; every caller passes false and it changes nothing.
@@ -66,14 +76,22 @@ public:
     void setTimeout(int msecs);
     int timeout() const;
 
+    // The most bytes of a reply body this client reads (maxTextReplyBytes
+    // unless set); a longer body fails the post.
+    void setMaxReplySize(qint64 bytes);
+    qint64 maxReplySize() const;
+
     // The HTTP status of the last reply, 0 when the last post got none.
     int httpStatus() const;
-    // What went wrong in the last post, for diagnostics; empty after a reply.
+    // Why the last post did not serve, in a few words for the user: the cause
+    // of a failure ("certificate refused: ...", "no answer within 60 s",
+    // "connection closed ...", "answer too large ..."), or "HTTP status N"
+    // after a reply whose status is not 2xx. Empty after a 2xx reply.
     QString errorString() const;
 
 private:
     bool postForm(const QByteArray& authorization, QByteArray& replyBody);
-    bool exchange(QNetworkRequest& request, const QByteArray* body, const QByteArray& authorization,
+    bool exchange(QNetworkRequest& request, const QByteArray& body, const QByteArray& authorization,
                   QByteArray& replyBody);
 
     QUrl m_url;
@@ -83,6 +101,7 @@ private:
     QByteArray m_fileName;
     QByteArray m_partName;
     int m_timeoutMsecs = defaultTimeout();
+    qint64 m_maxReplyBytes = maxTextReplyBytes;
     int m_httpStatus = 0;
     QString m_error;
 };

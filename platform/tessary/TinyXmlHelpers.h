@@ -5,6 +5,9 @@
 
 #include <tinyxml.h>
 
+#include <cstddef>
+#include <string>
+
 // Reading helpers over TinyXML documents for the replies of the filing
 // services. Element names are compared literally, namespace prefixes
 // included; every search takes the first child element of that name.
@@ -32,3 +35,13 @@ TESSARY_EXPORT CString elementText(const TiXmlElement* element);
 TESSARY_EXPORT bool getElementSubEleStringText(const TiXmlElement* parent, const char* name, CString& out);
 // The same child's text as a decimal integer (0 when it is not one).
 TESSARY_EXPORT bool getElementSubEleStringTextAsInt(const TiXmlElement* parent, const char* name, int& out);
+
+// Whether the bytes are complete, well-formed UTF-8 without NUL bytes.
+TESSARY_EXPORT bool isWellFormedUtf8(const char* data, size_t size);
+// Parses a reply of a web service (TIXML_ENCODING_UNKNOWN), handing TinyXML
+// only well-formed UTF-8 text: TinyXML 2.6 steps over a multi-byte character
+// by its lead byte and so reads past the end of a text cut inside one, and
+// would stop silently at a NUL byte. A reply declared ISO-8859-1 is turned
+// into UTF-8 first. False, with nothing parsed, for any other such text or on
+// a parse error.
+TESSARY_EXPORT bool parseXmlReply(TiXmlDocument& document, const std::string& text);

@@ -179,12 +179,12 @@ private slots:
                                         << "\n"
                                         << "TN-T1";
         QTest::newRow("SOAP fault in an HTTP 500")
-            << 2 << false << xml500 << 190 << "Filing returns code [-100].\nDetail: Invalid data"
+            << 2 << false << xml500 << 190 << "Filing returns code [-100].\nDetail: Invalid data\nCause: HTTP status 500"
             << "Invalid data\n"
             << "";
         QTest::newRow("SOAP fault without faultstring")
             << 2 << false << Reply::withStatus(500, fixture("fault_without_string.xml")) << 190
-            << "Filing returns code [-100].\nDetail: XML fault error"
+            << "Filing returns code [-100].\nDetail: XML fault error\nCause: HTTP status 500"
             << "XML fault error\n"
             << "";
         QTest::newRow("service not operational") << 1 << false << Reply::ok(fixture("eol.xml")) << 190
@@ -202,12 +202,13 @@ private slots:
         QTest::newRow("empty body") << 1 << false << Reply::ok("") << 1 << "Error filing T1135, return code = 1."
                                     << "\n\n"
                                     << "";
-        QTest::newRow("garbage") << 1 << false << Reply::garbage() << -10 << "Error filing T1135, return code = -10."
-                                 << "tax form web service failed.\n"
+        QTest::newRow("garbage") << 1 << false << Reply::garbage() << -10
+                                 << "Error filing T1135, return code = -10.\nCause: connection closed without an answer"
+                                 << "tax form web service failed.\nCause: connection closed without an answer\n"
                                  << "";
         QTest::newRow("stall past the time-out")
-            << 1 << false << Reply::stall() << -10 << "Error filing T1135, return code = -10."
-            << "tax form web service failed.\n"
+            << 1 << false << Reply::stall() << -10 << "Error filing T1135, return code = -10.\nCause: no answer within 2 s"
+            << "tax form web service failed.\nCause: no answer within 2 s\n"
             << "";
         QTest::newRow("partnership: no envelope")
             << 4 << false << Reply::ok("") << -1 << "Error filing T1135, return code = -1."
@@ -345,10 +346,12 @@ private slots:
             << Reply::ok(fixture("corporation_person_class.xml")) << 190 << "Filing returns code [1800].\nDetail: "
             << "\n";
         QTest::newRow("refused with a SOAP fault") << Reply::withStatus(500, fixture("fault.xml"), "text/xml") << 190
-                                                   << "Filing returns code [-100].\nDetail: Invalid data"
+                                                   << "Filing returns code [-100].\nDetail: Invalid data\nCause: HTTP "
+                                                      "status 500"
                                                    << "Invalid data\n";
-        QTest::newRow("no reply in time") << Reply::stall() << -10 << "Error filing T1134, return code = -10."
-                                          << "tax form web service failed.\n";
+        QTest::newRow("no reply in time") << Reply::stall() << -10
+                                          << "Error filing T1134, return code = -10.\nCause: no answer within 2 s"
+                                          << "tax form web service failed.\nCause: no answer within 2 s\n";
     }
 
     void t1134Filing()

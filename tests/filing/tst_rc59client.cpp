@@ -73,18 +73,33 @@ private slots:
             << "</soapenv:Envelope>.\n";
         QTest::newRow("fault in an HTTP 500") << false << 2 << Reply::withStatus(500, fixture("fault.xml")) << 130
                                               << "RC59\n Fault code: soapenv:Client\n Details: System says no Bad "
-                                                 "password\n First\n Second\n Third\n "
-                                              << "</soapenv:Envelope>.\n";
+                                                 "password\n First\n Second\n Third\n \nCause: HTTP status 500"
+                                              << "</soapenv:Envelope>.\nCause: HTTP status 500\n";
         QTest::newRow("no element") << false << 2 << Reply::ok(fixture("no_element.xml")) << 130 << "RC59\n"
                                     << "</soapenv:Envelope>.\n";
         QTest::newRow("not XML") << false << 2 << Reply::ok("oops") << 113 << "RC59\nresponse parse failed."
                                  << "cannot parse returned response.\n";
         QTest::newRow("empty body") << false << 2 << Reply::ok("") << 113 << "RC59\nresponse parse failed."
                                     << "cannot parse returned response.\n";
-        QTest::newRow("garbage") << false << 2 << Reply::garbage() << 106 << "RC59\nweb service failed."
-                                 << "RC59E web service failed.\n";
-        QTest::newRow("stall past the time-out") << false << 2 << Reply::stall() << 106 << "RC59\nweb service failed."
-                                                 << "RC59E web service failed.\n";
+        QTest::newRow("garbage") << false << 2 << Reply::garbage() << 106
+                                 << "RC59\nweb service failed.\nCause: connection closed without an answer"
+                                 << "RC59E web service failed.\nCause: connection closed without an answer\n";
+        QTest::newRow("closed after reading the request")
+            << false << 2 << Reply::closeAfterReading() << 106
+            << "RC59\nweb service failed.\nCause: connection closed without an answer"
+            << "RC59E web service failed.\nCause: connection closed without an answer\n";
+        QTest::newRow("cut inside a UTF-8 character")
+            << false << 2 << Reply::ok("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>b\xF2") << 113
+            << "RC59\nresponse parse failed." << "cannot parse returned response.\n";
+        QTest::newRow("forged time stamp")
+            << false << 2 << Reply::ok(fixture("rc59_accepted.xml").replace("2025-03-01T10:00:00", "2025&#10;Name: X"))
+            << 130
+            << "RC59\nFiling is not confirmed.\nCause: the confirmation received is not one printable line of at "
+               "most 64 characters; nothing was recorded"
+            << "nothing was recorded\n";
+        QTest::newRow("stall past the time-out") << false << 2 << Reply::stall() << 106
+                                                 << "RC59\nweb service failed.\nCause: no answer within 2 s"
+                                                 << "RC59E web service failed.\nCause: no answer within 2 s\n";
     }
 
     void filing()

@@ -4,6 +4,7 @@
 #include "Form_Return.h"
 #include "HttpsTestFixture.h"
 #include "IndividualTaxData.h"
+#include "FilingResultFile.h"
 #include "QWebClient.h"
 #include "RecordingMessageSink.h"
 #include "SersClient.h"
@@ -104,10 +105,11 @@ private slots:
             << "Filing returns code [E500].\nDetail: Service error"
             << "Service error\n";
         QTest::newRow("SERS error in an HTTP 500") << Reply::withStatus(500, fixture("root_error.xml")) << 0 << false
-                                                   << "Filing returns code [E401].\nDetail: Not authorized"
+                                                   << "Filing returns code [E401].\nDetail: Not authorized\nCause: "
+                                                      "HTTP status 500"
                                                    << "Not authorized\n";
         QTest::newRow("SOAP fault in an HTTP 500") << Reply::withStatus(500, fixture("soap_fault.xml")) << 0 << false
-                                                   << "Filing returns code [-100].\nDetail: "
+                                                   << "Filing returns code [-100].\nDetail: \nCause: HTTP status 500"
                                                    << "</soapenv:Envelope>\n\n";
         QTest::newRow("not XML") << Reply::ok("oops") << 113 << false
                                  << "Filing returns code [113].\nDetail: result parse error"
@@ -115,11 +117,50 @@ private slots:
         QTest::newRow("empty body") << Reply::ok("") << 113 << false
                                     << "Filing returns code [113].\nDetail: result parse error"
                                     << "\n\n";
-        QTest::newRow("garbage") << Reply::garbage() << 190 << false << "Filing returns code [].\nDetail: "
-                                 << "SERS service failed.\n";
+        QTest::newRow("garbage") << Reply::garbage() << 190 << false
+                                 << "Filing returns code [].\nDetail: \nCause: connection closed without an answer"
+                                 << "SERS service failed.\nCause: connection closed without an answer\n";
         QTest::newRow("stall past the time-out")
-            << Reply::stall() << 190 << false << "Filing returns code [].\nDetail: "
-            << "SERS service failed.\n";
+            << Reply::stall() << 190 << false << "Filing returns code [].\nDetail: \nCause: no answer within 2 s"
+            << "SERS service failed.\nCause: no answer within 2 s\n";
+        QTest::newRow("closed after reading the request")
+            << Reply::closeAfterReading() << 190 << false
+            << "Filing returns code [].\nDetail: \nCause: connection closed without an answer"
+            << "SERS service failed.\nCause: connection closed without an answer\n";
+        QTest::newRow("SERS error in an HTTP 400") << Reply::withStatus(400, fixture("rejected.xml")) << 0 << false
+                                                   << "Filing returns code [E120].\nDetail: The business number is "
+                                                      "not valid\nCause: HTTP status 400"
+                                                   << "The business number is not valid\n";
+        QTest::newRow("answer over the bound")
+            << Reply::huge(QWebClient::maxTextReplyBytes + 1, false) << 190 << false
+            << "Filing returns code [].\nDetail: \nCause: answer too large (over 4 MiB)"
+            << "SERS service failed.\nCause: answer too large (over 4 MiB)\n";
+        QTest::newRow("answer over the bound once inflated")
+            << Reply::huge(64 * 1024 * 1024, true) << 190 << false
+            << "Filing returns code [].\nDetail: \nCause: answer too large (over 4 MiB)"
+            << "SERS service failed.\nCause: answer too large (over 4 MiB)\n";
+        QTest::newRow("cut inside a UTF-8 character")
+            << Reply::ok("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>b\xF2") << 113 << false
+            << "Filing returns code [113].\nDetail: result parse error" << "<a>b\xF2\n";
+        QTest::newRow("confirmation forging log records")
+            << Reply::ok("<?xml version=\"1.0\" encoding=\"UTF-8\"?><SERSResponse><Form><ConfirmationNumber>SC-1"
+                         "&#10;Name: T2054&#10;Confirmation: FAKE</ConfirmationNumber></Form></SERSResponse>")
+            << 0 << false
+            << "Filing returns code [-100].\nDetail: \nCause: the confirmation received is not one printable line "
+               "of at most 64 characters; nothing was recorded"
+            << "nothing was recorded\n";
+        QTest::newRow("confirmation of 2,000,000 characters")
+            << Reply::ok("<SERSResponse><Form><ConfirmationNumber>" + QByteArray(2000000, '7') +
+                         "</ConfirmationNumber></Form></SERSResponse>")
+            << 0 << false
+            << "Filing returns code [-100].\nDetail: \nCause: the confirmation received is not one printable line "
+               "of at most 64 characters; nothing was recorded"
+            << "nothing was recorded\n";
+        QTest::newRow("Latin-1 answer as declared")
+            << Reply::ok("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><SERSResponse><Error><ErrorId>E1</ErrorId>"
+                         "<ErrorEnglishDesc>Num\xE9ro</ErrorEnglishDesc></Error></SERSResponse>")
+            << 0 << false << QString::fromUtf8("Filing returns code [E1].\nDetail: Num\xC3\xA9ro")
+            << QString::fromUtf8("Num\xC3\xA9ro\n");
     }
 
     void filing()
@@ -135,7 +176,10 @@ private slots:
         CString overview, text, link;
         QCOMPARE(file(vars, overview, text, link), expected);
         QCOMPARE(QString(text), details);
+        // One filing, one request, whatever the peer did.
+        QCOMPARE(m_peer.requests().size(), 1);
         const QString result = readFile(runFile(true));
+        QVERIFY(result.size() < MAX_REPLY_HEAD + 1024);
         QVERIFY2(result.endsWith(resultTail), qPrintable(result));
         if (accepted) {
             QVERIFY(overview.startsWith(QStringLiteral("T2SCH89 is submitted successfully.  Time: ")));

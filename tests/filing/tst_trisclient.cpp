@@ -91,8 +91,8 @@ private slots:
         QTest::newRow("SOAP fault in an HTTP 500")
             << Reply::withStatus(500, fixture("fault.xml")) << 190 << failed
             << "T1013E submission failed. The error message is:\nresponse codes:  Fault code: soapenv:Server "
-               "details:Bad batch description:System down\nThe error codes are []."
-            << "description:System down\n\n"
+               "details:Bad batch description:System down\nThe error codes are [].\nCause: HTTP status 500"
+            << "description:System down\n\nCause: HTTP status 500\n"
             << 1;
         QTest::newRow("text around the envelope")
             << Reply::ok(fixture("text_around.xml")) << 0
@@ -101,16 +101,18 @@ private slots:
             << "response codes: 100 \n\n"
             << 1;
         QTest::newRow("garbage") << Reply::garbage() << -10 << ""
-                                 << "T1013E form submission failed. The error code is -10."
-                                 << "\n\nweb service failed.\n\n"
+                                 << "T1013E form submission failed. The error code is -10.\nCause: connection closed "
+                                    "without an answer"
+                                 << "\n\nweb service failed.\n\nCause: connection closed without an answer\n"
                                  << 0;
         QTest::newRow("not XML") << Reply::ok("no xml here") << -100 << ""
                                  << "T1013E form submission failed. The error code is -100."
                                  << "cannot parse returned response.\n"
                                  << 0;
         QTest::newRow("stall past the time-out") << Reply::stall() << -10 << ""
-                                                 << "T1013E form submission failed. The error code is -10."
-                                                 << "web service failed.\n\n"
+                                                 << "T1013E form submission failed. The error code is -10.\nCause: "
+                                                    "no answer within 2 s"
+                                                 << "web service failed.\n\nCause: no answer within 2 s\n"
                                                  << 0;
     }
 

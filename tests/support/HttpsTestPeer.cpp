@@ -109,6 +109,22 @@ HttpsTestPeer::Reply HttpsTestPeer::Reply::stall()
     return reply;
 }
 
+HttpsTestPeer::Reply HttpsTestPeer::Reply::closeAfterReading()
+{
+    Reply reply;
+    reply.kind = Close;
+    return reply;
+}
+
+HttpsTestPeer::Reply HttpsTestPeer::Reply::huge(qint64 size, bool gzip)
+{
+    Reply reply;
+    reply.kind = Huge;
+    reply.generatedSize = size;
+    reply.gzip = gzip;
+    return reply;
+}
+
 QByteArray HttpsTestPeer::Request::header(const QByteArray& name) const
 {
     return headerValue(headers, name);
@@ -262,13 +278,15 @@ QByteArray HttpsTestPeer::command(const QByteArray& line)
 
 bool HttpsTestPeer::sendReply(const char* cmd, const Reply& reply)
 {
-    static const char* const kinds[] = {"normal", "truncate", "garbage", "stall"};
+    static const char* const kinds[] = {"normal", "truncate", "garbage", "stall", "close", "huge"};
     const QJsonObject json{
         {QStringLiteral("cmd"), QString::fromLatin1(cmd)},
         {QStringLiteral("reply"), QJsonObject{{QStringLiteral("status"), reply.status},
                                               {QStringLiteral("headers"), headersToJson(reply.headers)},
                                               {QStringLiteral("body"), QString::fromLatin1(reply.body.toBase64())},
-                                              {QStringLiteral("kind"), QString::fromLatin1(kinds[reply.kind])}}}};
+                                              {QStringLiteral("kind"), QString::fromLatin1(kinds[reply.kind])},
+                                              {QStringLiteral("size"), double(reply.generatedSize)},
+                                              {QStringLiteral("gzip"), reply.gzip}}}};
     const QJsonObject answer =
         QJsonDocument::fromJson(command(QJsonDocument(json).toJson(QJsonDocument::Compact))).object();
     return answer.value(QStringLiteral("ok")).toBool();

@@ -24,11 +24,15 @@ public:
             Truncated, // announces more body than it sends, then closes
             Garbage, // bytes that are not HTTP, then closes
             Stall, // says nothing and holds the connection open
+            Close, // reads the request, then closes without a word
+            Huge, // a body of generatedSize bytes made by the peer
         };
         int status = 200;
         HeaderList headers;
         QByteArray body;
         Kind kind = Normal;
+        qint64 generatedSize = 0; // Huge only
+        bool gzip = false; // Huge only: generatedSize zero bytes, gzip-encoded
 
         static Reply ok(const QByteArray& body, const QByteArray& contentType = "text/plain; charset=utf-8");
         static Reply withStatus(int status, const QByteArray& body,
@@ -36,6 +40,10 @@ public:
         static Reply truncated(const QByteArray& body);
         static Reply garbage();
         static Reply stall();
+        static Reply closeAfterReading();
+        // status 200 and a body of size bytes, plain XML-ish text or (gzip)
+        // that many zero bytes sent compressed.
+        static Reply huge(qint64 size, bool gzip);
     };
 
     struct Part

@@ -37,6 +37,6 @@ QMessageBox::StandardButton RecordingMessageSink::answer(const MessageRequest& r
     else if (request.buttons.testFlag(QMessageBox::Ok))
         button = QMessageBox::Ok;
     m_records.append({request.kind, request.title, request.text, request.parent, request.parent != nullptr,
-                      request.buttons, button});
+                      request.buttons, button, request.textFormat});
     return button;
 }

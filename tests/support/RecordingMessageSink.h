@@ -25,6 +25,7 @@ public:
         bool hadParent;
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton answer;
+        Qt::TextFormat textFormat;
     };
 
     RecordingMessageSink();

@@ -12,7 +12,10 @@ input and answers each with one JSON line on standard output:
   {"cmd": "clear"}                 forgets the requests and empties the queue
 
 A reply R is {"status": int, "headers": [[name, value], ...], "body": base64,
-"kind": "normal" | "truncate" | "garbage" | "stall"}. A request is recorded as
+"kind": "normal" | "truncate" | "garbage" | "stall" | "close" | "huge", "size": int,
+"gzip": bool}: "close" reads the request and closes without a word; "huge" sends
+"size" bytes of body made here (gzip: that many zero bytes, compressed, with
+"Content-Encoding: gzip"). A request is recorded as
 {"method", "path", "headers": [[name, value], ...], "body": base64} before it is
 answered. The server ends when standard input closes.
 """
@@ -24,6 +27,7 @@ import ssl
 import sys
 import threading
 import time
+import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 STALL_LIMIT_SECONDS = 120
@@ -81,6 +85,11 @@ class Handler(BaseHTTPRequestHandler):
         if kind == "stall":
             self.stall()
             return
+        if kind == "close":
+            return
+        if kind == "huge":
+            self.answer_huge(reply)
+            return
         body = base64.b64decode(reply.get("body", ""))
         headers = reply.get("headers", [])
         self.send_response(reply.get("status", 200))
@@ -95,6 +104,34 @@ class Handler(BaseHTTPRequestHandler):
         self.send_header("Connection", "close")
         self.end_headers()
         self.wfile.write(body[: len(body) // 2] if kind == "truncate" else body)
+
+    def answer_huge(self, reply):
+        size = int(reply.get("size", 0))
+        chunk = 64 * 1024
+        if reply.get("gzip"):
+            packer = zlib.compressobj(9, zlib.DEFLATED, 31)
+            pieces = [packer.compress(bytes(min(chunk, size - at))) for at in range(0, size, chunk)]
+            pieces.append(packer.flush())
+            body = b"".join(pieces)
+            self.send_response(reply.get("status", 200))
+            self.send_header("Content-Type", "text/xml")
+            self.send_header("Content-Encoding", "gzip")
+            self.send_header("Content-Length", str(len(body)))
+            self.send_header("Connection", "close")
+            self.end_headers()
+            self.wfile.write(body)
+            return
+        self.send_response(reply.get("status", 200))
+        self.send_header("Content-Type", "text/xml")
+        self.send_header("Content-Length", str(size))
+        self.send_header("Connection", "close")
+        self.end_headers()
+        block = b"<a>" + b"x" * (chunk - 3)
+        sent = 0
+        while sent < size:
+            piece = block[: min(chunk, size - sent)]
+            self.wfile.write(piece)
+            sent += len(piece)
 
     def stall(self):
         # Holds the connection without a word until the client gives up.

@@ -443,8 +443,11 @@ private slots:
         QTest::newRow("an untitled return") << "untitled" << QStringList{"Please save form first."} << 0;
         QTest::newRow("an empty e-mail") << "empty" << QStringList() << 0;
         QTest::newRow("cancelled") << "cancel" << QStringList() << 0;
-        QTest::newRow("a failing peer") << "failing" << QStringList{"file is NOT sent, please contact us for solution."}
-                                        << 1;
+        QTest::newRow("a failing peer")
+            << "failing"
+            << QStringList{"file is NOT sent, please contact us for solution.\nCause: connection closed without an "
+                           "answer"}
+            << 1;
     }
 
     void uploadRefusals()

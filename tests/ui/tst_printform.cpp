@@ -336,10 +336,10 @@ private slots:
         QVERIFY(!LogCapture::lines().isEmpty());
         QVERIFY2(!logged.contains(PASSWORD) && !logged.contains(EMAIL), qPrintable(logged));
 
-        // The network layer may send the request again on a connection that
-        // closed without an answer.
-        QVERIFY(!requests().isEmpty());
-        QCOMPARE(m_sink->texts(), QStringList{errorCode(expected)});
+        // One upload, one request, whatever the service did.
+        QCOMPARE(requests().size(), 1);
+        QCOMPARE(m_sink->texts().size(), 1);
+        QVERIFY2(m_sink->texts().at(0).startsWith(errorCode(expected) + "\nCause: "), qPrintable(m_sink->texts().at(0)));
         QCOMPARE(m_sink->records().at(0).hadParent, false);
         if (earlier)
             QCOMPARE(fileBytes(pdfPath), old);
@@ -507,7 +507,9 @@ private slots:
         QVERIFY(QDir().mkpath(pdfPath));
         view->printForm(1);
         QCOMPARE(requests().size(), 1);
-        QCOMPARE(m_sink->texts(), QStringList{errorCode(CPrintServerClient::PRINT_NOT_WRITTEN)});
+        QCOMPARE(m_sink->texts().size(), 1);
+        QVERIFY(m_sink->texts().at(0).startsWith(errorCode(CPrintServerClient::PRINT_NOT_WRITTEN) +
+                                                 "\nCause: the PDF could not be written: "));
         QVERIFY(QFileInfo(pdfPath).isDir());
         QVERIFY(QDir().rmdir(pdfPath));
     }

@@ -261,13 +261,18 @@ private slots:
         QTest::newRow("message without request number")
             << true << 200 << noNumber << "Invalid result returned." + QString::fromUtf8(noNumber);
         QTest::newRow("error status with a message")
-            << true << 401 << noNumber << "Invalid result returned." + QString::fromUtf8(noNumber);
+            << true << 401 << noNumber << "Invalid result returned." + QString::fromUtf8(noNumber) + "\nCause: HTTP status 401";
+        QTest::newRow("error status 407 with a message")
+            << true << 407 << noNumber << "Invalid result returned." + QString::fromUtf8(noNumber) + "\nCause: HTTP status 407";
+        QTest::newRow("markup and a long answer: a short head, as plain text")
+            << true << 400 << "<b>" + QByteArray(4000, 'x') + "</b>"
+            << "Invalid result returned.<b>" + QString(197, 'x') + "...\nCause: HTTP status 400";
         QTest::newRow("plain text") << true << 200 << QByteArray("X") << "Invalid result returned.X";
         QTest::newRow("JSON array") << true << 200 << QByteArray("[{\"sr_id\": 1}]")
                                     << "Invalid result returned.[{\"sr_id\": 1}]";
         QTest::newRow("empty body") << true << 200 << QByteArray() << "Invalid result returned.";
         QTest::newRow("request number without message") << true << 200 << QByteArray("{\"sr_id\": 12}") << QString();
-        QTest::newRow("no server") << false << 0 << QByteArray() << NETWORK_FAILED;
+        QTest::newRow("no server") << false << 0 << QByteArray() << NETWORK_FAILED + "\nCause: connection refused";
     }
 
     void replies()
@@ -286,6 +291,7 @@ private slots:
         QCOMPARE(m_sink->count(), 1);
         QCOMPARE(m_sink->records().at(0).kind, MessageRequest::Information);
         QCOMPARE(m_sink->records().at(0).text, expected);
+        QCOMPARE(m_sink->records().at(0).textFormat, Qt::PlainText);
         QCOMPARE(m_https.peer().requests().size(), serverUp ? 1 : 0);
     }
 

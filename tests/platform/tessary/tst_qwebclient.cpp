@@ -39,6 +39,19 @@ private:
         return requests.value(0);
     }
 
+    // A line of /proc/self/status ("VmRSS:", "VmHWM:") in KiB.
+    static qint64 memoryKiB(const char* key)
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return 0;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith(key))
+                return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
+        }
+        return 0;
+    }
+
     QString writeFile(const QString& name, const QByteArray& content)
     {
         QFile file(m_https.filePath(name));
@@ -262,6 +275,13 @@ private slots:
         QTest::newRow("500 SOAP fault") << Reply::withStatus(500, soapFault, "text/xml") << true << 500;
         QTest::newRow("404") << Reply::withStatus(404, "not here") << true << 404;
         QTest::newRow("503") << Reply::withStatus(503, "busy") << true << 503;
+        QTest::newRow("400 with the agency's error text")
+            << Reply::withStatus(400, "<Error><ErrorId>E1</ErrorId></Error>", "application/xml") << true << 400;
+        QTest::newRow("401") << Reply::withStatus(401, "who are you") << true << 401;
+        QTest::newRow("407") << Reply::withStatus(407, "{\"message\":\"proxy?\"}", "application/json") << true
+                             << 407;
+        QTest::newRow("418") << Reply::withStatus(418, "teapot") << true << 418;
+        QTest::newRow("closed after reading the request") << Reply::closeAfterReading() << false << 0;
         QTest::newRow("truncated body") << Reply::truncated("<reply>cut short</reply>") << false << 0;
         QTest::newRow("truncated 500") << [] {
             Reply r = Reply::truncated(soapFault);
@@ -287,7 +307,8 @@ private slots:
             QCOMPARE(client.post(text, "YTpi"), ok);
             QCOMPARE(text, QString::fromUtf8(expectedBody));
             QCOMPARE(client.httpStatus(), status);
-            QCOMPARE(client.errorString().isEmpty(), ok);
+            // Only a 2xx reply leaves nothing to say.
+            QCOMPARE(client.errorString().isEmpty(), status >= 200 && status <= 299);
         }
         {
             QWebClient client(m_peer.url("/soap"), false);
@@ -304,13 +325,97 @@ private slots:
             QCOMPARE(client.postAndExpectFileDownload(&stream), ok);
             QCOMPARE(out.data(), expectedBody);
         }
-        // Qt's HTTP layer sends a request again when the connection breaks
-        // before a status line, so a peer answering garbage sees it more than
-        // once.
-        if (reply.kind == Reply::Garbage)
-            QVERIFY(m_peer.requests().size() >= 3);
-        else
-            QCOMPARE(m_peer.requests().size(), 3);
+        // One request per post, whatever the peer did: Qt's HTTP layer would
+        // send it again by itself after a close or bytes that are not HTTP.
+        QCOMPARE(m_peer.requests().size(), 3);
+    }
+
+    // What the user is told of each failure, and of a reply that is no
+    // success.
+    void failureCauses_data()
+    {
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<int>("certificate");
+        QTest::addColumn<QString>("expected");
+        const int trusted = int(TestPki::Trusted);
+        QTest::newRow("silence") << Reply::stall() << trusted << "no answer within 1 s";
+        QTest::newRow("closed after reading") << Reply::closeAfterReading() << trusted
+                                              << "connection closed without an answer";
+        QTest::newRow("not HTTP") << Reply::garbage() << trusted << "connection closed without an answer";
+        QTest::newRow("cut short") << Reply::truncated("<a>half") << trusted
+                                   << "connection closed before the answer was complete";
+        QTest::newRow("too large") << Reply::huge(QWebClient::maxTextReplyBytes + 1, false) << trusted
+                                   << "answer too large (over 4 MiB)";
+        QTest::newRow("too large once inflated") << Reply::huge(QWebClient::maxTextReplyBytes + 1, true) << trusted
+                                                 << "answer too large (over 4 MiB)";
+        QTest::newRow("HTTP status") << Reply::withStatus(418, "teapot") << trusted << "HTTP status 418";
+        QTest::newRow("certificate of an unknown issuer")
+            << Reply::ok("x") << int(TestPki::UntrustedIssuer) << "certificate refused (";
+        QTest::newRow("certificate of another host")
+            << Reply::ok("x") << int(TestPki::WrongHostName) << "certificate refused (";
+    }
+
+    void failureCauses()
+    {
+        QFETCH(Reply, reply);
+        QFETCH(int, certificate);
+        QFETCH(QString, expected);
+        HttpsTestPeer other;
+        HttpsTestPeer* peer = &m_peer;
+        if (certificate != int(TestPki::Trusted)) {
+            QVERIFY2(other.start(m_pki, TestPki::ServerCertificate(certificate)), qPrintable(other.errorString()));
+            peer = &other;
+        }
+        QVERIFY(peer->setReply(reply));
+        QWebClient client(peer->url("/x"), false);
+        client.setTimeout(800);
+        std::string bytes;
+        client.postSoapXML("<x/>", "text/xml", nullptr, nullptr, bytes);
+        QVERIFY2(client.errorString().startsWith(expected), qPrintable(client.errorString()));
+    }
+
+    // A body is read up to the bound and no further, plain or inflated; the
+    // bound is the client's own.
+    void replyIsBounded_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("gzip");
+        QTest::addColumn<qint64>("bound");
+        QTest::addColumn<bool>("ok");
+        const qint64 mib = 1024 * 1024;
+        QTest::newRow("at the bound") << QWebClient::maxTextReplyBytes << false << QWebClient::maxTextReplyBytes
+                                      << true;
+        QTest::newRow("one byte over") << QWebClient::maxTextReplyBytes + 1 << false << QWebClient::maxTextReplyBytes
+                                       << false;
+        QTest::newRow("inflates to the bound") << QWebClient::maxTextReplyBytes << true
+                                               << QWebClient::maxTextReplyBytes << true;
+        QTest::newRow("a document under its own bound")
+            << 20 * mib << false << QWebClient::maxDocumentReplyBytes << true;
+        QTest::newRow("100 MiB") << 100 * mib << false << QWebClient::maxTextReplyBytes << false;
+        QTest::newRow("200 MiB once inflated") << 200 * mib << true << QWebClient::maxTextReplyBytes << false;
+    }
+
+    void replyIsBounded()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, gzip);
+        QFETCH(qint64, bound);
+        QFETCH(bool, ok);
+        QVERIFY(m_peer.setReply(Reply::huge(size, gzip)));
+        const qint64 before = memoryKiB("VmRSS:");
+        QWebClient client(m_peer.url("/big"), false);
+        client.setTimeout(30000);
+        if (bound != client.maxReplySize())
+            client.setMaxReplySize(bound);
+        std::string bytes;
+        QCOMPARE(client.postSoapXML("<x/>", "text/xml", nullptr, nullptr, bytes), ok);
+        QCOMPARE(qint64(bytes.size()), ok ? size : 0);
+        QCOMPARE(m_peer.requests().size(), 1);
+        // Loosely: the peak stays far below what the whole answer would take.
+        const qint64 grewMiB = (memoryKiB("VmHWM:") - before) / 1024;
+        qInfo("peak memory growth %lld MiB", grewMiB);
+        if (!ok)
+            QVERIFY2(grewMiB < 96, qPrintable(QString::number(grewMiB)));
     }
 
     void queuedRepliesAnswerInOrder()

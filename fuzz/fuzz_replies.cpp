@@ -1,0 +1,134 @@
+// libFuzzer target on every reader of a web service's answer: the FRRMS,
+// SERS, RC59 and TRIS replies, the e-signature JSON and the new-version
+// answer. Each input goes to every reader; any input must be read or refused
+// without touching memory outside it.
+
+#include "CJsonObject.h"
+#include "CWebInfoUtil.h"
+#include "EntityEntry.h"
+#include "FrrmsClient.h"
+#include "Rc59Client.h"
+#include "ReplyText.h"
+#include "SersClient.h"
+#include "TrisClient.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+void quiet(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        fprintf(stderr, "%s\n", qPrintable(message));
+        abort();
+    }
+}
+
+void check(bool condition, const char* what)
+{
+    if (!condition) {
+        fprintf(stderr, "reply readers: %s\n", what);
+        abort();
+    }
+}
+
+// A confirmation a reader hands on is either none or one that may be stored.
+void checkConfirmation(const QString& confirmation, const char* reader)
+{
+    check(confirmation.isEmpty() || isAcceptableConfirmation(confirmation), reader);
+}
+
+void readFrrms(const std::string& reply)
+{
+    const struct
+    {
+        int entityType;
+        bool wac;
+    } kRoutes[] = {{EntityEntry::ENTITY_PERSON, false},
+                   {EntityEntry::ENTITY_CORP, false},
+                   {EntityEntry::ENTITY_CORP, true},
+                   {EntityEntry::ENTITY_TRUST, false}};
+    for (const auto& route : kRoutes) {
+        CString replySlots[FRRMS_SLOTS];
+        replySlots[0] = "-100";
+        parseFrrmsResponse(nullptr, reply, route.entityType, route.wac, replySlots);
+    }
+}
+
+void readSers(const std::string& reply)
+{
+    CString code("-100");
+    CString confirmation;
+    CString message;
+    parseSersResponse(nullptr, reply, code, confirmation, message);
+}
+
+void readRc59(const std::string& reply)
+{
+    for (bool isRc59X : {false, true}) {
+        CRc59Result result;
+        readRc59Reply(isRc59X, reply, result);
+        checkConfirmation(result.timestamp, "RC59 time stamp");
+    }
+}
+
+void readTris(const QByteArray& bytes)
+{
+    CTrisResult result;
+    CString cut;
+    readTrisReply(CString(QString::fromUtf8(bytes)), result, cut);
+    checkConfirmation(result.confirmation, "TRIS confirmation");
+}
+
+// As the e-signature request reads its answer.
+void readSignatureAnswer(const QByteArray& bytes)
+{
+    const QString reply = QString::fromUtf8(bytes);
+    CJsonObject json;
+    json.parse(reply);
+    QString message;
+    json.getString(QStringLiteral("message"), message);
+    int requestNumber = 0;
+    if (json.getInt(QStringLiteral("sr_id"), requestNumber) != 0)
+        check(replyExcerpt(reply).size() <= MAX_REPLY_EXCERPT + 3, "excerpt length");
+}
+
+void readVersionAnswer(const QByteArray& bytes)
+{
+    CString latest;
+    CWebInfoUtil::readReply(QString::fromUtf8(bytes).toUtf8(), &latest);
+    check(latest.size() <= CWebInfoUtil::maxTokenLength, "version token length");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    qInstallMessageHandler(quiet);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size > 256 * 1024)
+        return 0;
+    // The readers get the answer as the web client hands it over: bytes
+    // without a terminating NUL of their own.
+    const std::string reply(reinterpret_cast<const char*>(data), size);
+    const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
+    readFrrms(reply);
+    readSers(reply);
+    readRc59(reply);
+    readTris(bytes);
+    readSignatureAnswer(bytes);
+    readVersionAnswer(bytes);
+    return 0;
+}
