@@ -1,7 +1,6 @@
 #include "Messages.h"
 
 #include "MessageSink.h"
-#include "MainWindow.h"
 #include "TabWndApp.h"
 
 QString appTitle;

@@ -8,7 +8,6 @@
 #include "FileNames.h"
 #include "Formats.h"
 #include "WholeFile.h"
-#include "MainWindow.h"
 #include "Messages.h"
 #include "PageNotice.h"
 #include "ProductCode.h"

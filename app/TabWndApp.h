@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QString>
 
-class MainWindow;
 class QModelIndex;
 class QWidget;
 
@@ -97,7 +96,9 @@ public:
     ListEntityEntriesModel entityModel;
     ReturnFileEntriesModel returnFileModel;
     CT1AppConfig config;
-    MainWindow* mainWindow = nullptr;
+    // The main window, set by the composition root; the default parent of
+    // message boxes.
+    QWidget* mainWindow = nullptr;
     QString separator;
     CString appDir;
     CString docsDir;

@@ -3,7 +3,7 @@
 // the print road gets, a return without a file, paths outside ASCII, Generate
 // Form Print trying it before the print service (at a local HTTPS peer), and
 // one VM for every print of the run.
-#include "../returndoc/ReturnTestData.h"
+#include "../../returndoc/ReturnTestData.h"
 #include "CJvmBridge.h"
 #include "DatabaseCheck.h"
 #include "DlgMsgWithLink.h"

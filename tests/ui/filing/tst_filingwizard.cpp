@@ -1,6 +1,6 @@
 // The filing wizard: the option page's choices and checks, the confirm
 // page's texts per form type, both layouts, run modally by the driver.
-#include "../returndoc/ReturnTestData.h"
+#include "../../returndoc/ReturnTestData.h"
 #include "CFormFilingDlg.h"
 #include "DataFilingOption.h"
 #include "GlobalTables.h"

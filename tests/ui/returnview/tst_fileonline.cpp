@@ -1,7 +1,7 @@
 // File Online on real returns in their view: every stop of the road with
 // what it shows, the windows it opens (answered by the driver) and the
 // testing-mode request copy.
-#include "../returndoc/ReturnTestData.h"
+#include "../../returndoc/ReturnTestData.h"
 #include "DatabaseCheck.h"
 #include "DlgFilingResult.h"
 #include "DlgFilingTerm.h"
@@ -29,7 +29,7 @@
 #include "t1134/TaxData_T1134.h"
 #include "t1134/TaxData_T1134Supplement.h"
 
-#include "../forms/t1134/T1134TestReturns.h"
+#include "../../forms/t1134/T1134TestReturns.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The e-signature request of a return view at a local HTTPS peer standing in
 // for the Quorvel service: the question, the upload as the service receives
 // it, and the message each kind of reply gives.
-#include "../returndoc/ReturnTestData.h"
+#include "../../returndoc/ReturnTestData.h"
 #include "Form_Return.h"
 #include "GlobalTables.h"
 #include "HttpsTestFixture.h"

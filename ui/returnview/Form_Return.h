@@ -131,7 +131,7 @@ public:
     ActionShowReturn* getAction() const { return m_action; }
     int getNumber() const { return m_number; }
 
-    // ---- Filing (ui/Form_ReturnFiling.cpp)
+    // ---- Filing (ui/returnview/Form_ReturnFiling.cpp)
 
     // Files the return's e-file XML through the form-filing service (FRRMS)
     // and composes the texts of the result dialog. 0 accepted, 190 refused by

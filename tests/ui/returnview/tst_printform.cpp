@@ -1,7 +1,7 @@
 // Generate Form Print on real returns in their view, at a local print
 // service: what each kind of return uploads, where the PDF lands, and that a
 // reply without a PDF leaves no new file behind.
-#include "../returndoc/ReturnTestData.h"
+#include "../../returndoc/ReturnTestData.h"
 #include "CPrintServerClient.h"
 #include "DatabaseCheck.h"
 #include "DlgQuorvelAfterPrint.h"
