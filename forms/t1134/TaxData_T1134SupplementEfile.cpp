@@ -8,72 +8,17 @@
 #include "GlobalTables.h"
 #include "common/SlipControl.h"
 #include "T1134NamesSearch.h"
-#include "T1134RowCells.h"
+#include "T1134SupplementRowWriter.h"
 #include "XmlWriters.h"
 
 #include <initializer_list>
-#include <vector>
 
 namespace {
 
-// How one element of a table row takes its value from the row's field.
-enum class Cell {
-    Open, // an inner element's opening tag; no field
-    Close, // its closing tag
-    Text, // the text as stored
-    AccountSeq, // the text's number among the reporting entity's account numbers, 0 when not there
-    Indicator, // "1" for yes, "0" for no and unanswered
-    YesOnly, // "1" for yes, nothing otherwise
-    Check, // "1" when ticked, nothing otherwise
-    Percent, // two decimals
-    Amount, // whole dollars of the amount as stored
-    WholeAmount, // the amount truncated to whole dollars first
-    Currency, // the currency's code, nothing when the row names none
-    HolderSeq, // a direct shareholder's account number: its number among the account numbers
-    HolderAccount, // the same account number in the element of its kind
-};
-
-// Whether an element is written: always, or only when the row's gate
-// question is answered yes, or exactly no.
-enum class When { Always, Yes, No };
-
-// One element of a row: its tag, the kind of value and the field's name
-// without the row number.
-struct Element
-{
-    const char* tag;
-    Cell cell;
-    const char* field = nullptr;
-    When when = When::Always;
-    const char* gate = nullptr;
-};
-
-// A table of rows 1 to 5, a row written whole when its key text is not
-// blank, inside its own element.
-struct RowTable
-{
-    const char* tag;
-    const char* key;
-    std::vector<Element> elements;
-};
-
-const int TABLE_ROWS = 5;
-
-// Section 1 B: a direct shareholder's account number is the first of these
-// that is not blank.
-struct HolderAccount
-{
-    const char* field;
-    const char* tag;
-};
-const HolderAccount kHolderAccounts[] = {
-    {"fld_sec1_partB_bn_", "t1134:AccountBusinessNumber"},
-    {"fld_sec1_partB_sin_", "t1134:AccountSocialInsuranceNumber"},
-    {"fld_sec1_partB_tn_", "t1134:AccountTrustNumber"},
-    {"fld_sec1_partB_pn_", "t1134:AccountPartnershipNumber"},
-};
-// Without any, the element of a social insurance number, empty.
-const char* const kNoHolderAccountTag = "t1134:AccountSocialInsuranceNumber";
+using RowWriter = T1134SupplementRowWriter;
+using Cell = RowWriter::Cell;
+using When = RowWriter::When;
+using RowTable = RowWriter::RowTable;
 
 const RowTable kDirectShareholders = {
     "t1134:DirectShareholders",
@@ -303,13 +248,6 @@ const QuestionKey kYesOnlyKeys[] = {
     {"sec5911_5ind", &Supp::fld_sec3_partB_reg5911},
 };
 
-void writeCurrency(CString& out, const char* tag, int currencyIndex)
-{
-    CString code;
-    if (getCurrencyCode(code, currencyIndex) >= 0)
-        writeXMLString(out, tag, code);
-}
-
 // A Section 1 A country list: the enclosing element around the codes of the
 // chosen countries.
 CString countryList(const char* tag, std::initializer_list<const CIntField*> countries)
@@ -329,125 +267,8 @@ void writeDividend(CString& out, const char* tag, const CFloatField& amount, con
     if (!amount.IsPresent())
         return;
     writeXMLForLong64(out, tag, amount.GetWholeAmount(), false);
-    writeCurrency(out, currencyTag, currency.m_val);
+    RowWriter::writeCurrency(out, currencyTag, currency.m_val);
 }
-
-// Writes the rows of the supplement's tables, finding each cell's field by
-// its name and row number.
-class RowWriter
-{
-public:
-    RowWriter(const Supp& form, struct_t1134_names_search& search)
-        : m_cells(form)
-        , m_search(search)
-    {
-    }
-
-    CString rows(const RowTable& table)
-    {
-        CString out;
-        for (int row = 1; row <= TABLE_ROWS; ++row) {
-            if (text(table.key, row).IsEmptyIfRemoveBlank())
-                continue;
-            writeXMLOpenTagString(out, table.tag);
-            for (const Element& element : table.elements) {
-                if (written(element, row))
-                    writeElement(out, element, row);
-            }
-            writeXMLCloseTagString(out, table.tag);
-        }
-        return out;
-    }
-
-private:
-    CStringField& text(const char* name, int row) const { return m_cells.text(name, row); }
-    int number(const char* name, int row) const { return m_cells.number(name, row); }
-    double amount(const char* name, int row) const { return m_cells.amount(name, row); }
-    bool ticked(const char* name, int row) const { return m_cells.ticked(name, row); }
-
-    bool written(const Element& element, int row) const
-    {
-        switch (element.when) {
-        case When::Yes:
-            return number(element.gate, row) == CIntField::ANSWER_YES;
-        case When::No:
-            return number(element.gate, row) == CIntField::ANSWER_NO;
-        case When::Always:
-            break;
-        }
-        return true;
-    }
-
-    // The direct shareholder's account number: the first that is not blank,
-    // with its element.
-    const HolderAccount* holderAccount(int row) const
-    {
-        for (const HolderAccount& account : kHolderAccounts) {
-            if (!text(account.field, row).IsEmptyIfRemoveBlank())
-                return &account;
-        }
-        return nullptr;
-    }
-
-    void writeElement(CString& out, const Element& element, int row)
-    {
-        switch (element.cell) {
-        case Cell::Open:
-            writeXMLOpenTagString(out, element.tag);
-            break;
-        case Cell::Close:
-            writeXMLCloseTagString(out, element.tag);
-            break;
-        case Cell::Text:
-            writeXMLString(out, element.tag, text(element.field, row).m_val);
-            break;
-        case Cell::AccountSeq:
-            writeXMLInteger(out, element.tag, _locFrgnAffNameIntoMap(m_search, text(element.field, row), false));
-            break;
-        case Cell::Indicator:
-            writeXMLForBool(out, element.tag, number(element.field, row) == CIntField::ANSWER_YES, false);
-            break;
-        case Cell::YesOnly:
-            writeXMLForBool(out, element.tag, number(element.field, row) == CIntField::ANSWER_YES, true);
-            break;
-        case Cell::Check:
-            writeXMLForBool(out, element.tag, ticked(element.field, row), true);
-            break;
-        case Cell::Percent: {
-            CString percent;
-            GetPercentStringForNetfile(amount(element.field, row), 2, percent);
-            writeXMLString(out, element.tag, percent);
-            break;
-        }
-        case Cell::Amount:
-            writeXMLForLong(out, element.tag, amount(element.field, row), false);
-            break;
-        case Cell::WholeAmount:
-            writeXMLForLong64(out, element.tag, CFloatField::ToWholeAmount(amount(element.field, row)), false);
-            break;
-        case Cell::Currency:
-            writeCurrency(out, element.tag, number(element.field, row));
-            break;
-        case Cell::HolderSeq: {
-            const HolderAccount* account = holderAccount(row);
-            CString number = account ? text(account->field, row).m_val : CString();
-            writeXMLInteger(out, element.tag, _locFrgnAffNameIntoMap(m_search, number, false));
-            break;
-        }
-        case Cell::HolderAccount: {
-            const HolderAccount* account = holderAccount(row);
-            if (account)
-                writeXMLString(out, account->tag, text(account->field, row).m_val);
-            else
-                writeXMLString(out, kNoHolderAccountTag, CString());
-            break;
-        }
-        }
-    }
-
-    T1134RowCells m_cells;
-    struct_t1134_names_search& m_search;
-};
 
 // Part III: the participating percentages of the reporting entities.
 const RowTable kParticipatingEntities = {

@@ -18,12 +18,12 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -734,24 +734,48 @@ private slots:
     }
 
     // Each entry's id is looked up once, not against every form read before
-    // it: 200,000 entries with falling ids load in moments, ids kept.
+    // it: 200,000 entries with falling ids load, ids kept, and four times the
+    // entries cost about four times the CPU time, not sixteen. The bound is on
+    // a ratio of CPU times, which a loaded machine stretches alike; how fast
+    // loading is belongs to bench_returnfile.
     void manyEntriesWithFallingIdsLoadInLinearTime()
     {
-        const int count = 200000;
         std::unique_ptr<CTaxData_Form> form(createForm(FORM_T2200));
         QVERIFY(form);
         const QByteArray body = testsupport::storeForm(*form);
-        ReturnFile file;
-        file.mainFormType = FORM_T2200;
-        file.nextInstanceId = count + 1;
-        file.entries.reserve(count);
-        for (int id = count; id >= 1; --id)
-            file.entries.append({FORM_T2200, id, 0, nullptr, body});
+        const auto fileOf = [&body](int count) {
+            ReturnFile file;
+            file.mainFormType = FORM_T2200;
+            file.nextInstanceId = count + 1;
+            file.entries.reserve(count);
+            for (int id = count; id >= 1; --id)
+                file.entries.append({FORM_T2200, id, 0, nullptr, body});
+            return file.bytes();
+        };
+        const auto cpuSecondsToRead = [](IndividualTaxData& doc, const QByteArray& bytes, int* result) {
+            const std::clock_t start = std::clock();
+            *result = readInto(doc, bytes);
+            return double(std::clock() - start) / CLOCKS_PER_SEC;
+        };
+
+        const int count = 200000;
+        int result = 0;
+        IndividualTaxData smaller(nullptr, 0);
+        const double smallerSeconds = cpuSecondsToRead(smaller, fileOf(count / 4), &result);
+        QCOMPARE(result, 66098);
+        QCOMPARE(smaller.countForms(FORM_T2200), count / 4);
+
         IndividualTaxData doc(nullptr, 0);
-        QElapsedTimer timer;
-        timer.start();
-        QCOMPARE(readInto(doc, file.bytes()), 66098);
-        QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+        const double seconds = cpuSecondsToRead(doc, fileOf(count), &result);
+        QCOMPARE(result, 66098);
+        // Linear reading gives about 4, a search through the forms read so far
+        // about 16; 10 leaves room for noise on either side.
+        QVERIFY2(seconds < 10 * qMax(smallerSeconds, 0.01),
+                 qPrintable(QStringLiteral("%1 s for %2 entries, %3 s for %4")
+                                .arg(seconds)
+                                .arg(count)
+                                .arg(smallerSeconds)
+                                .arg(count / 4)));
         QCOMPARE(doc.countForms(FORM_T2200), count);
         QCOMPARE(doc.getForms().front()->instanceId, count);
         QCOMPARE(doc.getForms().back()->instanceId, 1);

@@ -9,6 +9,9 @@
 namespace {
 
 constexpr int answerWaitMsecs = 10000;
+// Starting python and loading the certificate can take long on a loaded
+// machine; the wait ends as soon as the peer prints its port.
+constexpr int startWaitMsecs = 60000;
 
 QJsonArray headersToJson(const HttpsTestPeer::HeaderList& headers)
 {
@@ -209,11 +212,11 @@ bool HttpsTestPeer::start(const QString& certificatePath, const QString& keyPath
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(QStringLiteral("python3"),
                     {QStringLiteral(QUILLET_TEST_SUPPORT_DIR "/https_peer.py"), certificatePath, keyPath});
-    if (!m_process.waitForStarted(answerWaitMsecs)) {
+    if (!m_process.waitForStarted(startWaitMsecs)) {
         m_error = QStringLiteral("cannot start the peer: %1").arg(m_process.errorString());
         return false;
     }
-    const QJsonObject hello = QJsonDocument::fromJson(command(QByteArray())).object();
+    const QJsonObject hello = QJsonDocument::fromJson(command(QByteArray(), startWaitMsecs)).object();
     m_port = quint16(hello.value(QStringLiteral("port")).toInt());
     if (m_port == 0) {
         m_error = QStringLiteral("the peer did not announce its port");
@@ -259,6 +262,11 @@ QByteArray HttpsTestPeer::url(const QByteArray& path) const
 
 QByteArray HttpsTestPeer::command(const QByteArray& line)
 {
+    return command(line, answerWaitMsecs);
+}
+
+QByteArray HttpsTestPeer::command(const QByteArray& line, int waitMsecs)
+{
     // One line out, one line back; an empty line only waits for the next
     // answer (the greeting).
     if (!line.isEmpty())
@@ -266,7 +274,7 @@ QByteArray HttpsTestPeer::command(const QByteArray& line)
     QElapsedTimer timer;
     timer.start();
     while (!m_process.canReadLine()) {
-        const int left = answerWaitMsecs - int(timer.elapsed());
+        const int left = waitMsecs - int(timer.elapsed());
         if (left <= 0 || m_process.state() != QProcess::Running) {
             m_error = QStringLiteral("the peer did not answer");
             return QByteArray();

@@ -102,6 +102,7 @@ public:
 
 private:
     QByteArray command(const QByteArray& line);
+    QByteArray command(const QByteArray& line, int waitMsecs);
     bool sendReply(const char* cmd, const Reply& reply);
 
     QProcess m_process;

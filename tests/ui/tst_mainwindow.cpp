@@ -141,7 +141,9 @@ private slots:
 
     void cleanupTestCase()
     {
-        m_window->discardAllViews();
+        // Start-up may have failed before the window was made.
+        if (m_window)
+            m_window->discardAllViews();
         delete m_sink;
     }
 
