@@ -82,16 +82,24 @@ double grossRevenueInFile(const QString& path)
     return back ? grossRevenue(back.get()) : -1.0;
 }
 
+// Whether the editor, found, took the focus in the active window.
+bool focusInWindow(MainWindow* window, QWidget* edit)
+{
+    if (!edit)
+        return false;
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window))
+        return false;
+    edit->setFocus();
+    return edit->hasFocus();
+}
+
 // The gross revenue typed into its page's editor, the focus left in it.
 void typeGrossRevenue(MainWindow* window, Form_Return* view, const QString& text)
 {
     auto* edit = view->findChild<DoubleLineEdit*>("fld_GrossRev");
-    QVERIFY(edit);
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    edit->setFocus();
-    QVERIFY(edit->hasFocus());
+    QVERIFY(focusInWindow(window, edit));
     QTest::keyClicks(edit, text);
     QVERIFY(edit->hasFocus());
 }
@@ -125,12 +133,7 @@ QDate line120InFile(const QString& path)
 void typeLine120(MainWindow* window, Form_Return* view, const QString& text)
 {
     auto* edit = view->findChild<StyledDateEdit*>("fld_120");
-    QVERIFY(edit);
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    edit->setFocus();
-    QVERIFY(edit->hasFocus());
+    QVERIFY(focusInWindow(window, edit));
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
