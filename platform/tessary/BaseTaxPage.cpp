@@ -18,7 +18,6 @@
 #include <memory>
 
 #include <QAbstractButton>
-#include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QApplication>
@@ -158,8 +157,19 @@ void showValue(StyledDateEdit* edit, const CDateField* field)
         edit->setDateValue(field->m_val);
 }
 
+// A date typed and not yet left is read first, as leaving the box reads it;
+// the caller writes the field, so the editor's own change signal stays quiet.
+void takeTypedDate(DateTextEdit* edit)
+{
+    if (!edit->isModified())
+        return;
+    const QSignalBlocker blocker(edit);
+    edit->takeTypedText();
+}
+
 bool takeValue(StyledDateEdit* edit, CDateField* field)
 {
+    takeTypedDate(edit);
     if (edit->showsDate(field->m_val))
         return false;
     field->m_val = edit->dateValue();
@@ -174,6 +184,7 @@ void showValue(StyledDateTimeEdit* edit, const CDateTimeField* field)
 
 bool takeValue(StyledDateTimeEdit* edit, CDateTimeField* field)
 {
+    takeTypedDate(edit);
     if (edit->showsDateTime(field->m_val))
         return false;
     // Through the field's assignment, which counts the change.
@@ -413,8 +424,6 @@ void BaseTaxPage::showAsComputed(QWidget* widget)
     widget->setFocusPolicy(Qt::NoFocus);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         edit->setReadOnly(true);
-    else if (auto* date = qobject_cast<QAbstractSpinBox*>(widget))
-        date->setReadOnly(true);
 }
 
 void BaseTaxPage::bindBool(StyledCheckBox* box, CBoolField& field)
@@ -458,7 +467,7 @@ void BaseTaxPage::bindDateTime(StyledDateTimeEdit* edit, CDateTimeField& field)
 {
     enter(m_dateTimeWidgets, m_dateTimeFields, edit, field);
     edit->setCalendarPopup(true);
-    connect(edit, &QDateTimeEdit::dateTimeChanged, this, &BaseTaxPage::onDateTimeChanged);
+    connect(edit, &StyledDateTimeEdit::dateTimeChanged, this, &BaseTaxPage::onDateTimeChanged);
 }
 
 void BaseTaxPage::bindString(StringLineEdit* edit, CStringField& field)

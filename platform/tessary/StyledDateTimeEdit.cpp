@@ -1,55 +1,91 @@
 #include "StyledDateTimeEdit.h"
 
-#include "StyledDateEdit.h"
+#include <QRegularExpression>
 
-#include <QCalendarWidget>
+namespace {
+
+// The forms a typed time may take besides the display format's.
+const char* const kTypedTimeFormats[] = {"H:mm:ss", "H:mm"};
+
+// The editor shows no milliseconds, so it holds and compares to the second.
+QDateTime toTheSecond(const QDateTime& value)
+{
+    const QTime time = value.time();
+    return QDateTime(value.date(), QTime(time.hour(), time.minute(), time.second()), value.timeSpec());
+}
+
+} // namespace
 
 StyledDateTimeEdit::StyledDateTimeEdit(QWidget* parent)
-    : QDateTimeEdit(parent)
+    : DateTextEdit(QStringLiteral("yyyy/MM/dd HH:mm:ss"), QStringLiteral("([0-9][0-9/-]{0,9}( +[0-9:]{0,8})?)?"),
+                   QStringLiteral("a date and time. Type it as yyyy/mm/dd hh:mm:ss; the time may be left out."),
+                   parent)
 {
-    setMinimumDateTime(emptyDateTime());
-    // No date and time is an empty box, as an empty date is.
-    setSpecialValueText(QStringLiteral(" "));
-    setDateTime(emptyDateTime());
 }
 
 QDateTime StyledDateTimeEdit::emptyDateTime()
 {
-    return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+    return QDateTime(emptyDate(), QTime(0, 0));
 }
 
-bool StyledDateTimeEdit::canShow(const QDateTime& value) const
+bool StyledDateTimeEdit::canShow(const QDateTime& value)
 {
-    return value.isValid() && value > minimumDateTime() && value <= maximumDateTime();
+    return value.isValid() && value > emptyDateTime();
+}
+
+QString StyledDateTimeEdit::heldText() const
+{
+    return m_value.isValid() ? m_value.toString(displayFormat()) : QString();
 }
 
 void StyledDateTimeEdit::setDateTimeValue(const QDateTime& value)
 {
-    setDateTime(canShow(value) ? value : minimumDateTime());
-}
-
-QDateTime StyledDateTimeEdit::dateTimeValue() const
-{
-    return dateTime() == minimumDateTime() ? QDateTime() : dateTime();
+    const QDateTime held = canShow(value) ? value : QDateTime();
+    const bool changed = held != m_value;
+    m_value = held;
+    showHeld();
+    if (changed)
+        emit dateTimeChanged(m_value);
 }
 
 bool StyledDateTimeEdit::showsDateTime(const QDateTime& value) const
 {
-    const QDateTime shown = dateTimeValue();
     if (!canShow(value))
-        return !shown.isValid();
-    // Compared to the second: the editor shows no milliseconds.
-    return shown.isValid() && shown.date() == value.date() &&
-           shown.time().toString(QStringLiteral("HH:mm:ss")) == value.time().toString(QStringLiteral("HH:mm:ss"));
+        return !m_value.isValid();
+    return m_value.isValid() && toTheSecond(m_value) == toTheSecond(value);
 }
 
-void StyledDateTimeEdit::mousePressEvent(QMouseEvent* event)
+QDateTime StyledDateTimeEdit::dateTimeFromText(const QString& text, const QString& format)
 {
-    QDateTimeEdit::mousePressEvent(event);
-    // An empty box opens its calendar in the return's tax year.
-    if (calendarPopup() && !dateTimeValue().isValid()) {
-        const QDate today = QDate::currentDate();
-        const int year = StyledDateEdit::s_taxYear > 0 ? StyledDateEdit::s_taxYear : today.year();
-        calendarWidget()->setCurrentPage(year, today.month());
+    // The date, then (after spaces) the time, as in the format.
+    const QStringList parts = text.trimmed().split(QRegularExpression(QStringLiteral("\\s+")));
+    if (parts.size() > 2)
+        return QDateTime();
+    const QString dateFormat = format.section(QLatin1Char(' '), 0, 0);
+    const QDate date = dateFromText(parts.front(), dateFormat);
+    if (!date.isValid())
+        return QDateTime();
+    if (parts.size() == 1)
+        return QDateTime(date, QTime(0, 0));
+    QTime time = QTime::fromString(parts.back(), format.section(QLatin1Char(' '), 1));
+    for (const char* typed : kTypedTimeFormats) {
+        if (!time.isValid())
+            time = QTime::fromString(parts.back(), QLatin1String(typed));
     }
+    return time.isValid() ? QDateTime(date, time) : QDateTime();
+}
+
+bool StyledDateTimeEdit::holdTyped(const QString& typed)
+{
+    const QDateTime value = dateTimeFromText(typed, displayFormat());
+    if (!value.isValid())
+        return false;
+    setDateTimeValue(value);
+    return true;
+}
+
+void StyledDateTimeEdit::holdPicked(const QDate& date)
+{
+    // A picked day keeps the time held.
+    setDateTimeValue(QDateTime(date, m_value.isValid() ? m_value.time() : QTime(0, 0)));
 }

@@ -25,6 +25,7 @@
 #include "StringLineEdit.h"
 #include "StyledCheckBox.h"
 #include "PageNotice.h"
+#include "DateTextEdit.h"
 #include "StyledDateEdit.h"
 #include "StyledDateTimeEdit.h"
 #include "UnderlineLabel.h"

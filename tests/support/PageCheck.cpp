@@ -168,7 +168,7 @@ QStringList setUpProblems(const Binding& b)
             problems << describe(b) + QStringLiteral(": no strong focus");
     }
     if ((b.kind == BaseTaxPage::BindDate && !static_cast<StyledDateEdit*>(b.widget)->calendarPopup()) ||
-        (b.kind == BaseTaxPage::BindDateTime && !static_cast<QDateTimeEdit*>(b.widget)->calendarPopup()))
+        (b.kind == BaseTaxPage::BindDateTime && !static_cast<StyledDateTimeEdit*>(b.widget)->calendarPopup()))
         problems << describe(b) + QStringLiteral(": no calendar pop-up");
     if (auto* group = qobject_cast<QButtonGroup*>(b.widget))
         problems << radioProblems(group);
@@ -273,7 +273,7 @@ QString showProblem(const Binding& b)
         ok = combo->currentIndex() == value.toInt();
     } else if (auto* edit = qobject_cast<StyledDateTimeEdit*>(b.widget)) {
         seen = edit->text();
-        ok = value.toDateTime().isValid() ? edit->dateTime() == value.toDateTime() : seen == edit->specialValueText();
+        ok = value.toDateTime().isValid() ? edit->showsDateTime(value.toDateTime()) : seen.isEmpty();
     } else if (auto* edit = qobject_cast<StyledDateEdit*>(b.widget)) {
         seen = edit->text();
         ok = value.toDate().isValid() ? edit->dateValue() == value.toDate() : seen.isEmpty();
@@ -357,7 +357,7 @@ QVariant editWidget(const Binding& b, QString* why)
     if (auto* edit = qobject_cast<StyledDateTimeEdit*>(b.widget)) {
         const QDateTime now = current.toDateTime();
         const QDateTime target = now.isValid() ? now.addSecs(3661) : QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30));
-        edit->setDateTime(target);
+        typeInto(edit, target.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
         return target;
     }
     if (auto* edit = qobject_cast<StyledDateEdit*>(b.widget)) {
@@ -706,11 +706,7 @@ QMap<QString, QString> pageTexts(const QWidget* page)
         if (own(button))
             texts.insert(button->objectName(), button->text());
     }
-    for (const QDateTimeEdit* edit : page->findChildren<QDateTimeEdit*>()) {
-        if (own(edit))
-            texts.insert(edit->objectName(), edit->displayFormat());
-    }
-    for (const StyledDateEdit* edit : page->findChildren<StyledDateEdit*>()) {
+    for (const DateTextEdit* edit : page->findChildren<DateTextEdit*>()) {
         if (own(edit))
             texts.insert(edit->objectName(), edit->displayFormat());
     }

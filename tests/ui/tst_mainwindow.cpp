@@ -14,6 +14,7 @@
 #include "TabWndApp.h"
 #include "DoubleLineEdit.h"
 #include "FolderView.h"
+#include "StyledDateEdit.h"
 #include "ViewIntroduction.h"
 #include "t106/TaxData_T106Summary.h"
 
@@ -81,18 +82,67 @@ double grossRevenueInFile(const QString& path)
     return back ? grossRevenue(back.get()) : -1.0;
 }
 
+// Whether the editor, found, took the focus in the active window.
+bool focusInWindow(MainWindow* window, QWidget* edit)
+{
+    if (!edit)
+        return false;
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window))
+        return false;
+    edit->setFocus();
+    return edit->hasFocus();
+}
+
 // The gross revenue typed into its page's editor, the focus left in it.
 void typeGrossRevenue(MainWindow* window, Form_Return* view, const QString& text)
 {
     auto* edit = view->findChild<DoubleLineEdit*>("fld_GrossRev");
-    QVERIFY(edit);
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    edit->setFocus();
-    QVERIFY(edit->hasFocus());
+    QVERIFY(focusInWindow(window, edit));
     QTest::keyClicks(edit, text);
     QVERIFY(edit->hasFocus());
+}
+
+// A T2054 return whose line 120 (a date its first page edits) holds a date.
+IndividualTaxData* t2054Return(const QDate& line120)
+{
+    EntityEntry corp(0);
+    corp.update("", "Birch Holdings", EntityEntry::ENTITY_CORP, "123456789", "1 Bay St", "Toronto ON", "Canada",
+                "M5J 2N8", "", "416-555-0199");
+    auto* doc = new IndividualTaxData(&corp, 0);
+    doc->startNewT2054();
+    doc->fillEntityIntoMainForm(true);
+    doc->mainFormData()->findField("fld_120")->setVariant(line120);
+    doc->calculateAll(nullptr);
+    return doc;
+}
+
+QDate line120(IndividualTaxData* doc)
+{
+    return doc->mainFormData()->findField("fld_120")->getVariant().toDate();
+}
+
+QDate line120InFile(const QString& path)
+{
+    std::unique_ptr<IndividualTaxData> back(IndividualTaxData::loadReturn(0, nullptr, path, nullptr));
+    return back ? line120(back.get()) : QDate();
+}
+
+// Line 120's date typed over the one shown, the focus left in its editor.
+void typeLine120(MainWindow* window, Form_Return* view, const QString& text)
+{
+    auto* edit = view->findChild<StyledDateEdit*>("fld_120");
+    QVERIFY(focusInWindow(window, edit));
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QVERIFY(edit->hasFocus());
+}
+
+int notDateNotices(const RecordingMessageSink& sink)
+{
+    return sink.texts().filter(QStringLiteral("is not a date")).size();
 }
 
 // The status bar's label that says a return was saved.
@@ -559,6 +609,66 @@ private slots:
         QCOMPARE(status->text(), QString("File saved"));
         openNew("Other");
         QCOMPARE(status->text(), QString());
+    }
+
+    // A date typed but not yet left is read whole by the commands, as leaving
+    // its box reads it; a text that is no date keeps the date held and tells
+    // the user once, and the command goes on with the date held.
+    void commandsTakeTheUnfinishedDate_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("expected");
+        const QDate typed(2024, 6, 15);
+        QTest::newRow("Save") << "actionSave_Return" << "2024/06/15" << typed;
+        QTest::newRow("Close, the question answered Yes") << "actionClose_Return" << "20240615" << typed;
+        QTest::newRow("Validate") << "actionValidate_Return" << "2024-06-15" << typed;
+        QTest::newRow("Save, a text that is no date") << "actionSave_Return" << "2024/02/30" << QDate();
+        QTest::newRow("Close, a text that is no date: nothing to ask") << "actionClose_Return" << "2024/02/30"
+                                                                         << QDate();
+        QTest::newRow("Validate, a text that is no date") << "actionValidate_Return" << "2024/02/30" << QDate();
+    }
+
+    void commandsTakeTheUnfinishedDate()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, typed);
+        QFETCH(QDate, expected);
+        const QDate held(2023, 1, 2);
+        const bool refused = !expected.isValid();
+        theApp()->config.RetPath = m_dir.path();
+        m_window->openReturnView(nullptr, t2054Return(held));
+        Form_Return* view = m_window->currentView();
+        const bool ends = command == "actionClose_Return";
+        CString path;
+        if (ends)
+            QVERIFY(view->save(path));
+        typeLine120(m_window, view, typed);
+        QCOMPARE(line120(view->getReturn()), held);
+        m_sink->clear();
+        if (!refused)
+            m_sink->scriptAnswer(QMessageBox::Yes);
+        ModalDriver driver;
+        if (command == "actionValidate_Return")
+            driver.expect(ModalDriver::answer(QMessageBox::Ok));
+        action(m_window, qPrintable(command))->trigger();
+        QVERIFY(driver.allAnswered());
+
+        QCOMPARE(notDateNotices(*m_sink), refused ? 1 : 0);
+        if (ends) {
+            // A refused text changes nothing, so nothing is asked.
+            QCOMPARE(m_sink->texts().contains("Do you want to save changed data before closing?"), !refused);
+            QCOMPARE(line120InFile(path), refused ? held : expected);
+            QVERIFY(!m_window->currentView());
+        } else {
+            QCOMPARE(line120(view->getReturn()), refused ? held : expected);
+            auto* edit = view->findChild<StyledDateEdit*>("fld_120");
+            QCOMPARE(edit->text(), (refused ? held : expected).toString("yyyy/MM/dd"));
+            // Leaving the box afterwards reads nothing again.
+            m_window->setFocus();
+            QApplication::processEvents();
+            QCOMPARE(notDateNotices(*m_sink), refused ? 1 : 0);
+        }
     }
 
     // Each command that reads, saves or ends a return, or shows other pages,

@@ -4,6 +4,7 @@
 #include "LayoutDescription.h"
 #include "PageCheck.h"
 #include "PageHost.h"
+#include "PageNoticeRecorder.h"
 
 #include "BaseTaxPage.h"
 #include "CT1ComboBox.h"
@@ -355,7 +356,7 @@ private slots:
         QCOMPARE(readOnly, QStringList({"fld_TN", "fld_t3_total_inc", "fld_trust_name"}));
         for (const CT1ComboBox* list : page->findChildren<CT1ComboBox*>())
             QCOMPARE(list->focusPolicy(), Qt::TabFocus);
-        for (const QDateTimeEdit* edit : page->findChildren<QDateTimeEdit*>())
+        for (const StyledDateTimeEdit* edit : page->findChildren<StyledDateTimeEdit*>())
             QCOMPARE(edit->focusPolicy(), Qt::StrongFocus);
         for (const StyledDateEdit* edit : page->findChildren<StyledDateEdit*>())
             QCOMPARE(edit->focusPolicy(), Qt::StrongFocus);
@@ -385,7 +386,7 @@ private slots:
         QCOMPARE(h.widget<CT1ComboBox>("fld_trust_country")->count(), Global_Countries_Info.size());
         QCOMPARE(h.widget<CT1ComboBox>("fld_prov")->count(), CANADIAN_PROV_ROWS);
         QCOMPARE(h.widget<CT1ComboBox>("fld_country")->count(), Global_Countries_Info.size());
-        QCOMPARE(h.widget<StyledDateTimeEdit>("fld_ws_ESignedDate")->specialValueText(), QStringLiteral(" "));
+        QVERIFY(h.widget<StyledDateTimeEdit>("fld_ws_ESignedDate")->text().isEmpty());
     }
 
     // The trust's name and number and the total income show the form's
@@ -618,7 +619,7 @@ private slots:
         HostedT183 h("Oak");
         QVERIFY(h.page);
         const qint32 before = h.form.fld_ws_ESignedDate.m_nSetCount;
-        h.widget<StyledDateTimeEdit>("fld_ws_ESignedDate")->setDateTime(QDateTime(QDate(2024, 5, 6), QTime(13, 5, 9)));
+        h.widget<StyledDateTimeEdit>("fld_ws_ESignedDate")->setDateTimeValue(QDateTime(QDate(2024, 5, 6), QTime(13, 5, 9)));
         QCOMPARE(h.form.fld_ws_ESignedDate.m_val, QDateTime(QDate(2024, 5, 6), QTime(13, 5, 9)));
         QCOMPARE(h.form.fld_ws_ESignedDate.m_nSetCount, before + 1);
     }
@@ -637,6 +638,72 @@ private slots:
         h.page->PutDataToDoc();
         QCOMPARE(h.form.fld_ws_ESignedDate.m_val, before);
         QVERIFY(h.host->reports().empty());
+    }
+
+    // The signature date and time is typed whole, as its label shows or with
+    // the date alone, and taken when the user leaves the box.
+    void signatureDateTimeIsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDateTime>("expected");
+        QTest::newRow("as the label shows") << "2024/05/06 13:05:09" << QDateTime(QDate(2024, 5, 6), QTime(13, 5, 9));
+        QTest::newRow("without seconds") << "2024-05-06 13:05" << QDateTime(QDate(2024, 5, 6), QTime(13, 5));
+        QTest::newRow("the date alone") << "20240506" << QDateTime(QDate(2024, 5, 6), QTime(0, 0));
+    }
+
+    void signatureDateTimeIsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QDateTime, expected);
+        HostedT183 h("Oak");
+        QVERIFY(h.page);
+        h.host->tabs().show();
+        QVERIFY(QTest::qWaitForWindowActive(&h.host->tabs()));
+        auto* edit = h.widget<StyledDateTimeEdit>("fld_ws_ESignedDate");
+        const qint32 before = h.form.fld_ws_ESignedDate.m_nSetCount;
+        edit->setFocus();
+        QTest::keyClicks(edit, typed);
+        h.widget<QLineEdit>("fld_athlete_name")->setFocus();
+        QCOMPARE(h.form.fld_ws_ESignedDate.m_val, expected);
+        QCOMPARE(h.form.fld_ws_ESignedDate.m_nSetCount, before + 1);
+        QCOMPARE(edit->text(), expected.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
+        QCOMPARE(h.host->reports().size(), size_t(1));
+    }
+
+    // A text that is no date and time leaves the signature's as it was and
+    // tells the user; clearing the text empties it.
+    void aBadSignatureDateTimeIsKeptOut()
+    {
+        HostedT183 h("Oak");
+        QVERIFY(h.page);
+        const QDateTime signedAt(QDate(2024, 5, 6), QTime(13, 5, 9));
+        h.form.fld_ws_ESignedDate = signedAt;
+        h.host->refresh();
+        h.host->tabs().show();
+        QVERIFY(QTest::qWaitForWindowActive(&h.host->tabs()));
+        PageNoticeRecorder notices;
+        auto* edit = h.widget<StyledDateTimeEdit>("fld_ws_ESignedDate");
+        auto* next = h.widget<QLineEdit>("fld_athlete_name");
+        QCOMPARE(edit->text(), QStringLiteral("2024/05/06 13:05:09"));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, "2024/05/06 25:00");
+        next->setFocus();
+        QCOMPARE(h.form.fld_ws_ESignedDate.m_val, signedAt);
+        QCOMPARE(edit->text(), QStringLiteral("2024/05/06 13:05:09"));
+        QVERIFY(h.host->reports().empty());
+        QCOMPARE(notices.texts.size(), 1);
+        QVERIFY2(notices.texts.front().startsWith(QStringLiteral("\"2024/05/06 25:00\" is not a date and time.")),
+                 qPrintable(notices.texts.front()));
+
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        next->setFocus();
+        QVERIFY(!h.form.fld_ws_ESignedDate.m_val.isValid());
+        QVERIFY(edit->text().isEmpty());
+        QCOMPARE(h.host->reports().size(), size_t(1));
+        QCOMPARE(notices.texts.size(), 1);
     }
 };
 

@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(widget<StringLineEdit>(page, "fld_Code")->maxLength(), 6);
         QCOMPARE(widget<StringLineEdit>(page, "fld_PtnrName")->maxLength(), 80);
         QCOMPARE(widget<StringLineEdit>(page, "fld_BN1")->maxLength(), 9);
-        QCOMPARE(widget<StyledDateTimeEdit>(page, "fld_Signed")->specialValueText(), QStringLiteral(" "));
+        QVERIFY(widget<StyledDateTimeEdit>(page, "fld_Signed")->text().isEmpty());
         QCOMPARE(widget<DoubleLineEdit>(page, "fld_Rate")->decimals(), 4);
         QCOMPARE(widget<DoubleLineEdit>(page, "fld_Amount")->decimals(), 0);
         QCOMPARE(host.tabs().tabText(0), QStringLiteral("Page 1"));

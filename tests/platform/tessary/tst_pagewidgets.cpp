@@ -262,6 +262,105 @@ private slots:
         QVERIFY(edit.text().trimmed().isEmpty());
     }
 
+    // The date and time is typed as its label shows, the date in any of the
+    // date editor's forms and the time optional; a text that is none keeps
+    // the value held and tells the user, once.
+    void dateTimeEditTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDateTime>("expected");
+        const QDateTime afternoon(QDate(2024, 6, 15), QTime(13, 5, 9));
+        QTest::newRow("as the label shows") << "2024/06/15 13:05:09" << afternoon;
+        QTest::newRow("dashes and digits only") << "2024-06-15 13:05:09" << afternoon;
+        QTest::newRow("date as digits") << "20240615 13:05:09" << afternoon;
+        QTest::newRow("no seconds") << "2024/06/15 13:05" << QDateTime(QDate(2024, 6, 15), QTime(13, 5));
+        QTest::newRow("one-digit hour") << "2024/6/5 9:05" << QDateTime(QDate(2024, 6, 5), QTime(9, 5));
+        QTest::newRow("date alone: its midnight") << "2024/06/15" << QDateTime(QDate(2024, 6, 15), QTime(0, 0));
+        QTest::newRow("spaces around and between") << " 2024/06/15   13:05:09 " << afternoon;
+        QTest::newRow("refused: 30 February") << "2024/02/30 10:00:00" << QDateTime();
+        QTest::newRow("refused: hour 24") << "2024/06/15 24:00:00" << QDateTime();
+        QTest::newRow("refused: minute 60") << "2024/06/15 13:60" << QDateTime();
+        QTest::newRow("refused: a time alone") << "13:05:09" << QDateTime();
+        QTest::newRow("refused: hours only") << "2024/06/15 13" << QDateTime();
+        QTest::newRow("refused: the zero date") << "1899/12/30 10:00:00" << QDateTime();
+    }
+
+    void dateTimeEditTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QDateTime, expected);
+        PageNoticeRecorder notices;
+        QWidget window;
+        auto* edit = new StyledDateTimeEdit(&window);
+        auto* next = new QLineEdit(&window);
+        const QDateTime held(QDate(2023, 1, 2), QTime(8, 30));
+        edit->setDateTimeValue(held);
+        QSignalSpy changes(edit, &StyledDateTimeEdit::dateTimeChanged);
+        typeAndLeave(window, edit, next, typed);
+        const bool refused = !expected.isValid();
+        QCOMPARE(edit->dateTimeValue(), refused ? held : expected);
+        QCOMPARE(edit->text(), (refused ? held : expected).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
+        QCOMPARE(changes.size(), refused ? 0 : 1);
+        QCOMPARE(notices.texts.size(), refused ? 1 : 0);
+        if (refused) {
+            QVERIFY2(notices.texts.front().contains(QStringLiteral("is not a date and time")),
+                     qPrintable(notices.texts.front()));
+            QCOMPARE(notices.widgets.front().data(), static_cast<QWidget*>(edit));
+        }
+        // Coming back and leaving again reads nothing anew.
+        edit->setFocus();
+        next->setFocus();
+        QCOMPARE(changes.size(), refused ? 0 : 1);
+        QCOMPARE(notices.texts.size(), refused ? 1 : 0);
+    }
+
+    // Clearing the text empties the date and time and shows an empty box.
+    void dateTimeEditCleared()
+    {
+        PageNoticeRecorder notices;
+        QWidget window;
+        auto* edit = new StyledDateTimeEdit(&window);
+        auto* next = new QLineEdit(&window);
+        edit->setDateTimeValue(QDateTime(QDate(2023, 1, 2), QTime(8, 30)));
+        QSignalSpy changes(edit, &StyledDateTimeEdit::dateTimeChanged);
+        typeAndLeave(window, edit, next, QString());
+        QVERIFY(!edit->dateTimeValue().isValid());
+        QVERIFY(edit->text().isEmpty());
+        QCOMPARE(changes.size(), 1);
+        QVERIFY(notices.texts.isEmpty());
+    }
+
+    // The calendar of the date and time is the date editor's: an empty box
+    // opens in the tax year, F4 opens it, and a picked day keeps the time.
+    void dateTimeEditCalendar()
+    {
+        StyledDateEdit::s_taxYear = 2024;
+        QWidget window;
+        auto* edit = new StyledDateTimeEdit(&window);
+        edit->setCalendarPopup(true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_F4);
+        QVERIFY(edit->calendarWidget()->isVisible());
+        QCOMPARE(edit->calendarWidget()->yearShown(), 2024);
+        edit->calendarWidget()->hide();
+
+        // Typing not yet left is taken before the calendar opens on it.
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("2021/08/09 14:15:16"));
+        QTest::keyClick(edit, Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(edit->calendarWidget()->selectedDate(), QDate(2021, 8, 9));
+
+        QSignalSpy changes(edit, &StyledDateTimeEdit::dateTimeChanged);
+        edit->calendarWidget()->setSelectedDate(QDate(2021, 8, 20));
+        QTest::keyClick(edit->calendarWidget()->findChild<QTableView*>(), Qt::Key_Return);
+        QCOMPARE(edit->dateTimeValue(), QDateTime(QDate(2021, 8, 20), QTime(14, 15, 16)));
+        QCOMPARE(edit->text(), QStringLiteral("2021/08/20 14:15:16"));
+        QCOMPARE(changes.size(), 1);
+        StyledDateEdit::s_taxYear = 0;
+    }
+
     void listLoaders_data()
     {
         QTest::addColumn<Loader>("loader");

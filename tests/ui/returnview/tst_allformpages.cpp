@@ -95,6 +95,34 @@ void layOutNarrowest(BaseTaxPage* page)
         page->layout()->activate();
 }
 
+// A computed box shows an amount with cents whole: its cents shown, and
+// the text within the width the editor draws in.
+QStringList centsProblems(BaseTaxPage* page, const BaseTaxPage::Binding& binding, const QString& where)
+{
+    auto* box = qobject_cast<DoubleLineEdit*>(binding.widget);
+    auto* field = dynamic_cast<CFloatField*>(binding.field);
+    if (!box || !field)
+        return {where + binding.name + QStringLiteral(" is no amount editor")};
+    QStringList problems;
+    const double held = field->m_val;
+    for (double amount : {1234567.89, -1234567.89}) {
+        field->m_val = amount;
+        page->GetDataFromDoc();
+        const QString text = box->text();
+        const int needed = box->fontMetrics().horizontalAdvance(text) + CURSOR_WIDTH;
+        const double shown = QString(text).remove(QLatin1Char(',')).toDouble();
+        if (qAbs(shown - amount) > 0.001 || textWidth(box) < needed)
+            problems << where + QStringLiteral("%1 shows \"%2\" for %3 in %4 of the %5 pixels it needs")
+                                    .arg(binding.name, text)
+                                    .arg(amount, 0, 'f', 2)
+                                    .arg(textWidth(box))
+                                    .arg(needed);
+    }
+    field->m_val = held;
+    page->GetDataFromDoc();
+    return problems;
+}
+
 // What is wrong with the page's amount editors and computed boxes.
 QStringList pageProblems(BaseTaxPage* page, const std::set<const CField*>& computed)
 {
@@ -131,6 +159,7 @@ QStringList pageProblems(BaseTaxPage* page, const std::set<const CField*>& compu
         QTest::keyClicks(box, QStringLiteral("987"));
         if (box->text() != before)
             problems << where + binding.name + QStringLiteral(" took keys");
+        problems << centsProblems(page, binding, where);
     }
     return problems;
 }
