@@ -6,7 +6,6 @@
 
 #include "BenchMain.h"
 #include "EntityEntry.h"
-#include "MainWindow.h"
 #include "MessageSink.h"
 #include "QuilletMain.h"
 #include "TabWndApp.h"
@@ -33,7 +32,7 @@ QString g_home;
 // Quits once the window shows the list (checked from the program's loop).
 void quitWhenListed()
 {
-    MainWindow* window = theApp() ? theApp()->mainWindow : nullptr;
+    QWidget* window = theApp() ? theApp()->mainWindow : nullptr;
     auto* table = window ? window->findChild<QTableView*>("tblEntities") : nullptr;
     if (!window || !window->isVisible() || !table || !table->model() || table->model()->rowCount() < kTaxpayers) {
         QTimer::singleShot(0, quitWhenListed);

@@ -55,24 +55,70 @@ xmlParserInputPtr loadResource(const char* url, const char* id, xmlParserCtxtPtr
 
 void dropGenericMessage(void*, const char*, ...) {}
 
+// QTextCodec's number of UTF-8.
+const int UTF8_MIB = 106;
+
 // The request's bytes handed to the parser a block at a time, as a file
 // would be. (A buffer holding the whole text would be moved down each time
 // the parser lets go of what it has read, which costs the square of the
-// length.)
-struct ByteReader
+// length.) A UTF-8 request is also encoded a block at a time, so the check
+// never holds a second copy of the whole request.
+class ByteReader
 {
-    const QByteArray& bytes;
-    int position = 0;
+public:
+    // Reads the text as UTF-8.
+    explicit ByteReader(const QString& text)
+        : m_text(text)
+    {
+    }
+    // Reads bytes already encoded.
+    explicit ByteReader(QByteArray bytes)
+        : m_bytes(std::move(bytes))
+        , m_encoded(true)
+    {
+    }
 
     static int read(void* context, char* out, int length)
     {
         auto* self = static_cast<ByteReader*>(context);
-        const int count = qMin(length, self->bytes.size() - self->position);
-        memcpy(out, self->bytes.constData() + self->position, size_t(count));
-        self->position += count;
+        int count = 0;
+        while (count < length && self->fill()) {
+            const int part = qMin(length - count, self->m_bytes.size() - self->m_position);
+            memcpy(out + count, self->m_bytes.constData() + self->m_position, size_t(part));
+            self->m_position += part;
+            count += part;
+        }
         return count;
     }
     static int close(void*) { return 0; }
+
+private:
+    // Characters encoded at a time.
+    static constexpr int BLOCK = 16384;
+
+    // Whether bytes are left to read, encoding the next block when the last
+    // one is used up. A block never ends between the two halves of a
+    // surrogate pair, so the bytes are those of the whole text's toUtf8().
+    bool fill()
+    {
+        if (m_position < m_bytes.size())
+            return true;
+        if (m_encoded || m_next >= m_text.size())
+            return false;
+        int count = qMin(BLOCK, m_text.size() - m_next);
+        if (m_next + count < m_text.size() && m_text.at(m_next + count - 1).isHighSurrogate())
+            --count;
+        m_bytes = m_text.midRef(m_next, count).toUtf8();
+        m_next += count;
+        m_position = 0;
+        return true;
+    }
+
+    const QString m_text;
+    QByteArray m_bytes;
+    int m_position = 0;
+    int m_next = 0;
+    bool m_encoded = false;
 };
 
 // libxml2 keeps its error functions and its document loader in globals. One
@@ -110,18 +156,16 @@ private:
     xmlExternalEntityLoader m_loader;
 };
 
-// The bytes of the text in the encoding its XML declaration names; UTF-8 when
-// it names none or one this program does not know.
-QByteArray declaredBytes(const QString& xml)
+// The codec of the encoding the text's XML declaration names; null (UTF-8)
+// when it names none or one this program does not know.
+QTextCodec* declaredCodec(const QString& xml)
 {
     static const QRegularExpression declaration(
         QStringLiteral("^\\s*<\\?xml[^>]*\\bencoding\\s*=\\s*[\"']([A-Za-z0-9._-]+)[\"']"));
-    const QRegularExpressionMatch match = declaration.match(xml);
-    if (match.hasMatch()) {
-        if (QTextCodec* codec = QTextCodec::codecForName(match.captured(1).toLatin1()))
-            return codec->fromUnicode(xml);
-    }
-    return xml.toUtf8();
+    // A match ends before the text's first '>': only that much is searched.
+    const int end = xml.indexOf(QLatin1Char('>'));
+    const QRegularExpressionMatch match = declaration.match(end < 0 ? xml.midRef(0) : xml.leftRef(end));
+    return match.hasMatch() ? QTextCodec::codecForName(match.captured(1).toLatin1()) : nullptr;
 }
 
 } // namespace
@@ -155,14 +199,15 @@ int CSchemaValidator::validate(const QString& xml)
 {
     if (!m_schema)
         return SCHEMA_FAILED;
-    const QByteArray bytes = declaredBytes(xml);
+    // The bytes in the encoding the declaration names, UTF-8 without one.
+    QTextCodec* codec = declaredCodec(xml);
+    ByteReader reader = codec && codec->mibEnum() != UTF8_MIB ? ByteReader(codec->fromUnicode(xml)) : ByteReader(xml);
     LibXmlScope scope(&m_handler);
     xmlSchemaValidCtxtPtr validator = xmlSchemaNewValidCtxt(m_schema);
     if (!validator)
         return SCHEMA_FAILED;
     xmlSchemaSetValidStructuredErrors(validator, &MessageHandler::handleError, &m_handler);
     // The stream owns the input from here on, and frees it.
-    ByteReader reader{bytes};
     xmlParserInputBufferPtr input =
         xmlParserInputBufferCreateIO(&ByteReader::read, &ByteReader::close, &reader, XML_CHAR_ENCODING_NONE);
     const int rc = input ? xmlSchemaValidateStream(validator, input, XML_CHAR_ENCODING_NONE, nullptr, nullptr) : -1;

@@ -40,9 +40,15 @@ int processStringTemplatePartInString(std::string& out, const CString& templ, co
 int processStringTemplatePartInString(CString& out, const CString& templ, const FilingVarmap& vars, int options)
 {
     Q_UNUSED(options);
-    QString result;
-    const int rc = expand(result, templ, vars);
-    if (rc == 0)
-        out += result;
+    if (&out == &templ) {
+        const CString copy = templ;
+        return processStringTemplatePartInString(out, copy, vars, options);
+    }
+    // Expanded in place: a request is appended to part by part, and a copy of
+    // each part would only be copied again.
+    const int before = out.size();
+    const int rc = expand(out, templ, vars);
+    if (rc != 0)
+        out.truncate(before);
     return rc;
 }

@@ -220,6 +220,38 @@ private slots:
         QVERIFY2(message.contains(QStringLiteral("This element is not expected")), qPrintable(message));
     }
 
+    // A character outside the BMP reaches the processor whole wherever it
+    // falls in the request, also across the blocks the text is read in.
+    void charactersOutsideTheBmpReachTheProcessor_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::newRow("near the start") << 0;
+        QTest::newRow("high half last of a block") << 16383;
+        QTest::newRow("low half first of a block") << 16384;
+        QTest::newRow("after a block") << 16385;
+    }
+    void charactersOutsideTheBmpReachTheProcessor()
+    {
+        QFETCH(int, at);
+        const QString name = QStringLiteral("t106:Unexpected") + QString::fromUcs4(U"\U0001F600");
+        const auto doc = t106Return(1);
+        QString xml = request(*doc);
+        const int element = xml.indexOf(QStringLiteral("<t106:NonResident>"));
+        const int high = element + 1 + name.indexOf(QChar(0xD83D));
+        // Blank lines between the elements move the character to its place.
+        const QString blank(qMax(0, at - high), QLatin1Char('\n'));
+        xml.replace(QStringLiteral("<t106:NonResident>"), QStringLiteral("%1<%2/><t106:NonResident>").arg(blank, name));
+        if (at > high)
+            QCOMPARE(xml.indexOf(QChar(0xD83D)), at);
+        CSchemaValidator validator;
+        QCOMPARE(validator.loadSchema(T106_SCHEMA), 0);
+        QCOMPARE(validator.validate(xml), int(CSchemaValidator::SCHEMA_FAILED));
+        QString message;
+        validator.lastMessage(message);
+        QVERIFY2(message.contains(name.mid(5)), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("This element is not expected")), qPrintable(message));
+    }
+
     // libxml2's error function and document loader are global: a check puts
     // back what it found, whatever its outcome.
     void libraryStateIsRestored()
