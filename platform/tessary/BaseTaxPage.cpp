@@ -225,11 +225,14 @@ void showAll(const std::map<Widget*, Field*>& fields)
     }
 }
 
+// True when any field took a changed value.
 template <typename Widget, typename Field>
-void takeAll(const std::map<Widget*, Field*>& fields)
+bool takeAll(const std::map<Widget*, Field*>& fields)
 {
+    bool took = false;
     for (const auto& entry : fields)
-        takeValue(entry.first, entry.second);
+        took |= takeValue(entry.first, entry.second);
+    return took;
 }
 
 template <typename Widget, typename Field>
@@ -364,20 +367,26 @@ void BaseTaxPage::GetDataFromDoc()
 
 void BaseTaxPage::PutDataToDoc()
 {
+    takeChangedValues();
+}
+
+bool BaseTaxPage::takeChangedValues()
+{
     ensureBound();
     // Widgets never filled from the form show nothing the user could have
     // changed; taking them would write their defaults over the form.
     if (!m_filled)
-        return;
+        return false;
     // Display widgets only ever show their fields; nothing of them goes back.
-    takeAll(m_floatFields);
-    takeAll(m_boolFields);
-    takeAll(m_radioFields);
-    takeAll(m_comboFields);
-    takeAll(m_dateFields);
-    takeAll(m_dateTimeFields);
-    takeAll(m_stringFields);
-    takeAll(m_multiLineFields);
+    bool took = takeAll(m_floatFields);
+    took |= takeAll(m_boolFields);
+    took |= takeAll(m_radioFields);
+    took |= takeAll(m_comboFields);
+    took |= takeAll(m_dateFields);
+    took |= takeAll(m_dateTimeFields);
+    took |= takeAll(m_stringFields);
+    took |= takeAll(m_multiLineFields);
+    return took;
 }
 
 bool BaseTaxPage::event(QEvent* e)

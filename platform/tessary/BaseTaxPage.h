@@ -107,6 +107,8 @@ public:
     // changed since it was last filled (nothing before the first fill).
     // Emits nothing.
     virtual void PutDataToDoc();
+    // The same, saying whether any field took a changed value.
+    bool takeChangedValues();
 
     bool isBound() const { return m_bound; }
 

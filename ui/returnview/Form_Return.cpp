@@ -254,10 +254,13 @@ void Form_Return::takePendingEdit()
     if (m_pages.empty())
         return;
     // Only editors the user changed write anything; the focused one is
-    // among them when it holds typing not yet left.
+    // among them when it holds typing not yet left. Nothing taken, nothing
+    // to recalculate: a large return is not recalculated at every command.
+    bool took = false;
     for (BaseTaxPage* page : m_pages)
-        page->PutDataToDoc();
-    onSignalCalc(m_currentForm, nullptr);
+        took |= page->takeChangedValues();
+    if (took)
+        onSignalCalc(m_currentForm, nullptr);
 }
 
 void Form_Return::onSignalCalc(CTaxData_Form* pData, CField*)
