@@ -1,12 +1,21 @@
 // Building a T106 request of 1,000 and of 5,000 filled slips from the
 // template parts, alone and then checked against its schema, and the check
-// alone on the request of 1,000.
+// alone on each request.
+//
+// A filing builds its request once, in memory the process has not touched
+// yet. Each build here starts the same way: what the last one freed goes back
+// to the system first. Otherwise glibc would keep the request of 1,000 slips
+// (about 12 MB) for the next build while mapping the one of 5,000 (past its
+// largest mmap threshold) afresh each time, and the ratio would measure that
+// difference instead of the building.
 #include "BenchMain.h"
 #include "BenchReturns.h"
 #include "CSchemaValidator.h"
 #include "TemplatePartStore.h"
 
 #include <QCoreApplication>
+
+#include <malloc.h>
 
 namespace {
 
@@ -39,12 +48,23 @@ struct Return
     std::unique_ptr<IndividualTaxData> doc = bench::bigT106Return(Slips);
 };
 
+// Gives the memory the last build freed back to the system, outside the
+// timing, so the next build faults in its pages as a filing does.
+void coldMemory(benchmark::State& state)
+{
+    state.PauseTiming();
+    malloc_trim(0);
+    state.ResumeTiming();
+}
+
 template <int Slips>
 void BM_BuildT106Request(benchmark::State& state)
 {
     IndividualTaxData& doc = *bench::fixture<Return<Slips>>().doc;
-    for (auto _ : state)
+    for (auto _ : state) {
+        coldMemory(state);
         benchmark::DoNotOptimize(buildRequest(doc));
+    }
     state.SetItemsProcessed(state.iterations() * Slips);
 }
 
@@ -53,6 +73,7 @@ void BM_BuildAndCheckT106Request(benchmark::State& state)
 {
     IndividualTaxData& doc = *bench::fixture<Return<Slips>>().doc;
     for (auto _ : state) {
+        coldMemory(state);
         const QString refused = check(buildRequest(doc));
         if (!refused.isEmpty())
             state.SkipWithError(qPrintable(refused));
@@ -60,32 +81,34 @@ void BM_BuildAndCheckT106Request(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * Slips);
 }
 
+template <int Slips>
 void BM_CheckT106Request(benchmark::State& state)
 {
-    const CString xml = buildRequest(*bench::fixture<Return<1000>>().doc);
+    const CString xml = buildRequest(*bench::fixture<Return<Slips>>().doc);
     for (auto _ : state) {
         const QString refused = check(xml);
         if (!refused.isEmpty())
             state.SkipWithError(qPrintable(refused));
     }
-    state.SetItemsProcessed(state.iterations() * 1000);
+    state.SetItemsProcessed(state.iterations() * Slips);
 }
 
 } // namespace
 
-BENCHMARK_TEMPLATE(BM_BuildT106Request, 1000)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_BuildT106Request, 5000)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_BuildAndCheckT106Request, 1000)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_BuildAndCheckT106Request, 5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CheckT106Request)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_BuildT106Request, 1000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_TEMPLATE(BM_BuildT106Request, 5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_TEMPLATE(BM_BuildAndCheckT106Request, 1000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_TEMPLATE(BM_BuildAndCheckT106Request, 5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_TEMPLATE(BM_CheckT106Request, 1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_CheckT106Request, 5000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     return bench::runBenchmarks(
         argc, argv,
-        {{"building and checking 1,000 slips against building them", "BM_BuildAndCheckT106Request<1000>",
-          "BM_BuildT106Request<1000>", 2},
-         {"building and checking 5,000 slips against 1,000", "BM_BuildAndCheckT106Request<5000>",
-          "BM_BuildAndCheckT106Request<1000>", 6}});
+        {{"building and checking 1,000 slips against building them", "BM_BuildAndCheckT106Request<1000>/repeats:5",
+          "BM_BuildT106Request<1000>/repeats:5", 2},
+         {"building and checking 5,000 slips against 1,000", "BM_BuildAndCheckT106Request<5000>/repeats:5",
+          "BM_BuildAndCheckT106Request<1000>/repeats:5", 6}});
 }

@@ -123,6 +123,18 @@ int appendT1135XmlEnd(CString& xml, FilingVarmap& vars)
     return appendPart(xml, part, vars);
 }
 
+// Room for the slips still to come, at twice the first one's size. A request
+// of thousands of slips that grew by doubling would be copied into fresh
+// memory each time it outgrew its block, and every page faulted in again;
+// room reserved and never written costs no memory.
+void reserveForSlips(CString& xml, int firstSlipSize, size_t slipsLeft)
+{
+    // Well below the largest string Qt holds.
+    const qint64 limit = qint64(1) << 29;
+    const qint64 wanted = qint64(xml.size()) + 2 * qint64(firstSlipSize) * qint64(slipsLeft);
+    xml.reserve(int(qMin(wanted, limit)));
+}
+
 } // namespace
 
 int IndividualTaxData::buildFilingRequest(CString& xml, FilingVarmap& vars)
@@ -266,18 +278,22 @@ int IndividualTaxData::getT106Xml(CString& xml, FilingVarmap& vars)
         return REQUEST_NO_FORM;
     if (const int rc = appendT106SummaryXml(xml, summary, vars))
         return rc;
-    // The slips in list order, which is not always the order of their numbers.
+    std::vector<TaxData_T106Slip*> slips;
     for (const FormEntry* entry : m_forms) {
-        if (entry->formType != FORM_T106_SLIP)
-            continue;
-        TaxData_T106Slip* slip = formAs<TaxData_T106Slip>(entry->form);
-        if (!slip)
-            continue;
-        if (const int rc = appendT106SlipXmlPart1(xml, slip, vars))
+        if (entry->formType == FORM_T106_SLIP)
+            if (TaxData_T106Slip* slip = formAs<TaxData_T106Slip>(entry->form))
+                slips.push_back(slip);
+    }
+    // The slips in list order, which is not always the order of their numbers.
+    for (size_t k = 0; k < slips.size(); ++k) {
+        const int before = xml.size();
+        if (const int rc = appendT106SlipXmlPart1(xml, slips[k], vars))
             return rc;
-        slip->getXmlPart2(xml);
-        if (const int rc = appendT106SlipXmlPart3(xml, slip, vars))
+        slips[k]->getXmlPart2(xml);
+        if (const int rc = appendT106SlipXmlPart3(xml, slips[k], vars))
             return rc;
+        if (k == 0)
+            reserveForSlips(xml, xml.size() - before, slips.size() - 1);
     }
     writeXMLCloseTagString(xml, T106_RETURN_TAG);
     return 0;
