@@ -1,3 +1,10 @@
+# The tests' own code builds without optimisation: at -O2 it was nearly half
+# of the whole build's time, and what the tests exercise, the libraries, keeps
+# the build type's flags.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(QUILLET_TEST_CODE_OPTIONS -O0)
+endif()
+
 # quillet_add_test(<name> SOURCES <files...> LIBS <targets...>)
 #
 # One line per test executable. Every test runs headless and with a HOME of
@@ -6,6 +13,7 @@
 function(quillet_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE ${QUILLET_TEST_CODE_OPTIONS})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} quillet_test_support Qt5::Test)
     add_test(NAME ${name}
              COMMAND ${PROJECT_SOURCE_DIR}/cmake/run-test.sh
