@@ -5,6 +5,15 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     set(QUILLET_TEST_CODE_OPTIONS -O0)
 endif()
 
+# The ninety test programs link with gold where the toolchain has it: each
+# link reads the debug info of the static core library, and gold does that in
+# half the time of the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=gold QUILLET_HAVE_GOLD)
+if(QUILLET_HAVE_GOLD)
+    set(QUILLET_TEST_LINK_OPTIONS -fuse-ld=gold)
+endif()
+
 # quillet_add_test(<name> SOURCES <files...> LIBS <targets...>)
 #
 # One line per test executable. Every test runs headless and with a HOME of
@@ -14,6 +23,7 @@ function(quillet_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE ${QUILLET_TEST_CODE_OPTIONS})
+    target_link_options(${name} PRIVATE ${QUILLET_TEST_LINK_OPTIONS})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} quillet_test_support Qt5::Test)
     add_test(NAME ${name}
              COMMAND ${PROJECT_SOURCE_DIR}/cmake/run-test.sh
