@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include <cerrno>
@@ -288,6 +289,7 @@ int CSqliteDBManager::getConfigValue(const char* name, CString& value, int isPat
 {
     try {
         QSqlQuery query(defaultDb());
+        query.setForwardOnly(true);
         if (!prepare(query, "select id, value from tb_config where name=:name order by id desc"))
             return 0;
         query.bindValue(QStringLiteral(":name"), QString::fromUtf8(name));
@@ -390,6 +392,8 @@ int CSqliteDBManager::loadEntities(ListEntityEntriesModel* model, const QString&
             statement += " where firstname LIKE :fn OR lastname LIKE :ln OR govID LIKE :govid";
         statement += " order by id desc";
         QSqlQuery query(defaultDb());
+        // Read once, front to back: no copy of every row is kept on the way.
+        query.setForwardOnly(true);
         if (!prepare(query, statement.constData()))
             return 0;
         if (filter.length() > 0) {
@@ -400,15 +404,23 @@ int CSqliteDBManager::loadEntities(ListEntityEntriesModel* model, const QString&
         }
         if (!run(query))
             return 0;
+        // The columns are found by name once, not for every row; a column an
+        // older database lacks reads as empty.
+        const QSqlRecord columns = query.record();
+        enum { Id, FirstName, LastName, Type, GovId, Addr1, CityProv, Country, Postcode, Email, Phone, ColumnCount };
+        const char* const names[ColumnCount] = {"id",       "firstname", "lastname", "enttype", "govID", "addr1",
+                                                "cityprov", "country",   "postcode", "email",   "phone"};
+        int at[ColumnCount];
+        for (int i = 0; i < ColumnCount; ++i)
+            at[i] = columns.indexOf(QLatin1String(names[i]));
+        auto field = [&query, &at](int column) { return at[column] < 0 ? QVariant() : query.value(at[column]); };
         int count = 0;
         while (query.next()) {
-            auto* entry = new EntityEntry(query.value(QStringLiteral("id")).toInt());
-            entry->update(
-                query.value(QStringLiteral("firstname")).toString(), query.value(QStringLiteral("lastname")).toString(),
-                query.value(QStringLiteral("enttype")).toInt(), query.value(QStringLiteral("govID")).toString(),
-                query.value(QStringLiteral("addr1")).toString(), query.value(QStringLiteral("cityprov")).toString(),
-                query.value(QStringLiteral("country")).toString(), query.value(QStringLiteral("postcode")).toString(),
-                query.value(QStringLiteral("email")).toString(), query.value(QStringLiteral("phone")).toString());
+            auto* entry = new EntityEntry(field(Id).toInt());
+            entry->update(field(FirstName).toString(), field(LastName).toString(), field(Type).toInt(),
+                          field(GovId).toString(), field(Addr1).toString(), field(CityProv).toString(),
+                          field(Country).toString(), field(Postcode).toString(), field(Email).toString(),
+                          field(Phone).toString());
             model->addEntry(entry);
             ++count;
         }

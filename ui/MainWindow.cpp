@@ -504,10 +504,21 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // Asked once the window is up: a slow version server never holds back
-    // the window or its list.
-    QTimer::singleShot(0, this, [this] {
-        if (m_app)
-            m_app->checkNewVersion();
-    });
+    m_versionCheckDue = true;
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    // Asked once the window has been painted after showing: the query's
+    // start (loading the TLS library) and a slow version server never hold
+    // back the window or its list.
+    if (event->type() == QEvent::Paint && m_versionCheckDue) {
+        m_versionCheckDue = false;
+        QTimer::singleShot(0, this, [this] {
+            if (m_app)
+                m_app->checkNewVersion();
+        });
+    }
+    return handled;
 }

@@ -75,8 +75,10 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // Every showing of the window looks for a newer release.
+    // Every showing of the window looks for a newer release, once the
+    // window has been painted.
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     // Unsaved work is not dropped: see closeAllViews.
     void closeEvent(QCloseEvent* event) override;
 
@@ -113,6 +115,8 @@ private:
     QLabel* m_status2;
     QLabel* m_status3;
     QAction* m_generatePrintFiles = nullptr;
+    // Shown and not yet painted since: the new-version check waits.
+    bool m_versionCheckDue = false;
     // The return that "File saved" speaks of.
     QPointer<Form_Return> m_savedView;
 };

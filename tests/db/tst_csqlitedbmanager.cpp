@@ -527,6 +527,33 @@ private slots:
         QCOMPARE(sqlRows(QStringLiteral("select count(*) from tb_taxpayers")), QStringList{QStringLiteral("0")});
     }
 
+    // A taxpayer table from before addresses were kept lists its taxpayers,
+    // every column in its place and the address empty.
+    void taxpayersOfATableWithoutAddresses()
+    {
+        QVERIFY(sqlExec(QStringLiteral("drop table tb_taxpayers")));
+        QVERIFY(sqlExec(QStringLiteral("create table tb_taxpayers (id integer primary key autoincrement, "
+                                       "email varchar(80), enttype integer, firstname varchar(80), "
+                                       "lastname varchar(120), govID varchar(20), phone varchar(20))")));
+        QVERIFY(sqlExec(QStringLiteral("insert into tb_taxpayers (id, email, enttype, firstname, lastname, govID, "
+                                       "phone) values (7, 'ann@example.ca', 2, '', 'Lee Holdings', "
+                                       "'888888888RC0001', '613-555-0199')")));
+        QCOMPARE(reopen(), 0);
+
+        ListEntityEntriesModel model;
+        QCOMPARE(m_db->loadEntities(&model, QString()), 1);
+        const EntityEntry* back = model.getEntry(0);
+        QCOMPARE(back->getId(), 7);
+        QCOMPARE(back->getLastName(), CString("Lee Holdings"));
+        QCOMPARE(back->getEntityType(), 2);
+        QCOMPARE(back->getGovID(), CString("888888888RC0001"));
+        QCOMPARE(back->getEmail(), CString("ann@example.ca"));
+        QCOMPARE(back->getPhone(), CString("613-555-0199"));
+        QCOMPARE(back->getAddr1(), CString());
+        QCOMPARE(back->getCountry(), CString());
+        QCOMPARE(back->getPostal(), CString());
+    }
+
     void taxpayerIsFoundByGovernmentIdAndType()
     {
         Entry a(person(QString(), QStringLiteral("A Corp"), QStringLiteral("888888888RC0001"), 2));

@@ -27,6 +27,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QToolBar>
 #include <QtTest>
 
@@ -155,6 +156,32 @@ int rows(const char* table)
 {
     return sqlRows(QStringLiteral("select count(*) from %1").arg(table)).value(0).toInt();
 }
+
+// Notes, for each paint of a window, whether it came inside a local event
+// loop (as one that runs while a web query waits for its answer).
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget* window)
+        : m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+    ~PaintWatch() override { m_window->removeEventFilter(this); }
+
+    QList<int> loopLevels;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            loopLevels << QThread::currentThread()->loopLevel();
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
 
 } // namespace
 
@@ -547,6 +574,28 @@ private slots:
         driver.expect(ModalDriver::answer(QMessageBox::Ok));
         action(m_window, "actionValidate_Return")->trigger();
         QVERIFY(driver.allAnswered());
+    }
+
+    // Each showing asks for a newer release once the window has been
+    // painted: neither the query's start nor a server that is slow to answer
+    // holds the window back.
+    void newVersionCheckAfterThePaint()
+    {
+        m_window->hide();
+        QVERIFY(m_https.peer().setReply(HttpsTestPeer::Reply::ok("200 20991231")));
+        theApp()->config.VersionInfoServer = m_https.peer().host();
+        theApp()->config.Netfile20 = true;
+        {
+            PaintWatch watch(m_window);
+            m_window->show();
+            QTRY_COMPARE(m_sink->texts(), QStringList{"A new version is avaiable for download/install."});
+            QVERIFY(!watch.loopLevels.isEmpty());
+            QCOMPARE(watch.loopLevels.first(), 0);
+        }
+        QTest::qWait(50);
+        theApp()->config.Netfile20 = false;
+        QCOMPARE(m_sink->count(), 1);
+        QCOMPARE(m_https.peer().requests().size(), 1);
     }
 
     // "&" in a file name shows as itself in the Windows menu.
