@@ -10,6 +10,8 @@
 
 #include <QApplication>
 
+#include <vector>
+
 namespace {
 
 // Additions timed in one repetition, and repetitions whose medians the goal
@@ -77,7 +79,14 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return bench::runBenchmarks(argc, argv,
+    // The two sizes' repetitions take turns in a random order, so that a
+    // shared machine whose load changes during the run weighs on both alike.
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args(argv, argv + argc);
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    args.push_back(nullptr);
+    return bench::runBenchmarks(count, args.data(),
                                 {{"adding a slip at 10,000 slips against 1,000",
                                   "BM_AddSlip<10000>/iterations:100/repeats:9",
                                   "BM_AddSlip<1000>/iterations:100/repeats:9", 12}});
