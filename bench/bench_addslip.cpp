@@ -14,11 +14,12 @@
 
 namespace {
 
-// Additions timed in one repetition, and repetitions whose medians the goal
-// compares: one addition costs well under a millisecond at 1,000 slips, and
-// the machine is shared, so a single short run swings.
-constexpr int kAdditions = 100;
-constexpr int kRepetitions = 9;
+// Additions timed one after the other in a repetition, as a preparer adds
+// slips, and repetitions whose medians the goal compares: one addition takes
+// well under a millisecond at 1,000 slips, and the machine is shared, so a
+// single short run swings. The return grows by at most 5% in a repetition.
+constexpr int kAdditions = 50;
+constexpr int kRepetitions = 15;
 
 template <int Slips>
 struct ViewOfReturn
@@ -31,38 +32,39 @@ struct ViewOfReturn
         view.resize(1227, 818);
         view.show();
     }
-};
 
-// Takes the added slip out again as removing it from the tree does, without
-// moving the selection, so that every addition is made to a return of the
-// same size, with the same tree and the same pages shown.
-void takeBack(Form_Return& view, benchmark::State& state)
-{
-    auto* tree = view.findChild<FolderView*>(QStringLiteral("treeFolderView"));
-    QTreeWidgetItem* root = tree->rootItem();
-    auto* item = static_cast<TreeItem*>(root->child(root->childCount() - 1));
-    IndividualTaxData* doc = view.getReturn();
-    FormEntry* entry = item->getFormEntry();
-    if (!entry || entry != doc->getForms().back()) {
-        state.SkipWithError("the tree's last item is not the added slip");
-        return;
+    // Takes out the slips the last repetition added, as removing them from
+    // the tree does but without moving the selection, so that every
+    // repetition starts from the same return, tree and pages shown. False
+    // when the tree's last items are not the return's last forms.
+    bool takeBackAdded()
+    {
+        auto* tree = view.findChild<FolderView*>(QStringLiteral("treeFolderView"));
+        QTreeWidgetItem* root = tree->rootItem();
+        IndividualTaxData* doc = view.getReturn();
+        // The summary's item and one per slip.
+        while (root->childCount() > Slips + 1) {
+            auto* item = static_cast<TreeItem*>(root->child(root->childCount() - 1));
+            FormEntry* entry = item->getFormEntry();
+            if (!entry || entry != doc->getForms().back())
+                return false;
+            CTaxData_Form* form = entry->form;
+            tree->removeFormItem(item);
+            doc->removeForm(form, true);
+        }
+        doc->calculateAll(nullptr);
+        return true;
     }
-    CTaxData_Form* form = entry->form;
-    tree->removeFormItem(item);
-    doc->removeForm(form, true);
-    doc->calculateAll(nullptr);
-}
+};
 
 template <int Slips>
 void BM_AddSlip(benchmark::State& state)
 {
-    Form_Return& view = bench::fixture<ViewOfReturn<Slips>>().view;
-    for (auto _ : state) {
-        view.addTaxForm();
-        state.PauseTiming();
-        takeBack(view, state);
-        state.ResumeTiming();
-    }
+    ViewOfReturn<Slips>& fixture = bench::fixture<ViewOfReturn<Slips>>();
+    if (!fixture.takeBackAdded())
+        state.SkipWithError("the tree's last items are not the added slips");
+    for (auto _ : state)
+        fixture.view.addTaxForm();
 }
 BENCHMARK_TEMPLATE(BM_AddSlip, 1000)
     ->Unit(benchmark::kMillisecond)
@@ -88,6 +90,6 @@ int main(int argc, char** argv)
     args.push_back(nullptr);
     return bench::runBenchmarks(count, args.data(),
                                 {{"adding a slip at 10,000 slips against 1,000",
-                                  "BM_AddSlip<10000>/iterations:100/repeats:9",
-                                  "BM_AddSlip<1000>/iterations:100/repeats:9", 12}});
+                                  "BM_AddSlip<10000>/iterations:50/repeats:15",
+                                  "BM_AddSlip<1000>/iterations:50/repeats:15", 12}});
 }
