@@ -85,6 +85,7 @@ void IndividualTaxData::clear()
     }
     m_forms.clear();
     m_instanceIds.clear();
+    m_syncedSlips = -1;
 }
 
 IndividualTaxData& IndividualTaxData::copyFrom(const IndividualTaxData& other)

@@ -201,6 +201,13 @@ public:
     // the edited form, then the slips and summary of a T106 return, the
     // supplements and T1134 of a T1134 return, or every form of any other.
     void calculateAll(CTaxData_Form* form);
+    // The recalculation after the form was added at the end of the list, on
+    // a return recalculated (calculateAll) since its last change: as
+    // calculateAll, but on a T106 return whose slips the last recalculation
+    // counted, with the summary's Part I as the slips hold it, the other
+    // slips only take their place and the new count; their totals stand as
+    // that recalculation left them. Anything else is recalculated whole.
+    void calculateAdded(CTaxData_Form* added);
     // Writes the taxpayer's identity into the main form, by main form type
     // and kind of taxpayer; the address only when asked (a new return).
     // -1 without taxpayer (nothing written), else 0.
@@ -277,7 +284,11 @@ private:
     // m_instanceIds, so a file of many entries loads in time linear in them.
     bool holdsInstanceId(int type, int instanceId) const;
     static quint64 instanceKey(int type, int instanceId);
+    void recalculate(CTaxData_Form* form, bool added);
     void syncT106();
+    // The slips' share of calculateAdded; false, with nothing changed, when
+    // the return is not as that asks and must be recalculated whole.
+    bool syncAddedT106Slip(CTaxData_Form* added);
     void syncT1134();
     void fillEntityIntoT1135(bool withAddress);
 
@@ -293,4 +304,7 @@ private:
     CString m_note;
     // How many listed entries hold each (form type, instance id).
     std::unordered_map<quint64, int> m_instanceIds;
+    // The slips the last whole recalculation of a T106 return counted; -1
+    // before one, and once the list is emptied.
+    int m_syncedSlips = -1;
 };

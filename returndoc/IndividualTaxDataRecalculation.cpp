@@ -29,16 +29,73 @@ enum ClaimType { CLAIM_INDIVIDUAL = 0, CLAIM_CORPORATION = 1, CLAIM_TRUST = 2, C
 // The second part of a business number the program files a corporation with.
 const char* const kFirstAccount = "0001";
 
+// The summary's identity and period as every slip holds a copy of them.
+bool holdsPartI(const TaxData_T106Slip& slip, const TaxData_T106Summary& summary)
+{
+    return slip.fld_sumStatus.m_val == (summary.fld_Amended ? 1 : 0) &&
+           slip.fld_ClaimType.sameValue(summary.fld_ClaimType) && slip.fld_BN1.sameValue(summary.fld_BN1) &&
+           slip.fld_BN2.sameValue(summary.fld_BN2) && slip.fld_PN1.sameValue(summary.fld_PN1) &&
+           slip.fld_PN2.sameValue(summary.fld_PN2) && slip.fld_fromdate.sameValue(summary.fld_fromdate) &&
+           slip.fld_todate.sameValue(summary.fld_todate);
+}
+
+// The n-th of count slips takes its place, the count and the summary's
+// identity and period, then calculates.
+void syncSlip(TaxData_T106Slip& slip, int n, int count, const TaxData_T106Summary* summary)
+{
+    slip.fld_indexSlip = double(n);
+    slip.fld_TotalSlips = double(count);
+    if (summary) {
+        slip.fld_sumStatus = summary->fld_Amended ? 1 : 0;
+        slip.fld_ClaimType = summary->fld_ClaimType;
+        slip.fld_BN1 = summary->fld_BN1;
+        slip.fld_BN2 = summary->fld_BN2;
+        slip.fld_PN1 = summary->fld_PN1;
+        slip.fld_PN2 = summary->fld_PN2;
+        slip.fld_fromdate = summary->fld_fromdate;
+        slip.fld_todate = summary->fld_todate;
+    } else {
+        slip.fld_sumStatus = 0;
+    }
+    slip.Calculate();
+}
+
+// A deleted slip's total stays out of the summary's box I.
+bool countsInBoxI(const TaxData_T106Slip& slip)
+{
+    return slip.fld_slipAction != TaxData_T106Slip::ACTION_DELETED;
+}
+
+void totalIntoSummary(TaxData_T106Summary* summary, int slips, double sum)
+{
+    if (!summary)
+        return;
+    summary->fld_NumOfT106Slips = double(slips);
+    summary->fld_TotalBoxI = sum;
+    summary->Calculate();
+}
+
 } // namespace
 
 void IndividualTaxData::calculateAll(CTaxData_Form* form)
+{
+    recalculate(form, false);
+}
+
+void IndividualTaxData::calculateAdded(CTaxData_Form* added)
+{
+    recalculate(added, true);
+}
+
+void IndividualTaxData::recalculate(CTaxData_Form* form, bool added)
 {
     fillEntityIntoMainForm(false);
     if (form)
         form->Calculate();
     switch (m_mainFormType) {
     case FORM_T106_SUMMARY:
-        syncT106();
+        if (!added || !syncAddedT106Slip(form))
+            syncT106();
         break;
     case FORM_T1134:
         syncT1134();
@@ -66,29 +123,53 @@ void IndividualTaxData::syncT106()
         if (!slip)
             continue;
         ++n;
-        slip->fld_indexSlip = double(n);
-        slip->fld_TotalSlips = double(count);
-        if (summary) {
-            slip->fld_sumStatus = summary->fld_Amended ? 1 : 0;
-            slip->fld_ClaimType = summary->fld_ClaimType;
-            slip->fld_BN1 = summary->fld_BN1;
-            slip->fld_BN2 = summary->fld_BN2;
-            slip->fld_PN1 = summary->fld_PN1;
-            slip->fld_PN2 = summary->fld_PN2;
-            slip->fld_fromdate = summary->fld_fromdate;
-            slip->fld_todate = summary->fld_todate;
-        } else {
-            slip->fld_sumStatus = 0;
-        }
-        slip->Calculate();
-        if (slip->fld_slipAction != TaxData_T106Slip::ACTION_DELETED)
+        syncSlip(*slip, n, count, summary);
+        if (countsInBoxI(*slip))
             sum += slip->fld_Part5Total;
     }
-    if (summary) {
-        summary->fld_NumOfT106Slips = double(n);
-        summary->fld_TotalBoxI = sum;
-        summary->Calculate();
+    totalIntoSummary(summary, n, sum);
+    m_syncedSlips = n;
+}
+
+// Adding a slip changes the others' count and nothing else: their totals
+// and copies of the summary stand, so only the added slip calculates. That
+// holds when the added slip follows exactly the slips the last whole
+// recalculation counted and they still hold the summary's Part I (the
+// taxpayer's identity may have changed it since); box I is added up again
+// from the slips' totals in list order, as the whole recalculation does.
+bool IndividualTaxData::syncAddedT106Slip(CTaxData_Form* added)
+{
+    TaxData_T106Summary* summary = formAs<TaxData_T106Summary>(findForm(FORM_T106_SUMMARY, 0));
+    TaxData_T106Slip* addedSlip = formAs<TaxData_T106Slip>(added);
+    if (!summary || !addedSlip || m_syncedSlips < 1)
+        return false;
+    std::vector<TaxData_T106Slip*> slips;
+    slips.reserve(size_t(m_syncedSlips) + 1);
+    for (FormEntry* entry : m_forms) {
+        if (entry->formType != FORM_T106_SLIP)
+            continue;
+        TaxData_T106Slip* slip = formAs<TaxData_T106Slip>(entry->form);
+        if (!slip)
+            return false;
+        slips.push_back(slip);
     }
+    const int count = int(slips.size());
+    if (count != m_syncedSlips + 1 || slips.back() != addedSlip || !holdsPartI(*slips[count - 2], *summary))
+        return false;
+    double sum = 0.0;
+    for (int i = 0; i < count - 1; ++i) {
+        TaxData_T106Slip& slip = *slips[i];
+        slip.fld_indexSlip = double(i + 1);
+        slip.fld_TotalSlips = double(count);
+        if (countsInBoxI(slip))
+            sum += slip.fld_Part5Total;
+    }
+    syncSlip(*addedSlip, count, count, summary);
+    if (countsInBoxI(*addedSlip))
+        sum += addedSlip->fld_Part5Total;
+    totalIntoSummary(summary, count, sum);
+    m_syncedSlips = count;
+    return true;
 }
 
 // The T1134's reporting entity goes into every supplement; the count of

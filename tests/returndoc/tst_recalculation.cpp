@@ -46,6 +46,17 @@ void buildT106(IndividualTaxData& doc, bool amended, const QList<double>& amount
     formAt<TaxData_T106Slip>(doc, 2)->fld_slipAction = TaxData_T106Slip::ACTION_DELETED;
 }
 
+// The summary's identity and period copied into the slip by hand.
+void holdPartI(TaxData_T106Slip& slip, const TaxData_T106Summary& summary, bool amended)
+{
+    slip.fld_sumStatus = amended ? 1 : 0;
+    slip.fld_ClaimType = summary.fld_ClaimType;
+    slip.fld_PN1 = summary.fld_PN1;
+    slip.fld_PN2 = summary.fld_PN2;
+    slip.fld_fromdate = summary.fld_fromdate;
+    slip.fld_todate = summary.fld_todate;
+}
+
 // A T1134 return without taxpayer: the T1134 with the given kind of filer
 // and every identity filled, then two supplements holding older identities.
 void buildT1134(IndividualTaxData& doc, int claimType, bool amended)
@@ -173,6 +184,114 @@ private slots:
         QCOMPARE(QString(slip->fld_BN2.m_val), QString("0001"));
         QCOMPARE(slip->fld_ClaimType.m_val, 0);
         QCOMPARE(QString(summary->fld_addr.m_val), QString("2 Other St"));
+    }
+
+    // A slip added at the end leaves the return exactly as a whole
+    // recalculation would: after one, only the added slip calculates; when
+    // something changed since that the slips copy, or the return was never
+    // recalculated, it is recalculated whole.
+    void t106AddedSlipAsAWholeRecalculation_data()
+    {
+        QTest::addColumn<QString>("since");
+        QTest::addColumn<bool>("amended");
+        QTest::addColumn<double>("boxI");
+        QTest::newRow("nothing") << "" << false << 1500.0;
+        QTest::newRow("nothing, amended: the deleted slip stays out") << "" << true << 1300.0;
+        QTest::newRow("the summary's partnership number") << "partnership number" << false << 1500.0;
+        QTest::newRow("the summary's period") << "period" << false << 1500.0;
+        QTest::newRow("the return became amended") << "amended" << false << 1500.0;
+        QTest::newRow("the taxpayer's business number") << "taxpayer" << false << 1500.0;
+        QTest::newRow("a slip removed") << "removed" << false << 1400.0;
+        QTest::newRow("a slip added without recalculation") << "added" << false << 2500.0;
+        QTest::newRow("never recalculated") << "never" << false << 1500.0;
+        QTest::newRow("the form is not the last") << "not last" << false << 1700.0;
+    }
+
+    void t106AddedSlipAsAWholeRecalculation()
+    {
+        QFETCH(QString, since);
+        QFETCH(bool, amended);
+        QFETCH(double, boxI);
+        auto corp = taxpayer(EntityEntry::ENTITY_CORP);
+        // The same return twice: one adds its slip as the return view does,
+        // the other is recalculated whole after the same addition.
+        IndividualTaxData added(nullptr, 0);
+        IndividualTaxData whole(nullptr, 0);
+        for (IndividualTaxData* doc : {&added, &whole}) {
+            buildT106(*doc, amended, {100.0, 200.0, 400.0});
+            if (since == "taxpayer")
+                doc->setEntity(corp.get());
+            auto* summary = formAt<TaxData_T106Summary>(*doc, 0);
+            if (since == "never") {
+                // The slips hold the summary's Part I, as a file brings them,
+                // but were never calculated.
+                for (int n = 1; n <= 3; ++n)
+                    holdPartI(*formAt<TaxData_T106Slip>(*doc, n), *summary, amended);
+            } else {
+                doc->calculateAll(nullptr);
+            }
+            if (since == "partnership number")
+                summary->fld_PN1 = "111111111";
+            else if (since == "period")
+                summary->fld_todate = kYearEnd.addDays(-1);
+            else if (since == "amended")
+                summary->fld_Amended = true;
+            else if (since == "taxpayer")
+                doc->getEntity()->update("", "Acme Inc.", EntityEntry::ENTITY_CORP, "888888888", "1 Bay St",
+                                         "Toronto ON", "Canada", "M5J 2N8", "", "");
+            else if (since == "removed")
+                doc->removeForm(doc->getForms().at(1)->form, true);
+            else if (since == "added") {
+                auto* more = static_cast<TaxData_T106Slip*>(doc->addForm(FORM_T106_SLIP, 0, true, 0)->form);
+                holdPartI(*more, *summary, amended);
+                more->fld_P3TangibleStockSold = 1000.0;
+            }
+            auto* slip = static_cast<TaxData_T106Slip*>(doc->addForm(FORM_T106_SLIP, 0, true, 0)->form);
+            slip->fld_P3TangibleStockSold = 800.0;
+        }
+        // A form that is not the last one is no addition.
+        const size_t edited = since == "not last" ? 1 : added.getForms().size() - 1;
+        if (since == "not last") {
+            formAt<TaxData_T106Slip>(added, 1)->fld_P3TangibleStockSold = 300.0;
+            formAt<TaxData_T106Slip>(whole, 1)->fld_P3TangibleStockSold = 300.0;
+        }
+        added.calculateAdded(added.getForms().at(edited)->form);
+        whole.calculateAll(whole.getForms().at(edited)->form);
+
+        QVERIFY(added == whole);
+        const int slips = int(added.getForms().size()) - 1;
+        for (int n = 1; n <= slips; ++n) {
+            QCOMPARE(formAt<TaxData_T106Slip>(added, n)->fld_indexSlip.m_val, double(n));
+            QCOMPARE(formAt<TaxData_T106Slip>(added, n)->fld_TotalSlips.m_val, double(slips));
+        }
+        auto* summary = formAt<TaxData_T106Summary>(added, 0);
+        QCOMPARE(summary->fld_NumOfT106Slips.m_val, double(slips));
+        QCOMPARE(summary->fld_TotalBoxI.m_val, boxI);
+        QCOMPARE(formAt<TaxData_T106Slip>(added, slips)->fld_P3TotalSold.m_val, 800.0);
+        // What changed since reached every slip, the first as the added one.
+        for (int n : {1, slips}) {
+            auto* each = formAt<TaxData_T106Slip>(added, n);
+            QCOMPARE(QString(each->fld_PN1.m_val), QString(summary->fld_PN1.m_val));
+            QCOMPARE(QString(each->fld_BN1.m_val), QString(summary->fld_BN1.m_val));
+            QCOMPARE(each->fld_todate.m_val, summary->fld_todate.m_val);
+            QCOMPARE(each->fld_sumStatus.m_val, summary->fld_Amended ? 1 : 0);
+        }
+    }
+
+    // Any other return is recalculated whole when a form is added.
+    void addedSupplementRecalculatesTheT1134()
+    {
+        IndividualTaxData doc(nullptr, 0);
+        buildT1134(doc, 1, false);
+        doc.calculateAll(nullptr);
+        auto* t1134 = formAt<TaxData_T1134>(doc, 0);
+        t1134->fld_BN1 = "222222222";
+        auto* supp = static_cast<TaxData_T1134Supplement*>(doc.addForm(FORM_T1134_SUPP, 0, true, 0)->form);
+        doc.calculateAdded(supp);
+        for (int n = 1; n <= 3; ++n) {
+            QCOMPARE(QString(formAt<TaxData_T1134Supplement>(doc, n)->fld_BN1.m_val), QString("222222222"));
+            QCOMPARE(formAt<TaxData_T1134Supplement>(doc, n)->fld_TotalSlips.m_val, 3.0);
+        }
     }
 
     void t1134SupplementsFollowTheirT1134_data()

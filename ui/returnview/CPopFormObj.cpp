@@ -26,8 +26,14 @@ bool CPopFormObj::visit(FormEntry* entry, void* param)
     if (hasNoItem(entry->formType))
         return true;
     QTreeWidgetItem* root = static_cast<FolderView*>(param)->rootItem();
+    // A return lists the forms of a type together: the type's name is
+    // decoded once for them, not once an item.
+    if (entry->formType != m_namedType) {
+        m_namedType = entry->formType;
+        m_typeName = formTypeName(entry->formType);
+    }
     CString text;
-    getFormDisplayName(entry, text);
+    getFormDisplayName(entry, m_typeName, text);
     if (m_next < root->childCount()) {
         auto* item = static_cast<TreeItem*>(root->child(m_next));
         item->setText(0, text);

@@ -133,15 +133,19 @@ void FolderView::ShowContextMenu(const QPoint& pos)
     menu.exec(viewport()->mapToGlobal(pos));
 }
 
-void getFormDisplayName(FormEntry* entry, CString& text)
+QString formTypeName(int formType)
 {
-    const char* longName = Global_Forms_Info[entry->formType].szLongName;
-    const QString name = QString::fromUtf8(longName ? longName : "");
-    text = name;
+    const char* longName = Global_Forms_Info[formType].szLongName;
+    return QString::fromUtf8(longName ? longName : "");
+}
+
+void getFormDisplayName(FormEntry* entry, const QString& typeName, CString& text)
+{
+    text = typeName;
     if (!IsMultipleForm(entry->formType) || !entry->form)
         return;
     CString display;
     entry->form->GetDisplayName(display);
     if (!display.isEmpty())
-        text = QStringLiteral("%1 - %2").arg(name, display);
+        text = QStringLiteral("%1 - %2").arg(typeName, display);
 }

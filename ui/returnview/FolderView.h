@@ -52,7 +52,9 @@ private:
 };
 
 class FormEntry;
-// The text of a form's tree item: the form type's long name, and for a form
-// a return holds several of, " - " and the form's own display text when it
-// has one.
-void getFormDisplayName(FormEntry* entry, CString& text);
+// The long name of the form type, which begins its items' texts.
+QString formTypeName(int formType);
+// The text of a form's tree item: the form type's long name (typeName),
+// and for a form a return holds several of, " - " and the form's own
+// display text when it has one.
+void getFormDisplayName(FormEntry* entry, const QString& typeName, CString& text);

@@ -320,7 +320,11 @@ void Form_Return::addTaxForm()
                           QStringLiteral("Add new tax form failed!."), this);
         return;
     }
-    onSignalCalc(entry->form, nullptr);
+    // The view recalculates the return after each change it makes, so the
+    // other slips stand as they are: only the new one calculates.
+    m_data->calculateAdded(entry->form);
+    refreshPages();
+    emit returnChanged();
     ui->treeFolderView->refresh();
 }
 

@@ -371,6 +371,50 @@ private slots:
         QCOMPARE(amount(view.getReturn()->mainFormData(), "fld_NumOfT106Slips"), 2.0);
     }
 
+    // Slips added after edits on a slip page: the tree grows by the new
+    // slips at its end and takes the renamed slip's text, the selection and
+    // the pages shown stay, and the return is what a whole recalculation
+    // makes of it.
+    void addAfterEdits()
+    {
+        Form_Return view(nullptr, t106Return(3), nullptr, nullptr, 1);
+        view.resize(1227, 818);
+        view.show();
+        FolderView* tree = treeOf(view);
+        QTreeWidgetItem* second = tree->rootItem()->child(2);
+        clickItem(tree, second);
+        CTaxData_Form* shown = view.getCurrentForm();
+        const std::list<BaseTaxPage*> pages = view.getPages();
+        typeOnPage(view, "fld_Part5Revenue101", "1000");
+        typeOnPage(view, "fld_NonResiName", "Renamed");
+        QStringList texts = treeTexts(tree);
+
+        view.addTaxForm();
+        view.addTaxForm();
+
+        texts[3] = "T106 Slip - Renamed";
+        texts << "T106 Slip" << "T106 Slip";
+        QCOMPARE(treeTexts(tree), texts);
+        for (int i = 0; i < tree->rootItem()->childCount(); ++i)
+            QCOMPARE(static_cast<TreeItem*>(tree->rootItem()->child(i))->getFormEntry(),
+                     view.getReturn()->getForms().at(size_t(i)));
+        QCOMPARE(tree->firstSelectedItem(), second);
+        QCOMPARE(view.getCurrentForm(), shown);
+        QCOMPARE(view.getPages(), pages);
+        QCOMPARE(onPages<DoubleLineEdit>(view, "fld_Part5RevenueTotal")->text(),
+                 onPages<DoubleLineEdit>(view, "fld_Part5Revenue101")->text());
+
+        IndividualTaxData whole(nullptr, 0);
+        whole.copyFrom(*view.getReturn());
+        whole.calculateAll(nullptr);
+        QVERIFY(whole == *view.getReturn());
+        CTaxData_Form* summary = view.getReturn()->mainFormData();
+        QCOMPARE(amount(summary, "fld_NumOfT106Slips"), 5.0);
+        QCOMPARE(amount(summary, "fld_TotalBoxI"), 1000.0);
+        for (int n = 1; n <= 5; ++n)
+            QCOMPARE(amount(view.getReturn()->getForms().at(size_t(n))->form, "fld_TotalSlips"), 5.0);
+    }
+
     // A return of another main form type adds nothing and says nothing.
     void addOnAReturnWithoutSubForms()
     {
