@@ -218,12 +218,20 @@ void IndividualTaxData::removeForm(CTaxData_Form* form, bool unlink)
 
 bool IndividualTaxData::sameForms(const IndividualTaxData& other) const
 {
+    // A form of a kind a return holds many of is matched by its instance id,
+    // any other by its type alone; each is compared with the first of this
+    // return's forms that matches. Looked up by key, so comparing returns of
+    // thousands of slips (the first change after a save, closing) is linear.
+    const auto matchKey = [](const FormEntry* entry) {
+        return instanceKey(entry->formType, IsMultipleForm(entry->formType) ? entry->instanceId : 0);
+    };
+    std::unordered_map<quint64, const FormEntry*> firstOfKey;
+    firstOfKey.reserve(m_forms.size());
+    for (const FormEntry* entry : m_forms)
+        firstOfKey.emplace(matchKey(entry), entry);
     for (const FormEntry* theirs : other.m_forms) {
-        const bool byInstance = IsMultipleForm(theirs->formType);
-        auto mine = std::find_if(m_forms.begin(), m_forms.end(), [&](const FormEntry* entry) {
-            return entry->formType == theirs->formType && (!byInstance || entry->instanceId == theirs->instanceId);
-        });
-        if (mine == m_forms.end() || *theirs->form != *(*mine)->form)
+        const auto mine = firstOfKey.find(matchKey(theirs));
+        if (mine == firstOfKey.end() || *theirs->form != *mine->second->form)
             return false;
     }
     return true;

@@ -410,6 +410,23 @@ private slots:
         QVERIFY(a != b);
     }
 
+    // Of two slips sharing an instance id, the one listed first is the one
+    // compared.
+    void formsSharingAnIdMatchTheFirst()
+    {
+        IndividualTaxData a(nullptr, 0);
+        a.addForm(kSlip, 5, true, 0);
+        a.addForm(kSlip, 5, true, 0);
+        slipAt(a, 0)->fld_P3TangibleStockSold = 1.0;
+        slipAt(a, 1)->fld_P3TangibleStockSold = 2.0;
+        for (const double sold : {1.0, 2.0}) {
+            IndividualTaxData b(nullptr, 0);
+            b.addForm(kSlip, 5, true, 0);
+            slipAt(b, 0)->fld_P3TangibleStockSold = sold;
+            QCOMPARE(a.sameForms(b), sold == 1.0);
+        }
+    }
+
     void walkWithoutForms()
     {
         IndividualTaxData doc(nullptr, 0);
