@@ -108,7 +108,7 @@ void BM_ProgramStartWithTaxpayers(benchmark::State& state)
             state.SkipWithError("the program did not start");
     }
 }
-BENCHMARK(BM_ProgramStartWithTaxpayers)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_ProgramStartWithTaxpayers)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
 
 void BM_BareMainWindow(benchmark::State& state)
 {
@@ -117,7 +117,7 @@ void BM_BareMainWindow(benchmark::State& state)
             state.SkipWithError("the bare window did not start");
     }
 }
-BENCHMARK(BM_BareMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_BareMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
 
 } // namespace
 
@@ -137,6 +137,6 @@ int main(int argc, char** argv)
         return 1;
     return bench::runBenchmarks(argc, argv,
                                 {{"start-up with 1,000 taxpayers against an empty main window",
-                                  "BM_ProgramStartWithTaxpayers/iterations:5/real_time",
-                                  "BM_BareMainWindow/iterations:5/real_time", 2}});
+                                  "BM_ProgramStartWithTaxpayers/iterations:5/repeats:5/real_time",
+                                  "BM_BareMainWindow/iterations:5/repeats:5/real_time", 2}});
 }
