@@ -278,12 +278,7 @@ int IndividualTaxData::getT106Xml(CString& xml, FilingVarmap& vars)
         return REQUEST_NO_FORM;
     if (const int rc = appendT106SummaryXml(xml, summary, vars))
         return rc;
-    std::vector<TaxData_T106Slip*> slips;
-    for (const FormEntry* entry : m_forms) {
-        if (entry->formType == FORM_T106_SLIP)
-            if (TaxData_T106Slip* slip = formAs<TaxData_T106Slip>(entry->form))
-                slips.push_back(slip);
-    }
+    const std::vector<TaxData_T106Slip*> slips = formsOfType<TaxData_T106Slip>(FORM_T106_SLIP);
     // The slips in list order, which is not always the order of their numbers.
     for (size_t k = 0; k < slips.size(); ++k) {
         const int before = xml.size();
@@ -304,13 +299,8 @@ int IndividualTaxData::getT1134Xml(CString& xml, FilingVarmap& vars)
     TaxData_T1134* t1134 = formAs<TaxData_T1134>(findForm(FORM_T1134, 0));
     if (!t1134)
         return REQUEST_NO_FORM;
-    std::vector<TaxData_T1134Supplement*> supplements;
-    for (const FormEntry* entry : m_forms) {
-        if (entry->formType != FORM_T1134_SUPP)
-            continue;
-        if (auto* supplement = formAs<TaxData_T1134Supplement>(entry->form))
-            supplements.push_back(supplement);
-    }
+    const std::vector<TaxData_T1134Supplement*> supplements =
+        formsOfType<TaxData_T1134Supplement>(FORM_T1134_SUPP);
 
     // The supplements' affiliates take the first numbers, in list order.
     struct_t1134_names_search names;

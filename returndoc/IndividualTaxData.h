@@ -4,6 +4,7 @@
 #include "CString.h"
 #include "CTaxData_Form.h"
 #include "FilingVarmap.h"
+#include "FormEntry.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -15,7 +16,6 @@
 
 class CEnumTaxFormObj;
 class EntityEntry;
-class FormEntry;
 class MyDataStream;
 class QWidget;
 struct ValidationRecord;
@@ -137,6 +137,18 @@ public:
     int takeNextInstanceId();
     quint32 getFileVersion() const { return m_fileVersion; }
     const std::vector<FormEntry*>& getForms() const { return m_forms; }
+    // The forms of a type, as the class that type is made of, in list order.
+    template <class Form>
+    std::vector<Form*> formsOfType(int type) const
+    {
+        std::vector<Form*> forms;
+        for (const FormEntry* entry : m_forms) {
+            if (entry->formType == type)
+                if (Form* form = dynamic_cast<Form*>(entry->form))
+                    forms.push_back(form);
+        }
+        return forms;
+    }
     const CString& getNote() const { return m_note; }
     // The number of entries of the type; of all entries for type 0.
     int countForms(int type) const;

@@ -112,23 +112,17 @@ void IndividualTaxData::recalculate(CTaxData_Form* form, bool added)
 // slips not deleted go back into the summary.
 void IndividualTaxData::syncT106()
 {
-    const int count = countForms(FORM_T106_SLIP);
+    const std::vector<TaxData_T106Slip*> slips = formsOfType<TaxData_T106Slip>(FORM_T106_SLIP);
+    const int count = int(slips.size());
     TaxData_T106Summary* summary = formAs<TaxData_T106Summary>(findForm(FORM_T106_SUMMARY, 0));
-    int n = 0;
     double sum = 0.0;
-    for (FormEntry* entry : m_forms) {
-        if (entry->formType != FORM_T106_SLIP)
-            continue;
-        TaxData_T106Slip* slip = formAs<TaxData_T106Slip>(entry->form);
-        if (!slip)
-            continue;
-        ++n;
-        syncSlip(*slip, n, count, summary);
-        if (countsInBoxI(*slip))
-            sum += slip->fld_Part5Total;
+    for (int i = 0; i < count; ++i) {
+        syncSlip(*slips[i], i + 1, count, summary);
+        if (countsInBoxI(*slips[i]))
+            sum += slips[i]->fld_Part5Total;
     }
-    totalIntoSummary(summary, n, sum);
-    m_syncedSlips = n;
+    totalIntoSummary(summary, count, sum);
+    m_syncedSlips = count;
 }
 
 // Adding a slip changes the others' count and nothing else: their totals
@@ -143,16 +137,7 @@ bool IndividualTaxData::syncAddedT106Slip(CTaxData_Form* added)
     TaxData_T106Slip* addedSlip = formAs<TaxData_T106Slip>(added);
     if (!summary || !addedSlip || m_syncedSlips < 1)
         return false;
-    std::vector<TaxData_T106Slip*> slips;
-    slips.reserve(size_t(m_syncedSlips) + 1);
-    for (FormEntry* entry : m_forms) {
-        if (entry->formType != FORM_T106_SLIP)
-            continue;
-        TaxData_T106Slip* slip = formAs<TaxData_T106Slip>(entry->form);
-        if (!slip)
-            return false;
-        slips.push_back(slip);
-    }
+    const std::vector<TaxData_T106Slip*> slips = formsOfType<TaxData_T106Slip>(FORM_T106_SLIP);
     const int count = int(slips.size());
     if (count != m_syncedSlips + 1 || slips.back() != addedSlip || !holdsPartI(*slips[count - 2], *summary))
         return false;
@@ -178,15 +163,11 @@ bool IndividualTaxData::syncAddedT106Slip(CTaxData_Form* added)
 void IndividualTaxData::syncT1134()
 {
     TaxData_T1134* main = formAs<TaxData_T1134>(findForm(FORM_T1134, 0));
-    std::vector<TaxData_T1134Supplement*> supplements;
-    for (FormEntry* entry : m_forms) {
-        if (entry->formType != FORM_T1134_SUPP)
-            continue;
-        TaxData_T1134Supplement* supp = formAs<TaxData_T1134Supplement>(entry->form);
-        if (!supp)
-            continue;
-        supplements.push_back(supp);
-        const int n = int(supplements.size());
+    const std::vector<TaxData_T1134Supplement*> supplements =
+        formsOfType<TaxData_T1134Supplement>(FORM_T1134_SUPP);
+    for (size_t k = 0; k < supplements.size(); ++k) {
+        TaxData_T1134Supplement* supp = supplements[k];
+        const int n = int(k + 1);
         if (main) {
             supp->setSumStatus(main->isAmended() ? 1 : 0);
             supp->setIndexSlip(n);
