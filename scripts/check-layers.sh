@@ -10,7 +10,7 @@
 set -u
 cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}" || exit 2
 
-ROOTS=(platform forms db models app returndoc filing docs ui)
+ROOTS=(platform forms db models app returndoc filing printing ui)
 for root in "${ROOTS[@]}"; do
     [ -d "$root" ] || { echo "check-layers: no folder $root/ in $(pwd)" >&2; exit 2; }
 done
@@ -59,11 +59,15 @@ rule "app/ includes nothing from ui/ but in the composition root (app/QuilletMai
 rule "returndoc/ includes nothing from filing/" \
     < <(includes_from "filing" $(sources returndoc))
 
-rule "platform/ includes nothing from forms/ app/ db/ models/ returndoc/ filing/ ui/ docs/" \
-    < <(includes_from "forms app db models returndoc filing ui docs" $(sources platform))
+rule "platform/ includes nothing from forms/ app/ db/ models/ returndoc/ filing/ printing/ ui/" \
+    < <(includes_from "forms app db models returndoc filing printing ui" $(sources platform))
 
-rule "docs/ includes nothing from ui/" \
-    < <(includes_from "ui" $(sources docs))
+rule "printing/ includes nothing from ui/" \
+    < <(includes_from "ui" $(sources printing))
+
+rule "docs/ holds documents and pictures, no code" < <(
+    find docs -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.ui' -o -name 'CMakeLists.txt' \) | sed 's/$/: code/'
+)
 
 # The widget classes: Qt's, and every class of the tree that derives from one,
 # to any depth.
@@ -88,11 +92,11 @@ widget_classes() {
               for (c in w) print c }'
 }
 
-rule "filing/ has no widget class and no .ui file" < <(
-    find filing -name '*.ui' | sed 's/$/: a form file/'
+rule "filing/ and printing/ have no widget class and no .ui file" < <(
+    find filing printing -name '*.ui' | sed 's/$/: a form file/'
     widgets=$(widget_classes | sort -u | paste -sd'|')
     grep -HnE "^[[:space:]]*(class|struct)[[:space:]]+([A-Z_]+_EXPORT[[:space:]]+)?[A-Za-z_0-9]+([[:space:]]+final)?[[:space:]]*:[^{;]*\\b($widgets)\\b" \
-        $(sources filing)
+        $(sources filing printing)
 )
 
 exit $bad
