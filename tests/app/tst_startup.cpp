@@ -405,7 +405,7 @@ private slots:
         QVERIFY(!report.contains(QStringLiteral("running")));
         QCOMPARE(boxes(report),
                  QStringList(QStringLiteral("critical | Error | Program cannot read/write config file %1.\n%2 | none")
-                                 .arg(database, expected.arg(database, target))));
+                                 .arg(database, QString(expected).replace("%1", database).replace("%2", target))));
 
         const QStringList texts = logTexts(logLines(scene.runDir() + QStringLiteral("/log2024.txt")).mid(1));
         QCOMPARE(texts.size(), 2);

@@ -357,7 +357,7 @@ private slots:
         QVERIFY(!m_db->isOpened());
         const QString name = openIn + QStringLiteral("/mydata01.db");
         QCOMPARE(QString(path), name);
-        QCOMPARE(m_db->openError(), expected.arg(name, target));
+        QCOMPARE(m_db->openError(), QString(expected).replace("%1", name).replace("%2", target));
         if (readable)
             QCOMPARE(fileBytes(dbFile()), before);
         if (!target.isEmpty())

@@ -385,11 +385,13 @@ private slots:
 
         // The client's return, started from the menu and saved by its close.
         clickRow(taxpayers(), rowOf(entityType == 1 ? "Gone Client" : "Client"));
-        ModalDriver menu;
-        menu.expect<QMenu>([&](QMenu* m) { ModalDriver::chooseMenuItem(entry)(m); });
-        auto* tool = widget<QToolButton>("btnToolAddForm");
-        QTest::mouseClick(tool, Qt::LeftButton, Qt::NoModifier, QPoint(tool->width() - 5, tool->height() / 2));
-        QVERIFY(menu.waitAllAnswered());
+        {
+            ModalDriver menu;
+            menu.expect<QMenu>([&](QMenu* m) { ModalDriver::chooseMenuItem(entry)(m); });
+            auto* tool = widget<QToolButton>("btnToolAddForm");
+            QTest::mouseClick(tool, Qt::LeftButton, Qt::NoModifier, QPoint(tool->width() - 5, tool->height() / 2));
+            QVERIFY(menu.waitAllAnswered());
+        }
         m_window->actionCloseReturn();
         QCOMPARE(m_window->openCount(), 0);
         const QStringList saved = sqlRows("select filepath from tb_otherforms");
