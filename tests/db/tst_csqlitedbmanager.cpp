@@ -285,7 +285,7 @@ private slots:
         QTest::newRow("file without write permission")
             << "read-only file" << "SQLite cannot read and write %1: attempt to write a readonly database.";
         QTest::newRow("folder without write permission")
-            << "read-only folder" << "SQLite cannot read and write %1: unable to open database file.";
+            << "read-only folder" << "SQLite cannot read and write %1: attempt to write a readonly database.";
         QTest::newRow("folder missing") << "no folder" << "%1 cannot be created: No such file or directory.";
         QTest::newRow("a link to a folder") << "link to folder" << "%2 is a folder, not a file.";
         QTest::newRow("a link to a pipe") << "link to pipe" << "%2 is not a regular file.";
