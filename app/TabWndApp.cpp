@@ -174,8 +174,10 @@ int TabWndApp::initialize(LogStart logStart)
     CString dbPath = commonDir;
     openDatabase(dbPath);
     if (!dbManager.isOpened()) {
+        // The reason goes into the box: the person has no other place to see it.
         showTitledMessage(MessageRequest::Critical, tr("Error"),
-                          QStringLiteral("Program cannot read/write config file %1.").arg(dbPath));
+                          QStringLiteral("Program cannot read/write config file %1.\n%2")
+                              .arg(QString(dbPath), dbManager.openError()));
         return START_NO_DATABASE;
     }
     log("check 70");

@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,6 +54,13 @@ QSqlDatabase defaultDb()
 void logFailure(const QSqlQuery& query)
 {
     qWarning().noquote() << "SQL statement failed:" << query.lastError().text();
+}
+
+// Why SQLite would not use the file, in the driver's own words.
+QString sqliteRefusal(const QString& file, const QSqlError& error)
+{
+    const QString why = !error.databaseText().isEmpty() ? error.databaseText() : error.text();
+    return QStringLiteral("SQLite cannot read and write %1: %2.").arg(file, why);
 }
 
 // Prepares a statement on the default connection; false, with nothing sent,
@@ -105,15 +113,65 @@ int lowestId(QSqlQuery& query)
 }
 
 // Creates the file empty and private before SQLite opens it, so it is never
-// readable by others, not even for a moment. An existing file is left as it is.
-bool createPrivateFile(const QString& path)
+// readable by others, not even for a moment. An existing file is left as it
+// is. False, with the reason, when it cannot be made.
+bool createPrivateFile(const QString& path, QString* reason)
 {
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return errno == EEXIST;
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return true;
+        *reason = QStringLiteral("%1 cannot be created: %2.").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
     ::close(fd);
     return true;
+}
+
+// Links in a row before the name is taken to lead nowhere, as the system's
+// own limit for a path.
+constexpr int MAX_LINKS = 40;
+
+// Where the database's name leads: a symbolic link there (a database kept on
+// another disk or in a synced folder) is followed, link after link, as SQLite
+// follows it, to the file it ends at, which may not exist yet. SQLite is
+// given that file, so its journal lies beside the data, and a file made
+// there is made private like any other. Empty, with the reason, when the
+// links never end or one cannot be read.
+QString followLinks(const QString& path, QString* reason)
+{
+    QString current = path;
+    for (int i = 0; i <= MAX_LINKS; ++i) {
+        if (!isSymbolicLink(current))
+            return current;
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(QFile::encodeName(current).constData(), target, sizeof target - 1);
+        if (length <= 0) {
+            *reason = QStringLiteral("The symbolic link %1 cannot be read: %2.")
+                          .arg(current, QString::fromLocal8Bit(std::strerror(errno)));
+            return QString();
+        }
+        const QString next = QFile::decodeName(QByteArray(target, int(length)));
+        // A relative target counts from the folder that holds the link.
+        current = QDir::isAbsolutePath(next) ? next : QFileInfo(current).absoluteDir().filePath(next);
+    }
+    *reason = QStringLiteral("The symbolic links at %1 lead to no file (more than %2 in a row).")
+                  .arg(path)
+                  .arg(MAX_LINKS);
+    return QString();
+}
+
+// Why what stands at the name cannot hold the database; empty when it is a
+// regular file or nothing.
+QString notAFile(const QString& path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return QString();
+    // A pipe or a device would hold the start up or be written over.
+    return S_ISDIR(info.st_mode) ? QStringLiteral("%1 is a folder, not a file.").arg(path)
+                                 : QStringLiteral("%1 is not a regular file.").arg(path);
 }
 
 // A database file of ours that others could read (a copy from a backup, a
@@ -145,32 +203,35 @@ CSqliteDBManager::~CSqliteDBManager() = default;
 int CSqliteDBManager::open(CString& folder)
 {
     m_opened = false;
+    m_openError.clear();
     try {
         const QString fileName = QStringLiteral("mydata01") + QStringLiteral(".db");
         folder = QDir::toNativeSeparators(folder + QLatin1Char('/') + fileName);
 
-        // SQLite follows a link at the database's name; the program writes
-        // no file through one.
-        if (isSymbolicLink(folder)) {
-            qWarning().noquote() << "database not opened:" << linkRefusal(folder);
+        const QString file = followLinks(folder, &m_openError);
+        if (file.isEmpty())
             return DB_FILE_REFUSED;
-        }
-        if (!QFileInfo::exists(folder) && !createPrivateFile(folder))
+        m_openError = notAFile(file);
+        if (!m_openError.isEmpty())
             return DB_FILE_REFUSED;
-        makePrivate(folder);
+        if (!createPrivateFile(file, &m_openError))
+            return DB_FILE_REFUSED;
+        makePrivate(file);
         if (QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection))) {
             m_db = defaultDb();
             m_db.close();
         } else {
             m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
         }
-        m_db.setDatabaseName(folder);
+        m_db.setDatabaseName(file);
         // A second copy opening the file at the same moment waits for the
         // first one's transaction instead of failing.
         m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BUSY_TIMEOUT_MS));
-        if (!m_db.open())
+        if (!m_db.open()) {
+            m_openError = sqliteRefusal(file, m_db.lastError());
             return DB_FILE_REFUSED;
-        if (!canReadAndWrite()) {
+        }
+        if (!canReadAndWrite(file)) {
             m_db.close();
             return DB_FILE_REFUSED;
         }
@@ -178,6 +239,7 @@ int CSqliteDBManager::open(CString& folder)
         // not left behind in free pages of the file.
         QSqlQuery(m_db).exec(QStringLiteral("PRAGMA secure_delete = ON"));
         if (!createSchema()) {
+            m_openError = QStringLiteral("The tables cannot be created in %1.").arg(QString(folder));
             m_db.close();
             return DB_SCHEMA_FAILED;
         }
@@ -185,22 +247,29 @@ int CSqliteDBManager::open(CString& folder)
         return DB_OPENED;
     } catch (...) {
         m_opened = false;
+        m_openError = QStringLiteral("The opening of %1 was cut short.").arg(QString(folder));
         return DB_SCHEMA_FAILED;
     }
 }
 
-bool CSqliteDBManager::canReadAndWrite()
+bool CSqliteDBManager::canReadAndWrite(const QString& file)
 {
     // SQLite reads the file lazily and takes a read-only file without
     // complaint: a read shows whether it is a database at all, and a write
     // that is rolled back whether changes would reach the disk.
     QSqlQuery query(m_db);
-    if (!run(query, QStringLiteral("select count(*) from sqlite_master")))
+    if (!run(query, QStringLiteral("select count(*) from sqlite_master"))) {
+        m_openError = sqliteRefusal(file, query.lastError());
         return false;
+    }
     query.finish();
-    if (!run(query, QStringLiteral("begin immediate")))
+    if (!run(query, QStringLiteral("begin immediate"))) {
+        m_openError = sqliteRefusal(file, query.lastError());
         return false;
+    }
     const bool written = run(query, QStringLiteral("create table quillet_write_check (x integer)"));
+    if (!written)
+        m_openError = sqliteRefusal(file, query.lastError());
     query.exec(QStringLiteral("rollback"));
     return written;
 }

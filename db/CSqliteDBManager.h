@@ -30,8 +30,7 @@ public:
         DB_OPENED = 0,
         // The tables cannot be created (or an exception ended the opening).
         DB_SCHEMA_FAILED = 99,
-        // The file cannot be opened, is not a database or cannot be written,
-        // or a symbolic link stands at its name.
+        // The file cannot be opened, is not a database or cannot be written.
         DB_FILE_REFUSED = 103,
     };
     // What the look-ups return after an exception; a failed statement gives
@@ -48,9 +47,13 @@ public:
 
     // Opens (or creates, readable and writable by its owner only) the database
     // file in the folder and creates the missing tables; an existing file of
-    // this user is made 0600. The folder string
-    // comes back as the file's full path. An OpenResult.
+    // this user is made 0600. A symbolic link at the file's name is followed
+    // to the file it leads to. The folder string comes back as the file's
+    // full path (the name, not a link's target). An OpenResult.
     int open(CString& folder);
+    // Why the last open failed, in one or two sentences for the person;
+    // empty after a successful open.
+    const QString& openError() const { return m_openError; }
     // Closes the connection when it was opened; always 0.
     int close();
     bool isOpened() const { return m_opened; }
@@ -101,9 +104,10 @@ public:
 
 private:
     // Checks that the open file is an SQLite database this process can write.
-    bool canReadAndWrite();
+    bool canReadAndWrite(const QString& file);
     bool createSchema();
 
     QSqlDatabase m_db;
     bool m_opened = false;
+    QString m_openError;
 };

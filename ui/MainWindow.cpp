@@ -209,6 +209,23 @@ void MainWindow::tellNotOpened(const QString& path, const QString& reason)
     showInfoMessage(QStringLiteral("The file %1 cannot be opened: %2.").arg(path, reason));
 }
 
+bool MainWindow::takeSelectedTaxpayer(const QString& path, IndividualTaxData& doc)
+{
+    // Many forms (a T1135, an RC59, an NR5 ...) do not say whose they are:
+    // such a file opens for the taxpayer the person picks in the list.
+    const EntityEntry* selected = m_welcome->selectedEntity();
+    if (!selected) {
+        tellNotOpened(path, QStringLiteral("it does not name its taxpayer; select the taxpayer in the list first"));
+        return false;
+    }
+    // The list's entry dies at its next reload: the return keeps a copy.
+    doc.setEntity(selected);
+    const QString question = QStringLiteral("The file %1 does not name its taxpayer.\n"
+                                            "Open it as a return of \"%2\", the taxpayer selected in the list?")
+                                 .arg(path, QString(doc.getEntity()->getName()));
+    return askYesNo(question);
+}
+
 void MainWindow::openReturnFile(const QString& path)
 {
     try {
@@ -224,14 +241,15 @@ void MainWindow::openReturnFile(const QString& path)
         m_app->lastOpenPath = QFileInfo(path).canonicalPath();
 
         std::unique_ptr<EntityEntry> entity(doc->deduceEntity());
-        if (!entity) {
-            showInfoMessage(QStringLiteral("File %1 doesn't contain detail identification information.").arg(path));
+        if (entity) {
+            doc->setEntity(entity.get());
+            EntityEntry* own = doc->getEntity();
+            if (m_app->findEntityId(own) < 1)
+                own->setId(m_app->saveEntity(own));
+        } else if (!takeSelectedTaxpayer(path, *doc)) {
             return;
         }
-        doc->setEntity(entity.get());
-        EntityEntry* own = doc->getEntity();
-        if (m_app->findEntityId(own) < 1)
-            own->setId(m_app->saveEntity(own));
+        const EntityEntry* own = doc->getEntity();
 
         const int found = m_app->findReturnFileId(own->getId(), path);
         const int saved = m_app->saveReturnFileRecord(own->getId(), found, doc->getMainFormType(), path);

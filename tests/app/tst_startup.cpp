@@ -361,43 +361,79 @@ private slots:
         QCOMPARE(lines.size(), 9);
     }
 
+    // The box names the database and says why it was refused (%1 the
+    // database, %2 where a link at its name leads).
     void databaseThatCannotOpenStopsStartUp_data()
     {
         QTest::addColumn<QString>("blocker");
-        QTest::newRow("common folder is a file") << "common";
-        QTest::newRow("database is a folder") << "database folder";
-        QTest::newRow("database is not a database") << "garbage";
-        QTest::newRow("database is marked read-only") << "read-only";
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("common folder is a file")
+            << "common" << "%1 cannot be created: Not a directory.";
+        QTest::newRow("database is a folder") << "database folder" << "%1 is a folder, not a file.";
+        QTest::newRow("database is not a database")
+            << "garbage" << "SQLite cannot read and write %1: file is not a database.";
+        QTest::newRow("database is marked read-only")
+            << "read-only" << "SQLite cannot read and write %1: attempt to write a readonly database.";
+        QTest::newRow("database is a link to a folder") << "link to folder" << "%2 is a folder, not a file.";
     }
 
     void databaseThatCannotOpenStopsStartUp()
     {
         QFETCH(QString, blocker);
+        QFETCH(QString, expected);
         Scene scene;
         const QString common = scene.documents() + QStringLiteral("/common");
         const QString database = common + QStringLiteral("/mydata01.db");
-        if (blocker == QLatin1String("common"))
+        const QString target = scene.path(QStringLiteral("synced"));
+        if (blocker == QLatin1String("common")) {
             scene.writeFile(common, "not a folder");
-        else if (blocker == QLatin1String("database folder"))
+        } else if (blocker == QLatin1String("database folder")) {
             QVERIFY(QDir().mkpath(database));
-        else if (blocker == QLatin1String("garbage"))
+        } else if (blocker == QLatin1String("garbage")) {
             scene.writeFile(database, QByteArray(4096, 'x'));
-        else
+        } else if (blocker == QLatin1String("read-only")) {
             markReadOnly(scene, database);
+        } else {
+            QVERIFY(QDir().mkpath(target));
+            QVERIFY(QDir().mkpath(common));
+            QVERIFY(QFile::link(target, database));
+        }
         const QByteArray before = fileContent(database);
 
         const QJsonObject report = scene.run();
         QCOMPARE(report.value(QStringLiteral("exitCode")).toInt(), -1);
         QVERIFY(!report.contains(QStringLiteral("running")));
-        QCOMPARE(
-            boxes(report),
-            QStringList(
-                QStringLiteral("critical | Error | Program cannot read/write config file %1. | none").arg(database)));
+        QCOMPARE(boxes(report),
+                 QStringList(QStringLiteral("critical | Error | Program cannot read/write config file %1.\n%2 | none")
+                                 .arg(database, QString(expected).replace("%1", database).replace("%2", target))));
 
         const QStringList texts = logTexts(logLines(scene.runDir() + QStringLiteral("/log2024.txt")).mid(1));
         QCOMPARE(texts.size(), 2);
         QVERIFY(texts.last().startsWith(QStringLiteral("run path ")));
         QCOMPARE(fileContent(database), before);
+    }
+
+    // A database kept on another disk or in a synced folder, with a link at
+    // its name in the common folder, opens: the program starts on its data
+    // and the link stays.
+    void linkedDatabaseOpensAtStartUp()
+    {
+        Scene scene;
+        scene.storePreference(QStringLiteral("FontSize"), QStringLiteral("11"));
+        const QString database = scene.documents() + QStringLiteral("/common/mydata01.db");
+        const QString kept = scene.path(QStringLiteral("synced/mydata01.db"));
+        QVERIFY(QDir().mkpath(scene.path(QStringLiteral("synced"))));
+        QVERIFY(QFile::rename(database, kept));
+        QVERIFY(QFile::link(kept, database));
+
+        const QJsonObject report = scene.run();
+        QCOMPARE(report.value(QStringLiteral("exitCode")).toInt(), 0);
+        QCOMPARE(boxes(report), QStringList());
+        QVERIFY(running(report).value(QStringLiteral("dbOpened")).toBool());
+        QCOMPARE(config(report).value(QStringLiteral("FontSize")).toString(), QStringLiteral("11"));
+        QVERIFY(QFileInfo(database).isSymLink());
+        QCOMPARE(QFileInfo(database).symLinkTarget(), kept);
+        QVERIFY(QFileInfo(kept).isFile());
     }
 
     void runFolderThatCannotBeCreatedIsReportedAndStartUpGoesOn()

@@ -1,10 +1,12 @@
 // Every file the program writes by name, met with a symbolic link planted in
 // its place: nothing is written through the link, which still points at the
 // file it pointed at, and that file is as it was (a dangling link's target is
-// not made).
+// not made). The database alone is opened through a link, in the user's own
+// private folder, as SQLite opens it.
 
 #include "CPrintServerClient.h"
 #include "CSqliteDBManager.h"
+#include "DatabaseCheck.h"
 #include "EntityEntry.h"
 #include "FilingResultFile.h"
 #include "GlobalTables.h"
@@ -203,6 +205,24 @@ private slots:
             file.write(PRECIOUS);
         }
         QVERIFY(QFile::link(target, path));
+
+        // The database is the exception: kept elsewhere through a link, it
+        // is opened where the link leads, as SQLite does; a file there that
+        // is not a database is refused and left as it was.
+        if (kind == Database) {
+            if (!dangling)
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^SQL statement failed: file is not a database"));
+            QCOMPARE(write(Database), dangling);
+            QVERIFY(QFileInfo(path).isSymLink());
+            QCOMPARE(QFileInfo(path).symLinkTarget(), target);
+            if (dangling)
+                QCOMPARE(testsupport::fileMode(target), 0600);
+            else
+                QCOMPARE(fileBytes(target), PRECIOUS);
+            QVERIFY(QFile::remove(path));
+            QFile::remove(target);
+            return;
+        }
 
         // The refusal is said: in the reason a return's writer gives, else
         // on the program's warning output.

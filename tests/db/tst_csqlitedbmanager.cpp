@@ -271,24 +271,59 @@ private slots:
         QCOMPARE(font, CString("11"));
     }
 
-    // What must not open: the file stays as it was and nothing is opened.
+    // What must not open: the file stays as it was, nothing is opened, and
+    // the reason names what is wrong (%1 the database's name, %2 where a
+    // link at that name points).
     void fileThatCannotBeUsedDoesNotOpen_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("not a database") << "garbage";
-        QTest::newRow("a folder") << "folder";
-        QTest::newRow("database marked read-only") << "write version";
-        QTest::newRow("file without write permission") << "read-only file";
-        QTest::newRow("folder without write permission") << "read-only folder";
-        QTest::newRow("folder missing") << "no folder";
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("not a database") << "garbage" << "SQLite cannot read and write %1: file is not a database.";
+        QTest::newRow("a folder") << "folder" << "%1 is a folder, not a file.";
+        QTest::newRow("database marked read-only")
+            << "write version" << "SQLite cannot read and write %1: attempt to write a readonly database.";
+        QTest::newRow("file without write permission")
+            << "read-only file" << "SQLite cannot read and write %1: attempt to write a readonly database.";
+        QTest::newRow("folder without write permission")
+            << "read-only folder" << "SQLite cannot read and write %1: attempt to write a readonly database.";
+        QTest::newRow("folder missing") << "no folder" << "%1 cannot be created: No such file or directory.";
+        QTest::newRow("a link to a folder") << "link to folder" << "%2 is a folder, not a file.";
+        QTest::newRow("a link to a pipe") << "link to pipe" << "%2 is not a regular file.";
+        QTest::newRow("a link to a file that is not a database")
+            << "link to garbage" << "SQLite cannot read and write %2: file is not a database.";
+        QTest::newRow("a link into a missing folder")
+            << "link to nowhere" << "%2 cannot be created: No such file or directory.";
+        QTest::newRow("two links pointing at each other")
+            << "link circle" << "The symbolic links at %1 lead to no file (more than 40 in a row).";
     }
 
     void fileThatCannotBeUsedDoesNotOpen()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, expected);
         m_db->close();
         QString openIn = folder();
-        if (kind == QLatin1String("garbage")) {
+        QString target;
+        if (kind.startsWith(QLatin1String("link "))) {
+            QVERIFY(QFile::remove(dbFile()));
+            target = folder() + QStringLiteral("/elsewhere/target");
+            QVERIFY(QDir().mkpath(folder() + QStringLiteral("/elsewhere")));
+            if (kind == QLatin1String("link to folder")) {
+                QVERIFY(QDir().mkpath(target));
+            } else if (kind == QLatin1String("link to pipe")) {
+                QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+            } else if (kind == QLatin1String("link to garbage")) {
+                QFile f(target);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(QByteArray(4096, 'x'));
+            } else if (kind == QLatin1String("link to nowhere")) {
+                target = folder() + QStringLiteral("/missing/mydata01.db");
+            } else {
+                target = folder() + QStringLiteral("/other.db");
+                QVERIFY(QFile::link(dbFile(), target));
+            }
+            QVERIFY(QFile::link(target, dbFile()));
+        } else if (kind == QLatin1String("garbage")) {
             QFile f(dbFile());
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(QByteArray(4096, 'x'));
@@ -305,12 +340,14 @@ private slots:
         } else if (kind == QLatin1String("read-only file") || kind == QLatin1String("read-only folder")) {
             if (geteuid() == 0)
                 QSKIP("root writes through permissions");
-            const QString target = kind == QLatin1String("read-only file") ? dbFile() : folder();
-            QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ExeOwner));
+            const QString readOnly = kind == QLatin1String("read-only file") ? dbFile() : folder();
+            QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
         } else {
             openIn = folder() + QStringLiteral("/missing");
         }
-        const QByteArray before = fileBytes(dbFile());
+        // A pipe is never read: that would wait for a writer.
+        const bool readable = QFileInfo(dbFile()).isFile();
+        const QByteArray before = readable ? fileBytes(dbFile()) : QByteArray();
 
         CString path = openIn;
         const int result = m_db->open(path);
@@ -318,13 +355,82 @@ private slots:
         QFile::setPermissions(dbFile(), QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(result, 103);
         QVERIFY(!m_db->isOpened());
-        QCOMPARE(QString(path), openIn + QStringLiteral("/mydata01.db"));
-        QCOMPARE(fileBytes(dbFile()), before);
+        const QString name = openIn + QStringLiteral("/mydata01.db");
+        QCOMPARE(QString(path), name);
+        QCOMPARE(m_db->openError(), QString(expected).replace("%1", name).replace("%2", target));
+        if (readable)
+            QCOMPARE(fileBytes(dbFile()), before);
+        if (!target.isEmpty())
+            QCOMPARE(QFileInfo(dbFile()).symLinkTarget(), target);
         QVERIFY(!QFileInfo::exists(folder() + QStringLiteral("/missing")));
         // Nothing reaches a database that did not open.
         QCOMPARE(m_db->setConfigValue("FontSize", QStringLiteral("9"), 0), 0);
         CString value;
         QCOMPARE(m_db->getConfigValue("FontSize", value, 0), 0);
+    }
+
+    // A database kept elsewhere (another disk, a synced folder) through a
+    // symbolic link at its name opens as SQLite opens it: the data is read and
+    // written where the link leads, the link stays, and a file made there is
+    // private.
+    void databaseThroughALinkOpens_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a link to a database elsewhere") << "absolute";
+        QTest::newRow("a relative link") << "relative";
+        QTest::newRow("a link to a link to the database") << "chain";
+        QTest::newRow("a link to a file not made yet") << "new";
+    }
+
+    void databaseThroughALinkOpens()
+    {
+        QFETCH(QString, kind);
+        const bool fresh = kind == QLatin1String("new");
+        Entry ann(person(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("046454286")));
+        QVERIFY(m_db->saveEntity(ann.get()) > 0);
+        m_db->close();
+
+        const QString elsewhere = folder() + QStringLiteral("/synced");
+        QVERIFY(QDir().mkpath(elsewhere));
+        const QString data = elsewhere + QStringLiteral("/quillet.db");
+        if (fresh)
+            QVERIFY(QFile::remove(dbFile()));
+        else
+            QVERIFY(QFile::rename(dbFile(), data));
+        QString linkTarget = data;
+        if (kind == QLatin1String("relative")) {
+            linkTarget = QStringLiteral("synced/quillet.db");
+        } else if (kind == QLatin1String("chain")) {
+            linkTarget = elsewhere + QStringLiteral("/current.db");
+            QVERIFY(QFile::link(data, linkTarget));
+        }
+        QCOMPARE(::symlink(QFile::encodeName(linkTarget).constData(), QFile::encodeName(dbFile()).constData()), 0);
+
+        const mode_t oldMask = umask(0);
+        CString path = folder();
+        const int result = m_db->open(path);
+        umask(oldMask);
+        QCOMPARE(result, 0);
+        QVERIFY(m_db->isOpened());
+        QVERIFY(m_db->openError().isEmpty());
+        QCOMPARE(QString(path), dbFile());
+        QCOMPARE(schema(), kSchema);
+        ListEntityEntriesModel people;
+        QCOMPARE(m_db->loadEntities(&people, QString()), fresh ? 0 : 1);
+        Entry bob(person(QStringLiteral("Bob"), QStringLiteral("Ray"), QStringLiteral("130692544")));
+        QVERIFY(m_db->saveEntity(bob.get()) > 0);
+        m_db->close();
+
+        QVERIFY(QFileInfo(dbFile()).isSymLink());
+        QCOMPARE(fileMode(data), 0600);
+        // What was written is in the file the link leads to.
+        CSqliteDBManager direct;
+        CString dataFolder = elsewhere;
+        QVERIFY(QFile::rename(data, elsewhere + QStringLiteral("/mydata01.db")));
+        QCOMPARE(direct.open(dataFolder), 0);
+        QCOMPARE(direct.loadEntities(&people, QString()), fresh ? 1 : 2);
+        QCOMPARE(people.getEntry(0)->getGovID(), CString("130692544"));
+        direct.close();
     }
 
     void closeIsHarmlessWhenNotOpen()

@@ -368,8 +368,9 @@ private slots:
             << QByteArray("cut") << "The file %1 cannot be opened: the file is cut short or damaged.";
         QTest::newRow("a file that is not there")
             << QByteArray("missing") << "The file %1 cannot be opened: it cannot be read (No such file or directory).";
-        QTest::newRow("a return without its taxpayer")
-            << QByteArray() << "File %1 doesn't contain detail identification information.";
+        QTest::newRow("a return without its taxpayer, none selected in the list")
+            << QByteArray()
+            << "The file %1 cannot be opened: it does not name its taxpayer; select the taxpayer in the list first.";
     }
 
     void badFiles()

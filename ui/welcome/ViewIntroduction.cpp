@@ -324,7 +324,9 @@ void ViewIntroduction::on_btnRemove_clicked()
         return;
     }
     const QString question = QStringLiteral("Remove the taxpayer \"%1\" from the list?\n"
-                                            "Its return files stay on disk: Open from File ... still opens them.")
+                                            "Its return files stay on disk, and Open from File ... opens them again: "
+                                            "a file that does not name its taxpayer opens for the taxpayer "
+                                            "you select in the list.")
                                  .arg(QString(entity->getName()));
     if (!askYesNo(question, this))
         return;

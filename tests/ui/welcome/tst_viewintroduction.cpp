@@ -16,6 +16,8 @@
 #include "PageHost.h"
 #include "WizardBase.h"
 
+#include <QAction>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +96,26 @@ private:
         doc.saveReturnFile(path, &reason);
         theApp()->saveReturnFileRecord(uid, 0, FORM_T106_SUMMARY, path);
         return path;
+    }
+
+    // The row of the taxpayer whose list name starts with the name, -1 when none.
+    int rowOf(const QString& name)
+    {
+        const QStringList names = column(taxpayers(), 0);
+        for (int row = 0; row < names.size(); ++row) {
+            if (names.at(row).startsWith(name))
+                return row;
+        }
+        return -1;
+    }
+
+    // Open from File ..., the file chosen in its dialog.
+    void openFromFile(const QString& path)
+    {
+        ModalDriver driver;
+        driver.expect<QFileDialog>([&](QFileDialog* d) { ModalDriver::chooseFile(path)(d); });
+        m_window->findChild<QAction*>("actionOpen_from_File")->trigger();
+        QVERIFY(driver.allAnswered());
     }
 
 private slots:
@@ -316,8 +338,10 @@ private slots:
         clickRow(taxpayers(), 0);
         m_sink->scriptAnswer(QMessageBox::StandardButton(answer));
         QVERIFY(ModalDriver::clickButton(m_view, "Remove"));
-        QCOMPARE(m_sink->texts(), QStringList{"Remove the taxpayer \"Acme\" from the list?\n"
-                                              "Its return files stay on disk: Open from File ... still opens them."});
+        QCOMPARE(m_sink->texts(),
+                 QStringList{"Remove the taxpayer \"Acme\" from the list?\n"
+                             "Its return files stay on disk, and Open from File ... opens them again: a file that "
+                             "does not name its taxpayer opens for the taxpayer you select in the list."});
         QCOMPARE(m_sink->records().first().kind, MessageRequest::Question);
         QCOMPARE(m_sink->records().first().parent.data(), static_cast<QWidget*>(m_view));
         if (expected)
@@ -328,6 +352,96 @@ private slots:
         QCOMPARE(widget<QLineEdit>("edtFilter")->text(), QString("Acme"));
         QVERIFY(QFileInfo::exists(path));
         QCOMPARE(sqlRows("select count(*) from tb_otherforms").first(), QString("1"));
+    }
+
+    // A return whose main form does not name its taxpayer, saved for a
+    // client who is then removed, opens again from its file: for the
+    // taxpayer selected in the list once the person agrees, recorded for
+    // that taxpayer; without a selection the message says to select one.
+    void fileWithoutItsTaxpayerOpensForTheSelectedOne_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("entityType");
+        QTest::addColumn<int>("expected"); // the main form type
+        QTest::newRow("T1135") << "New T1135" << 1 << int(FORM_T1135);
+        QTest::newRow("T1013") << "New E-Auth (T1013)" << 1 << int(FORM_T1013);
+        QTest::newRow("RC59") << "New RC59" << 2 << int(FORM_RC59);
+        QTest::newRow("RC59X") << "New RC59 Cancel" << 2 << int(FORM_RC59X);
+        QTest::newRow("T1044") << "New T1044" << 2 << int(FORM_T1044);
+        QTest::newRow("T3010") << "New T3010" << 2 << int(FORM_T3010);
+        QTest::newRow("NR5") << "New NR5" << 1 << int(FORM_NR5);
+        QTest::newRow("T2200S") << "New T2200S" << 1 << int(FORM_T2200);
+    }
+
+    void fileWithoutItsTaxpayerOpensForTheSelectedOne()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, entityType);
+        QFETCH(int, expected);
+        theApp()->config.RetPath = m_dir.path();
+        saveTaxpayer(entityType == 1 ? "Gone" : "", "Client", entityType, "046454286");
+        const int other = saveTaxpayer("", "Other Ltd", 2, "123456789");
+        reload();
+
+        // The client's return, started from the menu and saved by its close.
+        clickRow(taxpayers(), rowOf(entityType == 1 ? "Gone Client" : "Client"));
+        {
+            ModalDriver menu;
+            menu.expect<QMenu>([&](QMenu* m) { ModalDriver::chooseMenuItem(entry)(m); });
+            auto* tool = widget<QToolButton>("btnToolAddForm");
+            QTest::mouseClick(tool, Qt::LeftButton, Qt::NoModifier, QPoint(tool->width() - 5, tool->height() / 2));
+            QVERIFY(menu.waitAllAnswered());
+        }
+        m_window->actionCloseReturn();
+        QCOMPARE(m_window->openCount(), 0);
+        const QStringList saved = sqlRows("select filepath from tb_otherforms");
+        QCOMPARE(saved.size(), 1);
+        const QString path = saved.first();
+
+        // The client removed; nobody selected.
+        m_sink->scriptAnswer(QMessageBox::Yes);
+        QVERIFY(ModalDriver::clickButton(m_view, "Remove"));
+        QCOMPARE(column(taxpayers(), 0), QStringList{"Other Ltd - Corporation"});
+        QVERIFY(!m_view->selectedEntity());
+        m_sink->clear();
+        openFromFile(path);
+        QCOMPARE(m_sink->texts(), QStringList{QString("The file %1 cannot be opened: it does not name its taxpayer; "
+                                                      "select the taxpayer in the list first.")
+                                                  .arg(path)});
+        QCOMPARE(m_window->openCount(), 0);
+
+        // Another taxpayer selected: the question names the file and the
+        // taxpayer; No opens nothing and records nothing.
+        clickRow(taxpayers(), 0);
+        const QString question = QString("The file %1 does not name its taxpayer.\n"
+                                         "Open it as a return of \"Other Ltd\", the taxpayer selected in the list?")
+                                     .arg(path);
+        m_sink->clear();
+        m_sink->scriptAnswer(QMessageBox::No);
+        openFromFile(path);
+        QCOMPARE(m_sink->texts(), QStringList{question});
+        QCOMPARE(m_sink->records().first().kind, MessageRequest::Question);
+        QCOMPARE(m_window->openCount(), 0);
+        QCOMPARE(sqlRows("select count(*) from tb_otherforms where uid=" + QString::number(other)).first(),
+                 QString("0"));
+
+        // Yes: open for that taxpayer, and recorded as its return file.
+        m_sink->clear();
+        m_sink->scriptAnswer(QMessageBox::Yes);
+        openFromFile(path);
+        QCOMPARE(m_sink->texts(), QStringList{question});
+        QCOMPARE(m_window->openCount(), 1);
+        Form_Return* view = m_window->currentView();
+        QCOMPARE(view->getFullPath(), path);
+        IndividualTaxData* doc = view->getReturn();
+        QCOMPARE(doc->getMainFormType(), expected);
+        QCOMPARE(doc->getEntity()->getId(), other);
+        QCOMPARE(QString(doc->getEntity()->getLastName()), QString("Other Ltd"));
+        const QStringList record =
+            sqlRows("select id, idformtype, filepath from tb_otherforms where uid=" + QString::number(other));
+        QCOMPARE(record, QStringList{QString("%1|%2|%3").arg(doc->getRecordId()).arg(expected).arg(path)});
+        m_window->actionShowWelcome();
+        QCOMPARE(column(files(), 1).size(), 1);
     }
 
     void newReturns_data()
