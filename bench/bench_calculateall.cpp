@@ -71,7 +71,7 @@ BENCHMARK(BM_CalculateAll)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    return bench::runBenchmarks(argc, argv,
-                                {{"a recalculation against reading every slip field", "BM_CalculateAll",
-                                  "BM_ReadEverySlipField", 3}});
+    return bench::runBenchmarks(
+        argc, argv,
+        {{"a recalculation against reading every slip field", "BM_CalculateAll", "BM_ReadEverySlipField", 3}});
 }

@@ -114,5 +114,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     return bench::runBenchmarks(
-        argc, argv, {{"a keystroke against refreshing the seven pages", "BM_PartIVKeystroke", "BM_RefreshSevenPages", 2}});
+        argc, argv,
+        {{"a keystroke against refreshing the seven pages", "BM_PartIVKeystroke", "BM_RefreshSevenPages", 2}});
 }

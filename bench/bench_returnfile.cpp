@@ -245,10 +245,9 @@ int main(int argc, char** argv)
         if (type != QtInfoMsg && type != QtDebugMsg)
             fprintf(stderr, "%s\n", qPrintable(message));
     });
-    return bench::runBenchmarks(
-        argc, argv,
-        {{"saving against a plain QDataStream", "BM_SaveReturn", "BM_PlainWrite", 3},
-         {"loading against a plain QDataStream", "BM_LoadReturn", "BM_PlainRead", 3},
-         {"loading entries of falling ids against rising", "BM_LoadManyEntries/rising:0",
-          "BM_LoadManyEntries/rising:1", 2}});
+    return bench::runBenchmarks(argc, argv,
+                                {{"saving against a plain QDataStream", "BM_SaveReturn", "BM_PlainWrite", 3},
+                                 {"loading against a plain QDataStream", "BM_LoadReturn", "BM_PlainRead", 3},
+                                 {"loading entries of falling ids against rising", "BM_LoadManyEntries/rising:0",
+                                  "BM_LoadManyEntries/rising:1", 2}});
 }

@@ -72,12 +72,12 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return bench::runBenchmarks(argc, argv,
-                                {{"the messages of 10,000 slips against 1,000", "BM_ShowValidationMessages<10000>/fresh:1",
-                                  "BM_ShowValidationMessages<1000>/fresh:1", 12},
-                                 {"the same in reused memory", "BM_ShowValidationMessages<10000>/fresh:0",
-                                  "BM_ShowValidationMessages<1000>/fresh:0", 12}},
-                                {{"280,000 messages shown", "BM_ShowValidationMessages<10000>/fresh:1", 1.0},
-                                 {"280,000 messages shown in reused memory", "BM_ShowValidationMessages<10000>/fresh:0",
-                                  1.0}});
+    return bench::runBenchmarks(
+        argc, argv,
+        {{"the messages of 10,000 slips against 1,000", "BM_ShowValidationMessages<10000>/fresh:1",
+          "BM_ShowValidationMessages<1000>/fresh:1", 12},
+         {"the same in reused memory", "BM_ShowValidationMessages<10000>/fresh:0",
+          "BM_ShowValidationMessages<1000>/fresh:0", 12}},
+        {{"280,000 messages shown", "BM_ShowValidationMessages<10000>/fresh:1", 1.0},
+         {"280,000 messages shown in reused memory", "BM_ShowValidationMessages<10000>/fresh:0", 1.0}});
 }

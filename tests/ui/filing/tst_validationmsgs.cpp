@@ -259,7 +259,9 @@ private slots:
             expected << heading(slip, count) << numbered(count) << "";
         }
         // The kind changes in the middle and back: each change its section.
-        spec << "1:slip:2" << "4:0:1" << "2:slip:12";
+        spec << "1:slip:2"
+             << "4:0:1"
+             << "2:slip:12";
         expected << "------- Tax Slips -------" << heading(slipKind, 2) << numbered(2) << ""
                  << "------- Cross Tax Forms Validation -------" << numbered(1) << ""
                  << "------- Tax Forms -------" << heading(slip, 12) << numbered(12) << "";
