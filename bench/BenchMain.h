@@ -23,6 +23,14 @@ struct Ratio
     double limit;
 };
 
+// A speed goal in time: one benchmark's time per iteration under `seconds`.
+struct TimeLimit
+{
+    std::string goal;
+    std::string measured;
+    double seconds;
+};
+
 inline std::vector<std::function<void()>>& fixtureTeardowns()
 {
     static std::vector<std::function<void()>> teardowns;
@@ -81,8 +89,10 @@ private:
     }
 };
 
-// Runs the benchmarks, prints each goal's ratio, destroys the fixtures; 0.
-inline int runBenchmarks(int& argc, char** argv, const std::vector<Ratio>& ratios)
+// Runs the benchmarks, prints each goal's ratio and time, destroys the
+// fixtures; 0.
+inline int runBenchmarks(int& argc, char** argv, const std::vector<Ratio>& ratios,
+                         const std::vector<TimeLimit>& limits = {})
 {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
@@ -97,6 +107,15 @@ inline int runBenchmarks(int& argc, char** argv, const std::vector<Ratio>& ratio
         const double value = measured->second / floor->second;
         printf("%s: %s / %s = %.2fx (goal: within %.0fx, %s)\n", ratio.goal.c_str(), ratio.measured.c_str(),
                ratio.floor.c_str(), value, ratio.limit, value <= ratio.limit ? "met" : "missed");
+    }
+    for (const TimeLimit& limit : limits) {
+        const auto measured = reporter.seconds.find(limit.measured);
+        if (measured == reporter.seconds.end()) {
+            printf("%s: not measured\n", limit.goal.c_str());
+            continue;
+        }
+        printf("%s: %s = %.0f ms (goal: under %.0f ms, %s)\n", limit.goal.c_str(), limit.measured.c_str(),
+               measured->second * 1e3, limit.seconds * 1e3, measured->second < limit.seconds ? "met" : "missed");
     }
     fflush(stdout);
     auto& teardowns = fixtureTeardowns();

@@ -1,6 +1,7 @@
 // Recalculation of a large T106 return, next to the least any recalculation
 // costs: reading every field of its slips once.
 
+#include "BenchMain.h"
 #include "BenchReturns.h"
 #include "CBoolField.h"
 #include "CDateField.h"
@@ -12,8 +13,6 @@
 #include "FormEntry.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -70,4 +69,9 @@ void BM_CalculateAll(benchmark::State& state)
 BENCHMARK(BM_ReadEverySlipField)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CalculateAll)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return bench::runBenchmarks(
+        argc, argv,
+        {{"a recalculation against reading every slip field", "BM_CalculateAll", "BM_ReadEverySlipField", 3}});
+}

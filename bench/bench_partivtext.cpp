@@ -113,5 +113,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return bench::runBenchmarks(argc, argv, {});
+    return bench::runBenchmarks(
+        argc, argv,
+        {{"a keystroke against refreshing the seven pages", "BM_PartIVKeystroke", "BM_RefreshSevenPages", 2}});
 }

@@ -1,6 +1,7 @@
 // Saving and loading a T106 return of 1,000 filled slips, next to the least
 // any file costs: the same values written and read with a plain QDataStream.
 
+#include "BenchMain.h"
 #include "BenchReturns.h"
 #include "CBoolField.h"
 #include "CDateField.h"
@@ -17,8 +18,6 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
-
-#include <benchmark/benchmark.h>
 
 #include <cstdio>
 
@@ -246,8 +245,9 @@ int main(int argc, char** argv)
         if (type != QtInfoMsg && type != QtDebugMsg)
             fprintf(stderr, "%s\n", qPrintable(message));
     });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv,
+                                {{"saving against a plain QDataStream", "BM_SaveReturn", "BM_PlainWrite", 3},
+                                 {"loading against a plain QDataStream", "BM_LoadReturn", "BM_PlainRead", 3},
+                                 {"loading entries of falling ids against rising", "BM_LoadManyEntries/rising:0",
+                                  "BM_LoadManyEntries/rising:1", 2}});
 }

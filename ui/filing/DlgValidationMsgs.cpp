@@ -6,8 +6,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QHash>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <vector>
 
 // The dialog's layout record, built in code the way a generated one is.
 class Ui_DlgValidationMsgs
@@ -94,6 +98,62 @@ const char* headingName(const ValidationRecord& record)
     return nullptr;
 }
 
+// Draws the list's items as the list's own delegate does, every one in a
+// row of the same size.
+class UniformRowDelegate : public QStyledItemDelegate
+{
+public:
+    UniformRowDelegate(const QSize& size, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , m_size(size)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return m_size; }
+
+private:
+    QSize m_size;
+};
+
+// The lines of a list, each distinct text kept once: a return's slips
+// repeat the same messages, so their lines share the memory of one text, and
+// each distinct text is measured once.
+struct ListLines
+{
+    QStringList texts;
+    // Each distinct text after the first line, with the first row showing it.
+    QHash<QString, int> firstRows;
+
+    void add(const QString& text)
+    {
+        if (texts.isEmpty()) {
+            texts << text;
+            return;
+        }
+        auto found = firstRows.constFind(text);
+        if (found == firstRows.constEnd())
+            found = firstRows.insert(text, texts.size());
+        texts << found.key();
+    }
+};
+
+// Gives every row of the list the size of its largest line. Each line is one
+// row of text, so the rows lose nothing, and the view lays out its items
+// without measuring each one (measuring them took most of the time before
+// the dialog showed).
+void showInUniformRows(QListWidget* list, const ListLines& lines)
+{
+    if (lines.texts.isEmpty())
+        return;
+    const QAbstractItemModel* model = list->model();
+    // The first line has a font of its own.
+    QSize largest = list->sizeHintForIndex(model->index(0, 0));
+    for (int row : lines.firstRows)
+        largest = largest.expandedTo(list->sizeHintForIndex(model->index(row, 0)));
+    list->setItemDelegate(new UniformRowDelegate(largest, list));
+    list->setUniformItemSizes(true);
+}
+
 } // namespace
 
 DlgValidationMsgs::DlgValidationMsgs(QWidget* parent)
@@ -127,11 +187,14 @@ void DlgValidationMsgs::addPage(const QString& title, const ValidationRecords& r
     listFont.setPointSize(12);
     list->setFont(listFont);
 
-    if (!records.empty()) {
-        auto* first = new QListWidgetItem(QStringLiteral("*** Errors found in Form/Slip ***"), list);
-        QFont font(QStringLiteral("Verdana"), 12, 1, false);
-        first->setFont(font);
-    }
+    // The lines are made first and put in the list in one step: an item made
+    // with its list is searched for among every item already there, so
+    // adding them one by one took time growing with the square of their
+    // number.
+    ListLines lines;
+    std::vector<int> headingRows;
+    if (!records.empty())
+        lines.add(QStringLiteral("*** Errors found in Form/Slip ***"));
 
     int section = 0;
     for (const ValidationRecord* record : records) {
@@ -139,20 +202,27 @@ void DlgValidationMsgs::addPage(const QString& title, const ValidationRecords& r
             continue;
         if (const char* sectionText = sectionTitle(record->kind)) {
             if (section != record->kind)
-                new QListWidgetItem(QString::fromUtf8(sectionText), list);
+                lines.add(QString::fromUtf8(sectionText));
             section = record->kind;
         }
         if (const char* name = headingName(*record)) {
-            auto* heading = new QListWidgetItem(
-                QStringLiteral("[%1] - %2 errors found").arg(QString::fromUtf8(name)).arg(record->messages.size()),
-                list);
-            heading->setForeground(QColor(QStringLiteral("#ff3566")));
+            headingRows.push_back(lines.texts.size());
+            lines.add(
+                QStringLiteral("[%1] - %2 errors found").arg(QString::fromUtf8(name)).arg(record->messages.size()));
         }
         int number = 0;
         for (const CString& message : record->messages)
-            new QListWidgetItem(QStringLiteral("%1 - %2").arg(++number, 2).arg(message), list);
-        new QListWidgetItem(QString(), list);
+            lines.add(QStringLiteral("%1 - %2").arg(++number, 2).arg(message));
+        lines.add(QString());
     }
+
+    list->addItems(lines.texts);
+    if (!lines.texts.isEmpty())
+        list->item(0)->setFont(QFont(QStringLiteral("Verdana"), 12, 1, false));
+    const QColor headingColour(QStringLiteral("#ff3566"));
+    for (int row : headingRows)
+        list->item(row)->setForeground(headingColour);
+    showInUniformRows(list, lines);
 
     scroll->setWidgetResizable(true);
     scroll->setWidget(list);

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -238,6 +240,81 @@ private slots:
         QCOMPARE(tabs->tabText(0), QString("Again"));
         dialog.addPage("More", list);
         QCOMPARE(tabs->count(), 2);
+        deleteValidationRecords(list);
+    }
+
+    // A return of hundreds of slips: the slips repeat the same messages, and
+    // every line keeps its text, place and look however many there are.
+    void manyMessagesKeepTextsAndOrder()
+    {
+        const char* summary = Global_Forms_Info[FORM_T106_SUMMARY].szLongName;
+        const char* slip = Global_Forms_Info[FORM_T106_SLIP].szLongName;
+        const char* slipKind = Global_Slips_Info[FORM_T106_SLIP].szDescription;
+        QStringList spec{"2:summary:3"};
+        QStringList expected{"*** Errors found in Form/Slip ***", "------- Tax Forms -------", heading(summary, 3)};
+        expected << numbered(3) << "";
+        for (int i = 0; i < 400; ++i) {
+            const int count = 1 + i % 30;
+            spec << QStringLiteral("2:slip:%1").arg(count);
+            expected << heading(slip, count) << numbered(count) << "";
+        }
+        // The kind changes in the middle and back: each change its section.
+        spec << "1:slip:2"
+             << "4:0:1"
+             << "2:slip:12";
+        expected << "------- Tax Slips -------" << heading(slipKind, 2) << numbered(2) << ""
+                 << "------- Cross Tax Forms Validation -------" << numbered(1) << ""
+                 << "------- Tax Forms -------" << heading(slip, 12) << numbered(12) << "";
+
+        ValidationRecords list = makeRecords(spec.join(','));
+        DlgValidationMsgs dialog(nullptr);
+        dialog.setPage("Errors", list);
+        QListWidget* items = listOfTab(dialog.findChild<QTabWidget*>("tabPeople"), 0);
+        QVERIFY(items);
+        QCOMPARE(items->count(), expected.size());
+        QCOMPARE(describe(items), expected);
+        const QFont first = items->item(0)->data(Qt::FontRole).value<QFont>();
+        QCOMPARE(first.family(), QString("Verdana"));
+        for (int i = 1; i < items->count(); ++i)
+            QVERIFY(!items->item(i)->data(Qt::FontRole).isValid());
+        deleteValidationRecords(list);
+    }
+
+    // Every line is shown whole in its row, the longest one too (reached by
+    // scrolling sideways), as the list's own item look measures it.
+    void everyLineFitsItsRow()
+    {
+        const QString longMessage =
+            "The amount in [Other expenditure to non-resident] is empty or invalid, and so is its "
+            "transfer pricing methodology code, which the slip needs before it can be filed online.";
+        ValidationRecords list = makeRecords("2:summary:12,1:slip:2,5:0:1");
+        list.back()->messages.push_back(CString(longMessage));
+        DlgValidationMsgs dialog(nullptr);
+        dialog.setPage("Errors", list);
+        dialog.resize(750, 650);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QListWidget* items = listOfTab(dialog.findChild<QTabWidget*>("tabPeople"), 0);
+        QVERIFY(items);
+        QVERIFY(items->item(items->count() - 2)->text().endsWith(longMessage));
+
+        QAbstractItemDelegate* shown = items->itemDelegate();
+        QStyledItemDelegate plain;
+        items->setItemDelegate(&plain);
+        QList<QSize> wanted;
+        for (int row = 0; row < items->count(); ++row)
+            wanted << items->sizeHintForIndex(items->model()->index(row, 0));
+        items->setItemDelegate(shown);
+
+        int widest = 0;
+        for (int row = 0; row < items->count(); ++row) {
+            const QRect rect = items->visualItemRect(items->item(row));
+            QVERIFY2(rect.width() >= wanted.at(row).width() && rect.height() >= wanted.at(row).height(),
+                     qPrintable(items->item(row)->text()));
+            widest = qMax(widest, wanted.at(row).width());
+        }
+        QVERIFY(widest > items->viewport()->width());
+        QVERIFY(items->horizontalScrollBar()->maximum() + items->viewport()->width() >= widest);
         deleteValidationRecords(list);
     }
 
