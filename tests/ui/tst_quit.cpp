@@ -83,7 +83,7 @@ private:
 
     // Opens a saved T106, chooses the slip in the tree and its Page 2, clicks
     // the empty ACB beginning balance and types 777 without leaving it.
-    DoubleLineEdit* typeIntoSlipPage2(const QString& path)
+    DoubleLineEdit* typeIntoSlipPage2(const QString& path, bool composing)
     {
         m_window->openReturnFile(path);
         Form_Return* view = m_window->currentView();
@@ -106,7 +106,14 @@ private:
         clickAt(edit, edit->rect().center());
         if (!edit->hasFocus())
             return nullptr;
-        QTest::keyClicks(edit, "777");
+        if (composing) {
+            // An input method holds what was typed as its composition until
+            // it commits it: the editor shows it, its text has it not yet.
+            QInputMethodEvent compose(QStringLiteral("777"), {});
+            QCoreApplication::sendEvent(edit, &compose);
+        } else {
+            QTest::keyClicks(edit, "777");
+        }
         return edit;
     }
 
@@ -176,19 +183,25 @@ private slots:
     {
         QTest::addColumn<QString>("way");
         QTest::addColumn<int>("tries");
-        QTest::newRow("Quit chosen with the mouse") << "mouse" << 20;
-        QTest::newRow("Quit chosen with the keyboard") << "keyboard" << 20;
-        QTest::newRow("the window closed") << "window closed" << 3;
-        QTest::newRow("the session ending") << "session ending" << 3;
+        QTest::addColumn<bool>("composing");
+        QTest::newRow("Quit chosen with the mouse") << "mouse" << 20 << false;
+        QTest::newRow("Quit chosen with the keyboard") << "keyboard" << 20 << false;
+        QTest::newRow("the window closed") << "window closed" << 3 << false;
+        QTest::newRow("the session ending") << "session ending" << 3 << false;
+        QTest::newRow("Quit with the mouse, the input method composing") << "mouse" << 3 << true;
+        QTest::newRow("Quit with the keyboard, the input method composing") << "keyboard" << 3 << true;
+        QTest::newRow("the window closed, the input method composing") << "window closed" << 3 << true;
+        QTest::newRow("the session ending, the input method composing") << "session ending" << 3 << true;
     }
 
     void endingTakesTheUnfinishedEdit()
     {
         QFETCH(QString, way);
         QFETCH(int, tries);
+        QFETCH(bool, composing);
         for (int i = 0; i < tries; ++i) {
             const QString path = writeT106(m_dir.filePath(QStringLiteral("t106_%1.qlt").arg(++m_files)));
-            QVERIFY(typeIntoSlipPage2(path));
+            QVERIFY(typeIntoSlipPage2(path, composing));
             m_sink->clear();
             m_sink->scriptAnswer(QMessageBox::Yes);
 
