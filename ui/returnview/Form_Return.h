@@ -62,8 +62,8 @@ public:
     // Rebuilds the shown pages in that font size, when it differs.
     void setFontSize(int points);
     int getFontSize() const { return m_fontSize; }
-    // Takes the edit still in a page's editor (typed, not yet left) into
-    // its form and recalculates, so that a command that reads, saves or ends
+    // Takes the edit still in a page's editor (typed, not yet left, or
+    // still composed by an input method) into its form and recalculates, so that a command that reads, saves or ends
     // the return, or shows other pages, sees what the user typed.
     void takePendingEdit();
     void fillContextMenu(int kind, QMenu* menu);
