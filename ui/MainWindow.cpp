@@ -20,6 +20,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QSessionManager>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTimer>
@@ -106,6 +107,8 @@ MainWindow::MainWindow(TabWndApp* app, QWidget* parent)
     connect(ui->actionGet_WAC, &QAction::triggered, this, &MainWindow::on_actionGetWAC);
     connect(ui->actionGet_DAC, &QAction::triggered, this, &MainWindow::on_actionGetDAC);
     connect(ui->actionQuit, &QAction::triggered, this, &MainWindow::actionQuit);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::onCommitDataRequest,
+            Qt::DirectConnection);
     updateTitle();
 }
 
@@ -316,15 +319,22 @@ void MainWindow::actionCloseReturn()
     removeView(view);
 }
 
-bool MainWindow::closeAllViews()
+void MainWindow::takePendingEdits()
 {
     QStackedWidget* stack = ui->stackedWidget;
     for (int i = 0; i < stack->count(); ++i) {
+        if (auto* view = qobject_cast<Form_Return*>(stack->widget(i)))
+            view->takePendingEdit();
+    }
+}
+
+bool MainWindow::mayEnd()
+{
+    takePendingEdits();
+    QStackedWidget* stack = ui->stackedWidget;
+    for (int i = 0; i < stack->count(); ++i) {
         auto* view = qobject_cast<Form_Return*>(stack->widget(i));
-        if (!view)
-            continue;
-        view->takePendingEdit();
-        if (!view->hasChanges())
+        if (!view || !view->hasChanges())
             continue;
         bringToFront(view);
         QString path;
@@ -347,16 +357,35 @@ void MainWindow::discardAllViews()
 
 void MainWindow::actionQuit()
 {
-    if (closeAllViews())
+    if (mayEnd())
         QCoreApplication::quit();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (closeAllViews())
-        event->accept();
-    else
-        event->ignore();
+    // While the session ends, its commit request has asked already.
+    event->setAccepted(qApp->isSavingSession() ? m_sessionMayEnd : mayEnd());
+}
+
+bool MainWindow::commitSession(bool interactionAllowed)
+{
+    if (!interactionAllowed) {
+        takePendingEdits();
+        m_sessionMayEnd = true;
+        return true;
+    }
+    m_sessionMayEnd = mayEnd();
+    return m_sessionMayEnd;
+}
+
+void MainWindow::onCommitDataRequest(QSessionManager& manager)
+{
+    const bool interact = manager.allowsInteraction();
+    const bool ends = commitSession(interact);
+    if (interact)
+        manager.release();
+    if (!ends)
+        manager.cancel();
 }
 
 void MainWindow::on_actionPreference_triggered()

@@ -7,6 +7,7 @@ class Form_Return;
 class IndividualTaxData;
 class QFileInfo;
 class QLabel;
+class QSessionManager;
 class TabWndApp;
 class Ui_MainWindow;
 class ViewIntroduction;
@@ -51,6 +52,12 @@ public:
     int openCount() const { return m_openCount; }
     // Closes every open view without a question (a test's clean slate).
     void discardAllViews();
+    // The session is ending (the desktop logs out or shuts down): with
+    // interaction allowed, as Quit does; otherwise the edits still in the
+    // editors are taken into their returns and nothing is asked. False
+    // when the session's end should be cancelled (a save that was due
+    // failed).
+    bool commitSession(bool interactionAllowed);
 
 public slots:
     void actionOpenReturn();
@@ -79,8 +86,12 @@ protected:
     // window has been painted.
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
-    // Unsaved work is not dropped: see closeAllViews.
+    // Unsaved work is not dropped: see mayEnd.
     void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    // The session manager's request to save before the session ends.
+    void onCommitDataRequest(QSessionManager& manager);
 
 private:
     MainWindow(TabWndApp* app, QWidget* parent);
@@ -104,10 +115,14 @@ private:
     // Removes and deletes the view; the page after it (else before) comes
     // to the front.
     void removeView(Form_Return* view);
-    // Each view with unsaved changes goes through its closeReturn (its
-    // question; No discards); false, with that view in front, when a save
-    // failed.
-    bool closeAllViews();
+    // The one way out, taken by Quit, the window's close and the session's
+    // end: takes the edit still in every view's editors (from the editors
+    // themselves, whatever focus events they had or missed), then each view
+    // with unsaved changes goes through its closeReturn (its question; No
+    // discards). False, with that view in front, when a save failed.
+    bool mayEnd();
+    // The edits still in every view's editors, into their returns.
+    void takePendingEdits();
     QString webPage(const char* path) const;
 
     TabWndApp* m_app;
@@ -123,4 +138,7 @@ private:
     bool m_versionCheckDue = false;
     // The return that "File saved" speaks of.
     QPointer<Form_Return> m_savedView;
+    // What the session's commit request decided, for the window close that
+    // Qt's own session handling sends right after it.
+    bool m_sessionMayEnd = true;
 };

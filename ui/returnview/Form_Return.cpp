@@ -23,8 +23,13 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -181,6 +186,10 @@ int Form_Return::showForm(CTaxData_Form* form)
     for (BaseTaxPage* page : m_pages) {
         page->syncData();
         connect(page, &BaseTaxPage::signalCalc, this, &Form_Return::onSignalCalc);
+        for (QWidget* editor : page->findChildren<QWidget*>()) {
+            if (qobject_cast<QLineEdit*>(editor) || qobject_cast<QPlainTextEdit*>(editor))
+                editor->installEventFilter(this);
+        }
     }
     setDescription(form);
     return int(m_pages.size());
@@ -223,6 +232,7 @@ void Form_Return::setDescription(const CTaxData_Form* form)
 
 void Form_Return::clearPages()
 {
+    m_composing.clear();
     ui->lblFormDesc->clear();
     for (BaseTaxPage* page : m_pages)
         silence(page);
@@ -249,10 +259,43 @@ void Form_Return::setFontSize(int points)
         showForm(m_currentForm);
 }
 
+bool Form_Return::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::InputMethod) {
+        auto* editor = static_cast<QWidget*>(watched);
+        const QString composing = static_cast<QInputMethodEvent*>(event)->preeditString();
+        if (composing.isEmpty())
+            m_composing.remove(editor);
+        else
+            m_composing.insert(editor, composing);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form_Return::commitComposition()
+{
+    if (m_composing.isEmpty())
+        return;
+    // The input method hands over what it holds, as it does when the focus
+    // moves by a click or Tab ...
+    QGuiApplication::inputMethod()->commit();
+    // ... and what it did not hand over (an editor no longer its focus) is
+    // put in by the view, the input method then dropping its copy.
+    const auto held = m_composing;
+    m_composing.clear();
+    for (auto it = held.begin(); it != held.end(); ++it) {
+        QInputMethodEvent commit;
+        commit.setCommitString(it.value());
+        QCoreApplication::sendEvent(it.key(), &commit);
+        QGuiApplication::inputMethod()->reset();
+    }
+}
+
 void Form_Return::takePendingEdit()
 {
     if (m_pages.empty())
         return;
+    commitComposition();
     // Only editors the user changed write anything; the focused one is
     // among them when it holds typing not yet left. Nothing taken, nothing
     // to recalculate: a large return is not recalculated at every command.

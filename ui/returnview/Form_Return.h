@@ -3,6 +3,7 @@
 #include "CString.h"
 #include "FilingVarmap.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <list>
@@ -61,8 +62,8 @@ public:
     // Rebuilds the shown pages in that font size, when it differs.
     void setFontSize(int points);
     int getFontSize() const { return m_fontSize; }
-    // Takes the edit still in a page's editor (typed, not yet left) into
-    // its form and recalculates, so that a command that reads, saves or ends
+    // Takes the edit still in a page's editor (typed, not yet left, or
+    // still composed by an input method) into its form and recalculates, so that a command that reads, saves or ends
     // the return, or shows other pages, sees what the user typed.
     void takePendingEdit();
     void fillContextMenu(int kind, QMenu* menu);
@@ -183,6 +184,8 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    // Follows what an input method composes in the pages' editors.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -190,6 +193,11 @@ private:
     void askToSaveFirst();
     // Every shown page from its form.
     void refreshPages();
+    // What an input method still composes in an editor (typed, shown, not
+    // yet in the editor's text) goes into the editor's text, as when the
+    // input method commits it. Leaving an editor by a popup menu or the
+    // menu bar does not have the input method commit.
+    void commitComposition();
     void fillRepresentative(int eventType);
     void showNoPagesPanel(const CTaxData_Form* form);
     void setDescription(const CTaxData_Form* form);
@@ -203,6 +211,9 @@ private:
     IndividualTaxData* m_data;
     IndividualTaxData* m_snapshot;
     std::list<BaseTaxPage*> m_pages;
+    // The shown pages' editors holding an input method's composition, with
+    // it (cleared with the pages).
+    QHash<QWidget*, QString> m_composing;
     CString m_folder;
     CString m_fileName;
 };
