@@ -8,6 +8,8 @@ MessageSink& currentSink()
     return sink;
 }
 
+const QChar ZERO_WIDTH_SPACE(0x200B);
+
 } // namespace
 
 void setMessageSink(MessageSink sink)
@@ -21,30 +23,36 @@ QMessageBox::StandardButton sendMessage(const MessageRequest& request)
     return sink ? sink(request) : showMessageBox(request);
 }
 
+QString wrappableText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    int run = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        // Never between the two halves of a surrogate pair.
+        if (run >= MAX_UNBROKEN_RUN && !c.isLowSurrogate()) {
+            out += ZERO_WIDTH_SPACE;
+            run = 0;
+        }
+        out += c;
+        run = (c.isSpace() || c == ZERO_WIDTH_SPACE) ? 0 : run + 1;
+    }
+    return out;
+}
+
 QMessageBox::StandardButton showMessageBox(const MessageRequest& request)
 {
-    if (request.textFormat != Qt::AutoText) {
-        static const QMessageBox::Icon kIcons[] = {QMessageBox::Information, QMessageBox::Warning,
-                                                   QMessageBox::Question, QMessageBox::Critical};
-        QMessageBox box(kIcons[request.kind], request.title, request.text, request.buttons, request.parent);
-        box.setTextFormat(request.textFormat);
-        box.setDefaultButton(request.defaultButton);
-        const int answer = box.exec();
-        return answer == -1 ? QMessageBox::NoButton : QMessageBox::StandardButton(answer);
-    }
-    switch (request.kind) {
-    case MessageRequest::Warning:
-        return QMessageBox::warning(request.parent, request.title, request.text, request.buttons,
-                                    request.defaultButton);
-    case MessageRequest::Question:
-        return QMessageBox::question(request.parent, request.title, request.text, request.buttons,
-                                     request.defaultButton);
-    case MessageRequest::Critical:
-        return QMessageBox::critical(request.parent, request.title, request.text, request.buttons,
-                                     request.defaultButton);
-    case MessageRequest::Information:
-        break;
-    }
-    return QMessageBox::information(request.parent, request.title, request.text, request.buttons,
-                                    request.defaultButton);
+    static const QMessageBox::Icon kIcons[] = {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Question,
+                                               QMessageBox::Critical};
+    // QMessageBox sizes itself to the longest unbroken word of its text and
+    // its own wrap-anywhere fallback does not take: a 200-character path
+    // would make a box wider than the screen.
+    const QString text = request.textFormat == Qt::PlainText ? wrappableText(request.text) : request.text;
+    QMessageBox box(kIcons[request.kind], request.title, text, request.buttons, request.parent);
+    box.setTextFormat(request.textFormat);
+    box.setDefaultButton(request.defaultButton);
+    box.exec();
+    // NoButton when the box was closed without a button.
+    return box.standardButton(box.clickedButton());
 }

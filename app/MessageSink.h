@@ -17,8 +17,11 @@ struct MessageRequest
     QString text;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-    // Qt::PlainText for a text that holds what a peer sent.
-    Qt::TextFormat textFormat = Qt::AutoText;
+    // Every text is plain: a file name or a service's words that start with
+    // "<" are shown as they are, never drawn as markup. A caller that builds
+    // rich text of its own sets Qt::RichText and escapes what came from
+    // outside (QString::toHtmlEscaped).
+    Qt::TextFormat textFormat = Qt::PlainText;
 };
 
 // Every message box of the program passes through one sink, which shows it
@@ -33,5 +36,14 @@ void setMessageSink(MessageSink sink);
 // Hands one box to the current sink and returns its answer.
 QMessageBox::StandardButton sendMessage(const MessageRequest& request);
 
-// The default sink: a real QMessageBox.
+// The default sink: a real QMessageBox, never wider than the screen.
 QMessageBox::StandardButton showMessageBox(const MessageRequest& request);
+
+// The longest run of characters without a place to break the line that a box
+// shows as one piece (about 250 px in the usual fonts).
+constexpr int MAX_UNBROKEN_RUN = 30;
+
+// text with a zero-width space after every MAX_UNBROKEN_RUN characters of a
+// run without white space (a long path, a reply excerpt), so the box's word
+// wrap can break it; a plain text otherwise unchanged.
+QString wrappableText(const QString& text);

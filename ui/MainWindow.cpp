@@ -206,7 +206,8 @@ int MainWindow::openReturnView(const QFileInfo* fileInfo, IndividualTaxData* dat
 
 void MainWindow::tellNotOpened(const QString& path, const QString& reason)
 {
-    showInfoMessage(QStringLiteral("The file %1 cannot be opened: %2.").arg(path, reason));
+    // A file name may hold anything but "/": shown on one line, as it is.
+    showInfoMessage(QStringLiteral("The file %1 cannot be opened: %2.").arg(escapedLine(path), reason));
 }
 
 void MainWindow::openReturnFile(const QString& path)
@@ -225,7 +226,8 @@ void MainWindow::openReturnFile(const QString& path)
 
         std::unique_ptr<EntityEntry> entity(doc->deduceEntity());
         if (!entity) {
-            showInfoMessage(QStringLiteral("File %1 doesn't contain detail identification information.").arg(path));
+            showInfoMessage(
+                QStringLiteral("File %1 doesn't contain detail identification information.").arg(escapedLine(path)));
             return;
         }
         doc->setEntity(entity.get());
