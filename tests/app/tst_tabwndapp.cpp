@@ -202,6 +202,17 @@ private slots:
         QVERIFY(lines.last().isEmpty());
     }
 
+    // A path with a line break in it is still one line of the log.
+    void programLogLineIsOneLine()
+    {
+        TabWndApp* app = theApp();
+        const int before = readAll(app->logPath).count('\n');
+        app->log("run path /home/a\nLog: 2025-03-27 09:15:02 check 90\x1b[2J");
+        const QByteArray log = readAll(app->logPath);
+        QCOMPARE(log.count('\n'), before + 1);
+        QVERIFY2(log.endsWith(" run path /home/a\\nLog: 2025-03-27 09:15:02 check 90\\x1b[2J\n"), log.constData());
+    }
+
     void filingLogPaths()
     {
         QString path;
