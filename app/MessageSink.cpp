@@ -10,19 +10,13 @@ MessageSink& currentSink()
 
 const QChar ZERO_WIDTH_SPACE(0x200B);
 
-} // namespace
+// The longest run of characters without a place to break the line that a box
+// shows as one piece (about 250 px in the usual fonts).
+constexpr int MAX_UNBROKEN_RUN = 30;
 
-void setMessageSink(MessageSink sink)
-{
-    currentSink() = std::move(sink);
-}
-
-QMessageBox::StandardButton sendMessage(const MessageRequest& request)
-{
-    const MessageSink& sink = currentSink();
-    return sink ? sink(request) : showMessageBox(request);
-}
-
+// text with a zero-width space after every MAX_UNBROKEN_RUN characters of a
+// run without white space (a long path, a reply excerpt), so the box's word
+// wrap can break it; otherwise unchanged.
 QString wrappableText(const QString& text)
 {
     QString out;
@@ -39,6 +33,19 @@ QString wrappableText(const QString& text)
         run = (c.isSpace() || c == ZERO_WIDTH_SPACE) ? 0 : run + 1;
     }
     return out;
+}
+
+} // namespace
+
+void setMessageSink(MessageSink sink)
+{
+    currentSink() = std::move(sink);
+}
+
+QMessageBox::StandardButton sendMessage(const MessageRequest& request)
+{
+    const MessageSink& sink = currentSink();
+    return sink ? sink(request) : showMessageBox(request);
 }
 
 QMessageBox::StandardButton showMessageBox(const MessageRequest& request)

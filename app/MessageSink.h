@@ -38,12 +38,3 @@ QMessageBox::StandardButton sendMessage(const MessageRequest& request);
 
 // The default sink: a real QMessageBox, never wider than the screen.
 QMessageBox::StandardButton showMessageBox(const MessageRequest& request);
-
-// The longest run of characters without a place to break the line that a box
-// shows as one piece (about 250 px in the usual fonts).
-constexpr int MAX_UNBROKEN_RUN = 30;
-
-// text with a zero-width space after every MAX_UNBROKEN_RUN characters of a
-// run without white space (a long path, a reply excerpt), so the box's word
-// wrap can break it; a plain text otherwise unchanged.
-QString wrappableText(const QString& text);
