@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "MessageSink.h"
 #include "ModalDriver.h"
+#include "PageHost.h"
 #include "RecordingMessageSink.h"
 #include "StyledDateEdit.h"
 #include "TabWndApp.h"
@@ -247,21 +248,24 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain and accented text unchanged") << QStringLiteral("Société Ltée: T1135 (ok) 100%")
-                                                           << QStringLiteral("Société Ltée: T1135 (ok) 100%");
+        QTest::newRow("plain and accented text unchanged")
+            << QStringLiteral("Société Ltée: T1135 (ok) 100%") << QStringLiteral("Société Ltée: T1135 (ok) 100%");
         QTest::newRow("line feed and carriage return") << QStringLiteral("a\r\nb\nc") << QStringLiteral(R"(a\r\nb\nc)");
         QTest::newRow("backslash doubled") << QStringLiteral(R"(C:\new\x41)") << QStringLiteral(R"(C:\\new\\x41)");
         QTest::newRow("tab") << QStringLiteral("a\tb") << QStringLiteral(R"(a\tb)");
         QTest::newRow("terminal escapes and bell")
             << QStringLiteral("\x1b[2J\x1b]0;title\x07") << QStringLiteral(R"(\x1b[2J\x1b]0;title\x07)");
-        QTest::newRow("NUL, DEL and C1 next line") << QString::fromUtf16(u"a\0b\x7f" u"c\x85" u"d", 7)
-                                                    << QStringLiteral(R"(a\x00b\x7fc\x85d)");
-        QTest::newRow("line and paragraph separators") << QString::fromUtf16(u"a\u2028b\u2029c")
-                                                        << QStringLiteral(R"(a\u{2028}b\u{2029}c)");
+        QString controls = QStringLiteral("a_b_c_d");
+        controls[1] = QChar(0x00);
+        controls[3] = QChar(0x7f);
+        controls[5] = QChar(0x85);
+        QTest::newRow("NUL, DEL and C1 next line") << controls << QStringLiteral(R"(a\x00b\x7fc\x85d)");
+        QTest::newRow("line and paragraph separators")
+            << QString::fromUtf16(u"a\u2028b\u2029c") << QStringLiteral(R"(a\u{2028}b\u{2029}c)");
         QTest::newRow("bidirectional override and zero-width space")
             << QString::fromUtf16(u"a\u202eb\u200bc") << QStringLiteral(R"(a\u{202e}b\u{200b}c)");
-        QTest::newRow("a letter outside the basic plane unchanged") << QString::fromUtf16(u"a\U0001F600b")
-                                                                     << QString::fromUtf16(u"a\U0001F600b");
+        QTest::newRow("a letter outside the basic plane unchanged")
+            << QString::fromUtf16(u"a\U0001F600b") << QString::fromUtf16(u"a\U0001F600b");
         QTest::newRow("empty") << QString() << QString();
     }
 
@@ -282,9 +286,9 @@ private slots:
                "a return file of this program, or one of a version it cannot read.";
         QTest::newRow("200-character excerpt without spaces")
             << "Invalid result returned." + QString(200, QLatin1Char('W')) + "...\nCause: HTTP status 500";
-        QTest::newRow("long path without spaces")
-            << "Software cannot write the file /home/preparer/" + QString(40, QLatin1Char('x')).repeated(6) +
-                   "/T1135_Smith_250327091502.qlt.";
+        QTest::newRow("long path without spaces") << "Software cannot write the file /home/preparer/" +
+                                                         QString(40, QLatin1Char('x')).repeated(6) +
+                                                         "/T1135_Smith_250327091502.qlt.";
         QTest::newRow("short text") << "App folder is read only!";
     }
 
@@ -308,6 +312,8 @@ private slots:
                                     .arg(screen.width())));
             // All of the text is shown: the label is tall enough for its lines.
             QVERIFY(label->heightForWidth(label->width()) <= label->height());
+            testsupport::saveScreenshot(box,
+                                        QStringLiteral("messageBox_%1").arg(QTest::currentDataTag()).replace(' ', '_'));
             box->button(QMessageBox::Ok)->click();
         });
         QCOMPARE(showMessageBox(request), QMessageBox::Ok);
@@ -321,16 +327,17 @@ private slots:
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QStringList>("expected");
         const QString forged = QStringLiteral("ok\n\n\nTime: 250327091502 \nName: T1134\r\nConfirmation: FORGED-TN-99");
-        const QString shown = QStringLiteral(R"(ok\n\n\nTime: 250327091502 \nName: T1134\r\nConfirmation: FORGED-TN-99)");
+        const QString shown = QStringLiteral(
+            R"(ok\n\n\nTime: 250327091502 \nName: T1134\r\nConfirmation: FORGED-TN-99)");
         QTest::newRow("forged record in the message")
             << QStringList{"T1135", "", "TN-1", forged}
             << QStringList{"Name: T1135", "Result: ", "Confirmation: TN-1", "Msg: " + shown};
         QTest::newRow("forged record in the result and the confirmation")
             << QStringList{"T1013E", forged, "TN-2\rMsg: x", "done"}
             << QStringList{"Name: T1013E", "Result: " + shown, R"(Confirmation: TN-2\rMsg: x)", "Msg: done"};
-        QTest::newRow("terminal escape")
-            << QStringList{"T2SCH89", "", "TN-3", "\x1b[2J\x1b[31mcall 555-0100"}
-            << QStringList{"Name: T2SCH89", "Result: ", "Confirmation: TN-3", R"(Msg: \x1b[2J\x1b[31mcall 555-0100)"};
+        QTest::newRow("terminal escape") << QStringList{"T2SCH89", "", "TN-3", "\x1b[2J\x1b[31mcall 555-0100"}
+                                         << QStringList{"Name: T2SCH89", "Result: ", "Confirmation: TN-3",
+                                                        R"(Msg: \x1b[2J\x1b[31mcall 555-0100)"};
     }
 
     void filingLogRecordIsFiveLines()

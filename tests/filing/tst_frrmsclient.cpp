@@ -303,9 +303,9 @@ private slots:
                  QStringList({"<time>", "", escapedLine(QString::fromUtf8(reply)), message, ""}));
         QCOMPARE(filingtest::strayControls(true), QString());
         if (expected == 0) {
-            QCOMPARE(filingtest::runFileLines(false), QStringList({"Time: <time> ", "Name: T1135", "Result: ",
-                                                                   "Confirmation: TN-5812", "Msg: " + message, "",
-                                                                   "", ""}));
+            QCOMPARE(filingtest::runFileLines(false),
+                     QStringList({"Time: <time> ", "Name: T1135", "Result: ", "Confirmation: TN-5812",
+                                  "Msg: " + message, "", "", ""}));
             QCOMPARE(filingtest::strayControls(false), QString());
         } else {
             QVERIFY(!QFile::exists(runFile(false)));

@@ -201,9 +201,10 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("message");
         QTest::newRow("encoded line breaks and a terminal escape")
-            << "rejected_forged_message.xml" << R"(Not valid\r\nSERS service failed.\nCause: none\x1b[2K)";
-        QTest::newRow("raw line breaks in a pretty-printed answer")
-            << "rejected_raw_line_breaks.xml" << R"(First line Second line \x1b[2J)";
+            << "rejected_forged_message.xml"
+            << R"(Not valid\r\nSERS service failed.\nCause: none\x1b[2K)";
+        QTest::newRow("raw line breaks in a pretty-printed answer") << "rejected_raw_line_breaks.xml"
+                                                                    << R"(First line Second line \x1b[2J)";
     }
 
     void answerTextStaysOnItsLine()
