@@ -17,8 +17,11 @@ struct MessageRequest
     QString text;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-    // Qt::PlainText for a text that holds what a peer sent.
-    Qt::TextFormat textFormat = Qt::AutoText;
+    // Every text is plain: a file name or a service's words that start with
+    // "<" are shown as they are, never drawn as markup. A caller that builds
+    // rich text of its own sets Qt::RichText and escapes what came from
+    // outside (QString::toHtmlEscaped).
+    Qt::TextFormat textFormat = Qt::PlainText;
 };
 
 // Every message box of the program passes through one sink, which shows it
@@ -33,5 +36,5 @@ void setMessageSink(MessageSink sink);
 // Hands one box to the current sink and returns its answer.
 QMessageBox::StandardButton sendMessage(const MessageRequest& request);
 
-// The default sink: a real QMessageBox.
+// The default sink: a real QMessageBox, never wider than the screen.
 QMessageBox::StandardButton showMessageBox(const MessageRequest& request);

@@ -1,6 +1,7 @@
 #include "TabWndApp.h"
 
 #include "CWebInfoUtil.h"
+#include "EscapedLine.h"
 
 #include "CFloatField.h"
 #include "CStringField.h"
@@ -235,7 +236,7 @@ void TabWndApp::createLogFile()
 void TabWndApp::log(const char* message)
 {
     const QString line = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss ")) +
-                         QString::fromUtf8(message ? message : "");
+                         escapedLine(QString::fromUtf8(message ? message : ""));
     appendToFile(logPath, QByteArray("Log: ") + line.toUtf8() + '\n');
 }
 
@@ -249,12 +250,14 @@ int TabWndApp::appendFilingLog(const QString& name, const QString& result, const
 {
     CString now;
     GetCurTime(now, 0);
+    // Each value on its own line whatever a service put into it, so every
+    // record is the five lines written here.
     QByteArray record;
     record += "Time: " + now.toUtf8() + " \n";
-    record += "Name: " + name.toUtf8() + "\n";
-    record += "Result: " + result.toUtf8() + "\n";
-    record += "Confirmation: " + confirmation.toUtf8() + "\n";
-    record += "Msg: " + message.toUtf8() + "\n\n\n";
+    record += "Name: " + escapedLine(name).toUtf8() + "\n";
+    record += "Result: " + escapedLine(result).toUtf8() + "\n";
+    record += "Confirmation: " + escapedLine(confirmation).toUtf8() + "\n";
+    record += "Msg: " + escapedLine(message).toUtf8() + "\n\n\n";
     appendToFile(runDir + QStringLiteral("/filinglog.txt"), record);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "FilingResultFile.h"
 
+#include "EscapedLine.h"
 #include "TabWndApp.h"
 #include "WholeFile.h"
 
@@ -40,12 +41,17 @@ void FilingResultFile::write(const QString& text)
         m_file.write(text.toUtf8());
 }
 
+void FilingResultFile::writeLine(const QString& outsideText)
+{
+    write(escapedLine(outsideText) + QLatin1Char('\n'));
+}
+
 void FilingResultFile::writeReply(const std::string& reply)
 {
     if (!m_file.isOpen())
         return;
     const size_t kept = qMin(reply.size(), size_t(MAX_REPLY_HEAD));
-    m_file.write(reply.data(), qint64(kept));
+    write(escapedLine(QString::fromUtf8(reply.data(), int(kept))));
     if (kept < reply.size())
         write(QStringLiteral("\n[%1 more bytes of the answer not kept]\n").arg(quint64(reply.size() - kept)));
 }
@@ -53,7 +59,7 @@ void FilingResultFile::writeReply(const std::string& reply)
 void FilingResultFile::writeCause(const QString& cause)
 {
     if (!cause.isEmpty())
-        write(QStringLiteral("Cause: ") + cause + QLatin1Char('\n'));
+        write(QStringLiteral("Cause: ") + escapedLine(cause) + QLatin1Char('\n'));
 }
 
 void FilingResultFile::writeHead(const QString& time, const QString& request, const FilingVarmap& vars)

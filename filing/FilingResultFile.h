@@ -23,10 +23,14 @@ public:
     FilingResultFile& operator=(const FilingResultFile&) = delete;
 
     bool isOpen() const { return m_file.isOpen(); }
-    // The text as UTF-8.
+    // The program's own text as UTF-8, line breaks and all.
     void write(const QString& text);
-    // An answer of a service: its head of at most MAX_REPLY_HEAD bytes, and
-    // when it was longer a line saying how much was left out.
+    // A text that came from outside (a service's message, codes, a cause)
+    // as one line (escapedLine), followed by a line break.
+    void writeLine(const QString& outsideText);
+    // An answer of a service as one line (escapedLine, the bytes read as
+    // UTF-8): its head of at most MAX_REPLY_HEAD bytes, and when it was longer
+    // a line saying how much was left out. No line break after it.
     void writeReply(const std::string& reply);
     // "Cause: " and the cause on a line, when there is one.
     void writeCause(const QString& cause);

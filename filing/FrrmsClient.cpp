@@ -226,7 +226,7 @@ int parseFrrmsResponse(FilingResultFile* log, const std::string& reply, int enti
         rc = FRRMS_NO_RESPONSE;
     }
     if (log)
-        log->write(replySlots[5] + QLatin1Char('\n'));
+        log->writeLine(replySlots[5]);
     return rc;
 }
 

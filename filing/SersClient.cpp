@@ -48,7 +48,7 @@ int parseSersResponse(FilingResultFile* log, const std::string& reply, CString& 
         confirmation = elementText(number);
     }
     if (log)
-        log->write(message + QLatin1Char('\n'));
+        log->writeLine(message);
     return 0;
 }
 

@@ -120,7 +120,8 @@ int submitTrisFiling(FilingVarmap& vars, const QString& body, CTrisResult& resul
     log.writeReply(reply);
     log.write(QStringLiteral("\n\n"));
     if (rc == TRIS_POST_FAILED) {
-        log.write(result.responseText + QStringLiteral("\n\n"));
+        log.writeLine(result.responseText);
+        log.write(QStringLiteral("\n"));
         log.writeCause(result.cause);
         return rc;
     }
@@ -134,7 +135,8 @@ int submitTrisFiling(FilingVarmap& vars, const QString& body, CTrisResult& resul
         result.responseText = "response parse failed.";
         return read;
     }
-    log.write(result.responseText + QStringLiteral("\n\n"));
+    log.writeLine(result.responseText);
+    log.write(QStringLiteral("\n"));
     log.writeCause(result.cause);
     return 0;
 }

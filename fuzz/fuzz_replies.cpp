@@ -1,11 +1,13 @@
 // libFuzzer target on every reader of a web service's answer: the FRRMS,
 // SERS, RC59 and TRIS replies, the e-signature JSON and the new-version
 // answer. Each input goes to every reader; any input must be read or refused
-// without touching memory outside it.
+// without touching memory outside it, and every text a reader hands on must
+// go into the run files as one line.
 
 #include "CJsonObject.h"
 #include "CWebInfoUtil.h"
 #include "EntityEntry.h"
+#include "EscapedLine.h"
 #include "FrrmsClient.h"
 #include "Rc59Client.h"
 #include "ReplyText.h"
@@ -46,6 +48,17 @@ void checkConfirmation(const QString& confirmation, const char* reader)
     check(confirmation.isEmpty() || isAcceptableConfirmation(confirmation), reader);
 }
 
+// A text as the run files get it: one line, no control or separator left.
+void checkOneLine(const QString& text, const char* what)
+{
+    for (const QChar c : escapedLine(text)) {
+        const QChar::Category category = c.category();
+        check(category != QChar::Other_Control && category != QChar::Other_Format &&
+                  category != QChar::Separator_Line && category != QChar::Separator_Paragraph,
+              what);
+    }
+}
+
 void readFrrms(const std::string& reply)
 {
     const struct
@@ -60,6 +73,8 @@ void readFrrms(const std::string& reply)
         CString replySlots[FRRMS_SLOTS];
         replySlots[0] = "-100";
         parseFrrmsResponse(nullptr, reply, route.entityType, route.wac, replySlots);
+        for (const CString& slot : replySlots)
+            checkOneLine(slot, "FRRMS text on one line");
     }
 }
 
@@ -69,6 +84,8 @@ void readSers(const std::string& reply)
     CString confirmation;
     CString message;
     parseSersResponse(nullptr, reply, code, confirmation, message);
+    checkOneLine(code, "SERS code on one line");
+    checkOneLine(message, "SERS message on one line");
 }
 
 void readRc59(const std::string& reply)
@@ -86,6 +103,7 @@ void readTris(const QByteArray& bytes)
     CString cut;
     readTrisReply(CString(QString::fromUtf8(bytes)), result, cut);
     checkConfirmation(result.confirmation, "TRIS confirmation");
+    checkOneLine(result.responseText, "TRIS codes on one line");
 }
 
 // As the e-signature request reads its answer.
@@ -124,6 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // without a terminating NUL of their own.
     const std::string reply(reinterpret_cast<const char*>(data), size);
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
+    checkOneLine(QString::fromUtf8(bytes), "answer on one line");
     readFrrms(reply);
     readSers(reply);
     readRc59(reply);

@@ -209,7 +209,8 @@ int MainWindow::openReturnView(const QFileInfo* fileInfo, IndividualTaxData* dat
 
 void MainWindow::tellNotOpened(const QString& path, const QString& reason)
 {
-    showInfoMessage(QStringLiteral("The file %1 cannot be opened: %2.").arg(path, reason));
+    // A file name may hold anything but "/": shown on one line, as it is.
+    showInfoMessage(QStringLiteral("The file %1 cannot be opened: %2.").arg(escapedLine(path), reason));
 }
 
 bool MainWindow::takeSelectedTaxpayer(const QString& path, IndividualTaxData& doc)
@@ -225,7 +226,7 @@ bool MainWindow::takeSelectedTaxpayer(const QString& path, IndividualTaxData& do
     doc.setEntity(selected);
     const QString question = QStringLiteral("The file %1 does not name its taxpayer.\n"
                                             "Open it as a return of \"%2\", the taxpayer selected in the list?")
-                                 .arg(path, QString(doc.getEntity()->getName()));
+                                 .arg(escapedLine(path), escapedLine(doc.getEntity()->getName()));
     return askYesNo(question);
 }
 

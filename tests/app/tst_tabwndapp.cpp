@@ -1,7 +1,11 @@
 // The application object in this test's own process: it is the test's
 // application, started once with the test's private home.
 
+#include "EscapedLine.h"
 #include "MainWindow.h"
+#include "MessageSink.h"
+#include "ModalDriver.h"
+#include "PageHost.h"
 #include "RecordingMessageSink.h"
 #include "StyledDateEdit.h"
 #include "TabWndApp.h"
@@ -10,7 +14,10 @@
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -196,6 +203,17 @@ private slots:
         QVERIFY(lines.last().isEmpty());
     }
 
+    // A path with a line break in it is still one line of the log.
+    void programLogLineIsOneLine()
+    {
+        TabWndApp* app = theApp();
+        const int before = readAll(app->logPath).count('\n');
+        app->log("run path /home/a\nLog: 2025-03-27 09:15:02 check 90\x1b[2J");
+        const QByteArray log = readAll(app->logPath);
+        QCOMPARE(log.count('\n'), before + 1);
+        QVERIFY2(log.endsWith(" run path /home/a\\nLog: 2025-03-27 09:15:02 check 90\\x1b[2J\n"), log.constData());
+    }
+
     void filingLogPaths()
     {
         QString path;
@@ -222,6 +240,122 @@ private slots:
                                                        "Time: \\d{12} \\nName: Second\\nResult: Rejected\\n"
                                                        "Confirmation: \\nMsg: line one\\n\\n\\n$"));
         QVERIFY2(record.match(text).hasMatch(), qPrintable(text));
+    }
+
+    // The one convention for outside text in a line: every character that
+    // could end the line or drive a terminal is shown escaped.
+    void escapedLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain and accented text unchanged")
+            << QStringLiteral("Société Ltée: T1135 (ok) 100%") << QStringLiteral("Société Ltée: T1135 (ok) 100%");
+        QTest::newRow("line feed and carriage return") << QStringLiteral("a\r\nb\nc") << QStringLiteral(R"(a\r\nb\nc)");
+        QTest::newRow("backslash doubled") << QStringLiteral(R"(C:\new\x41)") << QStringLiteral(R"(C:\\new\\x41)");
+        QTest::newRow("tab") << QStringLiteral("a\tb") << QStringLiteral(R"(a\tb)");
+        QTest::newRow("terminal escapes and bell")
+            << QStringLiteral("\x1b[2J\x1b]0;title\x07") << QStringLiteral(R"(\x1b[2J\x1b]0;title\x07)");
+        QString controls = QStringLiteral("a_b_c_d");
+        controls[1] = QChar(0x00);
+        controls[3] = QChar(0x7f);
+        controls[5] = QChar(0x85);
+        QTest::newRow("NUL, DEL and C1 next line") << controls << QStringLiteral(R"(a\x00b\x7fc\x85d)");
+        QTest::newRow("line and paragraph separators")
+            << QString::fromUtf16(u"a\u2028b\u2029c") << QStringLiteral(R"(a\u{2028}b\u{2029}c)");
+        QTest::newRow("bidirectional override and zero-width space")
+            << QString::fromUtf16(u"a\u202eb\u200bc") << QStringLiteral(R"(a\u{202e}b\u{200b}c)");
+        QTest::newRow("a letter outside the basic plane unchanged")
+            << QString::fromUtf16(u"a\U0001F600b") << QString::fromUtf16(u"a\U0001F600b");
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void escapedLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(::escapedLine(text), expected);
+    }
+
+    // The real box shows outside text as typed and stays within the screen,
+    // however long a run without spaces is.
+    void messageBoxShowsTextAsTyped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("markup in a file name")
+            << "The file /home/a/<font color=red size=7>Virus found, call 555-0100.qlt cannot be opened: it is not "
+               "a return file of this program, or one of a version it cannot read.";
+        QTest::newRow("200-character excerpt without spaces")
+            << "Invalid result returned." + QString(200, QLatin1Char('W')) + "...\nCause: HTTP status 500";
+        QTest::newRow("long path without spaces") << "Software cannot write the file /home/preparer/" +
+                                                         QString(40, QLatin1Char('x')).repeated(6) +
+                                                         "/T1135_Smith_250327091502.qlt.";
+        QTest::newRow("short text") << "App folder is read only!";
+    }
+
+    void messageBoxShowsTextAsTyped()
+    {
+        QFETCH(QString, text);
+        MessageRequest request;
+        request.title = QStringLiteral("Quillet");
+        request.text = text;
+        testsupport::ModalDriver driver;
+        driver.expect<QMessageBox>([&](QMessageBox* box) {
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            // Only places to break the line are added.
+            QCOMPARE(label->text().remove(QChar(0x200B)), text);
+            const QRect screen = box->screen()->availableGeometry();
+            QVERIFY2(box->frameGeometry().width() <= screen.width(),
+                     qPrintable(QStringLiteral("%1 px on a screen of %2 px")
+                                    .arg(box->frameGeometry().width())
+                                    .arg(screen.width())));
+            // All of the text is shown: the label is tall enough for its lines.
+            QVERIFY(label->heightForWidth(label->width()) <= label->height());
+            testsupport::saveScreenshot(box,
+                                        QStringLiteral("messageBox_%1").arg(QTest::currentDataTag()).replace(' ', '_'));
+            box->button(QMessageBox::Ok)->click();
+        });
+        QCOMPARE(showMessageBox(request), QMessageBox::Ok);
+        QVERIFY(driver.allAnswered());
+    }
+
+    // Whatever a service put into a value, a record is the five lines of the
+    // program and two empty ones.
+    void filingLogRecordIsFiveLines_data()
+    {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QStringList>("expected");
+        const QString forged = QStringLiteral("ok\n\n\nTime: 250327091502 \nName: T1134\r\nConfirmation: FORGED-TN-99");
+        const QString shown = QStringLiteral(
+            R"(ok\n\n\nTime: 250327091502 \nName: T1134\r\nConfirmation: FORGED-TN-99)");
+        QTest::newRow("forged record in the message")
+            << QStringList{"T1135", "", "TN-1", forged}
+            << QStringList{"Name: T1135", "Result: ", "Confirmation: TN-1", "Msg: " + shown};
+        QTest::newRow("forged record in the result and the confirmation")
+            << QStringList{"T1013E", forged, "TN-2\rMsg: x", "done"}
+            << QStringList{"Name: T1013E", "Result: " + shown, R"(Confirmation: TN-2\rMsg: x)", "Msg: done"};
+        QTest::newRow("terminal escape") << QStringList{"T2SCH89", "", "TN-3", "\x1b[2J\x1b[31mcall 555-0100"}
+                                         << QStringList{"Name: T2SCH89", "Result: ", "Confirmation: TN-3",
+                                                        R"(Msg: \x1b[2J\x1b[31mcall 555-0100)"};
+    }
+
+    void filingLogRecordIsFiveLines()
+    {
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, expected);
+        QString path;
+        theApp()->getFilingLogPath(path, false);
+        QFile::remove(path);
+        theApp()->appendFilingLog(values.at(0), values.at(1), values.at(2), values.at(3));
+        const QByteArray bytes = readAll(path);
+        for (const char c : bytes)
+            QVERIFY2(c == '\n' || uchar(c) >= 0x20, bytes.constData());
+        QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 8);
+        QVERIFY2(QRegularExpression(QStringLiteral("^Time: \\d{12} $")).match(lines.takeFirst()).hasMatch(),
+                 bytes.constData());
+        QCOMPARE(lines, expected + QStringList({"", "", ""}));
     }
 };
 

@@ -7,7 +7,9 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 namespace filingtest {
 
@@ -32,6 +34,29 @@ inline QString readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<no file>");
+}
+
+// The lines of "filingresult.txt" (resultFile) or "filinglog.txt", each time
+// stamp of the program (twelve digits) shown as "<time>".
+inline QStringList runFileLines(bool resultFile)
+{
+    QString text = readFile(runFile(resultFile));
+    text.replace(QRegularExpression(QStringLiteral("\\b\\d{12}\\b")), QStringLiteral("<time>"));
+    return text.split(QLatin1Char('\n'));
+}
+
+// The control characters of a run file other than its line feeds, and the
+// line and paragraph separators, as their code points; empty when there is none.
+inline QString strayControls(bool resultFile)
+{
+    QString found;
+    for (const QChar c : readFile(runFile(resultFile))) {
+        const bool control = c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+                             c.category() == QChar::Separator_Paragraph;
+        if (control && c != QLatin1Char('\n'))
+            found += QStringLiteral("U+%1 ").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return found;
 }
 
 } // namespace filingtest

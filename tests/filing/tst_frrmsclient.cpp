@@ -2,6 +2,7 @@
 #include "FilingTestFiles.h"
 #include "../returndoc/ReturnTestData.h"
 #include "CJsonObject.h"
+#include "EscapedLine.h"
 #include "FilingResultFile.h"
 #include "Form_Return.h"
 #include "FormFieldCheck.h"
@@ -133,7 +134,7 @@ private slots:
         QTest::newRow("person accepted")
             << 1 << false << Reply::ok(fixture("person_accepted.xml"), "text/xml") << 0
             << "Filing returns code [5812].\nDetail: Your return’s accepted\nKeep this number"
-            << "Your return’s accepted\nKeep this number\n"
+            << "Your return’s accepted\\nKeep this number\n"
             << "TN-5812";
         QTest::newRow("person, success class without a transmission number")
             << 1 << false << Reply::ok(fixture("person_no_transmission.xml")) << 190
@@ -143,7 +144,7 @@ private slots:
         QTest::newRow("person rejected")
             << 1 << false << Reply::ok(fixture("person_rejected.xml")) << 190
             << "Filing returns code [2001].\nDetail: The filer's SIN is wrong\r\nCheck it\r\n"
-            << "The filer's SIN is wrong\r\nCheck it\r\n\n"
+            << "The filer's SIN is wrong\\r\\nCheck it\\r\\n\n"
             << "";
         QTest::newRow("person processing error")
             << 1 << true << Reply::ok(fixture("person_processing_error.xml")) << 190
@@ -153,7 +154,7 @@ private slots:
             << "";
         QTest::newRow("person system error") << 1 << false << Reply::ok(fixture("person_system_error.xml")) << 190
                                              << "Filing returns code [9001].\nDetail: System unavailable\r\n"
-                                             << "System unavailable\r\n\n"
+                                             << "System unavailable\\r\\n\n"
                                              << "";
         QTest::newRow("corporation accepted") << 2 << false << Reply::ok(fixture("corporation_accepted.xml")) << 0
                                               << "Filing returns code [4810].\nDetail: "
@@ -264,6 +265,50 @@ private slots:
         if (expected == -1) {
             QCOMPARE(result, QStringLiteral("Request creation failed.\n"));
             QVERIFY(m_peer.requests().isEmpty());
+        }
+    }
+
+    // An answer's text cannot add lines of its own to the filing log or the
+    // result file: each value is one line, its line breaks and controls escaped.
+    void answerTextStaysOnItsLine_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("accepted, a record forged with encoded line breaks and terminal escapes")
+            << "person_accepted_forged_message.xml" << 0
+            << R"(Accepted\n\n\nTime: 2025-03-27 09:15:02 \nName: T1134\r\nResult: \nConfirmation: FORGED-TN-99\nMsg: )"
+               R"(\x1b[2J\x1b]0;owned\x07\n\\ Keep\tthis\u{2028}number\u{202e})";
+        QTest::newRow("rejected, raw line breaks and an escape in a pretty-printed answer")
+            << "person_rejected_raw_line_breaks.xml" << 190
+            << R"(Rejected Time: 2025-03-27 09:15:02 Name: T1135\x1b[8m\r\n)";
+    }
+
+    void answerTextStaysOnItsLine()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, expected);
+        QFETCH(QString, message);
+        const QByteArray reply = fixture(answer);
+        QVERIFY(m_peer.setReply(Reply::ok(reply, "text/xml")));
+        RecordingMessageSink sink;
+        Form_Return view(nullptr, t1135Return(EntityEntry::ENTITY_PERSON), nullptr, nullptr, 1);
+        FilingVarmap vars;
+        loadTemplateParts(vars);
+        CString xml;
+        QCOMPARE(view.getReturn()->buildFilingRequest(xml, vars), 0);
+        CString overview, text, bottom, link;
+        QCOMPARE(view.fileFrrms(vars, xml, overview, text, bottom, link), expected);
+        QCOMPARE(filingtest::runFileLines(true),
+                 QStringList({"<time>", "", escapedLine(QString::fromUtf8(reply)), message, ""}));
+        QCOMPARE(filingtest::strayControls(true), QString());
+        if (expected == 0) {
+            QCOMPARE(filingtest::runFileLines(false),
+                     QStringList({"Time: <time> ", "Name: T1135", "Result: ", "Confirmation: TN-5812",
+                                  "Msg: " + message, "", "", ""}));
+            QCOMPARE(filingtest::strayControls(false), QString());
+        } else {
+            QVERIFY(!QFile::exists(runFile(false)));
         }
     }
 

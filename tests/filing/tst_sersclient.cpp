@@ -1,6 +1,7 @@
 #include "AgencyPeer.h"
 #include "FilingTestFiles.h"
 #include "../returndoc/ReturnTestData.h"
+#include "EscapedLine.h"
 #include "Form_Return.h"
 #include "HttpsTestFixture.h"
 #include "IndividualTaxData.h"
@@ -191,6 +192,35 @@ private slots:
             QVERIFY(!QFile::exists(runFile(false)));
         }
         QCOMPARE(sink.count(), 0);
+    }
+
+    // An answer's message cannot add lines of its own to the result file:
+    // each value is one line, its line breaks and controls escaped.
+    void answerTextStaysOnItsLine_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("encoded line breaks and a terminal escape")
+            << "rejected_forged_message.xml"
+            << R"(Not valid\r\nSERS service failed.\nCause: none\x1b[2K)";
+        QTest::newRow("raw line breaks in a pretty-printed answer") << "rejected_raw_line_breaks.xml"
+                                                                    << R"(First line Second line \x1b[2J)";
+    }
+
+    void answerTextStaysOnItsLine()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, message);
+        const QByteArray reply = fixture(answer);
+        QVERIFY(m_peer.setReply(Reply::ok(reply)));
+        RecordingMessageSink sink;
+        FilingVarmap vars = sersMap("E1", "pw", "-");
+        CString overview, text, link;
+        QCOMPARE(file(vars, overview, text, link), 0);
+        QCOMPARE(filingtest::runFileLines(true),
+                 QStringList({"<time>", "", escapedLine(QString::fromUtf8(reply)), message, ""}));
+        QCOMPARE(filingtest::strayControls(true), QString());
+        QVERIFY(!QFile::exists(runFile(false)));
     }
 
     void credentials_data()

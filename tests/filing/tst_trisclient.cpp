@@ -1,6 +1,7 @@
 #include "AgencyPeer.h"
 #include "FilingTestFiles.h"
 #include "../returndoc/ReturnTestData.h"
+#include "EscapedLine.h"
 #include "Form_Return.h"
 #include "HttpsTestFixture.h"
 #include "IndividualTaxData.h"
@@ -174,6 +175,39 @@ private slots:
                          QString::fromLatin1(expected == 0 ? "30100" : "30110"));
         }
         QCOMPARE(sink.count(), 0);
+    }
+
+    // A response code cannot add lines of its own to the filing log or the
+    // result file: each value is one line, its line breaks and controls escaped.
+    void responseCodeStaysOnItsLine()
+    {
+        const QByteArray reply = fixture("confirmed_forged_code.xml");
+        QVERIFY(m_peer.setReply(Reply::ok(reply)));
+        RecordingMessageSink sink;
+        const std::unique_ptr<EntityEntry> who = taxpayer(EntityEntry::ENTITY_PERSON);
+        auto* doc = new IndividualTaxData(who.get(), 0);
+        doc->startNewT1013();
+        doc->fillEntityIntoMainForm(true);
+        Form_Return view(nullptr, doc, nullptr, nullptr, 1);
+        FilingVarmap vars;
+        loadTemplateParts(vars);
+        vars["efilerid"] = "E5678";
+        vars["password"] = "pw";
+        CString body;
+        QCOMPARE(doc->buildFilingRequest(body, vars), 0);
+        CString ov, text, bottom, link;
+        QCOMPARE(view.fileT1013(vars, body, ov, text, bottom, link), 0);
+        const QString code = QStringLiteral(
+            R"(100\n\n\nTime: 2025-03-27 09:15:02 \nName: T1013\r\nConfirmation: FORGED-TN-99\nMsg: \x1b[31m)");
+        const QString codes = QStringLiteral("response codes: ") + code + QLatin1Char(' ');
+        QCOMPARE(filingtest::runFileLines(false),
+                 QStringList({"Time: <time> ", "Name: T1013E", "Result: Filing services return these codes: " + code,
+                              "Confirmation: TR-1013", "Msg: " + codes, "", "", ""}));
+        const QString answer = escapedLine(QString::fromUtf8(reply));
+        QCOMPARE(filingtest::runFileLines(true),
+                 QStringList({"", "", "<time>", answer, "", "xml=>", answer + codes, "", ""}));
+        QCOMPARE(filingtest::strayControls(false), QString());
+        QCOMPARE(filingtest::strayControls(true), QString());
     }
 
     void testingModeKeepsTimeAndMaskedRequest()

@@ -406,6 +406,27 @@ private slots:
         QCOMPARE(rows("tb_otherforms"), records);
     }
 
+    // A file name is shown as typed: its markup is not drawn, and its line
+    // break is shown as \n, so it cannot start a line of its own choosing.
+    void hostileFileNameShownAsTyped()
+    {
+        const QString path = m_dir.filePath(
+            QStringLiteral("<font color=red size=7>Virus found, call 555-0100\nCall now.qlt"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("no return here");
+        f.close();
+        m_window->openReturnFile(path);
+        QCOMPARE(m_sink->count(), 1);
+        const RecordingMessageSink::Record& box = m_sink->records().first();
+        QCOMPARE(box.textFormat, Qt::PlainText);
+        QCOMPARE(box.text,
+                 QStringLiteral("The file %1/<font color=red size=7>Virus found, call 555-0100\\nCall now.qlt "
+                                "cannot be opened: it is not a return file of this program, or one of a "
+                                "version it cannot read.")
+                     .arg(m_dir.path()));
+    }
+
     // After a close the page that followed comes to the front, else the one
     // before it.
     void closeOrder()

@@ -22,9 +22,11 @@ void CFormFilingDlg::setInfo(const QString& name, const QString& number)
 {
     m_name = name;
     m_number = number;
-    // The labels show rich text: a name such as "Smith <Holdings> & Co" is
-    // shown as typed.
+    // A label that sets the name in bold is rich text with the name and number
+    // escaped, so "Smith <Holdings> & Co" is shown as typed; the others are plain.
     const QString shownName = name.toHtmlEscaped();
+    ui->lbl2->setTextFormat(Qt::RichText);
+    ui->lbl3->setTextFormat(Qt::PlainText);
     QString title;
     switch (m_formType) {
     case FORM_T1135:
@@ -41,12 +43,14 @@ void CFormFilingDlg::setInfo(const QString& name, const QString& number)
         break;
     default:
         // A business's form: its number is what the user confirms.
+        ui->lbl1->setTextFormat(Qt::RichText);
         ui->lbl1->setText(QStringLiteral("Online Filing for <b>%1</b>").arg(shownName));
-        ui->lbl2->setText(QStringLiteral("Confirm Business Number (%1)").arg(number));
+        ui->lbl2->setText(QStringLiteral("Confirm Business Number (%1)").arg(number.toHtmlEscaped()));
         ui->lbl3->setText(QStringLiteral("Please confirm that the business number and extension entered are "
                                          "correct for the form being filed"));
         return;
     }
+    ui->lbl1->setTextFormat(Qt::PlainText);
     ui->lbl1->setText(title);
     ui->lbl2->setText(QStringLiteral("This filing is for <b>%1</b>").arg(shownName));
 }

@@ -444,7 +444,7 @@ int Form_Return::writeFile(QString& path)
     QString reason;
     if (m_data->saveReturnFile(path, &reason) != IndividualTaxData::FILE_SAVED) {
         qWarning("return file not written: %s", qPrintable(reason));
-        showInfoMessage(QStringLiteral("Software cannot write the file %1.").arg(path));
+        showInfoMessage(QStringLiteral("Software cannot write the file %1.").arg(escapedLine(path)));
         return 0;
     }
     m_snapshot->copyFrom(*m_data);

@@ -78,7 +78,7 @@ void Form_Return::printForm(int /*unused*/)
         }
         if (written != IndividualTaxData::FILE_SAVED) {
             qWarning().noquote() << "forms XML for printing not written:" << written << reason;
-            showInfoMessage(QStringLiteral("Software cannot write the file %1.").arg(xmlPath));
+            showInfoMessage(QStringLiteral("Software cannot write the file %1.").arg(escapedLine(xmlPath)));
             return;
         }
         result = client.printFormXml(formType, utf8(xmlPath), utf8(pdfPath));

@@ -94,7 +94,7 @@ void Form_Return::requestESignature(int formType, bool isT1013, const QString& r
         // Of an answer that is not what the service should say, a short head
         // and why (an HTTP status) are enough.
         if (json.getInt(QStringLiteral("sr_id"), requestNumber) != 0)
-            message = withCause(QStringLiteral("Invalid result returned.") + replyExcerpt(reply), cause);
+            message = withCause(QStringLiteral("Invalid result returned.") + replyExcerpt(escapedLine(reply)), cause);
     }
     // Shown also when the service said nothing; the text is the service's.
     showPeerMessage(message);

@@ -379,6 +379,42 @@ private slots:
         }
     }
 
+    // What the user reads on the confirm page: a name or number with markup
+    // as typed, in whichever label shows it.
+    void confirmTextsShownAsTyped_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("expected");
+        const QString hint = QStringLiteral(
+            "Please confirm that the business number and extension entered are correct for the form being filed");
+        QTest::newRow("business form") << "T2054"
+                                       << QStringList{"Online Filing for <i>Lee</i> & Co",
+                                                      "Confirm Business Number (<b>1</b>&amp;)", hint};
+        QTest::newRow("titled form") << "T1135"
+                                     << QStringList{"Submit T1135 to CRA", "This filing is for <i>Lee</i> & Co", ""};
+    }
+
+    void confirmTextsShownAsTyped()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, expected);
+        auto doc = newReturn(form, EntityEntry::ENTITY_CORP);
+        CFormFilingDlg page(FORM_T106_SUMMARY, doc.get(), nullptr);
+        page.setInfo(QStringLiteral("<i>Lee</i> & Co"), QStringLiteral("<b>1</b>&amp;"));
+        QStringList shown;
+        for (const char* name : {"lbl1", "lbl2", "lbl3"}) {
+            auto* label = child<QLabel>(&page, name);
+            QVERIFY(label->textFormat() != Qt::AutoText);
+            QTextDocument document;
+            if (label->textFormat() == Qt::RichText)
+                document.setHtml(label->text());
+            else
+                document.setPlainText(label->text());
+            shown << document.toPlainText();
+        }
+        QCOMPARE(shown, expected);
+    }
+
     // The confirm page alone, as the RC59, RC59X and T1013 wizards show it.
     void confirmPageAlone()
     {

@@ -267,6 +267,9 @@ private slots:
         QTest::newRow("markup and a long answer: a short head, as plain text")
             << true << 400 << "<b>" + QByteArray(4000, 'x') + "</b>"
             << "Invalid result returned.<b>" + QString(197, 'x') + "...\nCause: HTTP status 400";
+        QTest::newRow("line breaks and an escape in the answer: one line")
+            << true << 200 << QByteArray("Not JSON\r\nCall 555-0100\x1b[5m")
+            << "Invalid result returned.Not JSON\\r\\nCall 555-0100\\x1b[5m";
         QTest::newRow("plain text") << true << 200 << QByteArray("X") << "Invalid result returned.X";
         QTest::newRow("JSON array") << true << 200 << QByteArray("[{\"sr_id\": 1}]")
                                     << "Invalid result returned.[{\"sr_id\": 1}]";
