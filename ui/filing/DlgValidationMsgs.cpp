@@ -227,5 +227,7 @@ void DlgValidationMsgs::addPage(const QString& title, const ValidationRecords& r
     scroll->setWidgetResizable(true);
     scroll->setWidget(list);
     list->show();
-    ui->tabPeople->addTab(scroll, title);
+    // A tab title reads "&" as a shortcut mark; a taxpayer's name shows as typed.
+    QString shownTitle = title;
+    ui->tabPeople->addTab(scroll, shownTitle.replace(QLatin1Char('&'), QLatin1String("&&")));
 }

@@ -5,6 +5,7 @@
 #include "DataPpgNewPerson.h"
 #include "DataPpgNewTrust.h"
 #include "EntityEntry.h"
+#include "EscapedLine.h"
 #include "IndividualTaxData.h"
 #include "MainWindow.h"
 #include "Messages.h"
@@ -327,7 +328,7 @@ void ViewIntroduction::on_btnRemove_clicked()
                                             "Its return files stay on disk, and Open from File ... opens them again: "
                                             "a file that does not name its taxpayer opens for the taxpayer "
                                             "you select in the list.")
-                                 .arg(QString(entity->getName()));
+                                 .arg(escapedLine(entity->getName()));
     if (!askYesNo(question, this))
         return;
     m_app->deleteEntity(entity);

@@ -229,6 +229,18 @@ private slots:
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     }
 
+    // A taxpayer's name is the tab's title: its "&" is a letter, not a shortcut mark.
+    void ampersandInTheNameShowsAsTyped()
+    {
+        ValidationRecords list = makeRecords("2:summary:2");
+        DlgValidationMsgs dialog(nullptr);
+        dialog.setPage("Smith & Jones Ltd.", list);
+        auto* tabs = dialog.findChild<QTabWidget*>("tabPeople");
+        QVERIFY(QKeySequence::mnemonic(tabs->tabText(0)).isEmpty());
+        QCOMPARE(tabs->tabText(0).replace("&&", "&"), QString("Smith & Jones Ltd."));
+        deleteValidationRecords(list);
+    }
+
     void setPageTwiceLeavesOneTab()
     {
         ValidationRecords list = makeRecords("2:summary:2");
