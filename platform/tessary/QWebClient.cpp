@@ -313,6 +313,9 @@ bool QWebClient::exchange(const QByteArray& contentType, const QByteArray& body,
     ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
     socket.setSslConfiguration(ssl);
     socket.setPeerVerifyName(m_url.host());
+    // The socket reads ahead of the answer's reader no further than this,
+    // however fast the peer sends.
+    socket.setReadBufferSize(4 * READ_PIECE);
     timer.start(m_timeoutMsecs);
     if (tls)
         socket.connectToHostEncrypted(m_url.host(), port);

@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(print(client, path), int(CPrintServerClient::PRINT_OK));
         QCOMPARE(client.errorString(), QString());
         qInfo("event loop turns %d, peak memory growth %lld MiB", watch.ticks(), watch.peakGrowthMiB());
-        QVERIFY2(watch.peakGrowthMiB() < 40, qPrintable(QString::number(watch.peakGrowthMiB())));
+        QVERIFY2(watch.peakGrowthMiB() < 16, qPrintable(QString::number(watch.peakGrowthMiB())));
         QVERIFY(watch.ticks() > 10);
 
         QCOMPARE(QFileInfo(path + ".pdf").size(), size);
