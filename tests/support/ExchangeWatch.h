@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFile>
+#include <QString>
 #include <QTimer>
 
 // Watches the GUI thread while a test runs a synchronous web exchange: a
@@ -26,6 +27,14 @@ public:
     // How far the peak memory of the process rose over its use at the start
     // (the peak since an earlier, larger one where it cannot be reset).
     qint64 peakGrowthMiB() const { return (memoryKiB("VmHWM:") - m_startKiB) / 1024; }
+
+    // The event loop turned all along and memory stayed bounded: what a
+    // flooded answer must leave.
+    bool stayedResponsive() const { return m_ticks > 10 && peakGrowthMiB() < 32; }
+    QString summary() const
+    {
+        return QStringLiteral("event loop turns %1, peak memory growth %2 MiB").arg(m_ticks).arg(peakGrowthMiB());
+    }
 
     static qint64 memoryKiB(const char* key)
     {

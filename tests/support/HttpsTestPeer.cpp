@@ -339,7 +339,8 @@ bool HttpsTestPeer::sendReply(const char* cmd, const Reply& reply)
                                               {QStringLiteral("body"), QString::fromLatin1(reply.body.toBase64())},
                                               {QStringLiteral("kind"), QString::fromLatin1(kinds[reply.kind])},
                                               {QStringLiteral("size"), double(reply.generatedSize)},
-                                              {QStringLiteral("gzip"), reply.gzip}}}};
+                                              {QStringLiteral("gzip"), reply.gzip},
+                                              {QStringLiteral("length"), reply.withLength}}}};
     const QJsonObject answer =
         QJsonDocument::fromJson(command(QJsonDocument(json).toJson(QJsonDocument::Compact))).object();
     return answer.value(QStringLiteral("ok")).toBool();

@@ -36,6 +36,7 @@ public:
         Kind kind = Normal;
         qint64 generatedSize = 0; // Huge, HeaderFlood and LongHeader
         bool gzip = false; // Huge only: generatedSize zero bytes, gzip-encoded
+        bool withLength = true; // Huge only: false, the body runs to the end of the connection
 
         static Reply ok(const QByteArray& body, const QByteArray& contentType = "text/plain; charset=utf-8");
         static Reply withStatus(int status, const QByteArray& body,
@@ -61,6 +62,9 @@ public:
         // status 200 with contentType and a body of start and then endless
         // bytes, without a length.
         static Reply endless(const QByteArray& start, const QByteArray& contentType);
+
+        // A headerFlood or a longHeader.
+        bool floodsItsHead() const { return kind == HeaderFlood || kind == LongHeader; }
     };
 
     struct Part

@@ -16,7 +16,8 @@ A reply R is {"status": int, "headers": [[name, value], ...], "body": base64,
 | "longheader" | "endless", "size": int, "gzip": bool}: "close" reads the request and
 closes without a word; "huge" sends "size" bytes of body, the given body first and
 then bytes made here (gzip: that many zero bytes, compressed, with
-"Content-Encoding: gzip"); "headerflood" sends the status line and then "size" bytes
+"Content-Encoding: gzip"; "length": false, without a Content-Length, to the end of
+the connection); "headerflood" sends the status line and then "size" bytes
 of short header lines before its headers and body, "longheader" one header line of
 "size" bytes; "endless" sends the status, the headers and the body given, without a
 length, and then bytes made here until the client goes. A request is recorded as
@@ -135,7 +136,8 @@ class Handler(BaseHTTPRequestHandler):
         headers = reply.get("headers", []) or [["Content-Type", "text/xml"]]
         for name, value in headers:
             self.send_header(name, value)
-        self.send_header("Content-Length", str(size))
+        if reply.get("length", True):
+            self.send_header("Content-Length", str(size))
         self.send_header("Connection", "close")
         self.end_headers()
         block = b"<a>" + b"x" * (chunk - 3)

@@ -494,18 +494,24 @@ private slots:
     void streamedDownload_data()
     {
         QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("withLength");
         QTest::addColumn<int>("refuseAt");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("3 MiB, every piece taken") << qint64(3 * 1024 * 1024) << 0 << true;
-        QTest::newRow("the sink refuses its third piece") << qint64(3 * 1024 * 1024) << 3 << false;
+        const qint64 size = 3 * 1024 * 1024;
+        QTest::newRow("3 MiB, every piece taken") << size << true << 0 << true;
+        QTest::newRow("3 MiB to the end of the connection") << size << false << 0 << true;
+        QTest::newRow("the sink refuses its third piece") << size << true << 3 << false;
     }
 
     void streamedDownload()
     {
         QFETCH(qint64, size);
+        QFETCH(bool, withLength);
         QFETCH(int, refuseAt);
         QFETCH(bool, ok);
-        QVERIFY(m_peer.setReply(Reply::hugeWithStart(size, "%PDF-1.7\n", "application/pdf")));
+        Reply reply = Reply::hugeWithStart(size, "%PDF-1.7\n", "application/pdf");
+        reply.withLength = withLength;
+        QVERIFY(m_peer.setReply(reply));
         const QString path = writeFile(QStringLiteral("part.bin"), "data");
         QWebClient client(m_peer.url("/stream"), path.toUtf8().constData(), "part.bin", "file");
         client.setMaxReplySize(size);
