@@ -37,7 +37,8 @@ class TESSARY_EXPORT QWebClient
 {
 public:
     static constexpr int defaultTimeoutMsecs = 60000;
-    // The bound of an XML, JSON or text answer, and of a document (a PDF).
+    // The bound of an XML, JSON or text answer, and of a document read into
+    // memory (a PDF streamed to disk has its own, far larger bound).
     static constexpr qint64 maxTextReplyBytes = 4 * 1024 * 1024;
     static constexpr qint64 maxDocumentReplyBytes = 40 * 1024 * 1024;
 
