@@ -18,8 +18,8 @@ class QDataStream;
 // Any HTTP reply counts as a reply, whatever its status (a SOAP fault comes
 // with 500, other refusals with 400, 407 or 418): the caller reads it. Only
 // transport failures fail: no connection, a refused certificate, a reply that
-// is not HTTP, a body cut short, the time-out, a body over the size bound. A
-// failed post leaves the reply empty and throws nothing.
+// is not HTTP, a body cut short, the time-out, a head or a body over its
+// bound. A failed post leaves the reply empty and throws nothing.
 //
 // One post is one request: when the peer closes the connection after reading
 // the request (or answers bytes that are not HTTP), the post fails; the
