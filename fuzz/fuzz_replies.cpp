@@ -1,4 +1,5 @@
-// libFuzzer target on every reader of a web service's answer: the FRRMS,
+// libFuzzer target on every reader of a web service's answer: the HTTP
+// answer itself as the web client reads it from the connection, the FRRMS,
 // SERS, RC59 and TRIS replies, the e-signature JSON and the new-version
 // answer. Each input goes to every reader; any input must be read or refused
 // without touching memory outside it, and every text a reader hands on must
@@ -9,6 +10,7 @@
 #include "EntityEntry.h"
 #include "EscapedLine.h"
 #include "FrrmsClient.h"
+#include "HttpAnswerReader.h"
 #include "Rc59Client.h"
 #include "ReplyText.h"
 #include "SersClient.h"
@@ -57,6 +59,40 @@ void checkOneLine(const QString& text, const char* what)
                   category != QChar::Separator_Line && category != QChar::Separator_Paragraph,
               what);
     }
+}
+
+// As the web client reads a connection: whole and in small pieces, the
+// same outcome either way, within the bounds of head and body.
+void readHttpAnswer(const QByteArray& bytes)
+{
+    constexpr qint64 maxBody = 64 * 1024;
+    struct Outcome
+    {
+        HttpAnswerReader::State state;
+        HttpAnswerReader::Failure failure;
+        int status;
+        QByteArray body;
+    };
+    auto read = [&](int piece) {
+        QByteArray body;
+        HttpAnswerReader reader(maxBody, [&](const char* data, qint64 size) {
+            check(size > 0, "HTTP answer: an empty piece");
+            body.append(data, int(size));
+            return true;
+        });
+        for (int at = 0; at < bytes.size(); at += piece)
+            reader.feed(bytes.constData() + at, qMin(piece, bytes.size() - at));
+        reader.finish();
+        check(reader.state() == HttpAnswerReader::Complete || reader.state() == HttpAnswerReader::Failed,
+              "HTTP answer: unfinished after the end");
+        check(body.size() <= maxBody && reader.bodyBytes() == body.size(), "HTTP answer: body bound");
+        return Outcome{reader.state(), reader.failure(), reader.status(), body};
+    };
+    const Outcome whole = read(qMax(1, bytes.size()));
+    const Outcome pieces = read(7);
+    check(whole.state == pieces.state && whole.failure == pieces.failure && whole.status == pieces.status &&
+              (whole.state != HttpAnswerReader::Complete || whole.body == pieces.body),
+          "HTTP answer: pieces read differently");
 }
 
 void readFrrms(const std::string& reply)
@@ -143,6 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string reply(reinterpret_cast<const char*>(data), size);
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     checkOneLine(QString::fromUtf8(bytes), "answer on one line");
+    readHttpAnswer(bytes);
     readFrrms(reply);
     readSers(reply);
     readRc59(reply);

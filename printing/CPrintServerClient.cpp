@@ -8,11 +8,14 @@
 #include "WaitCursor.h"
 #include "WholeFile.h"
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QDataStream>
 #include <QDebug>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStorageInfo>
 #include <QString>
+
+#include <cstring>
 
 #include <functional>
 
@@ -21,6 +24,7 @@ namespace {
 constexpr const char* FORM_VERSION = "2024";
 constexpr const char* PRINT_FOR = "Quillet";
 constexpr const char* PDF_MAGIC = "%PDF-";
+const QByteArray PDF_MAGIC_VIEW = QByteArray::fromRawData(PDF_MAGIC, 5);
 
 enum Endpoint { ENDPOINT_FORM_XML, ENDPOINT_RETURN_FILE };
 
@@ -38,39 +42,84 @@ QByteArray endpointUrl(const std::string& host, Endpoint endpoint)
 
 } // namespace
 
-// Posts the upload and keeps the reply only when it is a PDF: it replaces
-// the file at pdfPath whole (QSaveFile), so an error page, an empty body or
-// a lost connection never leaves a file that could pass for the PDF, and an
-// earlier PDF there stays as it was.
+// Posts the upload and keeps the reply only when it is a PDF. The PDF is
+// written as it arrives into the temporary file of a QSaveFile, which
+// replaces the file at pdfPath only once the whole PDF is in; an error page,
+// an empty body, a lost connection or an answer past the bound removes the
+// temporary file and leaves an earlier PDF there as it was.
 int CPrintServerClient::upload(const QByteArray& url, const std::string& filePath, const char* fileName, const char* partName,
                  const std::function<void(QWebClient&)>& addFields, const std::string& pdfPath)
 {
     WaitCursor wait;
     m_error.clear();
     try {
+        const QString path = QString::fromStdString(pdfPath);
         QWebClient client(url.constData(), filePath.c_str(), fileName, partName);
-        client.setMaxReplySize(QWebClient::maxDocumentReplyBytes);
+        client.setMaxReplySize(pdfBound(path, m_maxPdfBytes));
         addFields(client);
-        QByteArray body;
-        QBuffer buffer(&body);
-        buffer.open(QIODevice::WriteOnly);
-        QDataStream stream(&buffer);
-        if (!client.postAndExpectFileDownload(&stream)) {
+
+        // The first bytes decide: a 2xx answer that starts "%PDF-" goes to
+        // the file, anything else is counted and dropped.
+        enum { UNDECIDED, PDF, NOT_PDF } kind = UNDECIDED;
+        QByteArray start;
+        QSaveFile file(path);
+        QString notWritten;
+        auto write = [&](const char* data, qint64 size) {
+            if (file.write(data, size) == size)
+                return true;
+            notWritten = file.errorString();
+            return false;
+        };
+        auto sink = [&](const char* data, qint64 size) {
+            if (kind == NOT_PDF)
+                return true;
+            if (kind == PDF)
+                return write(data, size);
+            const int status = client.httpStatus();
+            if (status < 200 || status > 299) {
+                kind = NOT_PDF;
+                return true;
+            }
+            const qint64 wanted = qMin<qint64>(size, qint64(strlen(PDF_MAGIC)) - start.size());
+            start.append(data, int(wanted));
+            if (!PDF_MAGIC_VIEW.startsWith(start)) {
+                kind = NOT_PDF;
+                return true;
+            }
+            if (start.size() < int(strlen(PDF_MAGIC)))
+                return true;
+            kind = PDF;
+            if (isSymbolicLink(path)) {
+                notWritten = linkRefusal(path);
+                return false;
+            }
+            if (!file.open(QIODevice::WriteOnly)) {
+                notWritten = file.errorString();
+                return false;
+            }
+            return write(start.constData(), start.size()) && write(data + wanted, size - wanted);
+        };
+
+        const bool answered = client.postAndStreamDownload(sink);
+        if (!notWritten.isEmpty()) {
+            qWarning().noquote() << "PDF not written:" << notWritten;
+            m_error = QStringLiteral("the PDF could not be written: %1").arg(notWritten);
+            return CPrintServerClient::PRINT_NOT_WRITTEN;
+        }
+        if (!answered) {
             m_error = client.errorString();
             qWarning().noquote() << "print service not reached:" << m_error;
             return CPrintServerClient::PRINT_NO_REPLY;
         }
-        buffer.close();
         const int status = client.httpStatus();
-        if (status < 200 || status > 299 || !body.startsWith(PDF_MAGIC)) {
-            qWarning() << "print service answered without a PDF: status" << status << "bytes" << body.size();
+        if (status < 200 || status > 299 || kind != PDF) {
+            qWarning() << "print service answered without a PDF: status" << status;
             m_error = client.errorString().isEmpty() ? QStringLiteral("the answer is not a PDF") : client.errorString();
             return CPrintServerClient::PRINT_NOT_PDF;
         }
-        QString reason;
-        if (!writeWholeFile(QString::fromStdString(pdfPath), body, &reason)) {
-            qWarning().noquote() << "PDF not written:" << reason;
-            m_error = QStringLiteral("the PDF could not be written: %1").arg(reason);
+        if (!file.commit()) {
+            qWarning().noquote() << "PDF not written:" << file.errorString();
+            m_error = QStringLiteral("the PDF could not be written: %1").arg(file.errorString());
             return CPrintServerClient::PRINT_NOT_WRITTEN;
         }
         return CPrintServerClient::PRINT_OK;
@@ -78,6 +127,19 @@ int CPrintServerClient::upload(const QByteArray& url, const std::string& filePat
         m_error = QStringLiteral("the upload ended with an exception");
         return CPrintServerClient::PRINT_FAILED;
     }
+}
+
+qint64 CPrintServerClient::pdfBound(const QString& pdfPath, qint64 limit)
+{
+    const QStorageInfo storage(QFileInfo(pdfPath).absolutePath());
+    if (storage.isValid() && storage.isReady())
+        return qMin(limit, storage.bytesAvailable());
+    return limit;
+}
+
+void CPrintServerClient::setMaxPdfBytes(qint64 bytes)
+{
+    m_maxPdfBytes = bytes;
 }
 
 void CPrintServerClient::setServer(const std::string& host, const std::string& user, const std::string& password)

@@ -11,9 +11,10 @@ class QWebClient;
 // The client of the maker's print service, which renders an uploaded forms
 // XML or return file as a PDF. Host and account are byte strings of UTF-8
 // text; the endpoint paths are the settings PrintXmlPath and PrintReturnPath.
-// The reply is kept only when it is a PDF (read up to
-// QWebClient::maxDocumentReplyBytes): it then replaces the file at pdfPath
-// whole, any other outcome leaves that file as it was.
+// The reply is kept only when it is a PDF: it is written to a temporary file
+// as it arrives (up to maxPdfBytes and the free space of the PDF's disk) and
+// then replaces the file at pdfPath whole; any other outcome removes the
+// temporary file and leaves the file at pdfPath as it was.
 class CPrintServerClient
 {
 public:
@@ -22,7 +23,8 @@ public:
         // The PDF came but could not be written beside the return.
         PRINT_NOT_WRITTEN = 96,
         // No answer: the file to upload unreadable, no connection, a refused
-        // certificate, a reply cut short or not HTTP, no reply in time.
+        // certificate, a reply cut short or not HTTP, no reply in time, a
+        // reply past its bound.
         PRINT_NO_REPLY = 97,
         // An answer without a PDF: a status outside 2xx, or a body that does
         // not start "%PDF-" (an error page, an empty body).
@@ -30,6 +32,10 @@ public:
         // An exception ended the upload.
         PRINT_FAILED = 99,
     };
+
+    // The largest PDF taken: the service renders whole returns, and a T106
+    // of thousands of slips runs far past the bound of other answers.
+    static constexpr qint64 MAX_PDF_BYTES = qint64(2) * 1024 * 1024 * 1024;
 
     void setServer(const std::string& host, const std::string& user, const std::string& password);
 
@@ -41,6 +47,13 @@ public:
     int printReturnFile(int formType, int entityType, const std::string& returnPath, const std::string& pdfPath);
     // The request fields of the return-file upload, in the service's order.
     void addCommonQueryItems(QWebClient& client, int formType, int entityType);
+
+    // The largest PDF this client takes (MAX_PDF_BYTES unless set; tests
+    // lower it); a longer answer ends as PRINT_NO_REPLY.
+    void setMaxPdfBytes(qint64 bytes);
+    // The bound of a PDF to be written at pdfPath: limit, or the free space
+    // of the disk that holds the file when that is less.
+    static qint64 pdfBound(const QString& pdfPath, qint64 limit);
 
     // Why the last upload gave no PDF, in a few words for the user; empty
     // after a PDF.
@@ -55,4 +68,5 @@ private:
     std::string user;
     std::string password;
     QString m_error;
+    qint64 m_maxPdfBytes = MAX_PDF_BYTES;
 };

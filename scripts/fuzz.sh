@@ -37,7 +37,11 @@ if [ $# -ge 1 ]; then
     corpus=$(mktemp -d "/tmp/$target-corpus.XXXXXX")
     seeds_of "$target" | xargs -r -d '\n' cp -t "$corpus"
     echo "corpus: $corpus"
-    exec "$FUZZ_BUILD/bin/$target" -max_len=65536 -max_total_time="$seconds" "$corpus"
+    # An HTTP answer's head is refused past 64 KiB: the replies' inputs must
+    # be able to pass that bound.
+    max_len=65536
+    [ "$target" = fuzz_replies ] && max_len=131072
+    exec "$FUZZ_BUILD/bin/$target" -max_len="$max_len" -max_total_time="$seconds" "$corpus"
 fi
 
 cmake --build "$FUZZ_BUILD" --parallel "$(nproc)"

@@ -1,15 +1,15 @@
 #include "QWebClient.h"
 
+#include "HttpAnswerReader.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QEventLoop>
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRandomGenerator>
 #include <QSslConfiguration>
 #include <QSslError>
+#include <QSslSocket>
 #include <QTimer>
 
 #include <cstring>
@@ -66,88 +66,18 @@ QByteArray multipartBody(const QByteArray& boundary, const QList<QPair<QString, 
     return body;
 }
 
-// The request body, read once. Qt's HTTP layer sends a request again by
-// itself when the connection breaks before a status line (the peer closed
-// after reading, or answered bytes that are not HTTP), after resetting the
-// body; a body that refuses to reset makes that resend fail instead, so one
-// post is one request.
-class OneShotBody : public QIODevice
-{
-public:
-    explicit OneShotBody(const QByteArray& data)
-        : m_data(data)
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-    bool reset() override { return false; }
-    bool seek(qint64 pos) override { return pos == m_offset && QIODevice::seek(pos); }
-    qint64 size() const override { return m_data.size(); }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        const qint64 n = qMin(maxSize, qint64(m_data.size()) - m_offset);
-        if (n <= 0)
-            return m_offset >= m_data.size() ? -1 : 0;
-        memcpy(data, m_data.constData() + m_offset, size_t(n));
-        m_offset += n;
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray m_data;
-    qint64 m_offset = 0;
-};
-
-// Failures of the transport. With a valid status every other error is the
-// one Qt derives from that status (400, 401, 407, 418, 500 ...): a reply.
-bool isTransportError(QNetworkReply::NetworkError error)
-{
-    switch (error) {
-    case QNetworkReply::NoError:
-        return false;
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionClosedError:
-    case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ProxyTimeoutError:
-    case QNetworkReply::ContentReSendError:
-    case QNetworkReply::ProtocolUnknownError:
-    case QNetworkReply::ProtocolFailure:
-    case QNetworkReply::UnknownProxyError:
-    case QNetworkReply::UnknownNetworkError:
-        return true;
-    default:
-        return error < QNetworkReply::ProxyConnectionRefusedError;
-    }
-}
-
 QString sizeText(qint64 bytes)
 {
-    return bytes % (1024 * 1024) == 0 ? QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024))
-                                      : QStringLiteral("%1 bytes").arg(bytes);
+    if (bytes % (1024 * 1024) == 0)
+        return QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024));
+    if (bytes % 1024 == 0)
+        return QStringLiteral("%1 KiB").arg(bytes / 1024);
+    return QStringLiteral("%1 bytes").arg(bytes);
 }
 
-// The cause of a transport failure in a few words for the user.
-QString failureCause(QNetworkReply* reply, bool hadStatus, const QStringList& sslErrors)
-{
-    switch (reply->error()) {
-    case QNetworkReply::SslHandshakeFailedError:
-        return sslErrors.isEmpty() ? QStringLiteral("certificate refused (%1)").arg(reply->errorString())
-                                   : QStringLiteral("certificate refused (%1)").arg(sslErrors.join(QLatin1String("; ")));
-    case QNetworkReply::ConnectionRefusedError:
-        return QStringLiteral("connection refused");
-    case QNetworkReply::HostNotFoundError:
-        return QStringLiteral("host not found");
-    case QNetworkReply::RemoteHostClosedError:
-    case QNetworkReply::ContentReSendError:
-    case QNetworkReply::ProtocolFailure:
-        return hadStatus ? QStringLiteral("connection closed before the answer was complete")
-                         : QStringLiteral("connection closed without an answer");
-    default:
-        return reply->errorString();
-    }
-}
+// The bytes read from the socket at a time: the answer goes to its reader in
+// pieces, so the event loop keeps turning between them.
+constexpr qint64 READ_PIECE = 64 * 1024;
 
 } // namespace
 
@@ -174,7 +104,7 @@ bool QWebClient::post(QString& reply, const char* authorization)
 {
     reply.clear();
     QByteArray body;
-    if (!postForm(authorization ? QByteArray(authorization) : QByteArray(), body))
+    if (!postForm(authorization ? QByteArray(authorization) : QByteArray(), collectInto(body)))
         return false;
     reply = QString::fromUtf8(body);
     return true;
@@ -188,11 +118,9 @@ bool QWebClient::postSoapXML(const std::string& body, const QString& contentType
     if (user)
         authorization = (QByteArray(user) + ':' + QByteArray(password ? password : "")).toBase64();
 
-    QNetworkRequest request(m_url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType.toUtf8());
     const QByteArray bytes(body.data(), int(body.size()));
     QByteArray replyBody;
-    if (!exchange(request, bytes, authorization, replyBody))
+    if (!exchange(contentType.toUtf8(), bytes, authorization, collectInto(replyBody)))
         return false;
     reply.assign(replyBody.constData(), size_t(replyBody.size()));
     return true;
@@ -201,13 +129,27 @@ bool QWebClient::postSoapXML(const std::string& body, const QString& contentType
 bool QWebClient::postAndExpectFileDownload(QDataStream* out)
 {
     QByteArray body;
-    if (!postForm(QByteArray(), body))
+    if (!postForm(QByteArray(), collectInto(body)))
         return false;
     if (out && !body.isEmpty() && out->writeRawData(body.constData(), body.size()) != body.size()) {
         m_error = QStringLiteral("cannot write the downloaded body");
         return false;
     }
     return true;
+}
+
+bool QWebClient::postAndStreamDownload(const BodySink& sink)
+{
+    return postForm(QByteArray(), sink);
+}
+
+QWebClient::BodySink QWebClient::collectInto(QByteArray& body)
+{
+    body.clear();
+    return [&body](const char* data, qint64 size) {
+        body.append(data, int(size));
+        return true;
+    };
 }
 
 void QWebClient::setTimeout(int msecs)
@@ -230,10 +172,10 @@ QString QWebClient::errorString() const
     return m_error;
 }
 
-bool QWebClient::postForm(const QByteArray& authorization, QByteArray& replyBody)
+bool QWebClient::postForm(const QByteArray& authorization, const BodySink& sink)
 {
-    QNetworkRequest request(m_url);
     QByteArray body;
+    QByteArray contentType;
     if (m_multipart) {
         QFile file(m_filePath);
         if (!file.open(QIODevice::ReadOnly)) {
@@ -247,18 +189,21 @@ bool QWebClient::postForm(const QByteArray& authorization, QByteArray& replyBody
         while (content.contains(boundary))
             boundary = newBoundary();
         body = multipartBody(boundary, m_items, m_partName, m_fileName, content);
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "multipart/form-data; boundary=" + boundary);
+        contentType = "multipart/form-data; boundary=" + boundary;
     } else {
         body = formUrlEncoded(m_items);
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        contentType = "application/x-www-form-urlencoded";
     }
-    return exchange(request, body, authorization, replyBody);
+    return exchange(contentType, body, authorization, sink);
 }
 
-bool QWebClient::exchange(QNetworkRequest& request, const QByteArray& body, const QByteArray& authorization,
-                          QByteArray& replyBody)
+// One request on a connection of its own, and its answer read under bounds
+// (HttpAnswerReader) as it arrives. Reading the head ourselves keeps a peer
+// that floods headers from holding the event loop or memory: the answer is
+// refused once its head passes HttpAnswerReader::maxHeadBytes.
+bool QWebClient::exchange(const QByteArray& contentType, const QByteArray& body, const QByteArray& authorization,
+                          const BodySink& sink)
 {
-    replyBody.clear();
     m_httpStatus = 0;
     m_error.clear();
 
@@ -266,82 +211,192 @@ bool QWebClient::exchange(QNetworkRequest& request, const QByteArray& body, cons
         m_error = QStringLiteral("no application object to run the request");
         return false;
     }
-    if (!m_url.isValid() || m_url.host().isEmpty()) {
+    const bool tls = m_url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    if (!m_url.isValid() || m_url.host().isEmpty() ||
+        (!tls && m_url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) != 0)) {
         m_error = QStringLiteral("invalid URL");
         return false;
     }
 
-    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    request.setSslConfiguration(ssl);
-    if (!authorization.isEmpty())
-        request.setRawHeader("Authorization", "Basic " + authorization);
-    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
-    // The body goes out as it is, never buffered into a copy Qt could resend.
-    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    const quint16 port = quint16(m_url.port(tls ? 443 : 80));
+    QByteArray hostHeader = m_url.host(QUrl::FullyEncoded).toLatin1();
+    if (hostHeader.contains(':'))
+        hostHeader = '[' + hostHeader + ']';
+    if (m_url.port() != -1)
+        hostHeader += ':' + QByteArray::number(m_url.port());
+    QByteArray target = m_url.path(QUrl::FullyEncoded).toLatin1();
+    if (target.isEmpty())
+        target = "/";
+    if (m_url.hasQuery())
+        target += '?' + m_url.query(QUrl::FullyEncoded).toLatin1();
 
-    OneShotBody upload(body);
-    QNetworkAccessManager manager;
-    QNetworkReply* reply = manager.post(request, &upload);
-    // Qt reads ahead of us no further than this; what it hands over is
-    // counted against the bound as it comes (after inflating a compressed
-    // body), so a huge or inflating answer stops at the bound.
-    reply->setReadBufferSize(64 * 1024);
+    // The headers Qt's own HTTP layer sent, but for the connection, which
+    // serves this one request.
+    QByteArray request = "POST " + target + " HTTP/1.1\r\n";
+    request += "Host: " + hostHeader + "\r\n";
+    request += "Content-Type: " + contentType + "\r\n";
+    request += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    if (!authorization.isEmpty())
+        request += "Authorization: Basic " + authorization + "\r\n";
+    request += "Connection: close\r\n";
+    request += "Accept-Encoding: gzip, deflate\r\n";
+    request += "Accept-Language: en,*\r\n";
+    request += "User-Agent: Mozilla/5.0\r\n\r\n";
+    request += body;
 
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
-    bool tooLarge = false;
-    QStringList sslErrors;
-    auto take = [&] {
-        if (tooLarge)
-            return;
-        const qint64 available = reply->bytesAvailable();
-        if (replyBody.size() + available > m_maxReplyBytes) {
-            tooLarge = true;
-            replyBody.clear();
-            reply->abort();
-            loop.quit();
-            return;
-        }
-        replyBody += reply->read(available);
-    };
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, take);
-    QObject::connect(reply, &QNetworkReply::sslErrors, &loop, [&](const QList<QSslError>& errors) {
-        for (const QSslError& e : errors)
-            sslErrors << e.errorString();
+    QSslSocket socket;
+    // The status is known to the sink from the body's first piece on.
+    HttpAnswerReader answer(m_maxReplyBytes, [&](const char* data, qint64 size) {
+        m_httpStatus = answer.status();
+        return sink(data, size);
     });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(m_timeoutMsecs);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QStringList sslErrors;
+    bool timedOut = false;
+    bool socketFailed = false;
+    bool connectionEnded = false;
+    QAbstractSocket::SocketError socketError = QAbstractSocket::UnknownSocketError;
+    QString socketErrorText;
 
-    bool ok = false;
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (tooLarge) {
-        m_error = QStringLiteral("answer too large (over %1)").arg(sizeText(m_maxReplyBytes));
-    } else if (!reply->isFinished()) {
-        reply->abort();
-        replyBody.clear();
-        m_error = QStringLiteral("no answer within %1 s").arg((m_timeoutMsecs + 999) / 1000);
-    } else if (status.isValid() && !isTransportError(reply->error())) {
-        take();
-        if (tooLarge) {
-            m_error = QStringLiteral("answer too large (over %1)").arg(sizeText(m_maxReplyBytes));
-        } else {
-            m_httpStatus = status.toInt();
-            if (m_httpStatus < 200 || m_httpStatus > 299)
-                m_error = QStringLiteral("HTTP status %1").arg(m_httpStatus);
-            ok = true;
+    auto readAnswer = [&] {
+        char piece[READ_PIECE];
+        while (answer.state() == HttpAnswerReader::ReadingHead || answer.state() == HttpAnswerReader::ReadingBody) {
+            const qint64 n = socket.read(piece, sizeof piece);
+            if (n <= 0)
+                break;
+            answer.feed(piece, n);
         }
-    } else {
-        m_error = failureCause(reply, status.isValid(), sslErrors);
+        if (answer.state() == HttpAnswerReader::Complete || answer.state() == HttpAnswerReader::Failed)
+            loop.quit();
+    };
+    auto endOfConnection = [&] {
+        if (connectionEnded)
+            return;
+        connectionEnded = true;
+        readAnswer();
+        answer.finish();
+        loop.quit();
+    };
+
+    bool requestSent = false;
+    QObject::connect(&socket, tls ? &QSslSocket::encrypted : &QSslSocket::connected, &loop, [&] {
+        requestSent = true;
+        socket.write(request);
+    });
+    QObject::connect(&socket, &QSslSocket::readyRead, &loop, readAnswer);
+    QObject::connect(&socket, &QSslSocket::disconnected, &loop, endOfConnection);
+    QObject::connect(&socket, QOverload<const QList<QSslError>&>::of(&QSslSocket::sslErrors), &loop,
+                     [&](const QList<QSslError>& errors) {
+                         for (const QSslError& e : errors)
+                             sslErrors << e.errorString();
+                     });
+    QObject::connect(&socket, &QAbstractSocket::errorOccurred, &loop, [&](QAbstractSocket::SocketError error) {
+        if (error == QAbstractSocket::RemoteHostClosedError) {
+            endOfConnection();
+            return;
+        }
+        if (!socketFailed) {
+            socketFailed = true;
+            socketError = error;
+            socketErrorText = socket.errorString();
+        }
+        loop.quit();
+    });
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    socket.setSslConfiguration(ssl);
+    socket.setPeerVerifyName(m_url.host());
+    // The socket reads ahead of the answer's reader no further than this,
+    // however fast the peer sends.
+    socket.setReadBufferSize(4 * READ_PIECE);
+    timer.start(m_timeoutMsecs);
+    if (tls)
+        socket.connectToHostEncrypted(m_url.host(), port);
+    else
+        socket.connectToHost(m_url.host(), port);
+    if (!socketFailed && !connectionEnded)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    timer.stop();
+    // Once the answer is read (or refused) the connection has served.
+    socket.disconnect();
+    socket.abort();
+
+    const bool hadStatus = answer.status() != 0;
+    m_httpStatus = 0;
+    // Before the request went out, only the connection can have failed.
+    const HttpAnswerReader::State state = requestSent ? answer.state() : HttpAnswerReader::ReadingHead;
+    switch (state) {
+    case HttpAnswerReader::Complete:
+        m_httpStatus = answer.status();
+        if (m_httpStatus < 200 || m_httpStatus > 299)
+            m_error = QStringLiteral("HTTP status %1").arg(m_httpStatus);
+        return true;
+    case HttpAnswerReader::Failed:
+        switch (answer.failure()) {
+        case HttpAnswerReader::HeadTooLarge:
+            m_error = QStringLiteral("answer headers too large (over %1)").arg(sizeText(HttpAnswerReader::maxHeadBytes));
+            break;
+        case HttpAnswerReader::BodyTooLarge:
+            m_error = QStringLiteral("answer too large (over %1)").arg(sizeText(m_maxReplyBytes));
+            break;
+        case HttpAnswerReader::BadFraming:
+            m_error = QStringLiteral("malformed answer (its length or chunks)");
+            break;
+        case HttpAnswerReader::BadEncoding:
+            m_error = QStringLiteral("malformed answer (its compressed body)");
+            break;
+        case HttpAnswerReader::SinkRefused:
+            m_error = QStringLiteral("cannot write the downloaded body");
+            break;
+        case HttpAnswerReader::NotHttp:
+            // The connection is closed on bytes that are not HTTP.
+            m_error = QStringLiteral("connection closed without an answer");
+            break;
+        case HttpAnswerReader::CutShort:
+        case HttpAnswerReader::NoFailure:
+            m_error = hadStatus ? QStringLiteral("connection closed before the answer was complete")
+                                : QStringLiteral("connection closed without an answer");
+            break;
+        }
+        return false;
+    case HttpAnswerReader::ReadingHead:
+    case HttpAnswerReader::ReadingBody:
+        break;
     }
-    if (!ok)
-        replyBody.clear();
-    delete reply;
-    return ok;
+
+    if (timedOut) {
+        m_error = QStringLiteral("no answer within %1 s").arg((m_timeoutMsecs + 999) / 1000);
+        return false;
+    }
+    switch (socketError) {
+    case QAbstractSocket::SslHandshakeFailedError:
+        m_error = QStringLiteral("certificate refused (%1)")
+                      .arg(sslErrors.isEmpty() ? socketErrorText : sslErrors.join(QLatin1String("; ")));
+        break;
+    case QAbstractSocket::ConnectionRefusedError:
+        m_error = QStringLiteral("connection refused");
+        break;
+    case QAbstractSocket::HostNotFoundError:
+        m_error = QStringLiteral("host not found");
+        break;
+    default:
+        if (!sslErrors.isEmpty())
+            m_error = QStringLiteral("certificate refused (%1)").arg(sslErrors.join(QLatin1String("; ")));
+        else if (hadStatus)
+            m_error = QStringLiteral("connection closed before the answer was complete");
+        else
+            m_error = socketErrorText.isEmpty() ? QStringLiteral("connection closed without an answer")
+                                                : socketErrorText;
+        break;
+    }
+    return false;
 }
 
 void QWebClient::setMaxReplySize(qint64 bytes)

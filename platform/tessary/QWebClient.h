@@ -7,10 +7,10 @@
 #include <QPair>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <string>
 
 class QDataStream;
-class QNetworkRequest;
 
 // A synchronous HTTPS client: each post runs a local event loop (user input
 // held back) until the reply is complete or the time-out passes.
@@ -18,15 +18,18 @@ class QNetworkRequest;
 // Any HTTP reply counts as a reply, whatever its status (a SOAP fault comes
 // with 500, other refusals with 400, 407 or 418): the caller reads it. Only
 // transport failures fail: no connection, a refused certificate, a reply that
-// is not HTTP, a body cut short, the time-out, a body over the size bound. A
-// failed post leaves the reply empty and throws nothing.
+// is not HTTP, a body cut short, the time-out, a head or a body over its
+// bound. A failed post leaves the reply empty and throws nothing.
 //
 // One post is one request: when the peer closes the connection after reading
 // the request (or answers bytes that are not HTTP), the post fails; the
 // request is never sent a second time by itself.
 //
-// The body read is bounded (maxReplySize), counted after Qt has inflated a
-// compressed body; reading stops at the bound.
+// What is read is bounded: the status line and headers together by
+// HttpAnswerReader::maxHeadBytes, the body by maxReplySize, counted after
+// inflating a compressed body; reading stops at a bound and the post fails.
+// The answer is read piece by piece as it arrives, so the event loop (and the
+// time-out) keeps running whatever the peer sends.
 //
 // Certificates and host names are always verified against the trusted CAs of
 // the default SSL configuration.
@@ -34,7 +37,8 @@ class TESSARY_EXPORT QWebClient
 {
 public:
     static constexpr int defaultTimeoutMsecs = 60000;
-    // The bound of an XML, JSON or text answer, and of a document (a PDF).
+    // The bound of an XML, JSON or text answer, and of a document read into
+    // memory (a PDF streamed to disk has its own, far larger bound).
     static constexpr qint64 maxTextReplyBytes = 4 * 1024 * 1024;
     static constexpr qint64 maxDocumentReplyBytes = 40 * 1024 * 1024;
 
@@ -68,6 +72,14 @@ public:
     // when out does not take the whole body.
     bool postAndExpectFileDownload(QDataStream* out);
 
+    // Takes a piece of a reply body; false ends the post as failed.
+    using BodySink = std::function<bool(const char* data, qint64 size)>;
+    // Posts like postAndExpectFileDownload and hands the reply body to sink
+    // piece by piece as it arrives, keeping none of it; httpStatus() gives
+    // the reply's status from the first piece on. When the post fails, what
+    // the sink took is to be thrown away.
+    bool postAndStreamDownload(const BodySink& sink);
+
     // The time-out of every client made from now on (tests shorten it);
     // defaultTimeoutMsecs at start.
     static void setDefaultTimeout(int msecs);
@@ -90,9 +102,10 @@ public:
     QString errorString() const;
 
 private:
-    bool postForm(const QByteArray& authorization, QByteArray& replyBody);
-    bool exchange(QNetworkRequest& request, const QByteArray& body, const QByteArray& authorization,
-                  QByteArray& replyBody);
+    static BodySink collectInto(QByteArray& body);
+    bool postForm(const QByteArray& authorization, const BodySink& sink);
+    bool exchange(const QByteArray& contentType, const QByteArray& body, const QByteArray& authorization,
+                  const BodySink& sink);
 
     QUrl m_url;
     QList<QPair<QString, QString>> m_items;

@@ -1,4 +1,5 @@
 #include "CWebInfoUtil.h"
+#include "ExchangeWatch.h"
 #include "HttpsTestFixture.h"
 
 #include <QTcpServer>
@@ -71,6 +72,9 @@ private slots:
         QTest::newRow("server error page") << Reply::withStatus(500, "Internal error") << -1 << untouched << false;
         QTest::newRow("truncated") << Reply::truncated("200 20991231") << -1 << untouched << false;
         QTest::newRow("not HTTP") << Reply::garbage() << -1 << untouched << false;
+        QTest::newRow("20 MiB of header lines") << Reply::headerFlood(20 * 1024 * 1024) << -1 << untouched << false;
+        QTest::newRow("one header line of 100 MiB") << Reply::longHeader(100 * 1024 * 1024) << -1 << untouched
+                                                    << false;
     }
 
     void replies()
@@ -81,7 +85,10 @@ private slots:
         QFETCH(bool, newer);
         QVERIFY(m_peer.setReply(reply));
         CString out = untouched;
+        ExchangeWatch watch;
         QCOMPARE(CWebInfoUtil().query(kEditionCode, kLatestKeyword, &out, m_peer.host()), code);
+        if (reply.floodsItsHead())
+            QVERIFY2(watch.stayedResponsive(), qPrintable(watch.summary()));
         QCOMPARE(QString(out), QString(latest));
         // The decision sees what an unanswered query leaves: the empty text.
         QCOMPARE(isNewerRelease(out == untouched ? CString() : out), newer);

@@ -1,4 +1,5 @@
 #include "AgencyPeer.h"
+#include "ExchangeWatch.h"
 #include "FilingTestFiles.h"
 #include "../returndoc/ReturnTestData.h"
 #include "CJsonObject.h"
@@ -211,6 +212,14 @@ private slots:
             << 1 << false << Reply::stall() << -10 << "Error filing T1135, return code = -10.\nCause: no answer within 2 s"
             << "tax form web service failed.\nCause: no answer within 2 s\n"
             << "";
+        QTest::newRow("20 MiB of header lines")
+            << 1 << false << Reply::headerFlood(20 * 1024 * 1024) << -10
+            << "Error filing T1135, return code = -10.\nCause: answer headers too large (over 64 KiB)"
+            << "tax form web service failed.\nCause: answer headers too large (over 64 KiB)\n" << "";
+        QTest::newRow("one header line of 100 MiB")
+            << 2 << false << Reply::longHeader(100 * 1024 * 1024) << -10
+            << "Error filing T1135, return code = -10.\nCause: answer headers too large (over 64 KiB)"
+            << "tax form web service failed.\nCause: answer headers too large (over 64 KiB)\n" << "";
         QTest::newRow("partnership: no envelope")
             << 4 << false << Reply::ok("") << -1 << "Error filing T1135, return code = -1."
             << "Request creation failed.\n"
@@ -237,7 +246,10 @@ private slots:
         CString xml;
         QCOMPARE(doc->buildFilingRequest(xml, vars), 0);
         CString overview, text, bottom, link;
+        ExchangeWatch watch;
         QCOMPARE(view.fileFrrms(vars, xml, overview, text, bottom, link), expected);
+        if (reply.floodsItsHead())
+            QVERIFY2(watch.stayedResponsive(), qPrintable(watch.summary()));
         QCOMPARE(QString(text), details);
         const QString result = readFile(runFile(true));
         QVERIFY2(result.endsWith(resultTail), qPrintable(result));

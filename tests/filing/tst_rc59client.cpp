@@ -1,4 +1,5 @@
 #include "AgencyPeer.h"
+#include "ExchangeWatch.h"
 #include "FilingTestFiles.h"
 #include "../returndoc/ReturnTestData.h"
 #include "Form_Return.h"
@@ -100,6 +101,13 @@ private slots:
         QTest::newRow("stall past the time-out") << false << 2 << Reply::stall() << 106
                                                  << "RC59\nweb service failed.\nCause: no answer within 2 s"
                                                  << "RC59E web service failed.\nCause: no answer within 2 s\n";
+        QTest::newRow("20 MiB of header lines")
+            << false << 2 << Reply::headerFlood(20 * 1024 * 1024) << 106 << "RC59\nweb service failed.\nCause: answer headers too large (over 64 KiB)"
+            << "RC59E web service failed.\nCause: answer headers too large (over 64 KiB)\n";
+        QTest::newRow("one header line of 100 MiB")
+            << false << 2 << Reply::longHeader(100 * 1024 * 1024) << 106
+            << "RC59\nweb service failed.\nCause: answer headers too large (over 64 KiB)"
+            << "RC59E web service failed.\nCause: answer headers too large (over 64 KiB)\n";
     }
 
     void filing()
@@ -126,7 +134,10 @@ private slots:
         CString xml;
         QCOMPARE(doc->getRc59Xml(xml), 0);
         CString overview, text, bottom, link;
+        ExchangeWatch watch;
         QCOMPARE(view.fileRc59(isRc59X, vars, xml, overview, text, bottom, link), expected);
+        if (reply.floodsItsHead())
+            QVERIFY2(watch.stayedResponsive(), qPrintable(watch.summary()));
         QCOMPARE(QString(text), details);
         QCOMPARE(QString(overview), QStringLiteral("RC59/RC59X Filing ") + (expected == 0 ? "Successful" : "Failed"));
         QCOMPARE(QString(bottom), QStringLiteral("Log File"));

@@ -1,4 +1,5 @@
 #include "AgencyPeer.h"
+#include "ExchangeWatch.h"
 #include "FilingTestFiles.h"
 #include "../returndoc/ReturnTestData.h"
 #include "EscapedLine.h"
@@ -124,6 +125,14 @@ private slots:
         QTest::newRow("stall past the time-out")
             << Reply::stall() << 190 << false << "Filing returns code [].\nDetail: \nCause: no answer within 2 s"
             << "SERS service failed.\nCause: no answer within 2 s\n";
+        QTest::newRow("20 MiB of header lines")
+            << Reply::headerFlood(20 * 1024 * 1024) << 190 << false
+            << "Filing returns code [].\nDetail: \nCause: answer headers too large (over 64 KiB)"
+            << "SERS service failed.\nCause: answer headers too large (over 64 KiB)\n";
+        QTest::newRow("one header line of 100 MiB")
+            << Reply::longHeader(100 * 1024 * 1024) << 190 << false
+            << "Filing returns code [].\nDetail: \nCause: answer headers too large (over 64 KiB)"
+            << "SERS service failed.\nCause: answer headers too large (over 64 KiB)\n";
         QTest::newRow("closed after reading the request")
             << Reply::closeAfterReading() << 190 << false
             << "Filing returns code [].\nDetail: \nCause: connection closed without an answer"
@@ -175,7 +184,10 @@ private slots:
         RecordingMessageSink sink;
         FilingVarmap vars = sersMap("E1", "pw", "-");
         CString overview, text, link;
+        ExchangeWatch watch;
         QCOMPARE(file(vars, overview, text, link), expected);
+        if (reply.floodsItsHead())
+            QVERIFY2(watch.stayedResponsive(), qPrintable(watch.summary()));
         QCOMPARE(QString(text), details);
         // One filing, one request, whatever the peer did.
         QCOMPARE(m_peer.requests().size(), 1);

@@ -1,4 +1,5 @@
 #include "AgencyPeer.h"
+#include "ExchangeWatch.h"
 #include "FilingTestFiles.h"
 #include "../returndoc/ReturnTestData.h"
 #include "EscapedLine.h"
@@ -115,6 +116,14 @@ private slots:
                                                     "no answer within 2 s"
                                                  << "web service failed.\n\nCause: no answer within 2 s\n"
                                                  << 0;
+        QTest::newRow("20 MiB of header lines")
+            << Reply::headerFlood(20 * 1024 * 1024) << -10 << ""
+            << "T1013E form submission failed. The error code is -10.\nCause: answer headers too large (over 64 KiB)"
+            << "web service failed.\n\nCause: answer headers too large (over 64 KiB)\n" << 0;
+        QTest::newRow("one header line of 100 MiB")
+            << Reply::longHeader(100 * 1024 * 1024) << -10 << ""
+            << "T1013E form submission failed. The error code is -10.\nCause: answer headers too large (over 64 KiB)"
+            << "web service failed.\n\nCause: answer headers too large (over 64 KiB)\n" << 0;
     }
 
     void filing()
@@ -139,7 +148,10 @@ private slots:
         CString body;
         QCOMPARE(doc->buildFilingRequest(body, vars), 0);
         CString ov, text, bottom, link;
+        ExchangeWatch watch;
         QCOMPARE(view.fileT1013(vars, body, ov, text, bottom, link), expected);
+        if (reply.floodsItsHead())
+            QVERIFY2(watch.stayedResponsive(), qPrintable(watch.summary()));
         QCOMPARE(QString(text), details);
         QCOMPARE(QString(ov), overview);
         const QString result = readFile(runFile(true));

@@ -128,6 +128,50 @@ HttpsTestPeer::Reply HttpsTestPeer::Reply::huge(qint64 size, bool gzip)
     return reply;
 }
 
+HttpsTestPeer::Reply HttpsTestPeer::Reply::hugeWithStart(qint64 size, const QByteArray& start,
+                                                        const QByteArray& contentType)
+{
+    Reply reply = huge(size, false);
+    reply.body = start;
+    reply.headers.append(qMakePair(QByteArray("Content-Type"), contentType));
+    return reply;
+}
+
+QByteArray HttpsTestPeer::Reply::hugeBodyBytes(qint64 size, const QByteArray& start)
+{
+    // As https_peer.py makes them: blocks of 64 KiB, "<a>" and then "x".
+    const int chunk = 64 * 1024;
+    QByteArray block = "<a>" + QByteArray(chunk - 3, 'x');
+    QByteArray bytes = start.left(int(size));
+    bytes.reserve(int(size));
+    while (bytes.size() < size)
+        bytes += block.left(int(qMin<qint64>(chunk, size - bytes.size())));
+    return bytes;
+}
+
+HttpsTestPeer::Reply HttpsTestPeer::Reply::headerFlood(qint64 size)
+{
+    Reply reply = ok("after the flood");
+    reply.kind = HeaderFlood;
+    reply.generatedSize = size;
+    return reply;
+}
+
+HttpsTestPeer::Reply HttpsTestPeer::Reply::longHeader(qint64 size)
+{
+    Reply reply = ok("after the long line");
+    reply.kind = LongHeader;
+    reply.generatedSize = size;
+    return reply;
+}
+
+HttpsTestPeer::Reply HttpsTestPeer::Reply::endless(const QByteArray& start, const QByteArray& contentType)
+{
+    Reply reply = ok(start, contentType);
+    reply.kind = Endless;
+    return reply;
+}
+
 QByteArray HttpsTestPeer::Request::header(const QByteArray& name) const
 {
     return headerValue(headers, name);
@@ -286,7 +330,8 @@ QByteArray HttpsTestPeer::command(const QByteArray& line, int waitMsecs)
 
 bool HttpsTestPeer::sendReply(const char* cmd, const Reply& reply)
 {
-    static const char* const kinds[] = {"normal", "truncate", "garbage", "stall", "close", "huge"};
+    static const char* const kinds[] = {"normal", "truncate", "garbage",     "stall",
+                                        "close",  "huge",     "headerflood", "longheader", "endless"};
     const QJsonObject json{
         {QStringLiteral("cmd"), QString::fromLatin1(cmd)},
         {QStringLiteral("reply"), QJsonObject{{QStringLiteral("status"), reply.status},
@@ -294,7 +339,8 @@ bool HttpsTestPeer::sendReply(const char* cmd, const Reply& reply)
                                               {QStringLiteral("body"), QString::fromLatin1(reply.body.toBase64())},
                                               {QStringLiteral("kind"), QString::fromLatin1(kinds[reply.kind])},
                                               {QStringLiteral("size"), double(reply.generatedSize)},
-                                              {QStringLiteral("gzip"), reply.gzip}}}};
+                                              {QStringLiteral("gzip"), reply.gzip},
+                                              {QStringLiteral("length"), reply.withLength}}}};
     const QJsonObject answer =
         QJsonDocument::fromJson(command(QJsonDocument(json).toJson(QJsonDocument::Compact))).object();
     return answer.value(QStringLiteral("ok")).toBool();

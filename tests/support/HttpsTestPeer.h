@@ -25,14 +25,18 @@ public:
             Garbage, // bytes that are not HTTP, then closes
             Stall, // says nothing and holds the connection open
             Close, // reads the request, then closes without a word
-            Huge, // a body of generatedSize bytes made by the peer
+            Huge, // a body of generatedSize bytes, body first and then bytes made by the peer
+            HeaderFlood, // generatedSize bytes of short header lines, then headers and body
+            LongHeader, // one header line of generatedSize bytes, then headers and body
+            Endless, // status, headers and body, then made bytes without end or length
         };
         int status = 200;
         HeaderList headers;
         QByteArray body;
         Kind kind = Normal;
-        qint64 generatedSize = 0; // Huge only
+        qint64 generatedSize = 0; // Huge, HeaderFlood and LongHeader
         bool gzip = false; // Huge only: generatedSize zero bytes, gzip-encoded
+        bool withLength = true; // Huge only: false, the body runs to the end of the connection
 
         static Reply ok(const QByteArray& body, const QByteArray& contentType = "text/plain; charset=utf-8");
         static Reply withStatus(int status, const QByteArray& body,
@@ -44,6 +48,23 @@ public:
         // status 200 and a body of size bytes, plain XML-ish text or (gzip)
         // that many zero bytes sent compressed.
         static Reply huge(qint64 size, bool gzip);
+        // status 200 with contentType and a body of size bytes: start, then
+        // the bytes of hugeBodyBytes.
+        static Reply hugeWithStart(qint64 size, const QByteArray& start, const QByteArray& contentType);
+        // The bytes of a huge() body of size bytes after its start, as the
+        // peer makes them.
+        static QByteArray hugeBodyBytes(qint64 size, const QByteArray& start);
+        // status 200 whose head holds size bytes of header lines ("X-Flood:
+        // ..."), then an ordinary text answer.
+        static Reply headerFlood(qint64 size);
+        // status 200 whose head holds one header line of size bytes.
+        static Reply longHeader(qint64 size);
+        // status 200 with contentType and a body of start and then endless
+        // bytes, without a length.
+        static Reply endless(const QByteArray& start, const QByteArray& contentType);
+
+        // A headerFlood or a longHeader.
+        bool floodsItsHead() const { return kind == HeaderFlood || kind == LongHeader; }
     };
 
     struct Part

@@ -12,10 +12,15 @@ input and answers each with one JSON line on standard output:
   {"cmd": "clear"}                 forgets the requests and empties the queue
 
 A reply R is {"status": int, "headers": [[name, value], ...], "body": base64,
-"kind": "normal" | "truncate" | "garbage" | "stall" | "close" | "huge", "size": int,
-"gzip": bool}: "close" reads the request and closes without a word; "huge" sends
-"size" bytes of body made here (gzip: that many zero bytes, compressed, with
-"Content-Encoding: gzip"). A request is recorded as
+"kind": "normal" | "truncate" | "garbage" | "stall" | "close" | "huge" | "headerflood"
+| "longheader" | "endless", "size": int, "gzip": bool}: "close" reads the request and
+closes without a word; "huge" sends "size" bytes of body, the given body first and
+then bytes made here (gzip: that many zero bytes, compressed, with
+"Content-Encoding: gzip"; "length": false, without a Content-Length, to the end of
+the connection); "headerflood" sends the status line and then "size" bytes
+of short header lines before its headers and body, "longheader" one header line of
+"size" bytes; "endless" sends the status, the headers and the body given, without a
+length, and then bytes made here until the client goes. A request is recorded as
 {"method", "path", "headers": [[name, value], ...], "body": base64} before it is
 answered. The server ends when standard input closes.
 """
@@ -90,6 +95,12 @@ class Handler(BaseHTTPRequestHandler):
         if kind == "huge":
             self.answer_huge(reply)
             return
+        if kind in ("headerflood", "longheader"):
+            self.answer_header_flood(reply, kind)
+            return
+        if kind == "endless":
+            self.answer_endless(reply)
+            return
         body = base64.b64decode(reply.get("body", ""))
         headers = reply.get("headers", [])
         self.send_response(reply.get("status", 200))
@@ -122,16 +133,60 @@ class Handler(BaseHTTPRequestHandler):
             self.wfile.write(body)
             return
         self.send_response(reply.get("status", 200))
-        self.send_header("Content-Type", "text/xml")
-        self.send_header("Content-Length", str(size))
+        headers = reply.get("headers", []) or [["Content-Type", "text/xml"]]
+        for name, value in headers:
+            self.send_header(name, value)
+        if reply.get("length", True):
+            self.send_header("Content-Length", str(size))
         self.send_header("Connection", "close")
         self.end_headers()
         block = b"<a>" + b"x" * (chunk - 3)
-        sent = 0
+        first = base64.b64decode(reply.get("body", ""))[:size]
+        self.wfile.write(first)
+        sent = len(first)
         while sent < size:
             piece = block[: min(chunk, size - sent)]
             self.wfile.write(piece)
             sent += len(piece)
+
+    def answer_header_flood(self, reply, kind):
+        # Written piece by piece, never held whole: the client is expected to
+        # give up long before the end, and a write then fails.
+        size = int(reply.get("size", 0))
+        chunk = 64 * 1024
+        self.wfile.write(b"HTTP/1.1 %d OK\r\n" % reply.get("status", 200))
+        if kind == "headerflood":
+            line = b"X-Flood: 0123456789abcdef\r\n"
+            block = line * (chunk // len(line))
+        else:
+            self.wfile.write(b"X-Long: ")
+            block = b"y" * chunk
+        sent = 0
+        while sent < size:
+            piece = block[: min(len(block), size - sent)]
+            self.wfile.write(piece)
+            sent += len(piece)
+        if kind == "longheader":
+            self.wfile.write(b"\r\n")
+        self.send_rest_of_head(reply)
+
+    def send_rest_of_head(self, reply):
+        body = base64.b64decode(reply.get("body", ""))
+        for name, value in reply.get("headers", []):
+            self.wfile.write(("%s: %s\r\n" % (name, value)).encode("latin-1"))
+        self.wfile.write(b"Content-Length: %d\r\nConnection: close\r\n\r\n" % len(body))
+        self.wfile.write(body)
+
+    def answer_endless(self, reply):
+        self.send_response(reply.get("status", 200))
+        for name, value in reply.get("headers", []):
+            self.send_header(name, value)
+        self.send_header("Connection", "close")
+        self.end_headers()
+        self.wfile.write(base64.b64decode(reply.get("body", "")))
+        block = b"0123456789abcdef" * 4096
+        while True:
+            self.wfile.write(block)
 
     def stall(self):
         # Holds the connection without a word until the client gives up.

@@ -6,6 +6,7 @@
 #include "EntityEntry.h"
 #include "FormEntry.h"
 #include "Form_Return.h"
+#include "ExchangeWatch.h"
 #include "HttpsTestFixture.h"
 #include "IndividualTaxData.h"
 #include "MainWindow.h"
@@ -549,6 +550,8 @@ private slots:
             << QStringList{"file is NOT sent, please contact us for solution.\nCause: connection closed without an "
                            "answer"}
             << 1;
+        QTest::newRow("a peer flooding its answer's head")
+            << "flooded" << QStringList{"file is NOT sent, please contact us for solution.\nCause: answer headers too large (over 64 KiB)"} << 1;
     }
 
     void uploadRefusals()
@@ -569,7 +572,12 @@ private slots:
         }
         if (situation == "failing")
             m_https.peer().setReply(HttpsTestPeer::Reply::garbage());
+        if (situation == "flooded")
+            m_https.peer().setReply(HttpsTestPeer::Reply::headerFlood(20 * 1024 * 1024));
+        ExchangeWatch watch;
         action(m_window, "actionSend_Return_File_to_Brantock")->trigger();
+        if (situation == "flooded")
+            QVERIFY2(watch.stayedResponsive(), qPrintable(watch.summary()));
         QVERIFY(driver.allAnswered());
         QCOMPARE(m_sink->texts(), expected);
         // A failing exchange may be tried again by the network layer.

@@ -1,3 +1,5 @@
+#include "ExchangeWatch.h"
+#include "HttpAnswerReader.h"
 #include "HttpsTestFixture.h"
 #include "QWebClient.h"
 
@@ -416,6 +418,121 @@ private slots:
         qInfo("peak memory growth %lld MiB", grewMiB);
         if (!ok)
             QVERIFY2(grewMiB < 96, qPrintable(QString::number(grewMiB)));
+    }
+
+    // A peer that floods the head of its answer: the post fails at the
+    // head's bound as a transport failure, long before its time-out, the
+    // event loop turning all along and memory bounded. A head within the
+    // bound is read as usual.
+    void headerFloodIsRefused_data()
+    {
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<QString>("expected");
+        const qint64 mib = 1024 * 1024;
+        const QString tooLarge = QStringLiteral("answer headers too large (over 64 KiB)");
+        QTest::newRow("20 MiB of header lines") << Reply::headerFlood(20 * mib) << tooLarge;
+        QTest::newRow("one header line of 100 MiB") << Reply::longHeader(100 * mib) << tooLarge;
+        QTest::newRow("header lines just past the bound") << Reply::headerFlood(HttpAnswerReader::maxHeadBytes)
+                                                          << tooLarge;
+        QTest::newRow("32 KiB of header lines, read") << Reply::headerFlood(32 * 1024) << QString();
+        QTest::newRow("a header line of 32 KiB, read") << Reply::longHeader(32 * 1024) << QString();
+    }
+
+    void headerFloodIsRefused()
+    {
+        QFETCH(Reply, reply);
+        QFETCH(QString, expected);
+        QVERIFY(m_peer.setReply(reply));
+        ExchangeWatch watch;
+        QWebClient client(m_peer.url("/flood"), false);
+        client.setTimeout(20000);
+        QString text = "left over";
+        QCOMPARE(client.post(text), expected.isEmpty());
+        QCOMPARE(client.errorString(), expected);
+        QCOMPARE(text, expected.isEmpty() ? QString::fromUtf8(reply.body) : QString());
+        QCOMPARE(client.httpStatus(), expected.isEmpty() ? 200 : 0);
+        QCOMPARE(m_peer.requests().size(), 1);
+        QVERIFY2(watch.ticks() > 10, qPrintable(QString::number(watch.ticks())));
+        qInfo("event loop turns %d, peak memory growth %lld MiB", watch.ticks(), watch.peakGrowthMiB());
+        QVERIFY2(watch.peakGrowthMiB() < 32, qPrintable(QString::number(watch.peakGrowthMiB())));
+    }
+
+    // Every way of posting reads the answer under the same bounds.
+    void everyPostBoundsTheHead()
+    {
+        QVERIFY(m_peer.setReply(Reply::headerFlood(20 * 1024 * 1024)));
+        const QString tooLarge = QStringLiteral("answer headers too large (over 64 KiB)");
+        const QString path = writeFile(QStringLiteral("part.bin"), "data");
+        {
+            QWebClient client(m_peer.url("/soap"), false);
+            std::string bytes = "left over";
+            QVERIFY(!client.postSoapXML("<x/>", "text/xml", "user", "pw", bytes));
+            QCOMPARE(client.errorString(), tooLarge);
+            QVERIFY(bytes.empty());
+        }
+        {
+            QWebClient client(m_peer.url("/download"), path.toUtf8().constData(), "part.bin", "file");
+            QBuffer out;
+            out.open(QIODevice::WriteOnly);
+            QDataStream stream(&out);
+            QVERIFY(!client.postAndExpectFileDownload(&stream));
+            QCOMPARE(client.errorString(), tooLarge);
+            QVERIFY(out.data().isEmpty());
+        }
+        {
+            QWebClient client(m_peer.url("/stream"), path.toUtf8().constData(), "part.bin", "file");
+            int pieces = 0;
+            QVERIFY(!client.postAndStreamDownload([&](const char*, qint64) { return ++pieces > 0; }));
+            QCOMPARE(client.errorString(), tooLarge);
+            QCOMPARE(pieces, 0);
+        }
+        QCOMPARE(m_peer.requests().size(), 3);
+    }
+
+    // A streamed body comes in pieces, whole and in order, with the status
+    // known from the first piece on; a sink that refuses ends the post.
+    void streamedDownload_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("withLength");
+        QTest::addColumn<int>("refuseAt");
+        QTest::addColumn<bool>("ok");
+        const qint64 size = 3 * 1024 * 1024;
+        QTest::newRow("3 MiB, every piece taken") << size << true << 0 << true;
+        QTest::newRow("3 MiB to the end of the connection") << size << false << 0 << true;
+        QTest::newRow("the sink refuses its third piece") << size << true << 3 << false;
+    }
+
+    void streamedDownload()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, withLength);
+        QFETCH(int, refuseAt);
+        QFETCH(bool, ok);
+        Reply reply = Reply::hugeWithStart(size, "%PDF-1.7\n", "application/pdf");
+        reply.withLength = withLength;
+        QVERIFY(m_peer.setReply(reply));
+        const QString path = writeFile(QStringLiteral("part.bin"), "data");
+        QWebClient client(m_peer.url("/stream"), path.toUtf8().constData(), "part.bin", "file");
+        client.setMaxReplySize(size);
+        QByteArray body;
+        int pieces = 0;
+        QList<int> statuses;
+        const bool posted = client.postAndStreamDownload([&](const char* data, qint64 n) {
+            statuses << client.httpStatus();
+            body.append(data, int(n));
+            return ++pieces != refuseAt;
+        });
+        QCOMPARE(posted, ok);
+        QVERIFY(!statuses.isEmpty());
+        QCOMPARE(statuses.count(200), statuses.size());
+        if (ok) {
+            QVERIFY(pieces > 1);
+            QCOMPARE(body, Reply::hugeBodyBytes(size, "%PDF-1.7\n"));
+        } else {
+            QCOMPARE(pieces, refuseAt);
+            QCOMPARE(client.errorString(), QStringLiteral("cannot write the downloaded body"));
+        }
     }
 
     void queuedRepliesAnswerInOrder()

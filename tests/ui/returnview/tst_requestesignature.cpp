@@ -4,6 +4,7 @@
 #include "../../returndoc/ReturnTestData.h"
 #include "Form_Return.h"
 #include "GlobalTables.h"
+#include "ExchangeWatch.h"
 #include "HttpsTestFixture.h"
 #include "ModalDriver.h"
 #include "QWebClient.h"
@@ -17,6 +18,8 @@
 #include <QtTest>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(HttpsTestPeer::Reply)
 
 using namespace testsupport;
 
@@ -296,6 +299,27 @@ private slots:
         QCOMPARE(m_sink->records().at(0).text, expected);
         QCOMPARE(m_sink->records().at(0).textFormat, Qt::PlainText);
         QCOMPARE(m_https.peer().requests().size(), serverUp ? 1 : 0);
+    }
+
+    // A flooded head is a network failure like any other, the event loop
+    // turning all along.
+    void headerFlood_data()
+    {
+        QTest::addColumn<HttpsTestPeer::Reply>("reply");
+        QTest::newRow("20 MiB of header lines") << HttpsTestPeer::Reply::headerFlood(20 * 1024 * 1024);
+        QTest::newRow("one header line of 100 MiB") << HttpsTestPeer::Reply::longHeader(100 * 1024 * 1024);
+    }
+
+    void headerFlood()
+    {
+        QFETCH(HttpsTestPeer::Reply, reply);
+        QVERIFY(m_https.peer().setReply(reply));
+        ExchangeWatch watch;
+        request(FORM_T1134, false, "123456789RC0001", QMessageBox::Yes);
+        QVERIFY2(watch.stayedResponsive(), qPrintable(watch.summary()));
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(m_sink->texts(), QStringList{NETWORK_FAILED + "\nCause: answer headers too large (over 64 KiB)"});
+        QCOMPARE(m_https.peer().requests().size(), 1);
     }
 
     void answeringNoSendsNothing()

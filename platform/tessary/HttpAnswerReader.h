@@ -1,0 +1,93 @@
+#pragma once
+
+#include "tessary_global.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+
+#include <functional>
+#include <memory>
+
+// Reads an HTTP/1.x answer from the bytes of a connection, piece by piece as
+// they arrive, under bounds: the status line and headers together (interim
+// 1xx answers and chunk trailers included) are at most maxHeadBytes, and the
+// body, counted after inflating a gzip or deflate encoding, at most the
+// bound given. A peer that floods headers or sends one endless header line is
+// refused after maxHeadBytes, with nothing more kept than that.
+//
+// The body goes to the sink as it comes; nothing of it is kept here.
+class TESSARY_EXPORT HttpAnswerReader
+{
+public:
+    static constexpr qint64 maxHeadBytes = 64 * 1024;
+
+    enum State { ReadingHead, ReadingBody, Complete, Failed };
+    enum Failure {
+        NoFailure,
+        NotHttp, // the bytes are not an HTTP/1.x answer
+        HeadTooLarge, // status line and headers over maxHeadBytes
+        BodyTooLarge, // the body over its bound
+        BadFraming, // a malformed length or chunk
+        BadEncoding, // a compressed body that does not inflate
+        SinkRefused, // the sink did not take a piece of the body
+        CutShort, // the connection ended before the answer did
+    };
+
+    // Takes a piece of the body; false stops the reading (SinkRefused).
+    using BodySink = std::function<bool(const char* data, qint64 size)>;
+
+    HttpAnswerReader(qint64 maxBodyBytes, BodySink sink);
+    ~HttpAnswerReader();
+    HttpAnswerReader(const HttpAnswerReader&) = delete;
+    HttpAnswerReader& operator=(const HttpAnswerReader&) = delete;
+
+    // Reads the next bytes of the connection. Bytes after the end of the
+    // answer are ignored.
+    State feed(const char* data, qint64 size);
+    // The connection has ended: a body that runs to the end of the
+    // connection is complete; any other unfinished answer is cut short.
+    State finish();
+
+    State state() const { return m_state; }
+    Failure failure() const { return m_failure; }
+    // The status of the final answer; 0 until its status line is read.
+    int status() const { return m_status; }
+    // The first value of a header of the final answer (names in any case).
+    QByteArray header(const QByteArray& name) const;
+    // The body bytes handed to the sink so far (after inflating).
+    qint64 bodyBytes() const { return m_bodyBytes; }
+
+private:
+    enum Framing { ByLength, Chunked, ToClose, NoBody };
+    enum ChunkStep { ChunkSize, ChunkData, ChunkDataEnd, Trailer };
+
+    void fail(Failure failure);
+    qint64 readHead(const char* data, qint64 size);
+    bool takeHeadLine(const QByteArray& line);
+    bool startBody();
+    qint64 readBody(const char* data, qint64 size);
+    qint64 readChunked(const char* data, qint64 size);
+    bool deliver(const char* data, qint64 size);
+    bool handOver(const char* data, qint64 size);
+    void complete();
+
+    qint64 m_maxBodyBytes;
+    BodySink m_sink;
+    State m_state = ReadingHead;
+    Failure m_failure = NoFailure;
+
+    QByteArray m_line;
+    qint64 m_headBytes = 0;
+    bool m_statusRead = false;
+    int m_status = 0;
+    QList<QPair<QByteArray, QByteArray>> m_headers;
+
+    Framing m_framing = ToClose;
+    qint64 m_left = 0; // body bytes of the length, or of the current chunk
+    ChunkStep m_chunkStep = ChunkSize;
+    qint64 m_bodyBytes = 0;
+
+    struct Inflater;
+    std::unique_ptr<Inflater> m_inflater;
+};
