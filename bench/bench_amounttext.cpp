@@ -18,14 +18,30 @@ std::vector<double> amounts()
     std::vector<double> values;
     for (int i = 0; i < 256; ++i) {
         switch (i % 8) {
-        case 0: values.push_back(0.0); break;
-        case 1: values.push_back(1000.0 * i); break;
-        case 2: values.push_back(12.34 * i); break;
-        case 3: values.push_back(-7.5 * i); break;
-        case 4: values.push_back(i / 12.0); break;
-        case 5: values.push_back(98765432.0 + i); break;
-        case 6: values.push_back(-0.001 * i); break;
-        default: values.push_back(1234567.89 * i); break;
+        case 0:
+            values.push_back(0.0);
+            break;
+        case 1:
+            values.push_back(1000.0 * i);
+            break;
+        case 2:
+            values.push_back(12.34 * i);
+            break;
+        case 3:
+            values.push_back(-7.5 * i);
+            break;
+        case 4:
+            values.push_back(i / 12.0);
+            break;
+        case 5:
+            values.push_back(98765432.0 + i);
+            break;
+        case 6:
+            values.push_back(-0.001 * i);
+            break;
+        default:
+            values.push_back(1234567.89 * i);
+            break;
         }
     }
     return values;

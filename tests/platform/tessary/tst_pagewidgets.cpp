@@ -147,8 +147,7 @@ private slots:
         QTest::newRow("percentage") << "33.1234" << 4 << true << 33.1234 << "";
         QTest::newRow("grouped percentage") << "1,000.0001" << 4 << true << 1000.0001 << "";
         QTest::newRow("the most cents held") << "70368744177663.99" << 0 << true << 70368744177663.99 << "";
-        QTest::newRow("16 whole digits held exactly") << "1234567890123456" << 0 << true << 1234567890123456.0
-                                                       << "";
+        QTest::newRow("16 whole digits held exactly") << "1234567890123456" << 0 << true << 1234567890123456.0 << "";
         QTest::newRow("French comma") << "1234,56" << 0 << false << 0.0 << "\"1234,56\"" + comma;
         QTest::newRow("French comma of a percentage") << "1,2345" << 4 << false << 0.0 << "\"1,2345\"" + comma;
         QTest::newRow("two groups of two") << "12,34" << 0 << false << 0.0 << "\"12,34\"" + comma;
@@ -159,8 +158,7 @@ private slots:
         QTest::newRow("a sign and a comma") << "-,125" << 0 << false << 0.0 << "\"-,125\"" + comma;
         QTest::newRow("cents too fine for the value")
             << "70368744177664.01" << 0 << false << 0.0 << "\"70368744177664.01\"" + large;
-        QTest::newRow("17 whole digits") << "12345678901234567" << 0 << false << 0.0
-                                         << "\"12345678901234567\"" + large;
+        QTest::newRow("17 whole digits") << "12345678901234567" << 0 << false << 0.0 << "\"12345678901234567\"" + large;
         QTest::newRow("a percentage too fine for the value")
             << "1234567890123.0001" << 4 << false << 0.0 << "\"1234567890123.0001\"" + large;
         QTest::newRow("309 digits") << "9" + QString(308, QLatin1Char('9')) << 0 << false << 0.0

@@ -68,29 +68,34 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("message"); // empty when accepted
 
-        QTest::newRow("thousands and cents") << "1,234.56" << 1234.56 << "1234.56" << "";
-        QTest::newRow("thousands twice") << "1,234,567" << 1234567.0 << "1234567" << "";
-        QTest::newRow("negative, grouped") << "-1,234.5" << -1234.5 << "-1234.50" << "";
-        QTest::newRow("whole dollars") << "1500" << 1500.0 << "1500" << "";
-        QTest::newRow("cents") << "0.07" << 0.07 << "0.07" << "";
-        QTest::newRow("blank") << "" << 0.0 << "" << "";
-        QTest::newRow("lone sign") << "-" << 0.0 << "" << "";
+        QTest::newRow("thousands and cents") << "1,234.56" << 1234.56 << "1234.56" << QString();
+        QTest::newRow("thousands twice") << "1,234,567" << 1234567.0 << "1234567" << QString();
+        QTest::newRow("negative, grouped") << "-1,234.5" << -1234.5 << "-1234.50" << QString();
+        QTest::newRow("whole dollars") << "1500" << 1500.0 << "1500" << QString();
+        QTest::newRow("cents") << "0.07" << 0.07 << "0.07" << QString();
+        QTest::newRow("blank") << "" << 0.0 << "" << QString();
+        QTest::newRow("lone sign") << "-" << 0.0 << "" << QString();
         QTest::newRow("cents at 70 trillion, held exactly")
-            << "70,000,000,000,000.01" << 70000000000000.01 << "70000000000000.01" << "";
+            << "70,000,000,000,000.01" << 70000000000000.01 << "70000000000000.01" << QString();
 
-        QTest::newRow("French decimal comma") << "1234,56" << 250.75 << "250.75" << "\"1234,56\"" + kFrenchComma;
-        QTest::newRow("two digits after a comma") << "12,34" << 250.75 << "250.75" << "\"12,34\"" + kFrenchComma;
-        QTest::newRow("four digits after a comma") << "1,2345" << 250.75 << "250.75" << "\"1,2345\"" + kFrenchComma;
-        QTest::newRow("four digits before a comma")
-            << "1234,567" << 250.75 << "250.75" << "\"1234,567\"" + kFrenchComma;
-        QTest::newRow("a French fraction of a dollar")
-            << "0,125" << 250.75 << "250.75" << "\"0,125\"" + kFrenchComma;
-        QTest::newRow("a comma first") << ",125" << 250.75 << "250.75" << "\",125\"" + kFrenchComma;
-        QTest::newRow("a comma last") << "1,234," << 250.75 << "250.75" << "\"1,234,\"" + kFrenchComma;
+        QTest::newRow("French decimal comma") << "1234,56" << 250.75 << "250.75"
+                                              << "\"1234,56\"" + kFrenchComma;
+        QTest::newRow("two digits after a comma") << "12,34" << 250.75 << "250.75"
+                                                  << "\"12,34\"" + kFrenchComma;
+        QTest::newRow("four digits after a comma") << "1,2345" << 250.75 << "250.75"
+                                                   << "\"1,2345\"" + kFrenchComma;
+        QTest::newRow("four digits before a comma") << "1234,567" << 250.75 << "250.75"
+                                                    << "\"1234,567\"" + kFrenchComma;
+        QTest::newRow("a French fraction of a dollar") << "0,125" << 250.75 << "250.75"
+                                                       << "\"0,125\"" + kFrenchComma;
+        QTest::newRow("a comma first") << ",125" << 250.75 << "250.75"
+                                       << "\",125\"" + kFrenchComma;
+        QTest::newRow("a comma last") << "1,234," << 250.75 << "250.75"
+                                      << "\"1,234,\"" + kFrenchComma;
         QTest::newRow("309 digits") << "1" + QString(308, QLatin1Char('0')) << 250.75 << "250.75"
                                     << "\"1" + QString(22, QLatin1Char('0')) + QChar(0x2026) + "\"" + kTooLarge;
-        QTest::newRow("cents past what an amount holds")
-            << "999999999999999.99" << 250.75 << "250.75" << "\"999999999999999.99\"" + kTooLarge;
+        QTest::newRow("cents past what an amount holds") << "999999999999999.99" << 250.75 << "250.75"
+                                                         << "\"999999999999999.99\"" + kTooLarge;
         QTest::newRow("cents at 80 trillion") << "80000000000000.01" << 250.75 << "250.75"
                                               << "\"80000000000000.01\"" + kTooLarge;
     }
