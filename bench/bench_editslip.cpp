@@ -61,5 +61,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return bench::runBenchmarks(argc, argv, {});
+    return bench::runBenchmarks(
+        argc, argv,
+        {{"one edit on a slip page against filling the shown pages", "BM_EditOnSlipPage", "BM_FillShownPages", 2}});
 }

@@ -58,8 +58,9 @@ bool takeValue(DoubleLineEdit* edit, CFloatField* field)
     edit->setModified(false);
     if (edit->text() == edit->textForValue(field->m_val))
         return false;
-    const double value = edit->value();
-    if (value == field->m_val)
+    // A refused text gives way to the field's value; the user is told.
+    double value = 0.0;
+    if (!edit->takeTypedText(field->m_val, value) || value == field->m_val)
         return false;
     field->m_val = value;
     return true;

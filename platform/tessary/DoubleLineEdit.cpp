@@ -1,5 +1,7 @@
 #include "DoubleLineEdit.h"
 
+#include "PageNotice.h"
+
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QStyle>
@@ -21,11 +23,101 @@ int DoubleLineEdit::s_defDecimals = 2;
 
 namespace {
 
-// The value as the text of the given decimals; no negative zero.
-QString fixed(double value, int decimals)
+// The most digits a typed amount may have, decimals kept included: the
+// value in its last decimal's units stays within 64 bits.
+constexpr int MOST_TYPED_DIGITS = 18;
+// The longest part of a refused text that a notice quotes.
+constexpr int QUOTED_LENGTH = 24;
+
+bool isDigit(QChar c)
 {
-    const QString text = QString::number(value, 'f', decimals);
-    return text.contains(QRegularExpression(QStringLiteral("[1-9]"))) ? text : QString::number(0.0, 'f', decimals);
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool allDigits(const QStringRef& text)
+{
+    return std::all_of(text.begin(), text.end(), isDigit);
+}
+
+// Whether a fixed-notation text shows anything but zeros. A plain scan: this
+// runs for every amount a page shows.
+bool showsNonZero(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
+}
+
+// Thousands commas in their places: a first group of one to three digits
+// that does not start with 0 (a French "0,125"), then groups of three.
+bool groupedByThousands(const QStringRef& whole)
+{
+    const QVector<QStringRef> groups = whole.split(QLatin1Char(','));
+    const QStringRef& first = groups.front();
+    if (first.isEmpty() || first.size() > 3 || first.front() == QLatin1Char('0') || !allDigits(first))
+        return false;
+    return std::all_of(groups.begin() + 1, groups.end(),
+                       [](const QStringRef& group) { return group.size() == 3 && allDigits(group); });
+}
+
+QString quoted(const QString& text)
+{
+    return QStringLiteral("\"%1\"").arg(text.size() > QUOTED_LENGTH ? text.left(QUOTED_LENGTH - 1) + QChar(0x2026)
+                                                                    : text);
+}
+
+// Reads a typed amount of at most `decimals` decimals. The amount must come
+// back from its value as typed, so what is stored is what was typed.
+bool readAmount(const QString& typed, int decimals, double& value, QString* refusal)
+{
+    const auto refuse = [&](const QString& why) {
+        if (refusal)
+            *refusal = quoted(typed) + why;
+        return false;
+    };
+    const QString text = typed.trimmed();
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QStringRef unsignedText = text.midRef(negative ? 1 : 0);
+    const int dot = unsignedText.indexOf(QLatin1Char('.'));
+    const QStringRef whole = dot < 0 ? unsignedText : unsignedText.left(dot);
+    const QStringRef fraction = dot < 0 ? QStringRef() : unsignedText.mid(dot + 1);
+
+    QString digits;
+    if (whole.contains(QLatin1Char(','))) {
+        if (!groupedByThousands(whole))
+            return refuse(QStringLiteral(" is not an amount: a comma only separates thousands (1,234,567); "
+                                         "decimals follow a dot (1234.56)."));
+        digits = whole.toString().remove(QLatin1Char(','));
+    } else {
+        if (!allDigits(whole))
+            return refuse(QStringLiteral(" is not an amount."));
+        digits = whole.toString();
+    }
+    if (!allDigits(fraction))
+        return refuse(QStringLiteral(" is not an amount."));
+    if (fraction.size() > decimals)
+        return refuse(QStringLiteral(" has more than %1 decimals.").arg(decimals));
+
+    // Leading zeros say nothing; an empty box, a lone sign or dot is zero.
+    int zeros = 0;
+    while (zeros < digits.size() && digits.at(zeros) == QLatin1Char('0'))
+        ++zeros;
+    digits.remove(0, zeros);
+    if (digits.size() + decimals > MOST_TYPED_DIGITS)
+        return refuse(QStringLiteral(" is too large to be kept exactly."));
+    if (digits.isEmpty())
+        digits = QStringLiteral("0");
+    QString exact = digits;
+    if (decimals > 0) {
+        exact += QLatin1Char('.');
+        exact += fraction;
+        exact += QString(decimals - fraction.size(), QLatin1Char('0'));
+    }
+    bool ok = false;
+    const double read = exact.toDouble(&ok);
+    if (!ok || QString::number(read, 'f', decimals) != exact)
+        return refuse(QStringLiteral(" is too large to be kept exactly."));
+    value = negative && read != 0.0 ? -read : read;
+    return true;
 }
 
 } // namespace
@@ -55,15 +147,24 @@ int DoubleLineEdit::keptDecimals() const
 
 QString DoubleLineEdit::textForValue(double value) const
 {
+    // Called for every amount of every page refresh: one conversion and a
+    // scan of its digits, nothing more.
     if (!std::isfinite(value))
         return QString();
-    const QString kept = fixed(value, keptDecimals());
+    const int kept = keptDecimals();
+    QString text = QString::number(value, 'f', kept);
     // Zero, and anything that rounds to it, is an empty box.
-    if (!kept.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+    if (!showsNonZero(text))
         return QString();
-    // The editor's own decimals when they show the value whole.
-    const QString shown = fixed(value, m_nDecimals);
-    return shown.toDouble() == kept.toDouble() ? shown : kept;
+    // The editor's own decimals when they show the value whole, that is
+    // when the kept decimals past them are zeros.
+    const int extra = kept - m_nDecimals;
+    if (extra > 0) {
+        const auto end = text.cend();
+        if (std::all_of(end - extra, end, [](QChar c) { return c == QLatin1Char('0'); }))
+            text.chop(m_nDecimals == 0 ? extra + 1 : extra);
+    }
+    return text;
 }
 
 void DoubleLineEdit::setValue(double value)
@@ -71,16 +172,28 @@ void DoubleLineEdit::setValue(double value)
     setText(textForValue(value));
 }
 
+bool DoubleLineEdit::readText(double& value, QString* refusal) const
+{
+    return readAmount(text(), keptDecimals(), value, refusal);
+}
+
 double DoubleLineEdit::value() const
 {
-    QString typed = text();
-    typed.remove(QLatin1Char(','));
-    typed = typed.trimmed();
-    bool ok = false;
-    const double v = typed.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return 0.0;
-    return fixed(v, keptDecimals()).toDouble() + 0.0; // no negative zero
+    double read = 0.0;
+    return readText(read) ? read : 0.0;
+}
+
+bool DoubleLineEdit::takeTypedText(double held, double& taken)
+{
+    setModified(false);
+    QString refusal;
+    if (readText(taken, &refusal))
+        return true;
+    // The held value shows again before the user is told, so the notice's
+    // own focus change finds nothing left to take.
+    setText(textForValue(held));
+    showPageNotice(this, refusal);
+    return false;
 }
 
 QSize DoubleLineEdit::minimumSizeHint() const

@@ -11,7 +11,10 @@
 // as "1234.50", where the editor shows whole dollars). It shows a dot and no
 // grouping, and an amount that rounds to zero as an empty box. Typing takes
 // digits, one dot followed by at most the kept decimals, a leading minus sign
-// and thousands commas; an empty box or a lone sign reads as zero.
+// and thousands commas; an empty box or a lone sign reads as zero. A comma is
+// read only where it separates thousands ("1,234,567.89"): "1234,56" typed
+// the French way is refused, never read as 123456. So is an amount the
+// editor cannot hold exactly to its last kept decimal (too many digits).
 class TESSARY_EXPORT DoubleLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -38,8 +41,16 @@ public:
 
     // Shows the value (no signal; the text counts as unmodified).
     void setValue(double value);
-    // The number typed, to the kept decimals.
+    // The number typed, to the kept decimals; 0 for a refused text.
     double value() const;
+    // Reads the text typed: true with the value it stands for; false, with
+    // what the user is to be told, for a text the editor refuses.
+    bool readText(double& value, QString* refusal = nullptr) const;
+    // Takes the text typed in place of the value held: true with the value
+    // read; false for a refused text, which gives way to the held value
+    // (unmodified, so a later editing end finds nothing to take) before
+    // the user is told through showPageNotice.
+    bool takeTypedText(double held, double& taken);
     // The text the editor shows for a value.
     QString textForValue(double value) const;
 

@@ -4,6 +4,7 @@
 
 #include "PageCheck.h"
 #include "PageHost.h"
+#include "PageNoticeRecorder.h"
 
 #include "DoubleLineEdit.h"
 #include "StyledDateEdit.h"
@@ -456,6 +457,45 @@ private slots:
         QTest::keyClick(amount, Qt::Key_Return);
         QCOMPARE(form.fld_Amount.m_val, 2000.0);
         QCOMPARE(amount->text(), QStringLiteral("2000"));
+    }
+
+    // Typing the page cannot read, left in the editor when the page is
+    // committed (before a save, say), is refused as leaving the box would
+    // refuse it: the field keeps its amount, the box shows it again and the
+    // user is told once, however often the page is committed after.
+    void committingARefusedAmount()
+    {
+        PageNoticeRecorder notices;
+        TaxData_PageSample form;
+        form.fld_Amount = 250.75;
+        form.fld_Rate = 12.5;
+        PageHost host(form);
+        BaseTaxPage* page = host.pages().front();
+        auto* amount = widget<DoubleLineEdit>(page, "fld_Amount");
+        auto* rate = widget<DoubleLineEdit>(page, "fld_Rate");
+        amount->selectAll();
+        QTest::keyClicks(amount, QStringLiteral("1234,56"));
+        rate->selectAll();
+        QTest::keyClicks(rate, QStringLiteral("33,5"));
+
+        page->PutDataToDoc();
+        QCOMPARE(form.fld_Amount.m_val, 250.75);
+        QCOMPARE(form.fld_Rate.m_val, 12.5);
+        QCOMPARE(amount->text(), QStringLiteral("250.75"));
+        QCOMPARE(rate->text(), QStringLiteral("12.5000"));
+        QCOMPARE(notices.texts.size(), 2);
+        notices.texts.sort();
+        QVERIFY2(notices.texts.front().startsWith(QStringLiteral("\"1234,56\" is not an amount")),
+                 qPrintable(notices.texts.front()));
+        QVERIFY2(notices.texts.back().startsWith(QStringLiteral("\"33,5\" is not an amount")),
+                 qPrintable(notices.texts.back()));
+        QVERIFY(host.reports().empty());
+
+        page->PutDataToDoc();
+        QMetaObject::invokeMethod(amount, "editingFinished");
+        QCOMPARE(notices.texts.size(), 2);
+        QVERIFY(host.reports().empty());
+        QCOMPARE(widget<DoubleLineEdit>(page, "fld_Amount_1")->text(), QStringLiteral("250.75"));
     }
 
     // An edit reaches the form; the host's recalculation and refresh show

@@ -61,6 +61,20 @@ private slots:
         QTest::newRow("percentage") << 12.34567 << 4 << "12.3457";
         QTest::newRow("whole percentage") << 25.0 << 4 << "25.0000";
         QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0 << "";
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 0 << "";
+        QTest::newRow("a cent") << 0.01 << 0 << "0.01";
+        QTest::newRow("minus a cent") << -0.01 << 0 << "-0.01";
+        QTest::newRow("negative whole dollars") << -5.0 << 0 << "-5";
+        QTest::newRow("rounds up to whole dollars") << 2.999 << 0 << "3";
+        QTest::newRow("rounds to ten dollars") << 9.996 << 0 << "10";
+        QTest::newRow("large, whole") << 98765432101234.0 << 0 << "98765432101234";
+        QTest::newRow("large, with cents") << 98765432101.23 << 0 << "98765432101.23";
+        QTest::newRow("larger than any typed amount") << 1e20 << 0 << "100000000000000000000";
+        QTest::newRow("one decimal, whole tenths") << 1.5 << 1 << "1.5";
+        QTest::newRow("one decimal, cents") << 1.25 << 1 << "1.25";
+        QTest::newRow("one decimal, whole") << 3.0 << 1 << "3.0";
+        QTest::newRow("three decimals") << 1.5 << 3 << "1.500";
+        QTest::newRow("negative percentage") << -0.5 << 4 << "-0.5000";
     }
 
     void amountText()
@@ -106,6 +120,130 @@ private slots:
         QCOMPARE(edit.text(), text);
         QCOMPARE(edit.value(), value);
         QVERIFY(!std::signbit(edit.value()));
+    }
+
+    // A typed text is read only as what it says: a comma separates
+    // thousands in its place and nowhere else, and what the editor cannot
+    // hold exactly to its last decimal is refused, never read as another
+    // amount.
+    void amountRead_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("refusal");
+        const QString comma = QStringLiteral(
+            " is not an amount: a comma only separates thousands (1,234,567); decimals follow a dot (1234.56).");
+        const QString large = QStringLiteral(" is too large to be kept exactly.");
+        QTest::newRow("empty") << "" << 0 << true << 0.0 << "";
+        QTest::newRow("lone sign") << "-" << 0 << true << 0.0 << "";
+        QTest::newRow("lone dot") << "." << 0 << true << 0.0 << "";
+        QTest::newRow("minus zero") << "-0.00" << 0 << true << 0.0 << "";
+        QTest::newRow("leading zeros") << "007.5" << 0 << true << 7.5 << "";
+        QTest::newRow("thousands") << "1,234" << 0 << true << 1234.0 << "";
+        QTest::newRow("thousands and cents") << "1,234.56" << 0 << true << 1234.56 << "";
+        QTest::newRow("millions") << "-12,345,678.9" << 0 << true << -12345678.9 << "";
+        QTest::newRow("percentage") << "33.1234" << 4 << true << 33.1234 << "";
+        QTest::newRow("grouped percentage") << "1,000.0001" << 4 << true << 1000.0001 << "";
+        QTest::newRow("the most cents held") << "70368744177663.99" << 0 << true << 70368744177663.99 << "";
+        QTest::newRow("16 whole digits held exactly") << "1234567890123456" << 0 << true << 1234567890123456.0 << "";
+        QTest::newRow("French comma") << "1234,56" << 0 << false << 0.0 << "\"1234,56\"" + comma;
+        QTest::newRow("French comma of a percentage") << "1,2345" << 4 << false << 0.0 << "\"1,2345\"" + comma;
+        QTest::newRow("two groups of two") << "12,34" << 0 << false << 0.0 << "\"12,34\"" + comma;
+        QTest::newRow("a group too long") << "1,234,5678" << 0 << false << 0.0 << "\"1,234,5678\"" + comma;
+        QTest::newRow("a group too short") << "1,23,456" << 0 << false << 0.0 << "\"1,23,456\"" + comma;
+        QTest::newRow("two commas") << "1,,234" << 0 << false << 0.0 << "\"1,,234\"" + comma;
+        QTest::newRow("a leading zero group") << "0,125" << 0 << false << 0.0 << "\"0,125\"" + comma;
+        QTest::newRow("a sign and a comma") << "-,125" << 0 << false << 0.0 << "\"-,125\"" + comma;
+        QTest::newRow("cents too fine for the value")
+            << "70368744177664.01" << 0 << false << 0.0 << "\"70368744177664.01\"" + large;
+        QTest::newRow("17 whole digits") << "12345678901234567" << 0 << false << 0.0 << "\"12345678901234567\"" + large;
+        QTest::newRow("a percentage too fine for the value")
+            << "1234567890123.0001" << 4 << false << 0.0 << "\"1234567890123.0001\"" + large;
+        QTest::newRow("309 digits") << "9" + QString(308, QLatin1Char('9')) << 0 << false << 0.0
+                                    << "\"" + QString(23, QLatin1Char('9')) + QChar(0x2026) + "\"" + large;
+        // Not to be typed (the editor takes no such keys), but shown texts
+        // are read by the same rules.
+        QTest::newRow("a third decimal") << "1.234" << 0 << false << 0.0 << "\"1.234\" has more than 2 decimals.";
+        QTest::newRow("letters") << "12a" << 0 << false << 0.0 << "\"12a\" is not an amount.";
+        QTest::newRow("exponent") << "1e5" << 0 << false << 0.0 << "\"1e5\" is not an amount.";
+    }
+
+    void amountRead()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, decimals);
+        QFETCH(bool, read);
+        QFETCH(double, value);
+        QFETCH(QString, refusal);
+        DoubleLineEdit edit;
+        edit.setDecimals(decimals);
+        edit.setText(text);
+        double got = -1.0;
+        QString why;
+        QCOMPARE(edit.readText(got, &why), read);
+        QCOMPARE(why, refusal);
+        if (read) {
+            QCOMPARE(got, value);
+            QVERIFY(!std::signbit(got) || value < 0);
+            // What is read is shown back as typed, grouping aside.
+            if (value != 0.0)
+                QCOMPARE(edit.textForValue(got).toDouble(), QString(text).remove(',').toDouble());
+        }
+        QCOMPARE(edit.value(), read ? value : 0.0);
+    }
+
+    // A refused text gives way to the value held and says why, once; a
+    // text read is taken as it is.
+    void amountTakeTyped()
+    {
+        PageNoticeRecorder notices;
+        DoubleLineEdit edit;
+        edit.setDecimals(0);
+        QTest::keyClicks(&edit, QStringLiteral("1234,56"));
+        QVERIFY(edit.isModified());
+        double taken = -1.0;
+        QVERIFY(!edit.takeTypedText(250.75, taken));
+        QCOMPARE(taken, -1.0);
+        QCOMPARE(edit.text(), QStringLiteral("250.75"));
+        QVERIFY(!edit.isModified());
+        QCOMPARE(notices.texts.size(), 1);
+        QCOMPARE(notices.widgets.front().data(), &edit);
+
+        edit.selectAll();
+        QTest::keyClicks(&edit, QStringLiteral("1,234.56"));
+        QVERIFY(edit.takeTypedText(250.75, taken));
+        QCOMPARE(taken, 1234.56);
+        QCOMPARE(edit.text(), QStringLiteral("1,234.56"));
+        QVERIFY(!edit.isModified());
+        QCOMPARE(notices.texts.size(), 1);
+    }
+
+    // Every amount shown reads back as itself to the kept decimals, so a
+    // page's refresh never turns into an edit.
+    void amountShownReadsBack_data()
+    {
+        QTest::addColumn<int>("decimals");
+        QTest::newRow("whole dollars") << 0;
+        QTest::newRow("cents") << 2;
+        QTest::newRow("percentage") << 4;
+    }
+
+    void amountShownReadsBack()
+    {
+        QFETCH(int, decimals);
+        DoubleLineEdit edit;
+        edit.setDecimals(decimals);
+        for (double value : {0.01, -0.01, 0.5, 7.0 / 12, 1234.5, -1234.56, 999999.999, 1e9 + 0.07, -3e13 - 0.03,
+                             70368744177663.99, 1e-7, 12.34567}) {
+            edit.setValue(value);
+            double read = -1.0;
+            QVERIFY2(edit.readText(read), qPrintable(edit.text()));
+            QCOMPARE(edit.textForValue(read), edit.text());
+            QCOMPARE(QString::number(read, 'f', edit.keptDecimals()),
+                     QString::number(value, 'f', edit.keptDecimals()).replace(QLatin1String("-0.00"), "0.00"));
+        }
     }
 
     void amountDecimalsDefault()
