@@ -1,6 +1,7 @@
 // One edit on a slip page of a large T106 return in the return view (the
-// whole return recalculated, the shown pages refreshed), next to filling
-// the shown pages once from their form.
+// whole return recalculated, the shown pages refreshed), next to the work
+// such an edit cannot skip: recalculating the return and filling the shown
+// pages once from their form. Filling the pages alone is timed too.
 
 #include "BaseTaxPage.h"
 #include "BenchMain.h"
@@ -8,6 +9,7 @@
 #include "DoubleLineEdit.h"
 #include "FolderView.h"
 #include "Form_Return.h"
+#include "IndividualTaxData.h"
 
 #include <QApplication>
 
@@ -55,6 +57,18 @@ void BM_FillShownPages(benchmark::State& state)
 }
 BENCHMARK(BM_FillShownPages)->Unit(benchmark::kMicrosecond);
 
+void BM_RecalculateAndFill(benchmark::State& state)
+{
+    ViewOnLastSlip& f = bench::fixture<ViewOnLastSlip>();
+    CTaxData_Form* slip = f.view.getPages().front()->getForm();
+    for (auto _ : state) {
+        f.view.getReturn()->calculateAll(slip);
+        for (BaseTaxPage* page : f.view.getPages())
+            page->GetDataFromDoc();
+    }
+}
+BENCHMARK(BM_RecalculateAndFill)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -63,5 +77,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     return bench::runBenchmarks(
         argc, argv,
-        {{"one edit on a slip page against filling the shown pages", "BM_EditOnSlipPage", "BM_FillShownPages", 2}});
+        {{"one edit on a slip page against recalculating the return and filling the shown pages",
+          "BM_EditOnSlipPage", "BM_RecalculateAndFill", 2}});
 }

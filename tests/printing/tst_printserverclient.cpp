@@ -91,9 +91,8 @@ private slots:
         ExchangeWatch watch;
         QCOMPARE(print(client, path), int(CPrintServerClient::PRINT_OK));
         QCOMPARE(client.errorString(), QString());
-        qInfo("event loop turns %d, peak memory growth %lld MiB", watch.ticks(), watch.peakGrowthMiB());
         QVERIFY2(watch.peakGrowthMiB() < 16, qPrintable(QString::number(watch.peakGrowthMiB())));
-        QVERIFY(watch.ticks() > 10);
+        QVERIFY2(watch.stayedResponsive(), qPrintable(watch.summary()));
 
         QCOMPARE(QFileInfo(path + ".pdf").size(), size);
         QCryptographicHash expected(QCryptographicHash::Sha256);
@@ -135,8 +134,7 @@ private slots:
         ExchangeWatch watch;
         QCOMPARE(print(client, path), int(CPrintServerClient::PRINT_NO_REPLY));
         QCOMPARE(client.errorString(), expected);
-        qInfo("event loop turns %d, peak memory growth %lld MiB", watch.ticks(), watch.peakGrowthMiB());
-        QVERIFY(watch.ticks() > 10);
+        QVERIFY2(watch.stayedResponsive(), qPrintable(watch.summary()));
         QVERIFY2(watch.peakGrowthMiB() < 32, qPrintable(QString::number(watch.peakGrowthMiB())));
 
         QFile kept(path + ".pdf");

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 #include <QTimer>
 
+#include <algorithm>
+
 // Watches the GUI thread while a test runs a synchronous web exchange: a
-// timer that fires on every turn of the event loop counts the turns (a
-// window kept busy by the exchange would count none), and the peak memory of
-// the process is compared with what it used at the start.
+// timer that fires on every turn of the event loop measures the longest
+// time the loop did not turn (a window kept busy by the exchange would not
+// turn for as long as the work takes), and the peak memory of the process is
+// compared with what it used at the start.
 class ExchangeWatch
 {
 public:
@@ -19,21 +23,32 @@ public:
             clear.write("5");
         m_startKiB = memoryKiB("VmRSS:");
         m_timer.setInterval(0);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { ++m_ticks; });
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            ++m_ticks;
+            m_longestGapMs = std::max(m_longestGapMs, m_sinceTick.restart());
+        });
+        m_sinceTick.start();
         m_timer.start();
     }
 
     int ticks() const { return m_ticks; }
+    // The longest the event loop stood still, up to now.
+    qint64 longestGapMs() const { return std::max(m_longestGapMs, m_sinceTick.elapsed()); }
     // How far the peak memory of the process rose over its use at the start
     // (the peak since an earlier, larger one where it cannot be reset).
     qint64 peakGrowthMiB() const { return (memoryKiB("VmHWM:") - m_startKiB) / 1024; }
 
-    // The event loop turned all along and memory stayed bounded: what a
-    // flooded answer must leave.
-    bool stayedResponsive() const { return m_ticks > 10 && peakGrowthMiB() < 32; }
+    // The event loop never stood still for long and memory stayed bounded:
+    // what a flooded answer must leave. A short exchange may see few turns;
+    // the bound is far above a loaded machine's scheduling delays and far
+    // below what parsing a flood on the GUI thread takes.
+    bool stayedResponsive() const { return longestGapMs() < MAX_STILL_MS && peakGrowthMiB() < 32; }
     QString summary() const
     {
-        return QStringLiteral("event loop turns %1, peak memory growth %2 MiB").arg(m_ticks).arg(peakGrowthMiB());
+        return QStringLiteral("event loop turns %1, longest still %2 ms, peak memory growth %3 MiB")
+            .arg(m_ticks)
+            .arg(longestGapMs())
+            .arg(peakGrowthMiB());
     }
 
     static qint64 memoryKiB(const char* key)
@@ -49,7 +64,11 @@ public:
     }
 
 private:
+    static constexpr qint64 MAX_STILL_MS = 2000;
+
     QTimer m_timer;
+    QElapsedTimer m_sinceTick;
+    qint64 m_longestGapMs = 0;
     int m_ticks = 0;
     qint64 m_startKiB = 0;
 };

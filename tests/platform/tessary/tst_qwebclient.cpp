@@ -452,9 +452,7 @@ private slots:
         QCOMPARE(text, expected.isEmpty() ? QString::fromUtf8(reply.body) : QString());
         QCOMPARE(client.httpStatus(), expected.isEmpty() ? 200 : 0);
         QCOMPARE(m_peer.requests().size(), 1);
-        QVERIFY2(watch.ticks() > 10, qPrintable(QString::number(watch.ticks())));
-        qInfo("event loop turns %d, peak memory growth %lld MiB", watch.ticks(), watch.peakGrowthMiB());
-        QVERIFY2(watch.peakGrowthMiB() < 32, qPrintable(QString::number(watch.peakGrowthMiB())));
+        QVERIFY2(watch.stayedResponsive(), qPrintable(watch.summary()));
     }
 
     // Every way of posting reads the answer under the same bounds.
