@@ -87,9 +87,9 @@ void DateTextEdit::showCalendar()
     }
     calendar->setSelectedDate(start);
     calendar->setCurrentPage(start.year(), start.month());
-    calendar->adjustSize();
-    calendar->move(popupPlace(calendar->size()));
+    // Placed once shown, when its size and any frame are known.
     calendar->show();
+    calendar->move(popupPlace(calendar->frameGeometry().size()));
     calendar->setFocus();
 }
 
