@@ -20,6 +20,9 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPalette>
 #include <QApplication>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -396,6 +399,16 @@ bool BaseTaxPage::event(QEvent* e)
     // widgets' defaults.
     if (e->type() == QEvent::Show && !m_filled)
         GetDataFromDoc();
+    // A page waiting hidden in a tab is laid out at the width its scrolling
+    // frame first gave it; the view's fonts then reach it, its narrowest
+    // width grows and the frame widens it, but the layout of a hidden widget
+    // is not redone for that, so its editors would keep the narrower widths
+    // (a few pixels short of the longest amount). Shown, it is laid out
+    // again at its own size.
+    if (e->type() == QEvent::Show && layout() && layout()->geometry() != contentsRect()) {
+        layout()->invalidate();
+        layout()->activate();
+    }
     return QWidget::event(e);
 }
 
@@ -419,21 +432,46 @@ std::vector<BaseTaxPage::Binding> BaseTaxPage::bindings() const
 void BaseTaxPage::bindFloat(DoubleLineEdit* edit, CFloatField& field)
 {
     enter(m_floatWidgets, m_floatFields, edit, field);
+    showReadOnlyAsComputed(edit);
     connect(edit, &QLineEdit::editingFinished, this, &BaseTaxPage::onFloatEditFinished);
 }
 
 void BaseTaxPage::bindFloatDisplay(DoubleLineEdit* edit, CFloatField& field)
 {
     enter(m_floatDisplayWidgets, m_floatDisplayFields, edit, field);
-    showAsComputed(edit);
+    showAsDisplay(edit);
 }
 
 void BaseTaxPage::showAsComputed(QWidget* widget)
 {
-    widget->setEnabled(false);
     widget->setFocusPolicy(Qt::NoFocus);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         edit->setReadOnly(true);
+    // Drawn in the colours of a disabled box whether it is disabled or not:
+    // an editor the layout makes read-only stays enabled (and connected),
+    // and looks as the disabled computed boxes do.
+    QPalette look = widget->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colourRole = QPalette::ColorRole(role);
+        const QBrush disabled = look.brush(QPalette::Disabled, colourRole);
+        look.setBrush(QPalette::Active, colourRole, disabled);
+        look.setBrush(QPalette::Inactive, colourRole, disabled);
+    }
+    widget->setPalette(look);
+}
+
+void BaseTaxPage::showAsDisplay(QWidget* widget)
+{
+    widget->setEnabled(false);
+    showAsComputed(widget);
+}
+
+void BaseTaxPage::showReadOnlyAsComputed(QLineEdit* edit)
+{
+    // A box that takes no keys takes no focus either: the click and the Tab
+    // key pass it by instead of landing where typing is dropped.
+    if (edit->isReadOnly())
+        showAsComputed(edit);
 }
 
 void BaseTaxPage::bindBool(StyledCheckBox* box, CBoolField& field)
@@ -463,6 +501,7 @@ void BaseTaxPage::bindCombo(CT1ComboBox* combo, CIntField& field, void (CT1Combo
 void BaseTaxPage::bindDate(StyledDateEdit* edit, CDateField& field)
 {
     enter(m_dateWidgets, m_dateFields, edit, field);
+    showReadOnlyAsComputed(edit);
     edit->setCalendarPopup(true);
     connect(edit, &StyledDateEdit::dateChanged, this, &BaseTaxPage::onDateChanged);
 }
@@ -470,12 +509,13 @@ void BaseTaxPage::bindDate(StyledDateEdit* edit, CDateField& field)
 void BaseTaxPage::bindDateDisplay(StyledDateEdit* edit, CDateField& field)
 {
     enter(m_dateDisplayWidgets, m_dateDisplayFields, edit, field);
-    showAsComputed(edit);
+    showAsDisplay(edit);
 }
 
 void BaseTaxPage::bindDateTime(StyledDateTimeEdit* edit, CDateTimeField& field)
 {
     enter(m_dateTimeWidgets, m_dateTimeFields, edit, field);
+    showReadOnlyAsComputed(edit);
     edit->setCalendarPopup(true);
     connect(edit, &StyledDateTimeEdit::dateTimeChanged, this, &BaseTaxPage::onDateTimeChanged);
 }
@@ -483,13 +523,14 @@ void BaseTaxPage::bindDateTime(StyledDateTimeEdit* edit, CDateTimeField& field)
 void BaseTaxPage::bindString(StringLineEdit* edit, CStringField& field)
 {
     enter(m_stringWidgets, m_stringFields, edit, field);
+    showReadOnlyAsComputed(edit);
     connect(edit, &QLineEdit::editingFinished, this, &BaseTaxPage::onStringEditFinished);
 }
 
 void BaseTaxPage::bindStringDisplay(StringLineEdit* edit, CStringField& field)
 {
     enter(m_stringDisplayWidgets, m_stringDisplayFields, edit, field);
-    showAsComputed(edit);
+    showAsDisplay(edit);
 }
 
 int BaseTaxPage::bindFieldRange(const char* first, const char* last, void (CT1ComboBox::*load)())

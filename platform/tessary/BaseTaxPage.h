@@ -23,6 +23,7 @@ class DoubleLineEdit;
 class QButtonGroup;
 class QDate;
 class QDateTime;
+class QLineEdit;
 class QPlainTextEdit;
 class StringLineEdit;
 class StyledCheckBox;
@@ -112,9 +113,12 @@ public:
 
     bool isBound() const { return m_bound; }
 
-    // The one look of a box whose value the program sets (a computed
-    // amount, a value shown from elsewhere): disabled, read-only and out of
-    // the Tab order, so it takes no keys. The display bindings give it.
+    // The one look of every box the user cannot type in (a computed amount,
+    // a value shown from elsewhere, an editor the layout makes read-only):
+    // read-only, out of the Tab order and drawn in the colours of a disabled
+    // box. The display bindings give it to their boxes, which they also
+    // disable; the other bindings give it to an editor that is read-only
+    // when it is bound, which stays enabled and connected.
     static void showAsComputed(QWidget* widget);
     // Every entry of the maps, kind by kind, each kind in name order.
     std::vector<Binding> bindings() const;
@@ -135,7 +139,8 @@ protected:
     //   bindBool: strong focus; bindCombo: the list loader first (none when
     //   the page loaded the list itself), strong focus; bindDate and
     //   bindDateTime: calendar pop-up; bindRadio then gives the buttons named
-    //   <group>_0, <group>_1, ... the ids 0, 1, ...
+    //   <group>_0, <group>_1, ... the ids 0, 1, ...; a line editor that is
+    //   read-only when bound gets the computed look (showAsComputed).
     void bindFloat(DoubleLineEdit* edit, CFloatField& field);
     void bindFloatDisplay(DoubleLineEdit* edit, CFloatField& field);
     void bindBool(StyledCheckBox* box, CBoolField& field);
@@ -205,6 +210,9 @@ protected slots:
 
 private:
     static void limitMultiLine(QPlainTextEdit* edit, int limit);
+    // A display kind's box: disabled, with the computed look.
+    static void showAsDisplay(QWidget* widget);
+    static void showReadOnlyAsComputed(QLineEdit* edit);
     static void registerSignalTypes();
     void ensureBound();
     // A change signal of a widget of the kind's field map: its value into

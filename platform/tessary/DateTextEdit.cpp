@@ -4,8 +4,10 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
@@ -85,9 +87,33 @@ void DateTextEdit::showCalendar()
     }
     calendar->setSelectedDate(start);
     calendar->setCurrentPage(start.year(), start.month());
-    calendar->move(mapToGlobal(QPoint(0, height())));
+    // Placed once shown, when its size and any frame are known.
     calendar->show();
+    calendar->move(popupPlace(calendar->frameGeometry().size()));
     calendar->setFocus();
+}
+
+QPoint DateTextEdit::popupPlace(const QSize& size) const
+{
+    // Under the box, left edges in line, as long as the screen has room:
+    // otherwise above the box, and moved in from a side it would pass, so
+    // every arrow and day of the calendar can be reached.
+    const QPoint below = mapToGlobal(QPoint(0, height()));
+    QScreen* shownOn = QGuiApplication::screenAt(mapToGlobal(rect().center()));
+    if (!shownOn)
+        shownOn = screen();
+    if (!shownOn)
+        return below;
+    const QRect room = shownOn->availableGeometry();
+    QPoint place = below;
+    if (place.y() + size.height() > room.bottom() + 1) {
+        const int above = mapToGlobal(QPoint(0, 0)).y() - size.height();
+        place.setY(above >= room.top() ? above : room.bottom() + 1 - size.height());
+    }
+    place.setX(std::min(place.x(), room.right() + 1 - size.width()));
+    place.setX(std::max(place.x(), room.left()));
+    place.setY(std::max(place.y(), room.top()));
+    return place;
 }
 
 void DateTextEdit::pick(const QDate& date)

@@ -74,6 +74,8 @@ private:
     virtual void holdPicked(const QDate& date) = 0;
 
     void pick(const QDate& date);
+    // Where a pop-up of the size opens: on the screen whatever the box's place.
+    QPoint popupPlace(const QSize& size) const;
 
     QString m_format;
     const QString m_defaultFormat;

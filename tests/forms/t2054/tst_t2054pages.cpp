@@ -9,9 +9,13 @@
 #include "BaseTaxPage.h"
 #include "DoubleLineEdit.h"
 #include "FormFieldCheck.h"
+#include "ScrollTaxForm.h"
 #include "StyledDateEdit.h"
 
+#include <QCalendarWidget>
+#include <QGuiApplication>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
@@ -471,6 +475,41 @@ private slots:
         QCOMPARE(form.fld_120.m_val, QDate(2024, 6, 15));
         QCOMPARE(date->text(), QStringLiteral("2024/06/15"));
         QCOMPARE(host.reports().size(), size_t(1));
+    }
+
+    // Line 140 stands at the page's right edge: with the pages' window
+    // reaching the screen's right edge, its calendar opens whole on the
+    // screen, the year and the month arrows within reach.
+    void calendarOfLine140StaysOnScreen()
+    {
+        TaxData_T2054 form;
+        PageHost host(form);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        host.tabs().resize(900, 500);
+        host.tabs().show();
+        QVERIFY(QTest::qWaitForWindowActive(&host.tabs()));
+        auto* date = child<StyledDateEdit>(host.pages().at(0), "fld_140");
+        host.frameOf(host.pages().at(0))->ensureWidgetVisible(date);
+        // The box's last pixel at the screen's last column, give or take
+        // the window's frame.
+        const auto boxRight = [date] { return date->mapToGlobal(QPoint(date->width() - 1, date->height())); };
+        for (int i = 0; i < 2; ++i) {
+            const QPoint right = boxRight();
+            host.tabs().move(host.tabs().pos() + QPoint(screen.right() - right.x(), screen.top() + 200 - right.y()));
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(qAbs(boxRight().x() - screen.right()) <= 4);
+        date->setFocus();
+        QTest::keyClick(date, Qt::Key_F4);
+        QCalendarWidget* calendar = date->calendarWidget();
+        QVERIFY(calendar->isVisible());
+        QVERIFY(screen.contains(calendar->frameGeometry()));
+        for (const char* name : {"qt_calendar_yearbutton", "qt_calendar_prevmonth", "qt_calendar_nextmonth"}) {
+            auto* control = calendar->findChild<QWidget*>(name);
+            QVERIFY2(control, name);
+            QVERIFY2(screen.contains(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())), name);
+        }
+        calendar->hide();
     }
 
     // A text that is no date leaves the date the line had and tells the user;

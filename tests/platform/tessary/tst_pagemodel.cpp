@@ -14,6 +14,7 @@
 #include "GlobalTables.h"
 #include "ScrollTaxForm.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -571,6 +572,51 @@ private slots:
         from->setDateValue(QDate());
         QVERIFY(!form.fld_fromdate.IsValid());
         QCOMPARE(host.reports().size(), size_t(2));
+    }
+
+    // An editor the layout makes read-only is bound as an editor and stays
+    // enabled, but it is shown as the computed boxes are: drawn as the
+    // disabled box of a display binding, passed by the Tab key and the click.
+    void readOnlyEditorLooksComputed()
+    {
+        TaxData_PageSample form;
+        form.fld_Computed = 50.0;
+        form.fld_Total = 50.0;
+        PageHost host(form, false);
+        BaseTaxPage* page = host.pages().front();
+        host.tabs().show();
+        QVERIFY(QTest::qWaitForWindowActive(&host.tabs()));
+        host.tabs().setCurrentWidget(host.frameOf(page));
+        auto* computed = widget<DoubleLineEdit>(page, "fld_Computed");
+        auto* total = widget<DoubleLineEdit>(page, "fld_Total");
+        QVERIFY(computed->isEnabled());
+        QVERIFY(computed->isReadOnly());
+        QCOMPARE(computed->text(), QStringLiteral("50"));
+
+        // One look: the same text at the same size draws the same pixels.
+        total->resize(computed->size());
+        QCOMPARE(computed->grab().toImage(), total->grab().toImage());
+
+        // Neither the click nor the Tab key from the editor before it gives
+        // it the focus.
+        auto* rate = widget<DoubleLineEdit>(page, "fld_Rate");
+        rate->setFocus();
+        QTest::mouseClick(computed, Qt::LeftButton, Qt::NoModifier, computed->rect().center());
+        QVERIFY(!computed->hasFocus());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(rate));
+        QTest::keyClick(rate, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != computed);
+        QTest::keyClicks(computed, QStringLiteral("9"));
+        QCOMPARE(computed->text(), QStringLiteral("50"));
+
+        // Still connected: a value the program puts there and ends reaches
+        // the form.
+        host.reports().clear();
+        computed->setText(QStringLiteral("75"));
+        computed->setModified(true);
+        QMetaObject::invokeMethod(computed, "editingFinished");
+        QCOMPARE(form.fld_Computed.m_val, 75.0);
+        QCOMPARE(host.reports().size(), size_t(1));
     }
 
     void screenshots()

@@ -9,6 +9,8 @@
 #include "T106TPMTable.h"
 
 #include <QCalendarWidget>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTableView>
 #include <QtTest>
 
@@ -378,6 +380,56 @@ private slots:
         QCOMPARE(changes.size(), 1);
         QVERIFY(!edit.calendarWidget()->isVisible());
         StyledDateEdit::s_taxYear = 0;
+    }
+
+    void dateEditCalendarStaysOnScreen_data()
+    {
+        // Where the box sits: its distance from the screen's right and
+        // bottom edges (negative: past the edge), and its left edge's.
+        QTest::addColumn<int>("fromRight");
+        QTest::addColumn<int>("fromBottom");
+        QTest::addColumn<int>("fromLeft");
+        QTest::addColumn<bool>("above");
+        QTest::newRow("right edge") << 4 << 300 << -1 << false;
+        QTest::newRow("past the right edge") << -30 << 300 << -1 << false;
+        QTest::newRow("bottom edge") << 300 << 4 << -1 << true;
+        QTest::newRow("bottom right corner") << 0 << 0 << -1 << true;
+        QTest::newRow("past the left edge") << -1 << 300 << -40 << false;
+    }
+
+    // Opened by F4 wherever its box is, the calendar lies on the screen
+    // whole, under the box while there is room, above it otherwise.
+    void dateEditCalendarStaysOnScreen()
+    {
+        QFETCH(int, fromRight);
+        QFETCH(int, fromBottom);
+        QFETCH(int, fromLeft);
+        QFETCH(bool, above);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget window(nullptr, Qt::FramelessWindowHint);
+        auto* edit = new StyledDateEdit(&window);
+        edit->setCalendarPopup(true);
+        edit->setDateValue(QDate(2024, 3, 15));
+        edit->resize(edit->sizeHint());
+        window.resize(edit->size());
+        const int x = fromLeft >= 0 || fromLeft < -1 ? screen.left() + fromLeft
+                                                     : screen.right() + 1 - fromRight - edit->width();
+        window.move(x, screen.bottom() + 1 - fromBottom - edit->height());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_F4);
+        QCalendarWidget* calendar = edit->calendarWidget();
+        QVERIFY(calendar->isVisible());
+        const QRect shown = calendar->frameGeometry();
+        QVERIFY2(screen.contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y())
+                                                         .arg(shown.width()).arg(shown.height())));
+        const QRect box(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+        if (above)
+            QVERIFY(shown.bottom() < box.top());
+        else
+            QVERIFY(shown.top() > box.bottom());
+        calendar->hide();
     }
 
     void dateTimeEditEmpty()

@@ -1,6 +1,10 @@
 // Every page of every form family, walked in the return view at its default
-// font size: each amount editor shows the longest amount whole, and each box
-// the calculation fills is read-only, out of the Tab order and takes no keys.
+// size and font size: each amount editor shows the longest amount whole, as
+// the view first shows the page and at the page's narrowest; each box the
+// calculation fills is read-only, out of the Tab order and takes no keys; and
+// every box the user cannot type in (read-only, or refusing the keys typed)
+// looks as the computed boxes do and takes the focus neither by click nor
+// by Tab.
 #include "BaseTaxPage.h"
 #include "CFloatField.h"
 #include "DoubleLineEdit.h"
@@ -12,7 +16,11 @@
 #include "ScrollTaxForm.h"
 #include "TabWndApp.h"
 
+#include <QApplication>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
@@ -123,16 +131,16 @@ QStringList centsProblems(BaseTaxPage* page, const BaseTaxPage::Binding& binding
     return problems;
 }
 
-// What is wrong with the page's amount editors and computed boxes.
-QStringList pageProblems(BaseTaxPage* page, const std::set<const CField*>& computed)
+// The amount editors of the page, as laid out now, too narrow for the
+// longest amount.
+QStringList narrowAmountProblems(BaseTaxPage* page, const QString& where)
 {
     QStringList problems;
-    const QString where = QStringLiteral("%1 %2: ").arg(QLatin1String(page->metaObject()->className()), page->getTitle());
-    layOutNarrowest(page);
     for (DoubleLineEdit* edit : page->findChildren<DoubleLineEdit*>()) {
         const int needed = edit->fontMetrics().horizontalAdvance(QLatin1String(DoubleLineEdit::LONGEST_AMOUNT)) +
                            CURSOR_WIDTH;
         if (textWidth(edit) < needed)
+                    if (textWidth(edit) < needed)
             problems << where + QStringLiteral("%1 shows %2 of the %3 pixels of %4 at %5pt")
                                     .arg(edit->objectName())
                                     .arg(textWidth(edit))
@@ -140,6 +148,128 @@ QStringList pageProblems(BaseTaxPage* page, const std::set<const CField*>& compu
                                     .arg(QLatin1String(DoubleLineEdit::LONGEST_AMOUNT))
                                     .arg(edit->font().pointSize());
     }
+    return problems;
+}
+
+// Whether a key typed over the box's text changes it; the box shows its
+// text again afterwards, untouched.
+bool takesKeys(QLineEdit* box)
+{
+    const QString before = box->text();
+    const bool modified = box->isModified();
+    bool took = false;
+    for (const QString& key : {QStringLiteral("7"), QStringLiteral("A")}) {
+        box->selectAll();
+        QTest::keyClicks(box, key);
+        took = box->text() != before;
+        box->setText(before);
+        if (took)
+            break;
+    }
+    box->setModified(modified);
+    return took;
+}
+
+// Whether the box is drawn as a disabled one is.
+bool looksComputed(QLineEdit* box)
+{
+    if (!box->isEnabled())
+        return true;
+    const QImage shown = box->grab().toImage();
+    box->setEnabled(false);
+    const QImage disabled = box->grab().toImage();
+    box->setEnabled(true);
+    return shown == disabled;
+}
+
+// The page's line editors the user cannot type in: read-only, or refusing
+// what is typed into them.
+QList<QLineEdit*> boxesTakingNoKeys(BaseTaxPage* page)
+{
+    QList<QLineEdit*> boxes;
+    for (QLineEdit* box : page->findChildren<QLineEdit*>()) {
+        if (box->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (box->isReadOnly() || !box->isEnabled() || !takesKeys(box))
+            boxes << box;
+    }
+    return boxes;
+}
+
+// The widgets the Tab key reaches, going once round the view from the
+// page's first widget that takes it.
+QSet<QWidget*> reachedByTab(BaseTaxPage* page)
+{
+    QSet<QWidget*> reached;
+    QWidget* first = nullptr;
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(page)) {
+            first = w;
+            break;
+        }
+    }
+    if (!first)
+        return reached;
+    first->setFocus(Qt::TabFocusReason);
+    const int most = page->window()->findChildren<QWidget*>().size();
+    for (int i = 0; i < most; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || (i > 0 && focused == first))
+            break;
+        reached.insert(focused);
+        // A multi-line editor takes Tab as a character; here it passes on.
+        auto* text = qobject_cast<QPlainTextEdit*>(focused);
+        const bool tabbing = text && text->tabChangesFocus();
+        if (text)
+            text->setTabChangesFocus(true);
+        QTest::keyClick(focused, Qt::Key_Tab);
+        if (text)
+            text->setTabChangesFocus(tabbing);
+    }
+    return reached;
+}
+
+// What is wrong with the boxes of the page the user cannot type in: each
+// is read-only, looks as a computed box does, and neither a click nor the
+// Tab key gives it the focus. Their names go to takingNoKeys.
+QStringList noKeyBoxProblems(BaseTaxPage* page, const QString& where, QStringList& takingNoKeys)
+{
+    QStringList problems;
+    const QList<QLineEdit*> boxes = boxesTakingNoKeys(page);
+    const QSet<QWidget*> tabbed = reachedByTab(page);
+    for (QLineEdit* box : boxes) {
+        takingNoKeys << box->objectName();
+        QStringList faults;
+        if (!box->isReadOnly())
+            faults << QStringLiteral("is not read-only");
+        if (box->focusPolicy() != Qt::NoFocus)
+            faults << QStringLiteral("has focus policy %1").arg(box->focusPolicy());
+        if (!looksComputed(box))
+            faults << QStringLiteral("looks editable");
+        if (tabbed.contains(box))
+            faults << QStringLiteral("takes the focus by Tab");
+        if (box->isVisibleTo(page)) {
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+            if (box->hasFocus())
+                faults << QStringLiteral("takes the focus by click");
+        }
+        if (!faults.isEmpty())
+            problems << where + box->objectName() + QStringLiteral(" takes no keys but ") +
+                            faults.join(QStringLiteral(", "));
+    }
+    return problems;
+}
+
+// What is wrong with the page's amount editors, computed boxes and boxes
+// that take no keys, as the view first shows the page and then at the
+// page's narrowest.
+QStringList pageProblems(BaseTaxPage* page, const std::set<const CField*>& computed, QStringList& takingNoKeys)
+{
+    const QString where = QStringLiteral("%1 %2: ").arg(QLatin1String(page->metaObject()->className()), page->getTitle());
+    QStringList problems = narrowAmountProblems(page, where + QStringLiteral("as first shown, "));
+    problems << noKeyBoxProblems(page, where, takingNoKeys);
+    layOutNarrowest(page);
+    problems << narrowAmountProblems(page, where + QStringLiteral("at its narrowest, "));
     for (const BaseTaxPage::Binding& binding : page->bindings()) {
         if (!binding.field || !computed.count(binding.field))
             continue;
@@ -164,11 +294,28 @@ QStringList pageProblems(BaseTaxPage* page, const std::set<const CField*>& compu
     return problems;
 }
 
+// The page in the tab, null when it holds none.
+BaseTaxPage* pageOfTab(QTabWidget* tabs, int i)
+{
+    auto* frame = qobject_cast<ScrollTaxForm*>(tabs->widget(i));
+    return frame ? qobject_cast<BaseTaxPage*>(frame->getCtntWgt()) : nullptr;
+}
+
 QStringList widgetProblemsOfEveryPage(Form_Return& view, const std::set<const CField*>& computed,
-                                      QStringList& walked)
+                                      QStringList& walked, QStringList& takingNoKeys)
 {
     QStringList problems;
     auto* tabs = view.findChild<QTabWidget*>("tabForm");
+    // The pages the view made before it was first shown, tab by tab as the
+    // user opens them.
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        if (BaseTaxPage* page = pageOfTab(tabs, i))
+            problems << narrowAmountProblems(page, QStringLiteral("%1 %2: as the view first shows it, ")
+                                                       .arg(QLatin1String(page->metaObject()->className()),
+                                                            page->getTitle()));
+    }
     for (FormEntry* entry : view.getReturn()->getForms()) {
         if (view.showForm(entry->form) <= 0)
             continue;
@@ -182,7 +329,7 @@ QStringList widgetProblemsOfEveryPage(Form_Return& view, const std::set<const CF
                 continue;
             }
             walked << QLatin1String(page->metaObject()->className());
-            problems << pageProblems(page, computed);
+            problems << pageProblems(page, computed, takingNoKeys);
         }
     }
     return problems;
@@ -212,27 +359,33 @@ private slots:
         QTest::addColumn<int>("entityType");
         QTest::addColumn<QStringList>("computedNames");
         QTest::addColumn<int>("pages");
+        // Boxes that take no keys though no calculation fills them.
+        QTest::addColumn<QStringList>("readOnlyNames");
         const int corp = EntityEntry::ENTITY_CORP;
         QTest::newRow("T106") << QString("startNewT106") << corp
                               << QStringList{"fld_NumOfT106Slips", "fld_P3TotalPrch", "fld_P3TotalSold",
                                              "fld_Part4EndACB", "fld_TotalBoxI"}
-                              << 3;
+                              << 3 << QStringList{};
         QTest::newRow("T1134") << QString("startNewT1134") << corp
-                               << QStringList{"fld_part3_sec3_FACL_total", "fld_part3_sec3_FAPI_total"} << 11;
+                               << QStringList{"fld_part3_sec3_FACL_total", "fld_part3_sec3_FAPI_total"} << 11
+                               << QStringList{"fld_SIN", "fld_BN1", "fld_trust_number", "fld_PN1"};
         QTest::newRow("T1135 of a trust, with its T183")
-            << QString("startNewT1135") << int(EntityEntry::ENTITY_TRUST) << QStringList{} << 1;
+            << QString("startNewT1135") << int(EntityEntry::ENTITY_TRUST) << QStringList{} << 1
+            << QStringList{"fld_t3_total_inc", "fld_trust_name", "fld_TN"};
         QTest::newRow("T2200") << QString("startNewT2200") << int(EntityEntry::ENTITY_PERSON)
-                               << QStringList{} << 1;
+                               << QStringList{} << 1 << QStringList{};
         QTest::newRow("NR5") << QString("startNewNR5") << int(EntityEntry::ENTITY_PERSON)
-                             << QStringList{} << 1;
+                             << QStringList{} << 1 << QStringList{};
         QTest::newRow("Schedule 89") << QString("startNewSch89") << corp
-                                     << QStringList{"fld_084_total", "fld_430", "fld_LineA", "fld_7G"} << 3;
+                                     << QStringList{"fld_084_total", "fld_430", "fld_LineA", "fld_7G"} << 3
+                                     << QStringList{};
         QTest::newRow("T2054") << QString("startNewT2054") << corp
                                << QStringList{"fld_8A", "fld_8B", "fld_8C", "fld_8D", "fld_320", "fld_375",
                                               "fld_ExcessAmt", "fld_336_1", "fld_333_total"}
-                               << 3;
+                               << 3 << QStringList{};
         QTest::newRow("UHT-2900") << QString("startNewUHT2900") << corp
-                                  << QStringList{"fld_8A", "fld_TaxableValue", "fld_375"} << 6;
+                                  << QStringList{"fld_8A", "fld_TaxableValue", "fld_375"} << 6
+                                  << QStringList{"fld_400", "fld_550"};
     }
 
     // The walking test: every page of the family's return as the view shows
@@ -249,16 +402,20 @@ private slots:
         QFETCH(int, entityType);
         QFETCH(QStringList, computedNames);
         QFETCH(int, pages);
+        QFETCH(QStringList, readOnlyNames);
         IndividualTaxData* doc = newReturn(starters.value(starter), entityType);
         const std::set<const CField*> computed = computedAmounts(*doc);
         Form_Return view(nullptr, doc, nullptr, nullptr, 1);
-        view.resize(900, 700);
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        // Its default size, or wider where a page's narrowest is wider.
+        QCOMPARE(view.height(), 818);
+        QVERIFY(view.width() >= 1227);
         QCOMPARE(view.getFontSize(), 12);
 
         QStringList walked;
-        const QStringList problems = widgetProblemsOfEveryPage(view, computed, walked);
+        QStringList takingNoKeys;
+        const QStringList problems = widgetProblemsOfEveryPage(view, computed, walked, takingNoKeys);
         for (const QString& problem : problems)
             qWarning("%s", qPrintable(problem));
         QVERIFY2(problems.isEmpty(), "the problems are listed above");
@@ -276,6 +433,10 @@ private slots:
         qInfo("%s computed: %s", QTest::currentDataTag(), qPrintable(shownComputed.join(' ')));
         for (const QString& name : computedNames)
             QVERIFY2(shownComputed.contains(name), qPrintable(name));
+        // The boxes found by their read-only state, the computed ones among
+        // them.
+        for (const QString& name : readOnlyNames + computedNames)
+            QVERIFY2(takingNoKeys.contains(name), qPrintable(name));
     }
 };
 
