@@ -142,14 +142,10 @@ HttpAnswerReader::State HttpAnswerReader::finish()
 // head); returns how many it used.
 qint64 HttpAnswerReader::readHead(const char* data, qint64 size)
 {
-    const char* newline = static_cast<const char*>(memchr(data, '\n', size_t(size)));
-    const qint64 taken = newline ? newline - data + 1 : size;
-    m_headBytes += taken;
-    if (m_headBytes > maxHeadBytes) {
-        fail(HeadTooLarge);
+    bool ended = false;
+    const qint64 taken = appendLine(data, size, ended);
+    if (m_state == Failed)
         return size;
-    }
-    m_line.append(data, int(taken));
     // The first bytes show soon whether this is HTTP at all.
     if (!m_statusRead) {
         const int n = qMin(m_line.size(), 7);
@@ -158,16 +154,38 @@ qint64 HttpAnswerReader::readHead(const char* data, qint64 size)
             return size;
         }
     }
-    if (!newline)
+    if (!ended)
         return taken;
+    if (!takeHeadLine(takeLine()))
+        return size;
+    return taken;
+}
+
+// Adds the bytes of a head or trailer line up to its end, counted against
+// the head's bound; returns how many it used.
+qint64 HttpAnswerReader::appendLine(const char* data, qint64 size, bool& ended)
+{
+    const char* newline = static_cast<const char*>(memchr(data, '\n', size_t(size)));
+    const qint64 taken = newline ? newline - data + 1 : size;
+    ended = newline != nullptr;
+    m_headBytes += taken;
+    if (m_headBytes > maxHeadBytes) {
+        fail(HeadTooLarge);
+        return size;
+    }
+    m_line.append(data, int(taken));
+    return taken;
+}
+
+// The line appendLine completed, without its line break.
+QByteArray HttpAnswerReader::takeLine()
+{
     QByteArray line = m_line;
     m_line.clear();
     line.chop(1);
     if (line.endsWith('\r'))
         line.chop(1);
-    if (!takeHeadLine(line))
-        return size;
-    return taken;
+    return line;
 }
 
 bool HttpAnswerReader::takeHeadLine(const QByteArray& line)
@@ -315,22 +333,13 @@ qint64 HttpAnswerReader::readChunked(const char* data, qint64 size)
     }
     case Trailer: {
         // Trailer lines count against the head's bound.
-        const char* newline = static_cast<const char*>(memchr(data, '\n', size_t(size)));
-        const qint64 taken = newline ? newline - data + 1 : size;
-        m_headBytes += taken;
-        if (m_headBytes > maxHeadBytes) {
-            fail(HeadTooLarge);
+        bool ended = false;
+        const qint64 taken = appendLine(data, size, ended);
+        if (m_state == Failed)
             return size;
-        }
-        m_line.append(data, int(taken));
-        if (!newline)
+        if (!ended)
             return taken;
-        QByteArray line = m_line;
-        m_line.clear();
-        line.chop(1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        takeHeadLine(line);
+        takeHeadLine(takeLine());
         return m_state == Failed ? size : taken;
     }
     }

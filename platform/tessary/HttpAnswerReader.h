@@ -64,6 +64,8 @@ private:
 
     void fail(Failure failure);
     qint64 readHead(const char* data, qint64 size);
+    qint64 appendLine(const char* data, qint64 size, bool& ended);
+    QByteArray takeLine();
     bool takeHeadLine(const QByteArray& line);
     bool startBody();
     qint64 readBody(const char* data, qint64 size);

@@ -51,6 +51,7 @@ public:
             .arg(peakGrowthMiB());
     }
 
+    // A line of /proc/self/status ("VmRSS:", "VmHWM:") in KiB.
     static qint64 memoryKiB(const char* key)
     {
         QFile status(QStringLiteral("/proc/self/status"));

@@ -41,19 +41,6 @@ private:
         return requests.value(0);
     }
 
-    // A line of /proc/self/status ("VmRSS:", "VmHWM:") in KiB.
-    static qint64 memoryKiB(const char* key)
-    {
-        QFile status(QStringLiteral("/proc/self/status"));
-        if (!status.open(QIODevice::ReadOnly))
-            return 0;
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            if (line.startsWith(key))
-                return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
-        }
-        return 0;
-    }
-
     QString writeFile(const QString& name, const QByteArray& content)
     {
         QFile file(m_https.filePath(name));
@@ -404,7 +391,7 @@ private slots:
         QFETCH(qint64, bound);
         QFETCH(bool, ok);
         QVERIFY(m_peer.setReply(Reply::huge(size, gzip)));
-        const qint64 before = memoryKiB("VmRSS:");
+        const qint64 before = ExchangeWatch::memoryKiB("VmRSS:");
         QWebClient client(m_peer.url("/big"), false);
         client.setTimeout(30000);
         if (bound != client.maxReplySize())
@@ -414,7 +401,7 @@ private slots:
         QCOMPARE(qint64(bytes.size()), ok ? size : 0);
         QCOMPARE(m_peer.requests().size(), 1);
         // Loosely: the peak stays far below what the whole answer would take.
-        const qint64 grewMiB = (memoryKiB("VmHWM:") - before) / 1024;
+        const qint64 grewMiB = (ExchangeWatch::memoryKiB("VmHWM:") - before) / 1024;
         qInfo("peak memory growth %lld MiB", grewMiB);
         if (!ok)
             QVERIFY2(grewMiB < 96, qPrintable(QString::number(grewMiB)));
