@@ -1,7 +1,8 @@
 // One keystroke in a long Part IV text of a T1134 supplement, with its seven
 // pages hosted as the return view hosts them (each edit recalculates the
-// supplement and refreshes every page), next to the refresh alone and to
-// building, binding and filling the seven pages.
+// supplement and refreshes every page), next to what it cannot skip (the
+// editor's own keystroke and the refresh), the refresh alone, and building,
+// binding and filling the seven pages.
 
 #include "BaseTaxPage.h"
 #include "BenchMain.h"
@@ -81,7 +82,46 @@ void BM_PartIVKeystroke(benchmark::State& state)
 }
 BENCHMARK(BM_PartIVKeystroke)->Unit(benchmark::kMicrosecond);
 
-// The floor: the refresh of the seven pages alone.
+// The least a keystroke in a bound page costs: the same keystroke in a bare
+// editor holding the same text, shown at the same size, and the refresh of
+// the seven pages.
+struct BareEditor
+{
+    QPlainTextEdit text;
+
+    BareEditor()
+    {
+        QString explanation;
+        while (explanation.size() < TEXT_LENGTH)
+            explanation += QString(79, QLatin1Char('t')) + QLatin1Char('\n');
+        text.setPlainText(explanation.left(TEXT_LENGTH));
+        text.resize(1227, 818);
+        text.show();
+        text.setFocus();
+        QTextCursor cursor = text.textCursor();
+        cursor.setPosition(TEXT_LENGTH / 2);
+        text.setTextCursor(cursor);
+    }
+};
+
+void BM_BareKeystrokeAndRefresh(benchmark::State& state)
+{
+    BareEditor& b = bench::fixture<BareEditor>();
+    HostedSupplement& h = bench::fixture<HostedSupplement>();
+    bool typed = false;
+    for (auto _ : state) {
+        if (typed)
+            press(&b.text, Qt::Key_Backspace, QString());
+        else
+            press(&b.text, Qt::Key_A, QStringLiteral("a"));
+        typed = !typed;
+        for (BaseTaxPage* page : h.pages)
+            page->GetDataFromDoc();
+    }
+}
+BENCHMARK(BM_BareKeystrokeAndRefresh)->Unit(benchmark::kMicrosecond);
+
+// The refresh of the seven pages alone.
 void BM_RefreshSevenPages(benchmark::State& state)
 {
     HostedSupplement& h = bench::fixture<HostedSupplement>();
@@ -115,5 +155,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     return bench::runBenchmarks(
         argc, argv,
-        {{"a keystroke against refreshing the seven pages", "BM_PartIVKeystroke", "BM_RefreshSevenPages", 2}});
+        {{"a keystroke against the same keystroke in a bare editor and refreshing the seven pages",
+          "BM_PartIVKeystroke", "BM_BareKeystrokeAndRefresh", 2}});
 }
