@@ -35,14 +35,6 @@ int showInfoMessage(const QString& text, QWidget* parent)
     return 1;
 }
 
-int showPeerMessage(const QString& text, QWidget* parent)
-{
-    MessageRequest request = boxRequest(MessageRequest::Information, text, parentOrMainWindow(parent), QMessageBox::Ok);
-    request.textFormat = Qt::PlainText;
-    sendMessage(request);
-    return 1;
-}
-
 bool askYesNo(const QString& text, QWidget* parent)
 {
     const QMessageBox::StandardButton answer = sendMessage(

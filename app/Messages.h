@@ -17,9 +17,6 @@ extern QString appTitle;
 // Information box with one Ok button over the parent, or over the main window
 // when the parent is null; always 1.
 int showInfoMessage(const QString& text, QWidget* parent = nullptr);
-// The same box for a text that holds what a web service sent. Every box is
-// plain text now; the name stays to mark the callers that show a peer's words.
-int showPeerMessage(const QString& text, QWidget* parent = nullptr);
 // Yes/No question over the parent or the main window; true only for Yes (or Ok).
 bool askYesNo(const QString& text, QWidget* parent = nullptr);
 // Question with the caller's buttons over exactly the given parent.

@@ -15,16 +15,14 @@
 #include <QStorageInfo>
 #include <QString>
 
-#include <cstring>
-
 #include <functional>
 
 namespace {
 
 constexpr const char* FORM_VERSION = "2024";
 constexpr const char* PRINT_FOR = "Quillet";
-constexpr const char* PDF_MAGIC = "%PDF-";
-const QByteArray PDF_MAGIC_VIEW = QByteArray::fromRawData(PDF_MAGIC, 5);
+// How every PDF starts.
+const QByteArray PDF_MAGIC = QByteArrayLiteral("%PDF-");
 
 enum Endpoint { ENDPOINT_FORM_XML, ENDPOINT_RETURN_FILE };
 
@@ -80,13 +78,13 @@ int CPrintServerClient::upload(const QByteArray& url, const std::string& filePat
                 kind = NOT_PDF;
                 return true;
             }
-            const qint64 wanted = qMin<qint64>(size, qint64(strlen(PDF_MAGIC)) - start.size());
+            const qint64 wanted = qMin<qint64>(size, PDF_MAGIC.size() - start.size());
             start.append(data, int(wanted));
-            if (!PDF_MAGIC_VIEW.startsWith(start)) {
+            if (!PDF_MAGIC.startsWith(start)) {
                 kind = NOT_PDF;
                 return true;
             }
-            if (start.size() < int(strlen(PDF_MAGIC)))
+            if (start.size() < PDF_MAGIC.size())
                 return true;
             kind = PDF;
             if (isSymbolicLink(path)) {

@@ -63,8 +63,9 @@ public:
     void setFontSize(int points);
     int getFontSize() const { return m_fontSize; }
     // Takes the edit still in a page's editor (typed, not yet left, or
-    // still composed by an input method) into its form and recalculates, so that a command that reads, saves or ends
-    // the return, or shows other pages, sees what the user typed.
+    // still composed by an input method) into its form and recalculates, so
+    // that a command that reads, saves or ends the return, or shows other
+    // pages, sees what the user typed.
     void takePendingEdit();
     void fillContextMenu(int kind, QMenu* menu);
     // A T106 slip or T1134 supplement at the end of the return.

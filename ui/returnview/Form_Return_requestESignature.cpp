@@ -96,6 +96,7 @@ void Form_Return::requestESignature(int formType, bool isT1013, const QString& r
         if (json.getInt(QStringLiteral("sr_id"), requestNumber) != 0)
             message = withCause(QStringLiteral("Invalid result returned.") + replyExcerpt(escapedLine(reply)), cause);
     }
-    // Shown also when the service said nothing; the text is the service's.
-    showPeerMessage(message);
+    // Shown also when the service said nothing; the text is the service's,
+    // shown plain as every box's.
+    showInfoMessage(message);
 }
