@@ -395,13 +395,20 @@ void TabWndApp::secretStoreUnavailable()
 
 ListEntityEntriesModel* TabWndApp::loadEntities(const QString& filter)
 {
+    m_entityFilter = filter;
+    m_entitiesListed = true;
     dbManager.loadEntities(&entityModel, filter);
     return &entityModel;
 }
 
 int TabWndApp::saveEntity(EntityEntry* entry)
 {
-    return dbManager.saveEntity(entry);
+    // Every store comes here (the wizards, a file that names a client not
+    // listed): the list shows a stored taxpayer at once.
+    const int id = dbManager.saveEntity(entry);
+    if (id > 0 && m_entitiesListed)
+        loadEntities(m_entityFilter);
+    return id;
 }
 
 int TabWndApp::deleteEntity(EntityEntry* entry)
@@ -426,6 +433,11 @@ ReturnFileEntriesModel* TabWndApp::loadReturnFiles(EntityEntry* entity)
 int TabWndApp::findReturnFileId(int uid, const QString& path)
 {
     return dbManager.findOtherFormId(uid, path);
+}
+
+int TabWndApp::findReturnFileIdOfAnyTaxpayer(const QString& path)
+{
+    return dbManager.findOtherFormIdOfAnyOwner(path);
 }
 
 int TabWndApp::saveReturnFileRecord(int uid, int recordId, int formType, const QString& path)

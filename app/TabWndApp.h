@@ -78,6 +78,9 @@ public:
 
     // Taxpayers. The list model owns what it lists until its next reload.
     ListEntityEntriesModel* loadEntities(const QString& filter);
+    // Stores the taxpayer; a list loaded before is loaded again with its
+    // filter, so it shows the taxpayer at once (and an entry of the list
+    // given here is gone after).
     int saveEntity(EntityEntry* entry);
     int deleteEntity(EntityEntry* entry);
     // The stored taxpayer with the entry's government id and type; a found id
@@ -87,6 +90,8 @@ public:
     // Return-file records of one taxpayer, most recently used first.
     ReturnFileEntriesModel* loadReturnFiles(EntityEntry* entity);
     int findReturnFileId(int uid, const QString& path);
+    // The file's record whichever taxpayer it is kept under; 0 when none.
+    int findReturnFileIdOfAnyTaxpayer(const QString& path);
     int saveReturnFileRecord(int uid, int recordId, int formType, const QString& path);
     // Deletes the record of the list row, the row and the return file; 1 when
     // done, 0 when the index names no row of returnFileModel.
@@ -122,6 +127,10 @@ private:
 
     SecretStore m_secrets;
     bool m_secretStoreWarned = false;
+    // The filter of the taxpayer list's last loading; nothing loaded yet
+    // while m_entitiesListed is false.
+    QString m_entityFilter;
+    bool m_entitiesListed = false;
 };
 
 // The application object; null until TabWndApp::instance has run.

@@ -156,9 +156,8 @@ QString followLinks(const QString& path, QString* reason)
         // A relative target counts from the folder that holds the link.
         current = QDir::isAbsolutePath(next) ? next : QFileInfo(current).absoluteDir().filePath(next);
     }
-    *reason = QStringLiteral("The symbolic links at %1 lead to no file (more than %2 in a row).")
-                  .arg(path)
-                  .arg(MAX_LINKS);
+    *reason =
+        QStringLiteral("The symbolic links at %1 lead to no file (more than %2 in a row).").arg(path).arg(MAX_LINKS);
     return QString();
 }
 
@@ -607,11 +606,22 @@ int CSqliteDBManager::loadOtherForms(ReturnFileEntriesModel* model, EntityEntry*
 
 int CSqliteDBManager::findOtherFormId(int uid, const QString& path)
 {
+    return lowestOtherFormId("select id from tb_otherforms where uid=:uid and filepath=:path", &uid, path);
+}
+
+int CSqliteDBManager::findOtherFormIdOfAnyOwner(const QString& path)
+{
+    return lowestOtherFormId("select id from tb_otherforms where filepath=:path", nullptr, path);
+}
+
+int CSqliteDBManager::lowestOtherFormId(const char* statement, const int* uid, const QString& path)
+{
     try {
         QSqlQuery query(defaultDb());
-        if (!prepare(query, "select id from tb_otherforms where uid=:uid and filepath=:path"))
+        if (!prepare(query, statement))
             return 0;
-        query.bindValue(QStringLiteral(":uid"), uid);
+        if (uid)
+            query.bindValue(QStringLiteral(":uid"), *uid);
         query.bindValue(QStringLiteral(":path"), path);
         if (!run(query))
             return 0;

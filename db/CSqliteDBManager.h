@@ -97,12 +97,17 @@ public:
     // listed, or QUERY_EXCEPTION; the others the row's id, 0 when none.
     int loadOtherForms(ReturnFileEntriesModel* model, EntityEntry* entity);
     int findOtherFormId(int uid, const QString& path);
+    // The file's record whoever it is kept under.
+    int findOtherFormIdOfAnyOwner(const QString& path);
     int insertOtherForm(int uid, int formType, const QString& path);
     int saveOtherForm(int uid, int recordId, int formType, const QString& path);
     // 0, or STATEMENT_FAILED after an exception.
     int deleteOtherForm(int id);
 
 private:
+    // The lowest id the statement finds for the path (and the owner, when
+    // given); 0 for none.
+    int lowestOtherFormId(const char* statement, const int* uid, const QString& path);
     // Checks that the open file is an SQLite database this process can write.
     bool canReadAndWrite(const QString& file);
     bool createSchema();

@@ -30,6 +30,14 @@ namespace {
 
 const char* const kProductName = "Quillet 2024";
 
+// A taxpayer deduced from a main form names a client only by a name or a
+// number: a person's Schedule 89 or a partnership's T106, as the program
+// makes them, give a corporation with neither.
+bool namesClient(const EntityEntry& entity)
+{
+    return !entity.getName().trimmed().isEmpty() || !entity.getGovID().trimmed().isEmpty();
+}
+
 // The toolbar's entries, in order (null: a separator).
 struct ToolbarEntry
 {
@@ -107,8 +115,7 @@ MainWindow::MainWindow(TabWndApp* app, QWidget* parent)
     connect(ui->actionGet_WAC, &QAction::triggered, this, &MainWindow::on_actionGetWAC);
     connect(ui->actionGet_DAC, &QAction::triggered, this, &MainWindow::on_actionGetDAC);
     connect(ui->actionQuit, &QAction::triggered, this, &MainWindow::actionQuit);
-    connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::onCommitDataRequest,
-            Qt::DirectConnection);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::onCommitDataRequest, Qt::DirectConnection);
     updateTitle();
 }
 
@@ -215,16 +222,18 @@ void MainWindow::tellNotOpened(const QString& path, const QString& reason)
 
 bool MainWindow::takeSelectedTaxpayer(const QString& path, IndividualTaxData& doc)
 {
-    // Many forms (a T1135, an RC59, an NR5 ...) do not say whose they are:
-    // such a file opens for the taxpayer the person picks in the list.
+    // Many files (a T1135, an RC59, an NR5, a person's Schedule 89 ...) do
+    // not tell whose they are: such a file opens for the taxpayer the person
+    // picks in the list.
     const EntityEntry* selected = m_welcome->selectedEntity();
     if (!selected) {
-        tellNotOpened(path, QStringLiteral("it does not name its taxpayer; select the taxpayer in the list first"));
+        tellNotOpened(path, QStringLiteral("the program cannot tell from it which client it belongs to; select the "
+                                           "taxpayer in the list first"));
         return false;
     }
     // The list's entry dies at its next reload: the return keeps a copy.
     doc.setEntity(selected);
-    const QString question = QStringLiteral("The file %1 does not name its taxpayer.\n"
+    const QString question = QStringLiteral("The program cannot tell from the file %1 which client it belongs to.\n"
                                             "Open it as a return of \"%2\", the taxpayer selected in the list?")
                                  .arg(escapedLine(path), escapedLine(doc.getEntity()->getName()));
     return askYesNo(question);
@@ -245,7 +254,7 @@ void MainWindow::openReturnFile(const QString& path)
         m_app->lastOpenPath = QFileInfo(path).canonicalPath();
 
         std::unique_ptr<EntityEntry> entity(doc->deduceEntity());
-        if (entity) {
+        if (entity && namesClient(*entity)) {
             doc->setEntity(entity.get());
             EntityEntry* own = doc->getEntity();
             if (m_app->findEntityId(own) < 1)
@@ -255,7 +264,11 @@ void MainWindow::openReturnFile(const QString& path)
         }
         const EntityEntry* own = doc->getEntity();
 
-        const int found = m_app->findReturnFileId(own->getId(), path);
+        // One record per file: a record kept under another taxpayer (one
+        // removed since, or the one it was opened for before) moves to this one.
+        int found = m_app->findReturnFileId(own->getId(), path);
+        if (found < 1)
+            found = m_app->findReturnFileIdOfAnyTaxpayer(path);
         const int saved = m_app->saveReturnFileRecord(own->getId(), found, doc->getMainFormType(), path);
         doc->setRecordId(found > 0 ? found : saved);
 

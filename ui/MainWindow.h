@@ -98,9 +98,9 @@ private:
 
     void setupActions();
     void applyFontSize(int points);
-    // A return whose main form names no taxpayer takes the one selected in
-    // the welcome list, once the person agrees; false (said why, or
-    // answered No) when it is not to be opened.
+    // A return whose client the program cannot tell from its main form
+    // takes the taxpayer selected in the welcome list, once the person
+    // agrees; false (said why, or answered No) when it is not to be opened.
     bool takeSelectedTaxpayer(const QString& path, IndividualTaxData& doc);
     // The return view in front, for a command that reads, saves or ends
     // its return: the edit still in its focused editor is taken first.

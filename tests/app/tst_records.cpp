@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 using namespace testsupport;
 
 namespace {
@@ -86,6 +88,36 @@ private slots:
 
         QCOMPARE(app->deleteEntity(&ann), 0);
         QCOMPARE(app->loadEntities(QString())->rowCount(), 1);
+    }
+
+    // The list shows a taxpayer the moment it is stored, new or changed,
+    // under the filter it was loaded with.
+    void aStoredTaxpayerIsListedAtOnce()
+    {
+        TabWndApp* app = theApp();
+        QAbstractItemModelTester tester(&app->entityModel, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        auto person = [](const QString& first, const QString& last, const QString& number) {
+            auto e = std::make_unique<EntityEntry>(0);
+            e->update(first, last, EntityEntry::ENTITY_PERSON, number, QString(), QString(), QString(), QString(),
+                      QString(), QString());
+            return e;
+        };
+        app->saveEntity(person("Ann", "Lee", "046454286").get());
+        ListEntityEntriesModel* model = app->loadEntities(QStringLiteral("lee"));
+        QCOMPARE(model->rowCount(), 1);
+
+        app->saveEntity(person("Bob", "Leeds", "111222333").get());
+        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(model->getEntry(0)->getName(), CString("Bob Leeds"));
+        app->saveEntity(person("Cy", "Young", "222333444").get());
+        QCOMPARE(model->rowCount(), 2);
+
+        EntityEntry* bob = model->getEntry(0);
+        bob->update(QStringLiteral("Robert"), QStringLiteral("Leeds"), EntityEntry::ENTITY_PERSON,
+                    QStringLiteral("111222333"), QString(), QString(), QString(), QString(), QString(), QString());
+        app->saveEntity(bob);
+        QCOMPARE(model->getEntry(0)->getName(), CString("Robert Leeds"));
+        QCOMPARE(app->loadEntities(QString())->rowCount(), 3);
     }
 
     void returnFileRecordsAreKeptAndDeletedWithTheirFiles()

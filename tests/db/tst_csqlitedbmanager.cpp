@@ -278,23 +278,33 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("not a database") << "garbage" << "SQLite cannot read and write %1: file is not a database.";
-        QTest::newRow("a folder") << "folder" << "%1 is a folder, not a file.";
+        QTest::newRow("not a database") << "garbage"
+                                        << "SQLite cannot read and write %1: file is not a database.";
+        QTest::newRow("a folder") << "folder"
+                                  << "%1 is a folder, not a file.";
         QTest::newRow("database marked read-only")
-            << "write version" << "SQLite cannot read and write %1: attempt to write a readonly database.";
+            << "write version"
+            << "SQLite cannot read and write %1: attempt to write a readonly database.";
         QTest::newRow("file without write permission")
-            << "read-only file" << "SQLite cannot read and write %1: attempt to write a readonly database.";
+            << "read-only file"
+            << "SQLite cannot read and write %1: attempt to write a readonly database.";
         QTest::newRow("folder without write permission")
-            << "read-only folder" << "SQLite cannot read and write %1: attempt to write a readonly database.";
-        QTest::newRow("folder missing") << "no folder" << "%1 cannot be created: No such file or directory.";
-        QTest::newRow("a link to a folder") << "link to folder" << "%2 is a folder, not a file.";
-        QTest::newRow("a link to a pipe") << "link to pipe" << "%2 is not a regular file.";
+            << "read-only folder"
+            << "SQLite cannot read and write %1: attempt to write a readonly database.";
+        QTest::newRow("folder missing") << "no folder"
+                                        << "%1 cannot be created: No such file or directory.";
+        QTest::newRow("a link to a folder") << "link to folder"
+                                            << "%2 is a folder, not a file.";
+        QTest::newRow("a link to a pipe") << "link to pipe"
+                                          << "%2 is not a regular file.";
         QTest::newRow("a link to a file that is not a database")
-            << "link to garbage" << "SQLite cannot read and write %2: file is not a database.";
-        QTest::newRow("a link into a missing folder")
-            << "link to nowhere" << "%2 cannot be created: No such file or directory.";
+            << "link to garbage"
+            << "SQLite cannot read and write %2: file is not a database.";
+        QTest::newRow("a link into a missing folder") << "link to nowhere"
+                                                      << "%2 cannot be created: No such file or directory.";
         QTest::newRow("two links pointing at each other")
-            << "link circle" << "The symbolic links at %1 lead to no file (more than 40 in a row).";
+            << "link circle"
+            << "The symbolic links at %1 lead to no file (more than 40 in a row).";
     }
 
     void fileThatCannotBeUsedDoesNotOpen()
@@ -736,6 +746,14 @@ private slots:
         QCOMPARE(m_db->findOtherFormId(5, QStringLiteral("/r//Return.qlt")), 0);
         QCOMPARE(m_db->findOtherFormId(6, QStringLiteral("/r/Return.qlt")), 0);
         QCOMPARE(m_db->findOtherFormId(5, QStringLiteral("' or '1'='1")), 0);
+
+        // Whoever keeps the file: the lowest id among its records.
+        const int later = m_db->saveOtherForm(3, 0, FORM_RC59, QStringLiteral("/r/Return.qlt"));
+        QVERIFY(later > id);
+        QCOMPARE(m_db->findOtherFormIdOfAnyOwner(QStringLiteral("/r/Return.qlt")), id);
+        QCOMPARE(m_db->findOtherFormIdOfAnyOwner(QStringLiteral("/r/return.qlt")), 0);
+        QCOMPARE(m_db->findOtherFormIdOfAnyOwner(QStringLiteral("' or '1'='1")), 0);
+        QCOMPARE(m_db->deleteOtherForm(later), 0);
 
         // A record deleted meanwhile: the save changes and creates nothing.
         QCOMPARE(m_db->deleteOtherForm(id), 0);

@@ -371,7 +371,8 @@ private slots:
             << QByteArray("missing") << "The file %1 cannot be opened: it cannot be read (No such file or directory).";
         QTest::newRow("a return without its taxpayer, none selected in the list")
             << QByteArray()
-            << "The file %1 cannot be opened: it does not name its taxpayer; select the taxpayer in the list first.";
+            << "The file %1 cannot be opened: the program cannot tell from it which client it belongs to; select "
+               "the taxpayer in the list first.";
     }
 
     void badFiles()
@@ -551,7 +552,10 @@ private slots:
                            "answer"}
             << 1;
         QTest::newRow("a peer flooding its answer's head")
-            << "flooded" << QStringList{"file is NOT sent, please contact us for solution.\nCause: answer headers too large (over 64 KiB)"} << 1;
+            << "flooded"
+            << QStringList{"file is NOT sent, please contact us for solution.\nCause: answer headers too large (over "
+                           "64 KiB)"}
+            << 1;
     }
 
     void uploadRefusals()
@@ -699,13 +703,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QDate>("expected");
         const QDate typed(2024, 6, 15);
-        QTest::newRow("Save") << "actionSave_Return" << "2024/06/15" << typed;
-        QTest::newRow("Close, the question answered Yes") << "actionClose_Return" << "20240615" << typed;
-        QTest::newRow("Validate") << "actionValidate_Return" << "2024-06-15" << typed;
-        QTest::newRow("Save, a text that is no date") << "actionSave_Return" << "2024/02/30" << QDate();
-        QTest::newRow("Close, a text that is no date: nothing to ask") << "actionClose_Return" << "2024/02/30"
-                                                                         << QDate();
-        QTest::newRow("Validate, a text that is no date") << "actionValidate_Return" << "2024/02/30" << QDate();
+        QTest::newRow("Save") << "actionSave_Return"
+                              << "2024/06/15" << typed;
+        QTest::newRow("Close, the question answered Yes") << "actionClose_Return"
+                                                          << "20240615" << typed;
+        QTest::newRow("Validate") << "actionValidate_Return"
+                                  << "2024-06-15" << typed;
+        QTest::newRow("Save, a text that is no date") << "actionSave_Return"
+                                                      << "2024/02/30" << QDate();
+        QTest::newRow("Close, a text that is no date: nothing to ask") << "actionClose_Return"
+                                                                       << "2024/02/30" << QDate();
+        QTest::newRow("Validate, a text that is no date") << "actionValidate_Return"
+                                                          << "2024/02/30" << QDate();
     }
 
     void commandsTakeTheUnfinishedDate()

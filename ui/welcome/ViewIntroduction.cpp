@@ -326,8 +326,8 @@ void ViewIntroduction::on_btnRemove_clicked()
     }
     const QString question = QStringLiteral("Remove the taxpayer \"%1\" from the list?\n"
                                             "Its return files stay on disk, and Open from File ... opens them again: "
-                                            "a file that does not name its taxpayer opens for the taxpayer "
-                                            "you select in the list.")
+                                            "a file from which the program cannot tell its client opens for "
+                                            "the taxpayer you select in the list.")
                                  .arg(escapedLine(entity->getName()));
     if (!askYesNo(question, this))
         return;

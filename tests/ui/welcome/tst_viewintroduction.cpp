@@ -109,6 +109,32 @@ private:
         return -1;
     }
 
+    // The client's new return, started from the menu and saved by its
+    // close; its path as recorded.
+    QString savedNewReturn(const QString& client, const QString& entry)
+    {
+        clickRow(taxpayers(), rowOf(client));
+        {
+            ModalDriver menu;
+            menu.expect<QMenu>([&](QMenu* m) { ModalDriver::chooseMenuItem(entry)(m); });
+            auto* tool = widget<QToolButton>("btnToolAddForm");
+            QTest::mouseClick(tool, Qt::LeftButton, Qt::NoModifier, QPoint(tool->width() - 5, tool->height() / 2));
+            if (!menu.waitAllAnswered())
+                return QString();
+        }
+        m_window->actionCloseReturn();
+        const QStringList saved = sqlRows("select filepath from tb_otherforms");
+        return m_window->openCount() == 0 && saved.size() == 1 ? saved.first() : QString();
+    }
+
+    // Remove, answered Yes, of the selected taxpayer.
+    void removeSelected()
+    {
+        m_sink->scriptAnswer(QMessageBox::Yes);
+        QVERIFY(ModalDriver::clickButton(m_view, "Remove"));
+        m_sink->clear();
+    }
+
     // Open from File ..., the file chosen in its dialog.
     void openFromFile(const QString& path)
     {
@@ -340,8 +366,9 @@ private slots:
         QVERIFY(ModalDriver::clickButton(m_view, "Remove"));
         QCOMPARE(m_sink->texts(),
                  QStringList{"Remove the taxpayer \"Acme\" from the list?\n"
-                             "Its return files stay on disk, and Open from File ... opens them again: a file that "
-                             "does not name its taxpayer opens for the taxpayer you select in the list."});
+                             "Its return files stay on disk, and Open from File ... opens them again: a file from "
+                             "which the program cannot tell its client opens for the taxpayer you select in the "
+                             "list."});
         QCOMPARE(m_sink->records().first().kind, MessageRequest::Question);
         QCOMPARE(m_sink->records().first().parent.data(), static_cast<QWidget*>(m_view));
         if (expected)
@@ -354,10 +381,13 @@ private slots:
         QCOMPARE(sqlRows("select count(*) from tb_otherforms").first(), QString("1"));
     }
 
-    // A return whose main form does not name its taxpayer, saved for a
-    // client who is then removed, opens again from its file: for the
-    // taxpayer selected in the list once the person agrees, recorded for
-    // that taxpayer; without a selection the message says to select one.
+    // A return from whose main form the program cannot tell its client
+    // (nine form types say nothing of it; a person's Schedule 89, T2054 or
+    // UHT-2900 and a partnership's T106, as made, leave the corporation's
+    // name and number empty), saved for a client who is then removed, opens
+    // again from its file: for the taxpayer selected in the list once the
+    // person agrees, its one record moved to that taxpayer; without a
+    // selection the message says to select one. No nameless client appears.
     void fileWithoutItsTaxpayerOpensForTheSelectedOne_data()
     {
         QTest::addColumn<QString>("entry");
@@ -371,6 +401,10 @@ private slots:
         QTest::newRow("T3010") << "New T3010" << 2 << int(FORM_T3010);
         QTest::newRow("NR5") << "New NR5" << 1 << int(FORM_NR5);
         QTest::newRow("T2200S") << "New T2200S" << 1 << int(FORM_T2200);
+        QTest::newRow("a person's Schedule 89") << "New T2 Schedule 89" << 1 << int(FORM_SCH89);
+        QTest::newRow("a person's T2054") << "New T2054" << 1 << int(FORM_T2054);
+        QTest::newRow("a person's UHT-2900") << "New UHT-2900" << 1 << int(FORM_UHT2900);
+        QTest::newRow("a partnership's T106") << "New T106" << 4 << int(FORM_T106_SUMMARY);
     }
 
     void fileWithoutItsTaxpayerOpensForTheSelectedOne()
@@ -382,38 +416,28 @@ private slots:
         saveTaxpayer(entityType == 1 ? "Gone" : "", "Client", entityType, "046454286");
         const int other = saveTaxpayer("", "Other Ltd", 2, "123456789");
         reload();
-
-        // The client's return, started from the menu and saved by its close.
-        clickRow(taxpayers(), rowOf(entityType == 1 ? "Gone Client" : "Client"));
-        {
-            ModalDriver menu;
-            menu.expect<QMenu>([&](QMenu* m) { ModalDriver::chooseMenuItem(entry)(m); });
-            auto* tool = widget<QToolButton>("btnToolAddForm");
-            QTest::mouseClick(tool, Qt::LeftButton, Qt::NoModifier, QPoint(tool->width() - 5, tool->height() / 2));
-            QVERIFY(menu.waitAllAnswered());
-        }
-        m_window->actionCloseReturn();
-        QCOMPARE(m_window->openCount(), 0);
-        const QStringList saved = sqlRows("select filepath from tb_otherforms");
-        QCOMPARE(saved.size(), 1);
-        const QString path = saved.first();
+        const QString path = savedNewReturn(entityType == 1 ? "Gone Client" : "Client", entry);
+        QVERIFY(!path.isEmpty());
+        // The one file's records, by owner.
+        const QString records = "select uid from tb_otherforms";
+        const QString otherOnly = "|Other Ltd|2|123456789|mail@example.org|(613)-5550100";
 
         // The client removed; nobody selected.
-        m_sink->scriptAnswer(QMessageBox::Yes);
-        QVERIFY(ModalDriver::clickButton(m_view, "Remove"));
+        removeSelected();
         QCOMPARE(column(taxpayers(), 0), QStringList{"Other Ltd - Corporation"});
         QVERIFY(!m_view->selectedEntity());
-        m_sink->clear();
         openFromFile(path);
-        QCOMPARE(m_sink->texts(), QStringList{QString("The file %1 cannot be opened: it does not name its taxpayer; "
-                                                      "select the taxpayer in the list first.")
+        QCOMPARE(m_sink->texts(), QStringList{QString("The file %1 cannot be opened: the program cannot tell from it "
+                                                      "which client it belongs to; select the taxpayer in the list "
+                                                      "first.")
                                                   .arg(path)});
         QCOMPARE(m_window->openCount(), 0);
+        QCOMPARE(storedTaxpayers(), QStringList{otherOnly});
 
         // Another taxpayer selected: the question names the file and the
         // taxpayer; No opens nothing and records nothing.
         clickRow(taxpayers(), 0);
-        const QString question = QString("The file %1 does not name its taxpayer.\n"
+        const QString question = QString("The program cannot tell from the file %1 which client it belongs to.\n"
                                          "Open it as a return of \"Other Ltd\", the taxpayer selected in the list?")
                                      .arg(path);
         m_sink->clear();
@@ -437,11 +461,65 @@ private slots:
         QCOMPARE(doc->getMainFormType(), expected);
         QCOMPARE(doc->getEntity()->getId(), other);
         QCOMPARE(QString(doc->getEntity()->getLastName()), QString("Other Ltd"));
-        const QStringList record =
-            sqlRows("select id, idformtype, filepath from tb_otherforms where uid=" + QString::number(other));
+        const QStringList record = sqlRows("select id, idformtype, filepath from tb_otherforms where uid=" +
+                                           QString::number(other));
         QCOMPARE(record, QStringList{QString("%1|%2|%3").arg(doc->getRecordId()).arg(expected).arg(path)});
+        QCOMPARE(sqlRows(records), QStringList{QString::number(other)});
+        QCOMPARE(storedTaxpayers(), QStringList{otherOnly});
         m_window->actionShowWelcome();
         QCOMPARE(column(files(), 1).size(), 1);
+
+        // Opened again for the same taxpayer: the same record.
+        const int recordId = doc->getRecordId();
+        m_window->discardAllViews();
+        m_sink->scriptAnswer(QMessageBox::Yes);
+        openFromFile(path);
+        QCOMPARE(m_window->openCount(), 1);
+        QCOMPARE(m_window->currentView()->getReturn()->getRecordId(), recordId);
+        QCOMPARE(sqlRows(records), QStringList{QString::number(other)});
+        QCOMPARE(storedTaxpayers(), QStringList{otherOnly});
+    }
+
+    // A file that names its client, opened after the client was removed:
+    // the client is stored again and the list shows it at once, selected
+    // or not, with the file's one record moved to it.
+    void clientAddedBackByItsFile_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("entityType");
+        QTest::addColumn<QString>("expected"); // the client's row in the list
+        QTest::newRow("a corporation's T106") << "New T106" << 2 << "Client - Corporation";
+        QTest::newRow("a corporation's Schedule 89") << "New T2 Schedule 89" << 2 << "Client - Corporation";
+        QTest::newRow("a corporation's T2054") << "New T2054" << 2 << "Client - Corporation";
+        QTest::newRow("a corporation's UHT-2900") << "New UHT-2900" << 2 << "Client - Corporation";
+        QTest::newRow("a corporation's T1134") << "New T1134" << 2 << "Client - Corporation";
+        QTest::newRow("a person's T1134") << "New T1134" << 1 << "Gone Client - Person";
+    }
+
+    void clientAddedBackByItsFile()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, entityType);
+        QFETCH(QString, expected);
+        theApp()->config.RetPath = m_dir.path();
+        saveTaxpayer(entityType == 1 ? "Gone" : "", "Client", entityType, "046454286");
+        saveTaxpayer("", "Other Ltd", 2, "123456789");
+        reload();
+        const QString path = savedNewReturn(expected, entry);
+        QVERIFY(!path.isEmpty());
+        removeSelected();
+        QCOMPARE(column(taxpayers(), 0), QStringList{"Other Ltd - Corporation"});
+
+        openFromFile(path);
+        QCOMPARE(m_sink->texts(), QStringList());
+        QCOMPARE(m_window->openCount(), 1);
+        const int id = m_window->currentView()->getReturn()->getEntity()->getId();
+        QCOMPARE(column(taxpayers(), 0), (QStringList{expected, "Other Ltd - Corporation"}));
+        QCOMPARE(sqlRows("select id from tb_taxpayers where govID='046454286'"), QStringList{QString::number(id)});
+        QCOMPARE(sqlRows("select uid, filepath from tb_otherforms"), QStringList{QString("%1|%2").arg(id).arg(path)});
+        m_window->actionShowWelcome();
+        clickRow(taxpayers(), 0);
+        QCOMPARE(column(files(), 3), QStringList{path});
     }
 
     void newReturns_data()
