@@ -264,8 +264,21 @@ private slots:
             << QString::fromUtf16(u"a\u2028b\u2029c") << QStringLiteral(R"(a\u{2028}b\u{2029}c)");
         QTest::newRow("bidirectional override and zero-width space")
             << QString::fromUtf16(u"a\u202eb\u200bc") << QStringLiteral(R"(a\u{202e}b\u{200b}c)");
-        QTest::newRow("a letter outside the basic plane unchanged")
-            << QString::fromUtf16(u"a\U0001F600b") << QString::fromUtf16(u"a\U0001F600b");
+        QTest::newRow("an emoji and a letter outside the basic plane unchanged")
+            << QString::fromUtf16(u"a\U0001F600b\U00020000c") << QString::fromUtf16(u"a\U0001F600b\U00020000c");
+        QTest::newRow("tag characters past the basic plane") << QString::fromUtf16(u"a\U000E0001\U000E0041\U000E007Fb")
+                                                             << QStringLiteral(R"(a\u{e0001}\u{e0041}\u{e007f}b)");
+        QTest::newRow("musical formatting past the basic plane")
+            << QString::fromUtf16(u"\U0001D173x\U0001D17A") << QStringLiteral(R"(\u{1d173}x\u{1d17a})");
+        QTest::newRow("byte order mark and word joiner")
+            << QString::fromUtf16(u"a\uFEFFb\u2060c") << QStringLiteral(R"(a\u{feff}b\u{2060}c)");
+        QString lone = QStringLiteral("a_b_c__d");
+        lone[1] = QChar(0xd83d);
+        lone[3] = QChar(0xde00);
+        lone[5] = QChar(0xde00);
+        lone[6] = QChar(0xd83d);
+        QTest::newRow("surrogates without their pair or in the wrong order")
+            << lone << QStringLiteral(R"(a\u{d83d}b\u{de00}c\u{de00}\u{d83d}d)");
         QTest::newRow("empty") << QString() << QString();
     }
 
