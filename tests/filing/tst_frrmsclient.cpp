@@ -102,6 +102,20 @@ private:
     filingtest::AgencyPeer m_agency;
     HttpsTestPeer& m_peer = m_agency.peer();
 
+    // What filing a person's T1135 returns; -1000 when no request was built.
+    int filePersonT1135()
+    {
+        RecordingMessageSink sink;
+        Form_Return view(nullptr, t1135Return(EntityEntry::ENTITY_PERSON), nullptr, nullptr, 1);
+        FilingVarmap vars;
+        loadTemplateParts(vars);
+        CString xml;
+        if (view.getReturn()->buildFilingRequest(xml, vars) != 0)
+            return -1000;
+        CString overview, text, bottom, link;
+        return view.fileFrrms(vars, xml, overview, text, bottom, link);
+    }
+
 private slots:
     void initTestCase() { QVERIFY2(m_agency.setUp(), qPrintable(m_agency.errorString())); }
 
@@ -322,14 +336,7 @@ private slots:
         QFETCH(QString, message);
         const QByteArray reply = fixture(answer);
         QVERIFY(m_peer.setReply(Reply::ok(reply, "text/xml")));
-        RecordingMessageSink sink;
-        Form_Return view(nullptr, t1135Return(EntityEntry::ENTITY_PERSON), nullptr, nullptr, 1);
-        FilingVarmap vars;
-        loadTemplateParts(vars);
-        CString xml;
-        QCOMPARE(view.getReturn()->buildFilingRequest(xml, vars), 0);
-        CString overview, text, bottom, link;
-        QCOMPARE(view.fileFrrms(vars, xml, overview, text, bottom, link), expected);
+        QCOMPARE(filePersonT1135(), expected);
         QCOMPARE(filingtest::runFileLines(true),
                  QStringList({"<time>", "", escapedLine(QString::fromUtf8(reply)), message, ""}));
         QCOMPARE(filingtest::strayControls(true), QString());
@@ -390,14 +397,7 @@ private slots:
         QFETCH(QStringList, expected);
         QFETCH(QString, logMessage);
         QVERIFY(m_peer.setReply(Reply::ok(answer, "text/xml")));
-        RecordingMessageSink sink;
-        Form_Return view(nullptr, t1135Return(EntityEntry::ENTITY_PERSON), nullptr, nullptr, 1);
-        FilingVarmap vars;
-        loadTemplateParts(vars);
-        CString xml;
-        QCOMPARE(view.getReturn()->buildFilingRequest(xml, vars), 0);
-        CString overview, text, bottom, link;
-        view.fileFrrms(vars, xml, overview, text, bottom, link);
+        filePersonT1135();
         QCOMPARE(filingtest::runFileLines(true), QStringList({"<time>", ""}) + expected);
         QCOMPARE(filingtest::strayControls(true), QString());
         if (logMessage.isEmpty()) {
