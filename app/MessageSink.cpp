@@ -1,5 +1,6 @@
 #include "MessageSink.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
@@ -74,6 +75,47 @@ private:
     }
 };
 
+const QMessageBox::Icon kIcons[] = {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Question,
+                                    QMessageBox::Critical};
+
+// A message box whose plain text is a MessageText in the label's place; the
+// label keeps the text for text(). A change of style makes QMessageBox lay
+// itself out anew with its label, so the text is put back in its place.
+class MessageBox : public QMessageBox
+{
+public:
+    explicit MessageBox(const MessageRequest& request)
+        : QMessageBox(kIcons[request.kind], request.title, request.text, request.buttons, request.parent)
+        , m_text(request.textFormat == Qt::PlainText ? new MessageText(request.text, this) : nullptr)
+    {
+        setTextFormat(request.textFormat);
+        setDefaultButton(request.defaultButton);
+        placeText();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QMessageBox::changeEvent(event);
+        if (event->type() == QEvent::StyleChange)
+            placeText();
+    }
+
+private:
+    // The label's place in the layout goes to the text; the layout then has
+    // the box sized again (QEvent::LayoutRequest).
+    void placeText()
+    {
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!m_text || !label || !layout())
+            return;
+        delete layout()->replaceWidget(label, m_text);
+        label->hide();
+    }
+
+    MessageText* m_text;
+};
+
 } // namespace
 
 void setMessageSink(MessageSink sink)
@@ -89,19 +131,7 @@ QMessageBox::StandardButton sendMessage(const MessageRequest& request)
 
 QMessageBox::StandardButton showMessageBox(const MessageRequest& request)
 {
-    static const QMessageBox::Icon kIcons[] = {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Question,
-                                               QMessageBox::Critical};
-    QMessageBox box(kIcons[request.kind], request.title, request.text, request.buttons, request.parent);
-    box.setTextFormat(request.textFormat);
-    box.setDefaultButton(request.defaultButton);
-    // Plain text is shown in the label's place by a view that breaks a long
-    // run anywhere; the label keeps the text for box.text().
-    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (request.textFormat == Qt::PlainText && label && box.layout()) {
-        auto* text = new MessageText(request.text, &box);
-        delete box.layout()->replaceWidget(label, text);
-        label->hide();
-    }
+    MessageBox box(request);
     box.exec();
     // NoButton when the box was closed without a button.
     return box.standardButton(box.clickedButton());

@@ -16,11 +16,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -350,6 +353,14 @@ private slots:
             QCOMPARE(box->text(), text);
             QVERIFY2(fitsTheScreen(box), qPrintable(geometryOf(box)));
             QVERIFY2(showsAllItsText(view), qPrintable(geometryOf(box)));
+            // A change of style lays the box out anew: the text keeps its place.
+            QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
+            style->setParent(box);
+            box->setStyle(style);
+            QTRY_VERIFY2(view->isVisible() && box->layout()->indexOf(view) >= 0 &&
+                             box->rect().contains(view->geometry()) && showsAllItsText(view),
+                         qPrintable(geometryOf(box)));
+            QVERIFY2(fitsTheScreen(box), qPrintable(geometryOf(box)));
             testsupport::saveScreenshot(box,
                                         QStringLiteral("messageBox_%1").arg(QTest::currentDataTag()).replace(' ', '_'));
             box->button(QMessageBox::Ok)->click();
