@@ -396,6 +396,7 @@ private slots:
             QVERIFY2(fitsTheScreen(box), qPrintable(geometryOf(box)));
             QVERIFY2(showsAllItsText(view), qPrintable(geometryOf(box)));
             QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+            QVERIFY(view->hasFocus());
             QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
             QCOMPARE(QGuiApplication::clipboard()->text(), request.text);
@@ -407,7 +408,8 @@ private slots:
                 QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
             QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
             QCOMPARE(QGuiApplication::clipboard()->text(), path);
-            box->button(QMessageBox::Ok)->click();
+            // Return, with the text focused, still answers the box.
+            QTest::keyClick(view, Qt::Key_Return);
         });
         QCOMPARE(showMessageBox(request), QMessageBox::Ok);
         QVERIFY(driver.allAnswered());
