@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 namespace {
 
@@ -42,6 +43,16 @@ void CT1ComboBox::loadItems(const QStringList& items)
     addItems(items);
     // The open list is wide enough for its longest item.
     view()->setMinimumWidth(view()->sizeHintForColumn(0) + view()->verticalScrollBar()->sizeHint().width());
+}
+
+void CT1ComboBox::wheelEvent(QWheelEvent* event)
+{
+    // Ignored, the wheel goes on to the page's scrolling frame.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void CT1ComboBox::LoadT106TPM()

@@ -7,7 +7,9 @@
 // The list box of the form pages. Its field holds the index of the chosen
 // item, and each loader fills the list so that item k is row k of the table
 // the form reads that index against (row 0 is the table's "none chosen" row).
-// A loader replaces the list without emitting a change signal.
+// A loader replaces the list without emitting a change signal. The mouse
+// wheel turns only a box that has the focus: over any other it scrolls the
+// page, so a page scrolled past its boxes keeps every choice.
 class TESSARY_EXPORT CT1ComboBox : public QComboBox
 {
     Q_OBJECT
@@ -25,6 +27,9 @@ public:
     void LoadProvs();
     // Every row of Global_Provs_Info: Canada's provinces, then the US states.
     void LoadCAUSProvs();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void loadItems(const QStringList& items);

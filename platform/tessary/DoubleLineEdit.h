@@ -29,8 +29,10 @@ public:
     static constexpr int PERCENT_DECIMALS = 4;
     // An amount is kept to the cent, whatever the editor shows.
     static constexpr int CENT_DECIMALS = 2;
-    // The longest amount an editor shows whole, whatever its layout.
-    static constexpr const char* LONGEST_AMOUNT = "-9,999,999,999";
+    // The widest amount an editor shows whole, whatever its layout: ten
+    // digits of dollars with their cents, as a box shows an amount once
+    // left (without thousands commas, it is wider than "-9,999,999,999").
+    static constexpr const char* LONGEST_AMOUNT = "-9999999999.99";
 
     // This editor's decimals (percentages use 4); set before the editor is
     // bound. Negative counts as 0.

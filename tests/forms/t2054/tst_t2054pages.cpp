@@ -124,7 +124,8 @@ QStringList page2Layout()
         int width;
         int height;
     };
-    const Heading part5[] = {{"Quantity", 50, 12},
+    // "Quantity" is as wide as its word needs in any font.
+    const Heading part5[] = {{"Quantity", 0, 12},
                              {"Description of asset", 150, 12},
                              {"Acquisition date (YYYY/MM/DD)", 50, 24},
                              {"Proceeds of disposition", 50, 24},
@@ -429,7 +430,8 @@ private slots:
         CString xml;
         FilingVarmap vars;
         form.getSERSXMLContent(xml, vars);
-        QVERIFY2(QString(xml).contains(QLatin1String("<Line>100</Line><Value>1234.56</Value>")), xml.toUtf8().constData());
+        QVERIFY2(QString(xml).contains(QLatin1String("<Line>100</Line><Value>1234.56</Value>")),
+                 xml.toUtf8().constData());
     }
 
     // 6 of 12 months gives line 8B one half: shown with its decimals, and

@@ -526,9 +526,9 @@ private slots:
         QCOMPARE(notes->textCursor().position(), 2);
     }
 
-    // Another widget's edit (a combo turned by the mouse wheel while the
-    // cursor stays in an editor) refreshes the page in the middle of typing:
-    // the typed text stays and reaches its field when the editing ends.
+    // Another widget's edit (a combo changed while the cursor stays in an
+    // editor) refreshes the page in the middle of typing: the typed text
+    // stays and reaches its field when the editing ends.
     void refreshWhileTypingKeepsTheTyping()
     {
         TaxData_PageSample form;

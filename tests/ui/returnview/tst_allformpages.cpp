@@ -1,17 +1,22 @@
 // Every page of every form family, walked in the return view at its default
 // size and font size: each amount editor shows the longest amount whole, as
-// the view first shows the page and at the page's narrowest; each box the
-// calculation fills is read-only, out of the Tab order and takes no keys; and
-// every box the user cannot type in (read-only, or refusing the keys typed)
-// looks as the computed boxes do and takes the focus neither by click nor
-// by Tab.
+// the view first shows the page and at the page's narrowest, and shows the
+// widest amount with cents, negative, whole and sign first, typed into it or
+// computed; each box the calculation fills is read-only, out of the Tab order
+// and takes no keys; every box the user cannot type in (read-only, or
+// refusing the keys typed) looks as the computed boxes do and takes the focus
+// neither by click nor by Tab; and the mouse wheel over a list box without
+// the focus scrolls the page and changes nothing.
 #include "BaseTaxPage.h"
 #include "CFloatField.h"
+#include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
 #include "EntityEntry.h"
 #include "FormEntry.h"
 #include "Form_Return.h"
 #include "IndividualTaxData.h"
+#include "PageCheck.h"
+#include "PageHost.h"
 #include "RecordingMessageSink.h"
 #include "ScrollTaxForm.h"
 #include "TabWndApp.h"
@@ -20,10 +25,12 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <map>
@@ -38,15 +45,34 @@ using Starter = void (IndividualTaxData::*)();
 constexpr int TEXT_MARGIN = 2;
 constexpr int CURSOR_WIDTH = 1;
 
-IndividualTaxData* newReturn(Starter starter, int entityType)
+// The widest amount a box shows once left: ten digits of dollars with their
+// cents, negative.
+const char* const WIDEST_AMOUNT = "-9999999999.99";
+constexpr double WIDEST_VALUE = -9999999999.99;
+
+// A view short enough that every page scrolls.
+constexpr int SHORT_VIEW_HEIGHT = 420;
+// The angle of one notch of a mouse wheel, in eighths of a degree.
+constexpr int WHEEL_NOTCH = 120;
+
+// A new return of the family that the starter names, for a taxpayer of the
+// entity type.
+IndividualTaxData* newReturn(const QString& starterName, int entityType)
 {
+    const QMap<QString, Starter> starters{
+        {"startNewT106", &IndividualTaxData::startNewT106},   {"startNewT1134", &IndividualTaxData::startNewT1134},
+        {"startNewT1135", &IndividualTaxData::startNewT1135}, {"startNewT2200", &IndividualTaxData::startNewT2200},
+        {"startNewNR5", &IndividualTaxData::startNewNR5},     {"startNewSch89", &IndividualTaxData::startNewSch89},
+        {"startNewT2054", &IndividualTaxData::startNewT2054}, {"startNewUHT2900", &IndividualTaxData::startNewUHT2900},
+    };
+    const Starter starter = starters.value(starterName);
     EntityEntry entity(0);
     if (entityType == EntityEntry::ENTITY_PERSON)
         entity.update("Ann", "Lee", entityType, "046454286", "12 Main St", "Ottawa ON", "Canada", "K1A 0B1", "",
                       "613-555-0100");
     else
-        entity.update("", "Tremblay Holdings", entityType, "123456789", "1 Bay St", "Toronto ON", "Canada",
-                      "M5J 2N8", "", "416-555-0199");
+        entity.update("", "Tremblay Holdings", entityType, "123456789", "1 Bay St", "Toronto ON", "Canada", "M5J 2N8",
+                      "", "416-555-0199");
     auto* doc = new IndividualTaxData(&entity, 0);
     (doc->*starter)();
     doc->calculateAll(nullptr);
@@ -80,9 +106,8 @@ std::set<const CField*> computedAmounts(IndividualTaxData& doc)
     return computed;
 }
 
-// The width in which the editor draws its text, as QLineEdit's painting
-// works it out.
-int textWidth(const DoubleLineEdit* edit)
+// Where the editor draws its text, as QLineEdit's painting works it out.
+QRect textArea(const QLineEdit* edit)
 {
     QStyleOptionFrame option;
     option.initFrom(edit);
@@ -91,7 +116,108 @@ int textWidth(const DoubleLineEdit* edit)
     option.midLineWidth = 0;
     option.state |= QStyle::State_Sunken;
     const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    return contents.marginsRemoved(edit->textMargins()).width() - 2 * TEXT_MARGIN;
+    return contents.marginsRemoved(edit->textMargins()).adjusted(TEXT_MARGIN, 0, -TEXT_MARGIN, 0);
+}
+
+int textWidth(const QLineEdit* edit)
+{
+    return textArea(edit).width();
+}
+
+// How the box cuts the text it shows: empty when it shows it whole, its
+// first character (the sign) at the left of where it draws text. The box is
+// drawn first: QLineEdit places its text as it paints.
+QString cutText(QLineEdit* box)
+{
+    box->grab();
+    const QString text = box->text();
+    const int needed = box->fontMetrics().horizontalAdvance(text) + CURSOR_WIDTH;
+    if (textWidth(box) < needed)
+        return QStringLiteral("shows \"%1\" in %2 of the %3 pixels it needs").arg(text).arg(textWidth(box)).arg(needed);
+    const QRect area = textArea(box);
+    const int first = box->cursorPositionAt(QPoint(area.left(), area.center().y()));
+    if (first != 0)
+        return QStringLiteral("shows \"%1\" from its character %2 on").arg(text).arg(first);
+    return QString();
+}
+
+// Types the text into the box as a user does: the page scrolled to the box,
+// the box clicked, its text selected and typed over, and the box left by
+// the Tab key.
+void typeInto(ScrollTaxForm* frame, QLineEdit* box, const QString& text)
+{
+    frame->ensureWidgetVisible(box);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+}
+
+// The amount field of each amount box of the page.
+std::map<QObject*, CFloatField*> amountFields(const BaseTaxPage* page)
+{
+    std::map<QObject*, CFloatField*> fields;
+    for (const BaseTaxPage::Binding& binding : page->bindings()) {
+        if (auto* amount = dynamic_cast<CFloatField*>(binding.field))
+            fields[binding.widget] = amount;
+    }
+    return fields;
+}
+
+// The widest amount with cents, negative, in every amount box of the page as
+// the view shows it: typed into each box that takes keys and left, then set
+// on the field of every box, the computed ones too; each box shows what its
+// field holds, whole and sign first. The boxes whose calculation replaces
+// the amount typed go to typedBack. The page with every box so filled is the
+// screenshot "<PageClass>_widest". A percentage box (four decimals) is left
+// out: it is sized as an amount box is, and no percentage is that wide.
+QStringList widestAmountProblems(ScrollTaxForm* frame, BaseTaxPage* page, const QString& where, QStringList& typedBack)
+{
+    QStringList problems;
+    const std::map<QObject*, CFloatField*> fields = amountFields(page);
+    QList<DoubleLineEdit*> boxes;
+    for (DoubleLineEdit* box : page->findChildren<DoubleLineEdit*>()) {
+        if (!box->isVisibleTo(page) || box->decimals() > DoubleLineEdit::CENT_DECIMALS)
+            continue;
+        if (!fields.count(box)) {
+            problems << where + box->objectName() + QStringLiteral(" is bound to no amount");
+            continue;
+        }
+        boxes << box;
+    }
+    const auto showsItsField = [&](DoubleLineEdit* box, const QString& how) {
+        const CFloatField* field = fields.at(box);
+        if (box->text() != box->textForValue(field->m_val))
+            problems << where + QStringLiteral("%1 %2: holds %3, shows \"%4\"")
+                                    .arg(box->objectName(), how)
+                                    .arg(field->m_val, 0, 'f', 2)
+                                    .arg(box->text());
+        else if (!cutText(box).isEmpty())
+            problems << where + QStringLiteral("%1 %2: %3").arg(box->objectName(), how, cutText(box));
+    };
+    for (DoubleLineEdit* box : boxes) {
+        if (!box->isEnabled() || box->isReadOnly())
+            continue;
+        typeInto(frame, box, QLatin1String(WIDEST_AMOUNT));
+        if (fields.at(box)->m_val != WIDEST_VALUE)
+            typedBack << box->objectName();
+        showsItsField(box, QStringLiteral("typed and left"));
+    }
+    std::map<CFloatField*, double> held;
+    for (DoubleLineEdit* box : boxes) {
+        CFloatField* field = fields.at(box);
+        held.emplace(field, field->m_val);
+        field->m_val = WIDEST_VALUE;
+    }
+    page->GetDataFromDoc();
+    for (DoubleLineEdit* box : boxes)
+        showsItsField(box, QStringLiteral("set"));
+    testsupport::saveScreenshot(page, QLatin1String(page->metaObject()->className()) + QStringLiteral("_widest"),
+                                frame->viewport()->palette().color(QPalette::Window));
+    for (const auto& entry : held)
+        entry.first->m_val = entry.second;
+    page->GetDataFromDoc();
+    return problems;
 }
 
 // The page at its narrowest: what a tab narrower than the page shows, the
@@ -104,7 +230,7 @@ void layOutNarrowest(BaseTaxPage* page)
 }
 
 // A computed box shows an amount with cents whole: its cents shown, and
-// the text within the width the editor draws in.
+// the text within the width the editor draws in, sign first.
 QStringList centsProblems(BaseTaxPage* page, const BaseTaxPage::Binding& binding, const QString& where)
 {
     auto* box = qobject_cast<DoubleLineEdit*>(binding.widget);
@@ -113,7 +239,11 @@ QStringList centsProblems(BaseTaxPage* page, const BaseTaxPage::Binding& binding
         return {where + binding.name + QStringLiteral(" is no amount editor")};
     QStringList problems;
     const double held = field->m_val;
-    for (double amount : {1234567.89, -1234567.89}) {
+    // A percentage box (four decimals) shows no amount that wide.
+    QList<double> amounts{1234567.89, -1234567.89};
+    if (box->decimals() <= DoubleLineEdit::CENT_DECIMALS)
+        amounts << WIDEST_VALUE;
+    for (double amount : amounts) {
         field->m_val = amount;
         page->GetDataFromDoc();
         const QString text = box->text();
@@ -125,6 +255,8 @@ QStringList centsProblems(BaseTaxPage* page, const BaseTaxPage::Binding& binding
                                     .arg(amount, 0, 'f', 2)
                                     .arg(textWidth(box))
                                     .arg(needed);
+        else if (!cutText(box).isEmpty())
+            problems << where + binding.name + QLatin1Char(' ') + cutText(box);
     }
     field->m_val = held;
     page->GetDataFromDoc();
@@ -140,7 +272,6 @@ QStringList narrowAmountProblems(BaseTaxPage* page, const QString& where)
         const int needed = edit->fontMetrics().horizontalAdvance(QLatin1String(DoubleLineEdit::LONGEST_AMOUNT)) +
                            CURSOR_WIDTH;
         if (textWidth(edit) < needed)
-                    if (textWidth(edit) < needed)
             problems << where + QStringLiteral("%1 shows %2 of the %3 pixels of %4 at %5pt")
                                     .arg(edit->objectName())
                                     .arg(textWidth(edit))
@@ -265,7 +396,8 @@ QStringList noKeyBoxProblems(BaseTaxPage* page, const QString& where, QStringLis
 // page's narrowest.
 QStringList pageProblems(BaseTaxPage* page, const std::set<const CField*>& computed, QStringList& takingNoKeys)
 {
-    const QString where = QStringLiteral("%1 %2: ").arg(QLatin1String(page->metaObject()->className()), page->getTitle());
+    const QString where = QStringLiteral("%1 %2: ").arg(QLatin1String(page->metaObject()->className()),
+                                                        page->getTitle());
     QStringList problems = narrowAmountProblems(page, where + QStringLiteral("as first shown, "));
     problems << noKeyBoxProblems(page, where, takingNoKeys);
     layOutNarrowest(page);
@@ -280,11 +412,12 @@ QStringList pageProblems(BaseTaxPage* page, const std::set<const CField*>& compu
         }
         if (box->isEnabled() || !box->isReadOnly() || box->focusPolicy() != Qt::NoFocus ||
             binding.kind != BaseTaxPage::BindFloatDisplay)
-            problems << where + binding.name + QStringLiteral(" is computed but %1, %2, focus %3, bound as %4")
-                                                   .arg(box->isEnabled() ? "enabled" : "disabled",
-                                                        box->isReadOnly() ? "read-only" : "editable")
-                                                   .arg(box->focusPolicy())
-                                                   .arg(QLatin1String(BaseTaxPage::kindName(binding.kind)));
+            problems << where + binding.name +
+                            QStringLiteral(" is computed but %1, %2, focus %3, bound as %4")
+                                .arg(box->isEnabled() ? "enabled" : "disabled",
+                                     box->isReadOnly() ? "read-only" : "editable")
+                                .arg(box->focusPolicy())
+                                .arg(QLatin1String(BaseTaxPage::kindName(binding.kind)));
         const QString before = box->text();
         QTest::keyClicks(box, QStringLiteral("987"));
         if (box->text() != before)
@@ -301,8 +434,16 @@ BaseTaxPage* pageOfTab(QTabWidget* tabs, int i)
     return frame ? qobject_cast<BaseTaxPage*>(frame->getCtntWgt()) : nullptr;
 }
 
-QStringList widgetProblemsOfEveryPage(Form_Return& view, const std::set<const CField*>& computed,
-                                      QStringList& walked, QStringList& takingNoKeys)
+// What the walk finds besides problems, each by name.
+struct Walk
+{
+    QStringList pages; // the page classes walked
+    QStringList takingNoKeys; // the boxes that take no keys
+    QStringList typedBack; // the boxes whose calculation replaces the amount typed
+    QStringList cutHeadings; // "<PageClass> <label>" of each label cut at the page's narrowest
+};
+
+QStringList widgetProblemsOfEveryPage(Form_Return& view, const std::set<const CField*>& computed, Walk& walk)
 {
     QStringList problems;
     auto* tabs = view.findChild<QTabWidget*>("tabForm");
@@ -312,9 +453,9 @@ QStringList widgetProblemsOfEveryPage(Form_Return& view, const std::set<const CF
         tabs->setCurrentIndex(i);
         QCoreApplication::processEvents();
         if (BaseTaxPage* page = pageOfTab(tabs, i))
-            problems << narrowAmountProblems(page, QStringLiteral("%1 %2: as the view first shows it, ")
-                                                       .arg(QLatin1String(page->metaObject()->className()),
-                                                            page->getTitle()));
+            problems << narrowAmountProblems(
+                page, QStringLiteral("%1 %2: as the view first shows it, ")
+                          .arg(QLatin1String(page->metaObject()->className()), page->getTitle()));
     }
     for (FormEntry* entry : view.getReturn()->getForms()) {
         if (view.showForm(entry->form) <= 0)
@@ -328,11 +469,101 @@ QStringList widgetProblemsOfEveryPage(Form_Return& view, const std::set<const CF
                 problems << QStringLiteral("tab %1 holds no page").arg(i);
                 continue;
             }
-            walked << QLatin1String(page->metaObject()->className());
-            problems << pageProblems(page, computed, takingNoKeys);
+            const QString pageClass = QLatin1String(page->metaObject()->className());
+            walk.pages << pageClass;
+            problems << widestAmountProblems(frame, page, QStringLiteral("%1 %2: ").arg(pageClass, page->getTitle()),
+                                             walk.typedBack);
+            for (const QString& cut : testsupport::cutTextProblems(page))
+                walk.cutHeadings << pageClass + QLatin1Char(' ') + cut.section(QLatin1Char(' '), 0, 0);
+            problems << pageProblems(page, computed, walk.takingNoKeys);
         }
     }
     return problems;
+}
+
+// Turns the mouse wheel over the middle of the widget as the window system
+// delivers it: to the widget under the pointer, as a spontaneous event, so
+// one that widget ignores goes on to the widgets under it. Positive notches
+// turn the wheel away from the user (up). Returns the widget under the
+// pointer.
+QWidget* turnWheelOver(QWidget* widget, int notches)
+{
+    QWidget* window = widget->window();
+    const QPoint inWindow = widget->mapTo(window, widget->rect().center());
+    QWidget* under = window->childAt(inWindow);
+    if (!under)
+        under = window;
+    QWheelEvent wheel(QPointF(under->mapFrom(window, inWindow)), QPointF(window->mapToGlobal(inWindow)), QPoint(),
+                      QPoint(0, notches * WHEEL_NOTCH), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(under, &wheel);
+    return under;
+}
+
+// The wheel over each list box of the page, which has not the focus: the
+// page scrolls (down, or up from its end), and neither the box's choice nor
+// any field of the form changes.
+QStringList wheelProblems(ScrollTaxForm* frame, BaseTaxPage* page, int& walked)
+{
+    QStringList problems;
+    const QString where = QStringLiteral("%1 %2: ").arg(QLatin1String(page->metaObject()->className()),
+                                                        page->getTitle());
+    QScrollBar* bar = frame->verticalScrollBar();
+    if (bar->maximum() <= 0)
+        return {where + QStringLiteral("does not scroll")};
+    for (CT1ComboBox* box : page->findChildren<CT1ComboBox*>()) {
+        if (!box->isVisibleTo(page))
+            continue;
+        ++walked;
+        frame->ensureWidgetVisible(box);
+        if (box->hasFocus())
+            box->clearFocus();
+        const bool down = bar->value() < bar->maximum();
+        const int scrolled = bar->value();
+        const int choice = box->currentIndex();
+        const QVariantList values = testsupport::formValues(*page->getForm());
+        QWidget* under = turnWheelOver(box, down ? -1 : 1);
+        QStringList faults;
+        if (under != box && !box->isAncestorOf(under))
+            faults << QStringLiteral("is under %1").arg(under->objectName());
+        if (box->currentIndex() != choice)
+            faults << QStringLiteral("turned from item %1 to %2").arg(choice).arg(box->currentIndex());
+        const QStringList changed = testsupport::changedFields(*page->getForm(), values);
+        if (!changed.isEmpty())
+            faults << QStringLiteral("changed %1").arg(changed.join(QStringLiteral(", ")));
+        if (down ? bar->value() <= scrolled : bar->value() >= scrolled)
+            faults << QStringLiteral("left the page at %1 of %2").arg(bar->value()).arg(bar->maximum());
+        if (!faults.isEmpty())
+            problems << where + box->objectName() + QStringLiteral(": the wheel ") + faults.join(QStringLiteral(", "));
+    }
+    return problems;
+}
+
+// The tab, page and box of the view that shows the named amount box, the
+// form that holds it shown in the view; a null box when no page has it.
+struct ShownBox
+{
+    ScrollTaxForm* frame = nullptr;
+    DoubleLineEdit* box = nullptr;
+};
+
+ShownBox showBox(Form_Return& view, const QString& name)
+{
+    auto* tabs = view.findChild<QTabWidget*>("tabForm");
+    for (FormEntry* entry : view.getReturn()->getForms()) {
+        if (view.showForm(entry->form) <= 0)
+            continue;
+        for (int i = 0; i < tabs->count(); ++i) {
+            BaseTaxPage* page = pageOfTab(tabs, i);
+            auto* box = page ? page->findChild<DoubleLineEdit*>(name) : nullptr;
+            if (!box)
+                continue;
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            return {qobject_cast<ScrollTaxForm*>(tabs->widget(i)), box};
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -361,31 +592,41 @@ private slots:
         QTest::addColumn<int>("pages");
         // Boxes that take no keys though no calculation fills them.
         QTest::addColumn<QStringList>("readOnlyNames");
+        // Boxes whose calculation replaces the widest negative amount typed.
+        QTest::addColumn<QStringList>("typedBackNames");
+        // Headings cut at the page's narrowest in the view's font: the
+        // T1134's long questions in narrow columns are left as they are.
+        QTest::addColumn<QStringList>("cutHeadingNames");
         const int corp = EntityEntry::ENTITY_CORP;
         QTest::newRow("T106") << QString("startNewT106") << corp
                               << QStringList{"fld_NumOfT106Slips", "fld_P3TotalPrch", "fld_P3TotalSold",
                                              "fld_Part4EndACB", "fld_TotalBoxI"}
-                              << 3 << QStringList{};
+                              << 3 << QStringList{} << QStringList{} << QStringList{};
         QTest::newRow("T1134") << QString("startNewT1134") << corp
                                << QStringList{"fld_part3_sec3_FACL_total", "fld_part3_sec3_FAPI_total"} << 11
-                               << QStringList{"fld_SIN", "fld_BN1", "fld_trust_number", "fld_PN1"};
+                               << QStringList{"fld_SIN", "fld_BN1", "fld_trust_number", "fld_PN1"} << QStringList{}
+                               << QStringList{
+                                      "TaxForm_T1134_tab3 label22",           "TaxForm_T1134_tab4 label25",
+                                      "TaxForm_T1134_tab4 label27",           "TaxForm_T1134_tab4 label29",
+                                      "TaxForm_T1134_tab4 label35",           "TaxForm_T1134Supplement_tab1 label37",
+                                      "TaxForm_T1134Supplement_tab1 label40", "TaxForm_T1134Supplement_tab1 label41"};
         QTest::newRow("T1135 of a trust, with its T183")
             << QString("startNewT1135") << int(EntityEntry::ENTITY_TRUST) << QStringList{} << 1
-            << QStringList{"fld_t3_total_inc", "fld_trust_name", "fld_TN"};
-        QTest::newRow("T2200") << QString("startNewT2200") << int(EntityEntry::ENTITY_PERSON)
-                               << QStringList{} << 1 << QStringList{};
-        QTest::newRow("NR5") << QString("startNewNR5") << int(EntityEntry::ENTITY_PERSON)
-                             << QStringList{} << 1 << QStringList{};
+            << QStringList{"fld_t3_total_inc", "fld_trust_name", "fld_TN"} << QStringList{} << QStringList{};
+        QTest::newRow("T2200") << QString("startNewT2200") << int(EntityEntry::ENTITY_PERSON) << QStringList{} << 1
+                               << QStringList{} << QStringList{} << QStringList{};
+        QTest::newRow("NR5") << QString("startNewNR5") << int(EntityEntry::ENTITY_PERSON) << QStringList{} << 1
+                             << QStringList{} << QStringList{} << QStringList{};
         QTest::newRow("Schedule 89") << QString("startNewSch89") << corp
                                      << QStringList{"fld_084_total", "fld_430", "fld_LineA", "fld_7G"} << 3
-                                     << QStringList{};
+                                     << QStringList{} << QStringList{"fld_400"} << QStringList{};
         QTest::newRow("T2054") << QString("startNewT2054") << corp
-                               << QStringList{"fld_8A", "fld_8B", "fld_8C", "fld_8D", "fld_320", "fld_375",
-                                              "fld_ExcessAmt", "fld_336_1", "fld_333_total"}
-                               << 3 << QStringList{};
+                               << QStringList{"fld_8A",  "fld_8B",        "fld_8C",    "fld_8D",       "fld_320",
+                                              "fld_375", "fld_ExcessAmt", "fld_336_1", "fld_333_total"}
+                               << 3 << QStringList{} << QStringList{} << QStringList{};
         QTest::newRow("UHT-2900") << QString("startNewUHT2900") << corp
                                   << QStringList{"fld_8A", "fld_TaxableValue", "fld_375"} << 6
-                                  << QStringList{"fld_400", "fld_550"};
+                                  << QStringList{"fld_400", "fld_550"} << QStringList{} << QStringList{};
     }
 
     // The walking test: every page of the family's return as the view shows
@@ -393,17 +634,13 @@ private slots:
     void everyPage()
     {
         QFETCH(QString, starter);
-        const QMap<QString, Starter> starters{
-            {"startNewT106", &IndividualTaxData::startNewT106},   {"startNewT1134", &IndividualTaxData::startNewT1134},
-            {"startNewT1135", &IndividualTaxData::startNewT1135}, {"startNewT2200", &IndividualTaxData::startNewT2200},
-            {"startNewNR5", &IndividualTaxData::startNewNR5},     {"startNewSch89", &IndividualTaxData::startNewSch89},
-            {"startNewT2054", &IndividualTaxData::startNewT2054}, {"startNewUHT2900", &IndividualTaxData::startNewUHT2900},
-        };
         QFETCH(int, entityType);
         QFETCH(QStringList, computedNames);
         QFETCH(int, pages);
         QFETCH(QStringList, readOnlyNames);
-        IndividualTaxData* doc = newReturn(starters.value(starter), entityType);
+        QFETCH(QStringList, typedBackNames);
+        QFETCH(QStringList, cutHeadingNames);
+        IndividualTaxData* doc = newReturn(starter, entityType);
         const std::set<const CField*> computed = computedAmounts(*doc);
         Form_Return view(nullptr, doc, nullptr, nullptr, 1);
         view.show();
@@ -413,13 +650,14 @@ private slots:
         QVERIFY(view.width() >= 1227);
         QCOMPARE(view.getFontSize(), 12);
 
-        QStringList walked;
-        QStringList takingNoKeys;
-        const QStringList problems = widgetProblemsOfEveryPage(view, computed, walked, takingNoKeys);
+        Walk walk;
+        const QStringList problems = widgetProblemsOfEveryPage(view, computed, walk);
         for (const QString& problem : problems)
             qWarning("%s", qPrintable(problem));
         QVERIFY2(problems.isEmpty(), "the problems are listed above");
-        QVERIFY2(walked.size() == pages, qPrintable(walked.join(' ')));
+        QVERIFY2(walk.pages.size() == pages, qPrintable(walk.pages.join(' ')));
+        QCOMPARE(walk.typedBack, typedBackNames);
+        QCOMPARE(walk.cutHeadings, cutHeadingNames);
 
         // The calculation's boxes the issue names are among those found
         // (the probe finds them, the page shows them as computed).
@@ -436,7 +674,139 @@ private slots:
         // The boxes found by their read-only state, the computed ones among
         // them.
         for (const QString& name : readOnlyNames + computedNames)
-            QVERIFY2(takingNoKeys.contains(name), qPrintable(name));
+            QVERIFY2(walk.takingNoKeys.contains(name), qPrintable(name));
+    }
+
+    void wheelOverAListBox_data()
+    {
+        QTest::addColumn<QString>("starter");
+        QTest::addColumn<int>("entityType");
+        // The list boxes of the family's pages.
+        QTest::addColumn<int>("expected");
+        // The T2200 has no list box.
+        const int corp = EntityEntry::ENTITY_CORP;
+        QTest::newRow("T106") << QString("startNewT106") << corp << 28;
+        QTest::newRow("T1134") << QString("startNewT1134") << corp << 68;
+        QTest::newRow("T1135 of a trust, with its T183")
+            << QString("startNewT1135") << int(EntityEntry::ENTITY_TRUST) << 4;
+        QTest::newRow("NR5") << QString("startNewNR5") << int(EntityEntry::ENTITY_PERSON) << 1;
+        QTest::newRow("Schedule 89") << QString("startNewSch89") << corp << 1;
+        QTest::newRow("T2054") << QString("startNewT2054") << corp << 1;
+        QTest::newRow("UHT-2900") << QString("startNewUHT2900") << corp << 6;
+    }
+
+    // The mouse wheel over a list box that has not the focus, as a user
+    // scrolls a long page with the pointer resting where it is, on every
+    // page of the family's return in a view short enough that each page
+    // scrolls. A box with the focus still turns with the wheel, as Qt's do.
+    void wheelOverAListBox()
+    {
+        QFETCH(QString, starter);
+        QFETCH(int, entityType);
+        QFETCH(int, expected);
+        IndividualTaxData* doc = newReturn(starter, entityType);
+        Form_Return view(nullptr, doc, nullptr, nullptr, 1);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        view.resize(view.width(), SHORT_VIEW_HEIGHT);
+        QCoreApplication::processEvents();
+
+        auto* tabs = view.findChild<QTabWidget*>("tabForm");
+        QStringList problems;
+        int walked = 0;
+        bool turnedFocused = false;
+        for (FormEntry* entry : doc->getForms()) {
+            if (view.showForm(entry->form) <= 0)
+                continue;
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                BaseTaxPage* page = pageOfTab(tabs, i);
+                if (!page)
+                    continue;
+                auto* frame = qobject_cast<ScrollTaxForm*>(tabs->widget(i));
+                // The first box, with the focus, turns to its next item, and
+                // its field follows.
+                auto* box = page->findChild<CT1ComboBox*>();
+                if (box && !turnedFocused) {
+                    turnedFocused = true;
+                    frame->ensureWidgetVisible(box);
+                    box->setFocus(Qt::TabFocusReason);
+                    QVERIFY(box->hasFocus());
+                    const QVariantList values = testsupport::formValues(*page->getForm());
+                    const int choice = box->currentIndex();
+                    turnWheelOver(box, -1);
+                    QCOMPARE(box->currentIndex(), choice + 1);
+                    QVERIFY(testsupport::changedFields(*page->getForm(), values).contains(box->objectName()));
+                    box->clearFocus();
+                }
+                problems << wheelProblems(frame, page, walked);
+            }
+        }
+        for (const QString& problem : problems)
+            qWarning("%s", qPrintable(problem));
+        QVERIFY2(problems.isEmpty(), "the problems are listed above");
+        QCOMPARE(walked, expected);
+    }
+
+    void wideNegativeAmountsComputed_data()
+    {
+        QTest::addColumn<QString>("starter");
+        QTest::addColumn<int>("entityType");
+        // Amounts typed, in this order: "box=text;box=text".
+        QTest::addColumn<QString>("typed");
+        // The computed boxes that show the result.
+        QTest::addColumn<QStringList>("computedNames");
+        QTest::addColumn<QString>("expected");
+        const int corp = EntityEntry::ENTITY_CORP;
+        QTest::newRow("T106 slip, Part IV adjusted cost base at the end")
+            << QString("startNewT106") << corp << QString("fld_Part4BeginACB=1235.55;fld_Part4DecrACB=9999999999.99")
+            << QStringList{"fld_Part4EndACB"} << QString("-9999998764.44");
+        QTest::newRow("T1134 supplement, FAPI total")
+            << QString("startNewT1134") << corp
+            << QString("fld_part3_sec3_FAPI_a=1235.55;fld_part3_sec3_FAPI_b=-9999999999.99")
+            << QStringList{"fld_part3_sec3_FAPI_total"} << QString("-9999998764.44");
+        QTest::newRow("Schedule 89, column 2 total to line 7F")
+            << QString("startNewSch89") << corp << QString("fld_086_1=1235.55;fld_086_2=-9999999999.99")
+            << QStringList{"fld_086_total", "fld_LineB", "fld_420_after"} << QString("-9999998764.44");
+        QTest::newRow("T2054, gain or loss of column 5 and its total")
+            << QString("startNewT2054") << corp << QString("fld_333_1=1235.55;fld_334_1=9999999999.99")
+            << QStringList{"fld_336_1", "fld_336_total"} << QString("-9999998764.44");
+        QTest::newRow("UHT-2900, taxable value to the taxable amount")
+            << QString("startNewUHT2900") << corp
+            << QString("fld_280=-9999998764.44;fld_285=-9999999999.99;fld_265=100")
+            << QStringList{"fld_TaxableValue", "fld_8A", "fld_TaxableAmount"} << QString("-9999998764.44");
+    }
+
+    // A calculation whose result is the widest negative amount with cents:
+    // the amounts typed into their boxes and left, each computed box shows
+    // the result whole, sign first.
+    void wideNegativeAmountsComputed()
+    {
+        QFETCH(QString, starter);
+        QFETCH(int, entityType);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, computedNames);
+        QFETCH(QString, expected);
+        IndividualTaxData* doc = newReturn(starter, entityType);
+        Form_Return view(nullptr, doc, nullptr, nullptr, 1);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+
+        for (const QString& assignment : typed.split(QLatin1Char(';'))) {
+            const QString name = assignment.section(QLatin1Char('='), 0, 0);
+            const ShownBox shown = showBox(view, name);
+            QVERIFY2(shown.box, qPrintable(name));
+            typeInto(shown.frame, shown.box, assignment.section(QLatin1Char('='), 1));
+        }
+        for (const QString& name : computedNames) {
+            const ShownBox shown = showBox(view, name);
+            QVERIFY2(shown.box, qPrintable(name));
+            QVERIFY2(!shown.box->isEnabled() || shown.box->isReadOnly(), qPrintable(name));
+            shown.frame->ensureWidgetVisible(shown.box);
+            QCOMPARE(shown.box->text(), expected);
+            QCOMPARE(cutText(shown.box), QString());
+        }
     }
 };
 
