@@ -169,7 +169,7 @@ qint64 HttpAnswerReader::appendLine(const char* data, qint64 size, bool& ended)
     const qint64 taken = newline ? newline - data + 1 : size;
     ended = newline != nullptr;
     m_headBytes += taken;
-    if (m_headBytes > maxHeadBytes) {
+    if (m_headBytes > MAX_HEAD_BYTES) {
         fail(HeadTooLarge);
         return size;
     }

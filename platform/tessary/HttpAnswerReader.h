@@ -11,22 +11,22 @@
 
 // Reads an HTTP/1.x answer from the bytes of a connection, piece by piece as
 // they arrive, under bounds: the status line and headers together (interim
-// 1xx answers and chunk trailers included) are at most maxHeadBytes, and the
+// 1xx answers and chunk trailers included) are at most MAX_HEAD_BYTES, and the
 // body, counted after inflating a gzip or deflate encoding, at most the
 // bound given. A peer that floods headers or sends one endless header line is
-// refused after maxHeadBytes, with nothing more kept than that.
+// refused after MAX_HEAD_BYTES, with nothing more kept than that.
 //
 // The body goes to the sink as it comes; nothing of it is kept here.
 class TESSARY_EXPORT HttpAnswerReader
 {
 public:
-    static constexpr qint64 maxHeadBytes = 64 * 1024;
+    static constexpr qint64 MAX_HEAD_BYTES = 64 * 1024;
 
     enum State { ReadingHead, ReadingBody, Complete, Failed };
     enum Failure {
         NoFailure,
         NotHttp, // the bytes are not an HTTP/1.x answer
-        HeadTooLarge, // status line and headers over maxHeadBytes
+        HeadTooLarge, // status line and headers over MAX_HEAD_BYTES
         BodyTooLarge, // the body over its bound
         BadFraming, // a malformed length or chunk
         BadEncoding, // a compressed body that does not inflate

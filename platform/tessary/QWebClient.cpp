@@ -200,7 +200,7 @@ bool QWebClient::postForm(const QByteArray& authorization, const BodySink& sink)
 // One request on a connection of its own, and its answer read under bounds
 // (HttpAnswerReader) as it arrives. Reading the head ourselves keeps a peer
 // that floods headers from holding the event loop or memory: the answer is
-// refused once its head passes HttpAnswerReader::maxHeadBytes.
+// refused once its head passes HttpAnswerReader::MAX_HEAD_BYTES.
 bool QWebClient::exchange(const QByteArray& contentType, const QByteArray& body, const QByteArray& authorization,
                           const BodySink& sink)
 {
@@ -341,7 +341,8 @@ bool QWebClient::exchange(const QByteArray& contentType, const QByteArray& body,
     case HttpAnswerReader::Failed:
         switch (answer.failure()) {
         case HttpAnswerReader::HeadTooLarge:
-            m_error = QStringLiteral("answer headers too large (over %1)").arg(sizeText(HttpAnswerReader::maxHeadBytes));
+            m_error =
+                QStringLiteral("answer headers too large (over %1)").arg(sizeText(HttpAnswerReader::MAX_HEAD_BYTES));
             break;
         case HttpAnswerReader::BodyTooLarge:
             m_error = QStringLiteral("answer too large (over %1)").arg(sizeText(m_maxReplyBytes));

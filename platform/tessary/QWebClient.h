@@ -26,7 +26,7 @@ class QDataStream;
 // request is never sent a second time by itself.
 //
 // What is read is bounded: the status line and headers together by
-// HttpAnswerReader::maxHeadBytes, the body by maxReplySize, counted after
+// HttpAnswerReader::MAX_HEAD_BYTES, the body by maxReplySize, counted after
 // inflating a compressed body; reading stops at a bound and the post fails.
 // The answer is read piece by piece as it arrives, so the event loop (and the
 // time-out) keeps running whatever the peer sends.

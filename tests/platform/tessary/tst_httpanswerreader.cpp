@@ -143,9 +143,9 @@ private slots:
         // The head's bound: status line, headers and the blank line.
         const QByteArray filler = "X-Fill: " + QByteArray(1000, 'f') + "\r\n";
         QByteArray head = ok;
-        while (head.size() + filler.size() + 2 <= HttpAnswerReader::maxHeadBytes)
+        while (head.size() + filler.size() + 2 <= HttpAnswerReader::MAX_HEAD_BYTES)
             head += filler;
-        const QByteArray fits = head + QByteArray(int(HttpAnswerReader::maxHeadBytes) - head.size() - 4, 'g') + "\r\n\r\n";
+        const QByteArray fits = head + QByteArray(int(HttpAnswerReader::MAX_HEAD_BYTES) - head.size() - 4, 'g') + "\r\n\r\n";
         QTest::newRow("a head exactly at the bound")
             << fits + "body" << true << big << R::Complete << R::NoFailure << 200 << QByteArray("body");
         QTest::newRow("a head one byte over the bound")
@@ -155,12 +155,12 @@ private slots:
             << ok + "X-Long: " + QByteArray(200000, 'y') << false << big << R::Failed << R::HeadTooLarge << 200
             << QByteArray();
         QByteArray interim;
-        while (interim.size() <= HttpAnswerReader::maxHeadBytes)
+        while (interim.size() <= HttpAnswerReader::MAX_HEAD_BYTES)
             interim += "HTTP/1.1 100 Continue\r\n\r\n";
         QTest::newRow("endless interim answers") << interim + ok + "\r\n" << true << big << R::Failed
                                                  << R::HeadTooLarge << 0 << QByteArray();
         QByteArray trailers = ok + "Transfer-Encoding: chunked\r\n\r\n1\r\nz\r\n0\r\n";
-        while (trailers.size() <= HttpAnswerReader::maxHeadBytes)
+        while (trailers.size() <= HttpAnswerReader::MAX_HEAD_BYTES)
             trailers += "X-Trailer: tttttttttttttttttttttttt\r\n";
         QTest::newRow("endless trailers") << trailers << false << big << R::Failed << R::HeadTooLarge << 200
                                           << QByteArray("z");

@@ -419,8 +419,8 @@ private slots:
         const QString tooLarge = QStringLiteral("answer headers too large (over 64 KiB)");
         QTest::newRow("20 MiB of header lines") << Reply::headerFlood(20 * mib) << tooLarge;
         QTest::newRow("one header line of 100 MiB") << Reply::longHeader(100 * mib) << tooLarge;
-        QTest::newRow("header lines just past the bound") << Reply::headerFlood(HttpAnswerReader::maxHeadBytes)
-                                                          << tooLarge;
+        QTest::newRow("header lines just past the bound")
+            << Reply::headerFlood(HttpAnswerReader::MAX_HEAD_BYTES) << tooLarge;
         QTest::newRow("32 KiB of header lines, read") << Reply::headerFlood(32 * 1024) << QString();
         QTest::newRow("a header line of 32 KiB, read") << Reply::longHeader(32 * 1024) << QString();
     }
