@@ -4,8 +4,10 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QSslConfiguration>
 #include <QSslError>
@@ -13,6 +15,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -48,22 +51,34 @@ QByteArray newBoundary()
     return "----QuilletFormBoundary" + random.toHex();
 }
 
-QByteArray multipartBody(const QByteArray& boundary, const QList<QPair<QString, QString>>& items,
-                         const QByteArray& partName, const QByteArray& fileName, const QByteArray& content)
+// The multipart body in three pieces, the file's content whole in the
+// middle, so the content is never copied into the request.
+QList<QByteArray> multipartBody(const QByteArray& boundary, const QList<QPair<QString, QString>>& items,
+                                const QByteArray& partName, const QByteArray& fileName, const QByteArray& content)
 {
-    QByteArray body;
+    QByteArray before;
     for (const auto& item : items) {
-        body += "--" + boundary + "\r\n";
-        body += "Content-Disposition: form-data; name=\"" + dispositionName(item.first.toUtf8()) + "\"\r\n\r\n";
-        body += item.second.toUtf8() + "\r\n";
+        before += "--" + boundary + "\r\n";
+        before += "Content-Disposition: form-data; name=\"" + dispositionName(item.first.toUtf8()) + "\"\r\n\r\n";
+        before += item.second.toUtf8() + "\r\n";
     }
-    body += "--" + boundary + "\r\n";
-    body += "Content-Disposition: form-data; name=\"" + dispositionName(partName) + "\"; filename=\"" +
-            dispositionName(fileName) + "\"\r\n";
-    body += "Content-Type: application/octet-stream\r\n\r\n";
-    body += content + "\r\n";
-    body += "--" + boundary + "--\r\n";
-    return body;
+    before += "--" + boundary + "\r\n";
+    before += "Content-Disposition: form-data; name=\"" + dispositionName(partName) + "\"; filename=\"" +
+              dispositionName(fileName) + "\"\r\n";
+    before += "Content-Type: application/octet-stream\r\n\r\n";
+    return {before, content, "\r\n--" + boundary + "--\r\n"};
+}
+
+// What Qt's HTTP layer sent for the system locale: its name with a hyphen,
+// English added after any other language, and "en,*" for the C locale.
+QByteArray acceptLanguage()
+{
+    const QByteArray name = QLocale::system().name().replace(QLatin1Char('_'), QLatin1Char('-')).toLatin1();
+    if (name == "C")
+        return "en,*";
+    if (name.startsWith("en-"))
+        return name + ",*";
+    return name + ",en,*";
 }
 
 QString sizeText(qint64 bytes)
@@ -75,9 +90,58 @@ QString sizeText(qint64 bytes)
     return QStringLiteral("%1 bytes").arg(bytes);
 }
 
-// The bytes read from the socket at a time: the answer goes to its reader in
-// pieces, so the event loop keeps turning between them.
-constexpr qint64 READ_PIECE = 64 * 1024;
+// Whole minutes from two minutes on, seconds (rounded up) below.
+QString durationText(qint64 msecs)
+{
+    if (msecs >= 120000 && msecs % 60000 == 0)
+        return QStringLiteral("%1 min").arg(msecs / 60000);
+    return QStringLiteral("%1 s").arg((msecs + 999) / 1000);
+}
+
+// The bytes of the answer read from the socket in one turn of the event
+// loop. A compressed piece inflates to a few MiB at most before the reader
+// refuses it, so the window never stands still for long.
+constexpr qint64 READ_PIECE = 16 * 1024;
+// The socket reads ahead of the answer's reader no further than this,
+// however fast the peer sends.
+constexpr qint64 READ_AHEAD = 256 * 1024;
+// The request goes out a piece at a time, the next piece once the socket
+// holds less than WRITE_AHEAD: encrypting a large upload in one step would
+// hold the window.
+constexpr qint64 WRITE_PIECE = 64 * 1024;
+constexpr qint64 WRITE_AHEAD = 256 * 1024;
+// However the bytes move, an exchange ends after this many time-outs.
+constexpr qint64 TIMEOUTS_IN_ALL = 10;
+
+// The request's bytes in pieces, written as the socket drains.
+class Outgoing
+{
+public:
+    explicit Outgoing(QList<QByteArray> pieces)
+        : m_pieces(std::move(pieces))
+    {
+    }
+
+    void writeTo(QSslSocket& socket)
+    {
+        while (m_piece < m_pieces.size() && socket.bytesToWrite() + socket.encryptedBytesToWrite() < WRITE_AHEAD) {
+            const QByteArray& piece = m_pieces.at(m_piece);
+            const qint64 n = qMin<qint64>(WRITE_PIECE, piece.size() - m_offset);
+            if (n > 0 && socket.write(piece.constData() + m_offset, n) != n)
+                return; // the socket's error ends the exchange
+            m_offset += n;
+            if (m_offset == piece.size()) {
+                ++m_piece;
+                m_offset = 0;
+            }
+        }
+    }
+
+private:
+    QList<QByteArray> m_pieces;
+    int m_piece = 0;
+    qint64 m_offset = 0;
+};
 
 } // namespace
 
@@ -120,7 +184,7 @@ bool QWebClient::postSoapXML(const std::string& body, const QString& contentType
 
     const QByteArray bytes(body.data(), int(body.size()));
     QByteArray replyBody;
-    if (!exchange(contentType.toUtf8(), bytes, authorization, collectInto(replyBody)))
+    if (!exchange(contentType.toUtf8(), {bytes}, authorization, collectInto(replyBody)))
         return false;
     reply.assign(replyBody.constData(), size_t(replyBody.size()));
     return true;
@@ -174,7 +238,7 @@ QString QWebClient::errorString() const
 
 bool QWebClient::postForm(const QByteArray& authorization, const BodySink& sink)
 {
-    QByteArray body;
+    QList<QByteArray> body;
     QByteArray contentType;
     if (m_multipart) {
         QFile file(m_filePath);
@@ -191,7 +255,7 @@ bool QWebClient::postForm(const QByteArray& authorization, const BodySink& sink)
         body = multipartBody(boundary, m_items, m_partName, m_fileName, content);
         contentType = "multipart/form-data; boundary=" + boundary;
     } else {
-        body = formUrlEncoded(m_items);
+        body = {formUrlEncoded(m_items)};
         contentType = "application/x-www-form-urlencoded";
     }
     return exchange(contentType, body, authorization, sink);
@@ -201,7 +265,11 @@ bool QWebClient::postForm(const QByteArray& authorization, const BodySink& sink)
 // (HttpAnswerReader) as it arrives. Reading the head ourselves keeps a peer
 // that floods headers from holding the event loop or memory: the answer is
 // refused once its head passes HttpAnswerReader::MAX_HEAD_BYTES.
-bool QWebClient::exchange(const QByteArray& contentType, const QByteArray& body, const QByteArray& authorization,
+//
+// The time-out counts from the last byte that moved either way, so a large
+// answer on a slow line is read whole; the whole exchange ends after
+// TIMEOUTS_IN_ALL time-outs, so a peer that drips its answer cannot hold it.
+bool QWebClient::exchange(const QByteArray& contentType, const QList<QByteArray>& body, const QByteArray& authorization,
                           const BodySink& sink)
 {
     m_httpStatus = 0;
@@ -229,24 +297,25 @@ bool QWebClient::exchange(const QByteArray& contentType, const QByteArray& body,
         target = "/";
     if (m_url.hasQuery())
         target += '?' + m_url.query(QUrl::FullyEncoded).toLatin1();
+    qint64 bodySize = 0;
+    for (const QByteArray& piece : body)
+        bodySize += piece.size();
 
     // The headers Qt's own HTTP layer sent, but for the connection, which
     // serves this one request.
-    QByteArray request = "POST " + target + " HTTP/1.1\r\n";
-    request += "Host: " + hostHeader + "\r\n";
-    request += "Content-Type: " + contentType + "\r\n";
-    request += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    QByteArray head = "POST " + target + " HTTP/1.1\r\n";
+    head += "Host: " + hostHeader + "\r\n";
+    head += "Content-Type: " + contentType + "\r\n";
+    head += "Content-Length: " + QByteArray::number(bodySize) + "\r\n";
     if (!authorization.isEmpty())
-        request += "Authorization: Basic " + authorization + "\r\n";
-    request += "Connection: close\r\n";
-    request += "Accept-Encoding: gzip, deflate\r\n";
-    request += "Accept-Language: en,*\r\n";
-    request += "User-Agent: Mozilla/5.0\r\n\r\n";
-    request += body;
+        head += "Authorization: Basic " + authorization + "\r\n";
+    head += "Connection: close\r\n";
+    head += "Accept-Encoding: gzip, deflate\r\n";
+    head += "Accept-Language: " + acceptLanguage() + "\r\n";
+    head += "User-Agent: Mozilla/5.0\r\n\r\n";
+    Outgoing request(QList<QByteArray>{head} + body);
 
     QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
     QSslSocket socket;
     // The status is known to the sink from the body's first piece on.
     HttpAnswerReader answer(m_maxReplyBytes, [&](const char* data, qint64 size) {
@@ -254,38 +323,102 @@ bool QWebClient::exchange(const QByteArray& contentType, const QByteArray& body,
         return sink(data, size);
     });
     QStringList sslErrors;
-    bool timedOut = false;
+    bool requestSent = false;
     bool socketFailed = false;
     bool connectionEnded = false;
     QAbstractSocket::SocketError socketError = QAbstractSocket::UnknownSocketError;
     QString socketErrorText;
+    qint64 received = 0;
+    // What the socket still held when the connection ended.
+    QByteArray leftOver;
+    int leftOverRead = 0;
 
-    auto readAnswer = [&] {
+    const int timeoutMsecs = qMax(m_timeoutMsecs, 1);
+    QElapsedTimer sinceMovement;
+    sinceMovement.start();
+    bool stoodStill = false;
+    QTimer still;
+    still.setSingleShot(true);
+    QObject::connect(&still, &QTimer::timeout, &loop, [&] {
+        const qint64 quiet = sinceMovement.elapsed();
+        if (quiet < timeoutMsecs) {
+            still.start(int(timeoutMsecs - quiet));
+            return;
+        }
+        stoodStill = true;
+        loop.quit();
+    });
+    const qint64 boundMsecs = TIMEOUTS_IN_ALL * timeoutMsecs;
+    bool tookTooLong = false;
+    QTimer whole;
+    whole.setSingleShot(true);
+    QObject::connect(&whole, &QTimer::timeout, &loop, [&] {
+        tookTooLong = true;
+        loop.quit();
+    });
+
+    // One piece of the answer a turn, while the socket (or what it left)
+    // holds any.
+    QTimer pump;
+    pump.setInterval(0);
+    QObject::connect(&pump, &QTimer::timeout, &loop, [&] {
         char piece[READ_PIECE];
-        while (answer.state() == HttpAnswerReader::ReadingHead || answer.state() == HttpAnswerReader::ReadingBody) {
-            const qint64 n = socket.read(piece, sizeof piece);
-            if (n <= 0)
-                break;
+        qint64 n;
+        if (connectionEnded) {
+            n = qMin<qint64>(READ_PIECE, leftOver.size() - leftOverRead);
+            memcpy(piece, leftOver.constData() + leftOverRead, size_t(n));
+            leftOverRead += int(n);
+        } else {
+            n = socket.read(piece, READ_PIECE);
+        }
+        if (n > 0) {
+            received += n;
+            sinceMovement.restart();
             answer.feed(piece, n);
         }
-        if (answer.state() == HttpAnswerReader::Complete || answer.state() == HttpAnswerReader::Failed)
+        if (answer.state() == HttpAnswerReader::Complete || answer.state() == HttpAnswerReader::Failed) {
+            pump.stop();
             loop.quit();
-    };
+            return;
+        }
+        const bool more = connectionEnded ? leftOverRead < leftOver.size() : socket.bytesAvailable() > 0;
+        if (more)
+            return;
+        pump.stop();
+        if (connectionEnded) {
+            answer.finish();
+            loop.quit();
+        }
+    });
     auto endOfConnection = [&] {
         if (connectionEnded)
             return;
+        leftOver = socket.readAll();
         connectionEnded = true;
-        readAnswer();
-        answer.finish();
-        loop.quit();
+        pump.start();
     };
 
-    bool requestSent = false;
     QObject::connect(&socket, tls ? &QSslSocket::encrypted : &QSslSocket::connected, &loop, [&] {
         requestSent = true;
-        socket.write(request);
+        sinceMovement.restart();
+        request.writeTo(socket);
     });
-    QObject::connect(&socket, &QSslSocket::readyRead, &loop, readAnswer);
+    // Under TLS, bytesWritten tells that a piece was encrypted, and
+    // encryptedBytesWritten that bytes went out.
+    QObject::connect(&socket, &QSslSocket::bytesWritten, &loop, [&] {
+        if (!tls)
+            sinceMovement.restart();
+        request.writeTo(socket);
+    });
+    QObject::connect(&socket, &QSslSocket::encryptedBytesWritten, &loop, [&] {
+        sinceMovement.restart();
+        request.writeTo(socket);
+    });
+    QObject::connect(&socket, &QSslSocket::readyRead, &loop, [&] {
+        sinceMovement.restart();
+        if (!connectionEnded && !pump.isActive())
+            pump.start();
+    });
     QObject::connect(&socket, &QSslSocket::disconnected, &loop, endOfConnection);
     QObject::connect(&socket, QOverload<const QList<QSslError>&>::of(&QSslSocket::sslErrors), &loop,
                      [&](const QList<QSslError>& errors) {
@@ -304,26 +437,23 @@ bool QWebClient::exchange(const QByteArray& contentType, const QByteArray& body,
         }
         loop.quit();
     });
-    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        loop.quit();
-    });
 
     QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
     ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
     socket.setSslConfiguration(ssl);
     socket.setPeerVerifyName(m_url.host());
-    // The socket reads ahead of the answer's reader no further than this,
-    // however fast the peer sends.
-    socket.setReadBufferSize(4 * READ_PIECE);
-    timer.start(m_timeoutMsecs);
+    socket.setReadBufferSize(READ_AHEAD);
+    still.start(timeoutMsecs);
+    whole.start(int(qMin<qint64>(boundMsecs, std::numeric_limits<int>::max())));
     if (tls)
         socket.connectToHostEncrypted(m_url.host(), port);
     else
         socket.connectToHost(m_url.host(), port);
-    if (!socketFailed && !connectionEnded)
+    if (!socketFailed && !(connectionEnded && !pump.isActive()))
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    timer.stop();
+    still.stop();
+    whole.stop();
+    pump.stop();
     // Once the answer is read (or refused) the connection has served.
     socket.disconnect();
     socket.abort();
@@ -372,14 +502,25 @@ bool QWebClient::exchange(const QByteArray& contentType, const QByteArray& body,
         break;
     }
 
-    if (timedOut) {
-        m_error = QStringLiteral("no answer within %1 s").arg((m_timeoutMsecs + 999) / 1000);
+    if (tookTooLong) {
+        m_error = QStringLiteral("answer took longer than %1 in all").arg(durationText(boundMsecs));
+        return false;
+    }
+    if (stoodStill) {
+        m_error =
+            received == 0
+                ? QStringLiteral("no answer within %1").arg(durationText(timeoutMsecs))
+                : QStringLiteral("answer stopped for %1 after %2 bytes").arg(durationText(timeoutMsecs)).arg(received);
         return false;
     }
     switch (socketError) {
     case QAbstractSocket::SslHandshakeFailedError:
-        m_error = QStringLiteral("certificate refused (%1)")
-                      .arg(sslErrors.isEmpty() ? socketErrorText : sslErrors.join(QLatin1String("; ")));
+        // Only a handshake that met the certificate's errors is about it: an
+        // old protocol or a peer that does not speak TLS says its own cause.
+        if (sslErrors.isEmpty())
+            m_error = QStringLiteral("TLS handshake failed (%1)").arg(socketErrorText);
+        else
+            m_error = QStringLiteral("certificate refused (%1)").arg(sslErrors.join(QLatin1String("; ")));
         break;
     case QAbstractSocket::ConnectionRefusedError:
         m_error = QStringLiteral("connection refused");

@@ -16,6 +16,9 @@ Q_DECLARE_METATYPE(Reply)
 
 namespace {
 
+// A document read into memory, far past the bound of a text answer.
+constexpr qint64 DOCUMENT_BYTES = 40 * 1024 * 1024;
+
 const QByteArray soapFault = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><soapenv:Envelope xmlns:soapenv="
                              "\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body><soapenv:Fault><faultcode>"
                              "soapenv:Server</faultcode><faultstring>Invalid data</faultstring></soapenv:Fault>"
@@ -379,7 +382,7 @@ private slots:
         QTest::newRow("inflates to the bound") << QWebClient::maxTextReplyBytes << true
                                                << QWebClient::maxTextReplyBytes << true;
         QTest::newRow("a document under its own bound")
-            << 20 * mib << false << QWebClient::maxDocumentReplyBytes << true;
+            << 20 * mib << false << DOCUMENT_BYTES << true;
         QTest::newRow("100 MiB") << 100 * mib << false << QWebClient::maxTextReplyBytes << false;
         QTest::newRow("200 MiB once inflated") << 200 * mib << true << QWebClient::maxTextReplyBytes << false;
     }
