@@ -51,10 +51,9 @@ QByteArray newBoundary()
     return "----QuilletFormBoundary" + random.toHex();
 }
 
-// The multipart body in three pieces, the file's content whole in the
-// middle, so the content is never copied into the request.
-QList<QByteArray> multipartBody(const QByteArray& boundary, const QList<QPair<QString, QString>>& items,
-                                const QByteArray& partName, const QByteArray& fileName, const QByteArray& content)
+// The multipart bytes before the file's content and after it.
+QPair<QByteArray, QByteArray> multipartFrame(const QByteArray& boundary, const QList<QPair<QString, QString>>& items,
+                                             const QByteArray& partName, const QByteArray& fileName)
 {
     QByteArray before;
     for (const auto& item : items) {
@@ -66,7 +65,27 @@ QList<QByteArray> multipartBody(const QByteArray& boundary, const QList<QPair<QS
     before += "Content-Disposition: form-data; name=\"" + dispositionName(partName) + "\"; filename=\"" +
               dispositionName(fileName) + "\"\r\n";
     before += "Content-Type: application/octet-stream\r\n\r\n";
-    return {before, content, "\r\n--" + boundary + "--\r\n"};
+    return qMakePair(before, "\r\n--" + boundary + "--\r\n");
+}
+
+// Whether the rest of file holds needle. The file is read a piece at a
+// time into one buffer: reading a large file whole would hold the window.
+bool fileContains(QIODevice& file, const QByteArray& needle)
+{
+    QByteArray buffer(1024 * 1024, Qt::Uninitialized);
+    const int overlap = needle.size() - 1;
+    int kept = 0;
+    for (;;) {
+        const qint64 n = file.read(buffer.data() + kept, buffer.size() - kept);
+        if (n <= 0)
+            return false;
+        const int size = kept + int(n);
+        if (memmem(buffer.constData(), size_t(size), needle.constData(), size_t(needle.size())))
+            return true;
+        // A match may start in the last bytes of this piece.
+        kept = qMin(overlap, size);
+        memmove(buffer.data(), buffer.constData() + size - kept, size_t(kept));
+    }
 }
 
 // What Qt's HTTP layer sent for the system locale: its name with a hyphen,
@@ -113,34 +132,55 @@ constexpr qint64 WRITE_AHEAD = 256 * 1024;
 // However the bytes move, an exchange ends after this many time-outs.
 constexpr qint64 TIMEOUTS_IN_ALL = 10;
 
-// The request's bytes in pieces, written as the socket drains.
+// The request's bytes, written a piece at a time as the socket drains: the
+// head and the bytes before a file, the file's content read as it goes, and
+// the bytes after it.
 class Outgoing
 {
 public:
-    explicit Outgoing(QList<QByteArray> pieces)
-        : m_pieces(std::move(pieces))
+    Outgoing(const QByteArray& before, QIODevice* file, qint64 fileSize, const QByteArray& after)
+        : m_pieces{before, after}
+        , m_file(file)
+        , m_fileLeft(file ? fileSize : 0)
     {
     }
 
-    void writeTo(QSslSocket& socket)
+    // False when the file gave fewer bytes than it had at the start.
+    bool writeTo(QSslSocket& socket)
     {
-        while (m_piece < m_pieces.size() && socket.bytesToWrite() + socket.encryptedBytesToWrite() < WRITE_AHEAD) {
-            const QByteArray& piece = m_pieces.at(m_piece);
+        while (m_step < 3 && socket.bytesToWrite() + socket.encryptedBytesToWrite() < WRITE_AHEAD) {
+            if (m_step == 1) {
+                if (m_fileLeft == 0) {
+                    ++m_step;
+                    continue;
+                }
+                m_buffer.resize(int(qMin(WRITE_PIECE, m_fileLeft)));
+                if (m_file->read(m_buffer.data(), m_buffer.size()) != m_buffer.size())
+                    return false;
+                m_fileLeft -= m_buffer.size();
+                socket.write(m_buffer);
+                continue;
+            }
+            const QByteArray& piece = m_pieces[m_step / 2];
             const qint64 n = qMin<qint64>(WRITE_PIECE, piece.size() - m_offset);
-            if (n > 0 && socket.write(piece.constData() + m_offset, n) != n)
-                return; // the socket's error ends the exchange
+            if (n > 0)
+                socket.write(piece.constData() + m_offset, n);
             m_offset += n;
             if (m_offset == piece.size()) {
-                ++m_piece;
+                ++m_step;
                 m_offset = 0;
             }
         }
+        return true;
     }
 
 private:
-    QList<QByteArray> m_pieces;
-    int m_piece = 0;
+    QByteArray m_pieces[2];
+    QIODevice* m_file;
+    qint64 m_fileLeft;
+    int m_step = 0; // the bytes before the file, the file, the bytes after it
     qint64 m_offset = 0;
+    QByteArray m_buffer;
 };
 
 } // namespace
@@ -182,9 +222,10 @@ bool QWebClient::postSoapXML(const std::string& body, const QString& contentType
     if (user)
         authorization = (QByteArray(user) + ':' + QByteArray(password ? password : "")).toBase64();
 
-    const QByteArray bytes(body.data(), int(body.size()));
     QByteArray replyBody;
-    if (!exchange(contentType.toUtf8(), {bytes}, authorization, collectInto(replyBody)))
+    Body request;
+    request.before = QByteArray(body.data(), int(body.size()));
+    if (!exchange(contentType.toUtf8(), request, authorization, collectInto(replyBody)))
         return false;
     reply.assign(replyBody.constData(), size_t(replyBody.size()));
     return true;
@@ -238,27 +279,32 @@ QString QWebClient::errorString() const
 
 bool QWebClient::postForm(const QByteArray& authorization, const BodySink& sink)
 {
-    QList<QByteArray> body;
-    QByteArray contentType;
-    if (m_multipart) {
-        QFile file(m_filePath);
-        if (!file.open(QIODevice::ReadOnly)) {
-            // A request without its file would be taken for a complete one.
-            m_httpStatus = 0;
-            m_error = QStringLiteral("cannot read the file to upload: %1").arg(file.errorString());
-            return false;
-        }
-        const QByteArray content = file.readAll();
-        QByteArray boundary = newBoundary();
-        while (content.contains(boundary))
-            boundary = newBoundary();
-        body = multipartBody(boundary, m_items, m_partName, m_fileName, content);
-        contentType = "multipart/form-data; boundary=" + boundary;
-    } else {
-        body = {formUrlEncoded(m_items)};
-        contentType = "application/x-www-form-urlencoded";
+    if (!m_multipart) {
+        Body body;
+        body.before = formUrlEncoded(m_items);
+        return exchange("application/x-www-form-urlencoded", body, authorization, sink);
     }
-    return exchange(contentType, body, authorization, sink);
+    // The file goes out as it is read, from the one handle opened here.
+    QFile file(m_filePath);
+    QByteArray boundary = newBoundary();
+    bool readable = file.open(QIODevice::ReadOnly);
+    while (readable && fileContains(file, boundary)) {
+        boundary = newBoundary();
+        readable = file.seek(0);
+    }
+    if (!readable || !file.seek(0)) {
+        // A request without its file would be taken for a complete one.
+        m_httpStatus = 0;
+        m_error = QStringLiteral("cannot read the file to upload: %1").arg(file.errorString());
+        return false;
+    }
+    Body body;
+    const auto frame = multipartFrame(boundary, m_items, m_partName, m_fileName);
+    body.before = frame.first;
+    body.file = &file;
+    body.fileSize = file.size();
+    body.after = frame.second;
+    return exchange("multipart/form-data; boundary=" + boundary, body, authorization, sink);
 }
 
 // One request on a connection of its own, and its answer read under bounds
@@ -269,7 +315,7 @@ bool QWebClient::postForm(const QByteArray& authorization, const BodySink& sink)
 // The time-out counts from the last byte that moved either way, so a large
 // answer on a slow line is read whole; the whole exchange ends after
 // TIMEOUTS_IN_ALL time-outs, so a peer that drips its answer cannot hold it.
-bool QWebClient::exchange(const QByteArray& contentType, const QList<QByteArray>& body, const QByteArray& authorization,
+bool QWebClient::exchange(const QByteArray& contentType, const Body& body, const QByteArray& authorization,
                           const BodySink& sink)
 {
     m_httpStatus = 0;
@@ -297,9 +343,7 @@ bool QWebClient::exchange(const QByteArray& contentType, const QList<QByteArray>
         target = "/";
     if (m_url.hasQuery())
         target += '?' + m_url.query(QUrl::FullyEncoded).toLatin1();
-    qint64 bodySize = 0;
-    for (const QByteArray& piece : body)
-        bodySize += piece.size();
+    const qint64 bodySize = body.before.size() + (body.file ? body.fileSize : 0) + body.after.size();
 
     // The headers Qt's own HTTP layer sent, but for the connection, which
     // serves this one request.
@@ -313,10 +357,17 @@ bool QWebClient::exchange(const QByteArray& contentType, const QList<QByteArray>
     head += "Accept-Encoding: gzip, deflate\r\n";
     head += "Accept-Language: " + acceptLanguage() + "\r\n";
     head += "User-Agent: Mozilla/5.0\r\n\r\n";
-    Outgoing request(QList<QByteArray>{head} + body);
 
     QEventLoop loop;
     QSslSocket socket;
+    Outgoing request(head + body.before, body.file, body.fileSize, body.after);
+    bool fileFailed = false;
+    auto writeMore = [&] {
+        if (!fileFailed && !request.writeTo(socket)) {
+            fileFailed = true;
+            loop.quit();
+        }
+    };
     // The status is known to the sink from the body's first piece on.
     HttpAnswerReader answer(m_maxReplyBytes, [&](const char* data, qint64 size) {
         m_httpStatus = answer.status();
@@ -401,18 +452,18 @@ bool QWebClient::exchange(const QByteArray& contentType, const QList<QByteArray>
     QObject::connect(&socket, tls ? &QSslSocket::encrypted : &QSslSocket::connected, &loop, [&] {
         requestSent = true;
         sinceMovement.restart();
-        request.writeTo(socket);
+        writeMore();
     });
     // Under TLS, bytesWritten tells that a piece was encrypted, and
     // encryptedBytesWritten that bytes went out.
     QObject::connect(&socket, &QSslSocket::bytesWritten, &loop, [&] {
         if (!tls)
             sinceMovement.restart();
-        request.writeTo(socket);
+        writeMore();
     });
     QObject::connect(&socket, &QSslSocket::encryptedBytesWritten, &loop, [&] {
         sinceMovement.restart();
-        request.writeTo(socket);
+        writeMore();
     });
     QObject::connect(&socket, &QSslSocket::readyRead, &loop, [&] {
         sinceMovement.restart();
@@ -458,6 +509,10 @@ bool QWebClient::exchange(const QByteArray& contentType, const QList<QByteArray>
     socket.disconnect();
     socket.abort();
 
+    if (fileFailed) {
+        m_error = QStringLiteral("cannot read the file to upload: %1").arg(body.file->errorString());
+        return false;
+    }
     const bool hadStatus = answer.status() != 0;
     m_httpStatus = 0;
     // Before the request went out, only the connection can have failed.
