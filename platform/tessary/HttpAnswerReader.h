@@ -32,8 +32,8 @@ public:
     static constexpr qint64 MAX_HEAD_BYTES = 64 * 1024;
     static constexpr qint64 MAX_INFLATE_RATIO = 200;
     static constexpr qint64 INFLATE_RATIO_FROM = 1024 * 1024;
-    // One call of feed() stops to return once it has inflated this much
-    // (give or take what a few KiB of compressed bytes inflate to).
+    // One call of feed() returns once it has inflated this much; the last
+    // 4 KiB of compressed bytes it took may add up to about 4 MiB more.
     static constexpr qint64 MAX_INFLATE_PER_FEED = 1024 * 1024;
 
     enum State { ReadingHead, ReadingBody, Complete, Failed };
