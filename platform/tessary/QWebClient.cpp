@@ -118,8 +118,8 @@ QString durationText(qint64 msecs)
 }
 
 // The bytes of the answer read from the socket in one turn of the event
-// loop. A compressed piece inflates to a few MiB at most before the reader
-// refuses it, so the window never stands still for long.
+// loop, so the window never stands still for long: the reader inflates a
+// piece only so far in one call (HttpAnswerReader::MAX_INFLATE_PER_FEED).
 constexpr qint64 READ_PIECE = 16 * 1024;
 // The socket reads ahead of the answer's reader no further than this,
 // however fast the peer sends.
@@ -380,9 +380,6 @@ bool QWebClient::exchange(const QByteArray& contentType, const Body& body, const
     QAbstractSocket::SocketError socketError = QAbstractSocket::UnknownSocketError;
     QString socketErrorText;
     qint64 received = 0;
-    // What the socket still held when the connection ended.
-    QByteArray leftOver;
-    int leftOverRead = 0;
 
     const int timeoutMsecs = qMax(m_timeoutMsecs, 1);
     QElapsedTimer sinceMovement;
@@ -408,32 +405,43 @@ bool QWebClient::exchange(const QByteArray& contentType, const Body& body, const
         loop.quit();
     });
 
-    // One piece of the answer a turn, while the socket (or what it left)
-    // holds any.
+    // One piece of the answer a turn, while the socket or pending holds
+    // any. The reader may stop inside a piece that inflates far, so that
+    // the event loop turns; the rest waits in pending for the next turn, as
+    // does what the socket held when the connection ended.
+    QByteArray pending;
+    int pendingAt = 0;
     QTimer pump;
     pump.setInterval(0);
     QObject::connect(&pump, &QTimer::timeout, &loop, [&] {
         char piece[READ_PIECE];
-        qint64 n;
-        if (connectionEnded) {
-            n = qMin<qint64>(READ_PIECE, leftOver.size() - leftOverRead);
-            memcpy(piece, leftOver.constData() + leftOverRead, size_t(n));
-            leftOverRead += int(n);
-        } else {
+        const char* data = piece;
+        qint64 n = 0;
+        if (pendingAt < pending.size()) {
+            data = pending.constData() + pendingAt;
+            n = qMin<qint64>(READ_PIECE, pending.size() - pendingAt);
+        } else if (!connectionEnded) {
             n = socket.read(piece, READ_PIECE);
+            if (n > 0) {
+                received += n;
+                sinceMovement.restart();
+            }
         }
         if (n > 0) {
-            received += n;
-            sinceMovement.restart();
-            answer.feed(piece, n);
+            const qint64 used = answer.feed(data, n);
+            if (data != piece) {
+                pendingAt += int(used);
+            } else if (used < n) {
+                pending = QByteArray(piece + used, int(n - used));
+                pendingAt = 0;
+            }
         }
         if (answer.state() == HttpAnswerReader::Complete || answer.state() == HttpAnswerReader::Failed) {
             pump.stop();
             loop.quit();
             return;
         }
-        const bool more = connectionEnded ? leftOverRead < leftOver.size() : socket.bytesAvailable() > 0;
-        if (more)
+        if (pendingAt < pending.size() || (!connectionEnded && socket.bytesAvailable() > 0))
             return;
         pump.stop();
         if (connectionEnded) {
@@ -444,7 +452,10 @@ bool QWebClient::exchange(const QByteArray& contentType, const Body& body, const
     auto endOfConnection = [&] {
         if (connectionEnded)
             return;
-        leftOver = socket.readAll();
+        const QByteArray rest = socket.readAll();
+        received += rest.size();
+        pending = pending.mid(pendingAt) + rest;
+        pendingAt = 0;
         connectionEnded = true;
         pump.start();
     };
@@ -467,7 +478,7 @@ bool QWebClient::exchange(const QByteArray& contentType, const Body& body, const
     });
     QObject::connect(&socket, &QSslSocket::readyRead, &loop, [&] {
         sinceMovement.restart();
-        if (!connectionEnded && !pump.isActive())
+        if (!pump.isActive())
             pump.start();
     });
     QObject::connect(&socket, &QSslSocket::disconnected, &loop, endOfConnection);
@@ -531,6 +542,10 @@ bool QWebClient::exchange(const QByteArray& contentType, const Body& body, const
             break;
         case HttpAnswerReader::BodyTooLarge:
             m_error = QStringLiteral("answer too large (over %1)").arg(sizeText(m_maxReplyBytes));
+            break;
+        case HttpAnswerReader::InflatesTooFar:
+            m_error = QStringLiteral("answer too large (inflating past %1 times its compressed size)")
+                          .arg(HttpAnswerReader::MAX_INFLATE_RATIO);
             break;
         case HttpAnswerReader::BadFraming:
             m_error = QStringLiteral("malformed answer (its length or chunks)");

@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -113,6 +114,13 @@ private slots:
             << Reply::hugeWithStart(8 * MIB + 1, PDF_START, "application/pdf") << tooLarge;
         QTest::newRow("20 MiB of header lines") << Reply::headerFlood(20 * MIB) << headTooLarge;
         QTest::newRow("one header line of 100 MiB") << Reply::longHeader(100 * MIB) << headTooLarge;
+        // Its length is reached but its compressed stream is not: half a PDF
+        // (of compressed streams, as a PDF's are, which inflate no further).
+        QByteArray streams(200 * 1000, Qt::Uninitialized);
+        QRandomGenerator(66).fillRange(reinterpret_cast<quint32*>(streams.data()), streams.size() / 4);
+        QTest::newRow("a gzip PDF cut inside its stream")
+            << Reply::compressed(PDF_START + streams + "\n%%EOF\n", Reply::Gzip, "application/pdf", 100 * 1000)
+            << QStringLiteral("malformed answer (its compressed body)");
     }
 
     // Ends as no reply within the time-out: the temporary file removed, the
@@ -135,6 +143,7 @@ private slots:
         QCOMPARE(print(client, path), int(CPrintServerClient::PRINT_NO_REPLY));
         QCOMPARE(client.errorString(), expected);
         QVERIFY2(watch.stayedResponsive(), qPrintable(watch.summary()));
+        QVERIFY2(watch.keptTurning(), qPrintable(watch.summary()));
         QVERIFY2(watch.peakGrowthMiB() < 32, qPrintable(QString::number(watch.peakGrowthMiB())));
 
         QFile kept(path + ".pdf");
@@ -142,6 +151,32 @@ private slots:
         QCOMPARE(kept.readAll(), EARLIER);
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"abc.qlt", "abc.qlt.pdf"}));
         QCOMPARE(m_https.peer().requests().size(), 1);
+    }
+
+    // About 1 MB of gzip inflating to 1 GiB that starts as a PDF, far under
+    // the bound of a PDF: refused by how far it inflates, the earlier PDF
+    // kept, the event loop turning all along.
+    void inflationBombIsRefused()
+    {
+        QVERIFY(m_https.peer().setReply(Reply::inflationBomb(1024 * MIB, PDF_START, "application/pdf")));
+        const QString path = returnFile();
+        QFile earlier(path + ".pdf");
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write(EARLIER);
+        earlier.close();
+
+        CPrintServerClient client;
+        client.setServer(m_https.peer().host().toStdString(), "prep@example.org", "pw");
+        ExchangeWatch watch;
+        QCOMPARE(print(client, path), int(CPrintServerClient::PRINT_NO_REPLY));
+        QCOMPARE(client.errorString(),
+                 QStringLiteral("answer too large (inflating past 200 times its compressed size)"));
+        QVERIFY2(watch.keptTurning(), qPrintable(watch.summary()));
+
+        QFile kept(path + ".pdf");
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), EARLIER);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"abc.qlt", "abc.qlt.pdf"}));
     }
 
     // The bound of a PDF is the limit, or the free space of the disk the PDF
