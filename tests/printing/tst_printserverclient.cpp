@@ -1,7 +1,8 @@
 // The print service's PDF at a local HTTPS peer: a PDF far past the bound of
 // other answers is written whole as it arrives, and an answer past the
-// client's bound, endless, or with a flooded head ends as no reply, with the
-// temporary file gone and an earlier PDF kept.
+// client's bound, endless, with a flooded head, cut inside its compressed
+// stream or inflating too far ends as no reply, with the temporary file gone
+// and an earlier PDF kept.
 #include "CPrintServerClient.h"
 #include "ExchangeWatch.h"
 #include "HttpsTestFixture.h"
@@ -103,31 +104,38 @@ private slots:
         QCOMPARE(m_https.peer().requests().size(), 1);
     }
 
-    void answerPastTheBound_data()
+    void refusedAnswerKeepsTheEarlierPdf_data()
     {
         QTest::addColumn<Reply>("reply");
+        QTest::addColumn<qint64>("maxPdf");
         QTest::addColumn<QString>("expected");
         const QString tooLarge = QStringLiteral("answer too large (over 8 MiB)");
         const QString headTooLarge = QStringLiteral("answer headers too large (over 64 KiB)");
-        QTest::newRow("an endless PDF") << Reply::endless(PDF_START, "application/pdf") << tooLarge;
+        const qint64 bound = 8 * MIB;
+        QTest::newRow("an endless PDF") << Reply::endless(PDF_START, "application/pdf") << bound << tooLarge;
         QTest::newRow("a PDF announced past the bound")
-            << Reply::hugeWithStart(8 * MIB + 1, PDF_START, "application/pdf") << tooLarge;
-        QTest::newRow("20 MiB of header lines") << Reply::headerFlood(20 * MIB) << headTooLarge;
-        QTest::newRow("one header line of 100 MiB") << Reply::longHeader(100 * MIB) << headTooLarge;
+            << Reply::hugeWithStart(8 * MIB + 1, PDF_START, "application/pdf") << bound << tooLarge;
+        QTest::newRow("20 MiB of header lines") << Reply::headerFlood(20 * MIB) << bound << headTooLarge;
+        QTest::newRow("one header line of 100 MiB") << Reply::longHeader(100 * MIB) << bound << headTooLarge;
         // Its length is reached but its compressed stream is not: half a PDF
         // (of compressed streams, as a PDF's are, which inflate no further).
         QByteArray streams(200 * 1000, Qt::Uninitialized);
         QRandomGenerator(66).fillRange(reinterpret_cast<quint32*>(streams.data()), streams.size() / 4);
         QTest::newRow("a gzip PDF cut inside its stream")
-            << Reply::compressed(PDF_START + streams + "\n%%EOF\n", Reply::Gzip, "application/pdf", 100 * 1000)
+            << Reply::compressed(PDF_START + streams + "\n%%EOF\n", Reply::Gzip, "application/pdf", 100 * 1000) << bound
             << QStringLiteral("malformed answer (its compressed body)");
+        // About 1 MB of gzip inflating to 1 GiB, far under the bound of a PDF.
+        QTest::newRow("an inflation bomb")
+            << Reply::inflationBomb(1024 * MIB, PDF_START, "application/pdf") << CPrintServerClient::MAX_PDF_BYTES
+            << "answer too large (inflating past 200 times its compressed size)";
     }
 
     // Ends as no reply within the time-out: the temporary file removed, the
     // earlier PDF as it was, the event loop turning all along.
-    void answerPastTheBound()
+    void refusedAnswerKeepsTheEarlierPdf()
     {
         QFETCH(Reply, reply);
+        QFETCH(qint64, maxPdf);
         QFETCH(QString, expected);
         QVERIFY(m_https.peer().setReply(reply));
         const QString path = returnFile();
@@ -138,7 +146,7 @@ private slots:
 
         CPrintServerClient client;
         client.setServer(m_https.peer().host().toStdString(), "prep@example.org", "pw");
-        client.setMaxPdfBytes(8 * MIB);
+        client.setMaxPdfBytes(maxPdf);
         ExchangeWatch watch;
         QCOMPARE(print(client, path), int(CPrintServerClient::PRINT_NO_REPLY));
         QCOMPARE(client.errorString(), expected);
@@ -151,32 +159,6 @@ private slots:
         QCOMPARE(kept.readAll(), EARLIER);
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"abc.qlt", "abc.qlt.pdf"}));
         QCOMPARE(m_https.peer().requests().size(), 1);
-    }
-
-    // About 1 MB of gzip inflating to 1 GiB that starts as a PDF, far under
-    // the bound of a PDF: refused by how far it inflates, the earlier PDF
-    // kept, the event loop turning all along.
-    void inflationBombIsRefused()
-    {
-        QVERIFY(m_https.peer().setReply(Reply::inflationBomb(1024 * MIB, PDF_START, "application/pdf")));
-        const QString path = returnFile();
-        QFile earlier(path + ".pdf");
-        QVERIFY(earlier.open(QIODevice::WriteOnly));
-        earlier.write(EARLIER);
-        earlier.close();
-
-        CPrintServerClient client;
-        client.setServer(m_https.peer().host().toStdString(), "prep@example.org", "pw");
-        ExchangeWatch watch;
-        QCOMPARE(print(client, path), int(CPrintServerClient::PRINT_NO_REPLY));
-        QCOMPARE(client.errorString(),
-                 QStringLiteral("answer too large (inflating past 200 times its compressed size)"));
-        QVERIFY2(watch.keptTurning(), qPrintable(watch.summary()));
-
-        QFile kept(path + ".pdf");
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), EARLIER);
-        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"abc.qlt", "abc.qlt.pdf"}));
     }
 
     // The bound of a PDF is the limit, or the free space of the disk the PDF
