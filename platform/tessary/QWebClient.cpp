@@ -17,6 +17,11 @@
 #include <cstring>
 #include <limits>
 
+#ifdef Q_OS_LINUX
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+#endif
+
 namespace {
 
 QByteArray formUrlEncoded(const QList<QPair<QString, QString>>& items)
@@ -107,6 +112,21 @@ QString sizeText(qint64 bytes)
     if (bytes % 1024 == 0)
         return QStringLiteral("%1 KiB").arg(bytes / 1024);
     return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+// The bytes the socket wrote that the system has not yet sent (or seen
+// taken); 0 where it cannot tell.
+qint64 unsentBytes(const QSslSocket& socket)
+{
+#ifdef Q_OS_LINUX
+    int queued = 0;
+    const qintptr descriptor = socket.socketDescriptor();
+    if (descriptor >= 0 && ioctl(int(descriptor), SIOCOUTQ, &queued) == 0)
+        return queued;
+#else
+    Q_UNUSED(socket);
+#endif
+    return 0;
 }
 
 // Whole minutes from two minutes on, seconds (rounded up) below.
@@ -385,16 +405,21 @@ bool QWebClient::exchange(const QByteArray& contentType, const Body& body, const
     QElapsedTimer sinceMovement;
     sinceMovement.start();
     bool stoodStill = false;
+    // Looks now and then whether anything moved, also out of the system's
+    // send queue, which holds the last of a large upload while the peer
+    // takes it.
+    qint64 unsent = 0;
     QTimer still;
-    still.setSingleShot(true);
+    still.setInterval(int(qBound<qint64>(1, timeoutMsecs / 10, 1000)));
     QObject::connect(&still, &QTimer::timeout, &loop, [&] {
-        const qint64 quiet = sinceMovement.elapsed();
-        if (quiet < timeoutMsecs) {
-            still.start(int(timeoutMsecs - quiet));
-            return;
+        const qint64 nowUnsent = unsentBytes(socket);
+        if (nowUnsent < unsent)
+            sinceMovement.restart();
+        unsent = nowUnsent;
+        if (sinceMovement.elapsed() >= timeoutMsecs) {
+            stoodStill = true;
+            loop.quit();
         }
-        stoodStill = true;
-        loop.quit();
     });
     const qint64 boundMsecs = TIMEOUTS_IN_ALL * timeoutMsecs;
     bool tookTooLong = false;
@@ -505,7 +530,7 @@ bool QWebClient::exchange(const QByteArray& contentType, const Body& body, const
     socket.setSslConfiguration(ssl);
     socket.setPeerVerifyName(m_url.host());
     socket.setReadBufferSize(READ_AHEAD);
-    still.start(timeoutMsecs);
+    still.start();
     whole.start(int(qMin<qint64>(boundMsecs, std::numeric_limits<int>::max())));
     if (tls)
         socket.connectToHostEncrypted(m_url.host(), port);

@@ -388,7 +388,8 @@ bool HttpsTestPeer::sendReply(const char* cmd, const Reply& reply)
                                         {QStringLiteral("encoding"), QString::fromLatin1(encodings[reply.encoding])},
                                         {QStringLiteral("cut"), double(reply.cutEncodedTo)},
                                         {QStringLiteral("rate"), double(reply.bytesPerSecond)},
-                                        {QStringLiteral("stop"), double(reply.stopAfter)}}}};
+                                        {QStringLiteral("stop"), double(reply.stopAfter)},
+                                        {QStringLiteral("read_rate"), double(reply.readBytesPerSecond)}}}};
     const QJsonObject answer =
         QJsonDocument::fromJson(command(QJsonDocument(json).toJson(QJsonDocument::Compact))).object();
     return answer.value(QStringLiteral("ok")).toBool();

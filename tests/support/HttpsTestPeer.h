@@ -49,6 +49,7 @@ public:
         qint64 cutEncodedTo = -1; // with an encoding: only this many bytes of the compressed body
         qint64 bytesPerSecond = 0; // Paced only
         qint64 stopAfter = -1; // Paced only: the body bytes sent before the peer falls silent
+        qint64 readBytesPerSecond = 0; // the pace the request's body is read at (0: at once)
 
         static Reply ok(const QByteArray& body, const QByteArray& contentType = "text/plain; charset=utf-8");
         static Reply withStatus(int status, const QByteArray& body,

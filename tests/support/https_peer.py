@@ -16,7 +16,8 @@ input and answers each with one JSON line on standard output:
 A reply R is {"status": int, "headers": [[name, value], ...], "body": base64,
 "kind": "normal" | "truncate" | "garbage" | "stall" | "close" | "huge" | "headerflood"
 | "longheader" | "endless" | "paced", "size": int, "gzip": bool, "zeros": bool,
-"encoding": "gzip" | "deflate" | "rawdeflate", "cut": int, "rate": int, "stop": int}:
+"encoding": "gzip" | "deflate" | "rawdeflate", "cut": int, "rate": int, "stop": int,
+"read_rate": int}: with "read_rate" the request's body is read at that many bytes a second;
 a "normal" reply with an "encoding" sends its body compressed that way (deflate with
 a zlib header, rawdeflate without) and, with "cut" >= 0, only the first "cut" bytes
 of the compressed body under a Content-Length saying so; "close" reads the request and
@@ -38,6 +39,7 @@ answered. The server ends when standard input closes.
 import base64
 import json
 import select
+import socket
 import ssl
 import sys
 import threading
@@ -65,7 +67,7 @@ class Handler(BaseHTTPRequestHandler):
     def log_message(self, format, *args):
         pass
 
-    def read_body(self):
+    def read_body(self, rate):
         if self.headers.get("Transfer-Encoding", "").lower() == "chunked":
             body = b""
             while True:
@@ -77,10 +79,28 @@ class Handler(BaseHTTPRequestHandler):
                 body += self.rfile.read(size)
                 self.rfile.readline()
         length = int(self.headers.get("Content-Length", "0") or "0")
-        return self.rfile.read(length) if length > 0 else b""
+        if length <= 0:
+            return b""
+        if not rate:
+            return self.rfile.read(length)
+        # Fifty pieces a second.
+        pieces = []
+        started = time.monotonic()
+        got = 0
+        while got < length:
+            piece = self.rfile.read(min(max(1, rate // 50), length - got))
+            if not piece:
+                break
+            pieces.append(piece)
+            got += len(piece)
+            delay = started + got / rate - time.monotonic()
+            if delay > 0:
+                time.sleep(delay)
+        return b"".join(pieces)
 
     def handle_any(self):
-        body = self.read_body()
+        reply = next_reply()
+        body = self.read_body(int(reply.get("read_rate", 0)))
         with lock:
             recorded_requests.append({
                 "method": self.command,
@@ -89,7 +109,7 @@ class Handler(BaseHTTPRequestHandler):
                 "body": base64.b64encode(body).decode("ascii"),
             })
         self.close_connection = True
-        self.answer(next_reply())
+        self.answer(reply)
 
     do_GET = do_POST = do_PUT = do_DELETE = do_HEAD = handle_any
 
@@ -289,6 +309,13 @@ class Server(ThreadingHTTPServer):
     def __init__(self, context):
         super().__init__(("127.0.0.1", 0), Handler)
         self.context = context
+
+    def server_bind(self):
+        # A fixed, small receive buffer: what a handler has not read yet
+        # stays in the client's send queue, as on a slow line, rather than
+        # in megabytes of buffer here.
+        self.socket.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 256 * 1024)
+        super().server_bind()
 
     def finish_request(self, request, client_address):
         # The handshake runs in the connection's own thread, so a client that

@@ -651,17 +651,40 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(reply), expected.isEmpty() ? body : QByteArray());
     }
 
-    // The time-out counts from the last byte that came: an answer far longer
-    // than the time-out at its pace is read whole.
-    void slowAnswerIsReadWhole()
+    // The time-out counts from the last byte that moved, either way: an
+    // answer or an upload far longer than the time-out at its pace goes
+    // through whole.
+    void slowExchangeGoesThrough_data()
     {
-        const qint64 size = 4 * 1024 * 1024;
-        QVERIFY(m_peer.setReply(Reply::paced(size, 1000 * 1000)));
+        QTest::addColumn<qint64>("answerBytes");
+        QTest::addColumn<qint64>("answerBytesPerSecond");
+        QTest::addColumn<int>("uploadBytes");
+        QTest::addColumn<qint64>("uploadBytesPerSecond");
+        QTest::addColumn<int>("timeout");
+        const int mib = 1024 * 1024;
+        QTest::newRow("4 MiB of answer at 1 MB/s") << qint64(4 * mib) << qint64(1000 * 1000) << 4 << qint64(0) << 2000;
+        QTest::newRow("8 MiB of upload at 4 MB/s")
+            << qint64(1000) << qint64(1000 * 1000) << 8 * mib << qint64(4 * 1000 * 1000) << 1000;
+    }
+
+    void slowExchangeGoesThrough()
+    {
+        QFETCH(qint64, answerBytes);
+        QFETCH(qint64, answerBytesPerSecond);
+        QFETCH(int, uploadBytes);
+        QFETCH(qint64, uploadBytesPerSecond);
+        QFETCH(int, timeout);
+        Reply reply = Reply::paced(answerBytes, answerBytesPerSecond);
+        reply.readBytesPerSecond = uploadBytesPerSecond;
+        QVERIFY(m_peer.setReply(reply));
+        const QByteArray upload(uploadBytes, 'u');
         QWebClient client(m_peer.url("/slow"), false);
-        client.setTimeout(2000);
-        std::string reply;
-        QVERIFY2(client.postSoapXML("<x/>", "text/xml", nullptr, nullptr, reply), qPrintable(client.errorString()));
-        QCOMPARE(QByteArray::fromStdString(reply), Reply::hugeBodyBytes(size, QByteArray()));
+        client.setTimeout(timeout);
+        std::string bytes;
+        QVERIFY2(client.postSoapXML(upload.toStdString(), "text/xml", nullptr, nullptr, bytes),
+                 qPrintable(client.errorString()));
+        QCOMPARE(QByteArray::fromStdString(bytes), Reply::hugeBodyBytes(answerBytes, QByteArray()));
+        QCOMPARE(onlyRequest().body.size(), upload.size());
     }
 
     // An answer that does not come, stops or drips ends with its cause.
