@@ -2,6 +2,7 @@
 
 #include "HttpAnswerReader.h"
 
+#include <QByteArrayMatcher>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QElapsedTimer>
@@ -77,6 +78,7 @@ QPair<QByteArray, QByteArray> multipartFrame(const QByteArray& boundary, const Q
 // time into one buffer: reading a large file whole would hold the window.
 bool fileContains(QIODevice& file, const QByteArray& needle)
 {
+    const QByteArrayMatcher matcher(needle);
     QByteArray buffer(1024 * 1024, Qt::Uninitialized);
     const int overlap = needle.size() - 1;
     int kept = 0;
@@ -85,7 +87,7 @@ bool fileContains(QIODevice& file, const QByteArray& needle)
         if (n <= 0)
             return false;
         const int size = kept + int(n);
-        if (memmem(buffer.constData(), size_t(size), needle.constData(), size_t(needle.size())))
+        if (matcher.indexIn(buffer.constData(), size) >= 0)
             return true;
         // A match may start in the last bytes of this piece.
         kept = qMin(overlap, size);
@@ -178,13 +180,16 @@ public:
                 if (m_file->read(m_buffer.data(), m_buffer.size()) != m_buffer.size())
                     return false;
                 m_fileLeft -= m_buffer.size();
-                socket.write(m_buffer);
+                if (socket.write(m_buffer) != m_buffer.size())
+                    m_step = 3; // the socket's error ends the exchange
                 continue;
             }
             const QByteArray& piece = m_pieces[m_step / 2];
             const qint64 n = qMin<qint64>(WRITE_PIECE, piece.size() - m_offset);
-            if (n > 0)
-                socket.write(piece.constData() + m_offset, n);
+            if (n > 0 && socket.write(piece.constData() + m_offset, n) != n) {
+                m_step = 3;
+                break;
+            }
             m_offset += n;
             if (m_offset == piece.size()) {
                 ++m_step;
@@ -546,7 +551,9 @@ bool QWebClient::exchange(const QByteArray& contentType, const Body& body, const
     socket.abort();
 
     if (fileFailed) {
-        m_error = QStringLiteral("cannot read the file to upload: %1").arg(body.file->errorString());
+        // Cut short or unreadable since it was opened: the request went out
+        // incomplete and the peer has no answer to it.
+        m_error = QStringLiteral("cannot read the whole file to upload");
         return false;
     }
     const bool hadStatus = answer.status() != 0;
