@@ -67,7 +67,9 @@ void checkOneLine(const QString& text, const char* what)
 // every way, within the bounds of head and body.
 void readHttpAnswer(const QByteArray& bytes)
 {
-    constexpr qint64 maxBody = 64 * 1024;
+    // A small bound, or one past where the inflating ratio and each feed's
+    // share of inflating begin to count, drawn from the input's last byte.
+    const qint64 maxBody = !bytes.isEmpty() && (bytes.back() & 1) ? 4 * 1024 * 1024 : 64 * 1024;
     struct Outcome
     {
         HttpAnswerReader::State state;

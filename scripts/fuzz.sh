@@ -39,7 +39,10 @@ if [ $# -ge 1 ]; then
     workers=${3:-1}
     cmake --build "$FUZZ_BUILD" --parallel "$(nproc)" --target "$target"
     corpus=$(mktemp -d "/tmp/$target-corpus.XXXXXX")
-    seeds_of "$target" | xargs -r -d '\n' cp -t "$corpus"
+    # Named by folder too: services' folders hold seeds of the same name.
+    seeds_of "$target" | while IFS= read -r seed; do
+        cp "$seed" "$corpus/$(basename "$(dirname "$seed")")-$(basename "$seed")"
+    done
     echo "corpus: $corpus"
     # An HTTP answer's head is refused past 64 KiB: the replies' inputs must
     # be able to pass that bound.
