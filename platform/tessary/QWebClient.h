@@ -20,9 +20,10 @@ class QIODevice;
 //
 // Any HTTP reply counts as a reply, whatever its status (a SOAP fault comes
 // with 500, other refusals with 400, 407 or 418): the caller reads it. Only
-// transport failures fail: no connection, a refused certificate, a reply that
-// is not HTTP, a body cut short, the time-out, a head or a body over its
-// bound. A failed post leaves the reply empty and throws nothing.
+// transport failures fail: no connection, a refused certificate or a failed
+// TLS handshake, a reply that is not HTTP, a body cut short, the time-out, a
+// head or a body over its bound. A failed post leaves the reply empty and
+// throws nothing.
 //
 // One post is one request: when the peer closes the connection after reading
 // the request (or answers bytes that are not HTTP), the post fails; the
@@ -30,7 +31,10 @@ class QIODevice;
 //
 // What is read is bounded: the status line and headers together by
 // HttpAnswerReader::MAX_HEAD_BYTES, the body by maxReplySize, counted after
-// inflating a compressed body; reading stops at a bound and the post fails.
+// inflating a compressed body, which is refused too once it inflates past
+// HttpAnswerReader::MAX_INFLATE_RATIO times what came; reading stops at a
+// bound and the post fails.
+//
 // The request is written and the answer read piece by piece, so the event
 // loop (and the time-out) keeps running whatever the size of either.
 //

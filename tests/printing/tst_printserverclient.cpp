@@ -95,6 +95,7 @@ private slots:
         QCOMPARE(client.errorString(), QString());
         QVERIFY2(watch.peakGrowthMiB() < 16, qPrintable(QString::number(watch.peakGrowthMiB())));
         QVERIFY2(watch.stayedResponsive(), qPrintable(watch.summary()));
+        QVERIFY2(watch.keptTurning(), qPrintable(watch.summary()));
 
         QCOMPARE(QFileInfo(path + ".pdf").size(), size);
         QCryptographicHash expected(QCryptographicHash::Sha256);
