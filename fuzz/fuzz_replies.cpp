@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace {
@@ -63,11 +64,14 @@ void checkOneLine(const QString& text, const char* what)
     }
 }
 
-// As the web client reads a connection: whole and in small pieces, the
-// same outcome either way, within the bounds of head and body.
+// As the web client reads a connection: whole, byte by byte, in pieces of
+// 7 and in pieces of sizes drawn from the input itself, the same outcome
+// every way, within the bounds of head and body.
 void readHttpAnswer(const QByteArray& bytes)
 {
-    constexpr qint64 maxBody = 64 * 1024;
+    // A small bound, or one past where the inflating ratio and each feed's
+    // share of inflating begin to count, drawn from the input's last byte.
+    const qint64 maxBody = !bytes.isEmpty() && (bytes.back() & 1) ? 4 * 1024 * 1024 : 64 * 1024;
     struct Outcome
     {
         HttpAnswerReader::State state;
@@ -75,26 +79,42 @@ void readHttpAnswer(const QByteArray& bytes)
         int status;
         QByteArray body;
     };
-    auto read = [&](int piece) {
+    // nextPiece: the size of the next piece, from where it starts.
+    auto read = [&](const std::function<int(int)>& nextPiece) {
         QByteArray body;
         HttpAnswerReader reader(maxBody, [&](const char* data, qint64 size) {
             check(size > 0, "HTTP answer: an empty piece");
             body.append(data, int(size));
             return true;
         });
-        for (int at = 0; at < bytes.size(); at += piece)
-            reader.feed(bytes.constData() + at, qMin(piece, bytes.size() - at));
+        for (int at = 0; at < bytes.size();) {
+            const int piece = qMin(nextPiece(at), bytes.size() - at);
+            // A piece not used whole is given again, as the web client does.
+            for (qint64 used = 0; used < piece;) {
+                const qint64 n = reader.feed(bytes.constData() + at + used, piece - used);
+                check(n > 0 && n <= piece - used, "HTTP answer: bytes used");
+                used += n;
+            }
+            at += piece;
+        }
         reader.finish();
         check(reader.state() == HttpAnswerReader::Complete || reader.state() == HttpAnswerReader::Failed,
               "HTTP answer: unfinished after the end");
         check(body.size() <= maxBody && reader.bodyBytes() == body.size(), "HTTP answer: body bound");
         return Outcome{reader.state(), reader.failure(), reader.status(), body};
     };
-    const Outcome whole = read(qMax(1, bytes.size()));
-    const Outcome pieces = read(7);
-    check(whole.state == pieces.state && whole.failure == pieces.failure && whole.status == pieces.status &&
-              (whole.state != HttpAnswerReader::Complete || whole.body == pieces.body),
-          "HTTP answer: pieces read differently");
+    const Outcome whole = read([&](int) { return qMax(1, bytes.size()); });
+    auto same = [&](const Outcome& other, const char* what) {
+        check(whole.state == other.state && whole.failure == other.failure && whole.status == other.status &&
+                  (whole.state != HttpAnswerReader::Complete || whole.body == other.body),
+              what);
+    };
+    same(read([](int) { return 7; }), "HTTP answer: pieces of 7 read differently");
+    same(read([&](int at) { return 1 + static_cast<unsigned char>(bytes.at(at)) * 37 % 4500; }),
+         "HTTP answer: pieces of varying sizes read differently");
+    // Byte by byte costs a call a byte: the smaller inputs only.
+    if (bytes.size() <= 16 * 1024)
+        same(read([](int) { return 1; }), "HTTP answer: single bytes read differently");
 }
 
 void readFrrms(const std::string& reply)

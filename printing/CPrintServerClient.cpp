@@ -45,8 +45,9 @@ QByteArray endpointUrl(const std::string& host, Endpoint endpoint)
 // replaces the file at pdfPath only once the whole PDF is in; an error page,
 // an empty body, a lost connection or an answer past the bound removes the
 // temporary file and leaves an earlier PDF there as it was.
-int CPrintServerClient::upload(const QByteArray& url, const std::string& filePath, const char* fileName, const char* partName,
-                 const std::function<void(QWebClient&)>& addFields, const std::string& pdfPath)
+int CPrintServerClient::upload(const QByteArray& url, const std::string& filePath, const char* fileName,
+                               const char* partName, const std::function<void(QWebClient&)>& addFields,
+                               const std::string& pdfPath)
 {
     WaitCursor wait;
     m_error.clear();

@@ -6,6 +6,9 @@
 #   scripts/fuzz.sh                      each target run once over its seeds
 #   scripts/fuzz.sh TARGET SECONDS       TARGET fuzzed for SECONDS, starting
 #                                        from a copy of its seeds
+#   scripts/fuzz.sh TARGET SECONDS N     the same on N workers (libFuzzer's
+#                                        fork mode, one corpus); the first
+#                                        fault stops them all
 #
 # The regular tests replay the same seeds without the sanitizer (the
 # <target>_replay tests), so this is for fuzzing and for the deeper check.
@@ -33,15 +36,21 @@ seeds_of() {
 if [ $# -ge 1 ]; then
     target=$1
     seconds=${2:-600}
+    workers=${3:-1}
     cmake --build "$FUZZ_BUILD" --parallel "$(nproc)" --target "$target"
     corpus=$(mktemp -d "/tmp/$target-corpus.XXXXXX")
-    seeds_of "$target" | xargs -r -d '\n' cp -t "$corpus"
+    # Named by folder too: services' folders hold seeds of the same name.
+    seeds_of "$target" | while IFS= read -r seed; do
+        cp "$seed" "$corpus/$(basename "$(dirname "$seed")")-$(basename "$seed")"
+    done
     echo "corpus: $corpus"
     # An HTTP answer's head is refused past 64 KiB: the replies' inputs must
     # be able to pass that bound.
     max_len=65536
     [ "$target" = fuzz_replies ] && max_len=131072
-    exec "$FUZZ_BUILD/bin/$target" -max_len="$max_len" -max_total_time="$seconds" "$corpus"
+    fork=()
+    [ "$workers" -gt 1 ] && fork=(-fork="$workers")
+    exec "$FUZZ_BUILD/bin/$target" "${fork[@]}" -max_len="$max_len" -max_total_time="$seconds" "$corpus"
 fi
 
 cmake --build "$FUZZ_BUILD" --parallel "$(nproc)"

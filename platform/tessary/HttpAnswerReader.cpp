@@ -2,13 +2,22 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
 // A chunk-size line is a few hex digits and perhaps an extension.
 constexpr int MAX_CHUNK_SIZE_LINE = 1024;
-constexpr qint64 INFLATE_PIECE = 64 * 1024;
+// Compressed bytes are inflated a unit at a time, units counted from the
+// body's start, so inflating and every check between its steps go the same
+// however the bytes arrive. Deflate inflates a byte to at most 1032, so a
+// unit inflates to at most about 4 MiB.
+constexpr int INFLATE_UNIT = 4 * 1024;
+constexpr int INFLATE_OUT = 64 * 1024;
+constexpr int GZIP_WINDOW_BITS = 15 + 16;
+constexpr int ZLIB_WINDOW_BITS = 15;
+constexpr int RAW_DEFLATE_WINDOW_BITS = -15;
 
 bool isStatusLine(const QByteArray& line, int* status)
 {
@@ -72,15 +81,53 @@ bool parseChunkSize(const QByteArray& line, qint64* size)
     return true;
 }
 
+// The two bytes a zlib stream starts with: deflate, a window of at most 32 KiB,
+// and the check that makes them a multiple of 31.
+bool isZlibHeader(unsigned char cmf, unsigned char flg)
+{
+    return (cmf & 0x0f) == 8 && (cmf >> 4) <= 7 && ((cmf << 8) | flg) % 31 == 0;
+}
+
+bool isCompression(const QByteArray& coding)
+{
+    return coding == "gzip" || coding == "x-gzip" || coding == "deflate";
+}
+
+// The codings a header names, in the order they were applied, without
+// identity (which changes nothing).
+QList<QByteArray> codings(const QList<QByteArray>& values)
+{
+    QList<QByteArray> list;
+    for (const QByteArray& value : values) {
+        const QByteArray coding = value.toLower();
+        if (coding != "identity")
+            list.append(coding);
+    }
+    return list;
+}
+
 } // namespace
 
 struct HttpAnswerReader::Inflater
 {
     z_stream stream;
-    bool ended = false;
+    bool rawAllowed = false; // deflate: a body without the zlib header is raw deflate
+    bool started = false;
+    bool gzip = false;
+    bool ended = false; // the stream, or its last gzip member, has ended
+    QByteArray unit; // compressed bytes waiting for a whole unit
+    qint64 consumed = 0; // compressed bytes inflated so far
 
-    Inflater() { memset(&stream, 0, sizeof stream); }
-    ~Inflater() { inflateEnd(&stream); }
+    Inflater()
+    {
+        memset(&stream, 0, sizeof stream);
+        unit.reserve(INFLATE_UNIT);
+    }
+    ~Inflater()
+    {
+        if (started)
+            inflateEnd(&stream);
+    }
 };
 
 HttpAnswerReader::HttpAnswerReader(qint64 maxBodyBytes, BodySink sink)
@@ -101,6 +148,27 @@ QByteArray HttpAnswerReader::header(const QByteArray& name) const
     return QByteArray();
 }
 
+// The elements of a header given as a comma-separated list, over all its
+// lines, trimmed, empty ones left out.
+QList<QByteArray> HttpAnswerReader::headerList(const QByteArray& name, bool* present) const
+{
+    QList<QByteArray> list;
+    if (present)
+        *present = false;
+    for (const auto& header : m_headers) {
+        if (header.first != name)
+            continue;
+        if (present)
+            *present = true;
+        for (const QByteArray& element : header.second.split(',')) {
+            const QByteArray trimmed = element.trimmed();
+            if (!trimmed.isEmpty())
+                list.append(trimmed);
+        }
+    }
+    return list;
+}
+
 void HttpAnswerReader::fail(Failure failure)
 {
     m_state = Failed;
@@ -116,22 +184,25 @@ void HttpAnswerReader::complete()
     m_inflater.reset();
 }
 
-HttpAnswerReader::State HttpAnswerReader::feed(const char* data, qint64 size)
+qint64 HttpAnswerReader::feed(const char* data, qint64 size)
 {
-    while (size > 0 && (m_state == ReadingHead || m_state == ReadingBody)) {
-        const qint64 used = m_state == ReadingHead ? readHead(data, size) : readBody(data, size);
-        data += used;
-        size -= used;
+    m_inflatedInFeed = 0;
+    qint64 used = 0;
+    while (used < size && (m_state == ReadingHead || m_state == ReadingBody)) {
+        if (m_inflatedInFeed >= MAX_INFLATE_PER_FEED)
+            return used;
+        used += m_state == ReadingHead ? readHead(data + used, size - used) : readBody(data + used, size - used);
     }
-    return m_state;
+    return size;
 }
 
 HttpAnswerReader::State HttpAnswerReader::finish()
 {
     if (m_state == ReadingBody && m_framing == ToClose) {
-        // The connection's end is the body's end; an unfinished compressed
-        // stream is taken as it stands, as browsers do.
-        complete();
+        // The connection's end is the body's end; a compressed stream that
+        // has not ended there was cut short.
+        if (endBody(CutShort))
+            complete();
     } else if (m_state == ReadingHead || m_state == ReadingBody) {
         fail(CutShort);
     }
@@ -142,18 +213,27 @@ HttpAnswerReader::State HttpAnswerReader::finish()
 // head); returns how many it used.
 qint64 HttpAnswerReader::readHead(const char* data, qint64 size)
 {
+    // The first bytes show soon whether this is HTTP at all: byte by byte,
+    // so that the head's bound and this check meet in the same order
+    // however the bytes arrive.
+    if (!m_statusRead && m_line.size() < 7) {
+        static const char prefix[] = "HTTP/1.";
+        const int at = m_line.size();
+        const qint64 n = qMin<qint64>(7 - at, size);
+        for (qint64 i = 0; i < n; ++i) {
+            if (data[i] != prefix[at + i]) {
+                bool ended = false;
+                appendLine(data, i, ended);
+                if (m_state != Failed)
+                    fail(NotHttp);
+                return size;
+            }
+        }
+    }
     bool ended = false;
     const qint64 taken = appendLine(data, size, ended);
     if (m_state == Failed)
         return size;
-    // The first bytes show soon whether this is HTTP at all.
-    if (!m_statusRead) {
-        const int n = qMin(m_line.size(), 7);
-        if (memcmp(m_line.constData(), "HTTP/1.", size_t(n)) != 0) {
-            fail(NotHttp);
-            return size;
-        }
-    }
     if (!ended)
         return taken;
     if (!takeHeadLine(takeLine()))
@@ -169,7 +249,7 @@ qint64 HttpAnswerReader::appendLine(const char* data, qint64 size, bool& ended)
     const qint64 taken = newline ? newline - data + 1 : size;
     ended = newline != nullptr;
     m_headBytes += taken;
-    if (m_headBytes > maxHeadBytes) {
+    if (m_headBytes > MAX_HEAD_BYTES) {
         fail(HeadTooLarge);
         return size;
     }
@@ -230,31 +310,39 @@ bool HttpAnswerReader::takeHeadLine(const QByteArray& line)
 bool HttpAnswerReader::startBody()
 {
     m_state = ReadingBody;
-    const QByteArray encoding = header("content-encoding").trimmed().toLower();
-    if (encoding == "gzip" || encoding == "x-gzip" || encoding == "deflate") {
-        m_inflater.reset(new Inflater);
-        // 15 + 32: a zlib or a gzip stream, told by its first bytes.
-        if (inflateInit2(&m_inflater->stream, 15 + 32) != Z_OK) {
+    if (m_status == 204 || m_status == 304) {
+        complete();
+        return true;
+    }
+    QList<QByteArray> transfer = codings(headerList("transfer-encoding"));
+    if (!chooseFraming(transfer))
+        return false;
+
+    // At most one compression is undone: one transfer coding left under
+    // chunked, or the content coding. A content coding this reader does not
+    // know is handed on as it came; anything else is refused rather than
+    // handed on still compressed.
+    QList<QByteArray> compressions;
+    for (const QByteArray& coding : transfer) {
+        if (!isCompression(coding)) {
             fail(BadEncoding);
             return false;
         }
+        compressions.append(coding);
+    }
+    const QList<QByteArray> content = codings(headerList("content-encoding"));
+    if (std::all_of(content.begin(), content.end(), isCompression))
+        compressions += content;
+    if (compressions.size() > 1) {
+        fail(BadEncoding);
+        return false;
+    }
+    if (!compressions.isEmpty()) {
+        m_inflater.reset(new Inflater);
+        m_inflater->rawAllowed = compressions.first() == "deflate";
     }
 
-    const QByteArray transfer = header("transfer-encoding").trimmed().toLower();
-    const QByteArray length = header("content-length");
-    if (m_status == 204 || m_status == 304) {
-        m_framing = NoBody;
-    } else if (transfer.endsWith("chunked")) {
-        m_framing = Chunked;
-        m_chunkStep = ChunkSize;
-    } else if (!transfer.isEmpty() && transfer != "identity") {
-        m_framing = ToClose;
-    } else if (!length.isNull()) {
-        if (!parseLength(length, &m_left)) {
-            fail(BadFraming);
-            return false;
-        }
-        m_framing = ByLength;
+    if (m_framing == ByLength) {
         // A plain body announced over the bound is refused before it comes.
         if (!m_inflater && m_left > m_maxBodyBytes) {
             fail(BodyTooLarge);
@@ -262,11 +350,50 @@ bool HttpAnswerReader::startBody()
         }
         if (m_left == 0)
             m_framing = NoBody;
-    } else {
-        m_framing = ToClose;
     }
     if (m_framing == NoBody)
         complete();
+    return true;
+}
+
+// Sets the framing from Transfer-Encoding (its codings, chunked taken off
+// the end) or Content-Length.
+bool HttpAnswerReader::chooseFraming(QList<QByteArray>& transferCodings)
+{
+    if (!transferCodings.isEmpty()) {
+        // Without chunked last, the body runs to the connection's end.
+        m_framing = ToClose;
+        if (transferCodings.last() == "chunked") {
+            m_framing = Chunked;
+            m_chunkStep = ChunkSize;
+            transferCodings.removeLast();
+        }
+        if (transferCodings.contains("chunked")) {
+            fail(BadFraming);
+            return false;
+        }
+        return true;
+    }
+    bool present = false;
+    const QList<QByteArray> lengths = headerList("content-length", &present);
+    if (!present) {
+        m_framing = ToClose;
+        return true;
+    }
+    // The same length may be repeated; two different ones leave the body's
+    // end unknown.
+    if (lengths.isEmpty() || !parseLength(lengths.first(), &m_left)) {
+        fail(BadFraming);
+        return false;
+    }
+    for (const QByteArray& length : lengths) {
+        qint64 value = 0;
+        if (!parseLength(length, &value) || value != m_left) {
+            fail(BadFraming);
+            return false;
+        }
+    }
+    m_framing = ByLength;
     return true;
 }
 
@@ -274,17 +401,18 @@ qint64 HttpAnswerReader::readBody(const char* data, qint64 size)
 {
     switch (m_framing) {
     case ByLength: {
-        const qint64 n = qMin(size, m_left);
-        m_left -= n;
-        if (deliver(data, n) && m_left == 0)
+        const qint64 used = deliver(data, qMin(size, m_left));
+        m_left -= used;
+        if (m_state == ReadingBody && m_left == 0 && endBody(BadEncoding))
             complete();
-        return m_state == Failed ? size : n;
+        return m_state == Failed ? size : used;
     }
     case Chunked:
         return readChunked(data, size);
-    case ToClose:
-        deliver(data, size);
-        return size;
+    case ToClose: {
+        const qint64 used = deliver(data, size);
+        return m_state == Failed ? size : used;
+    }
     case NoBody:
         break;
     }
@@ -298,11 +426,11 @@ qint64 HttpAnswerReader::readChunked(const char* data, qint64 size)
     case ChunkDataEnd: {
         const char* newline = static_cast<const char*>(memchr(data, '\n', size_t(size)));
         const qint64 taken = newline ? newline - data + 1 : size;
-        m_line.append(data, int(taken));
-        if (m_line.size() > MAX_CHUNK_SIZE_LINE) {
+        if (m_line.size() + taken > MAX_CHUNK_SIZE_LINE) {
             fail(BadFraming);
             return size;
         }
+        m_line.append(data, int(taken));
         if (!newline)
             return taken;
         QByteArray line = m_line.trimmed();
@@ -319,17 +447,24 @@ qint64 HttpAnswerReader::readChunked(const char* data, qint64 size)
             fail(BadFraming);
             return size;
         }
-        m_chunkStep = m_left == 0 ? Trailer : ChunkData;
+        if (m_left == 0) {
+            // The last chunk: the body ends here, the trailers follow.
+            if (!endBody(BadEncoding))
+                return size;
+            m_chunkStep = Trailer;
+        } else {
+            m_chunkStep = ChunkData;
+        }
         return taken;
     }
     case ChunkData: {
-        const qint64 n = qMin(size, m_left);
-        m_left -= n;
-        if (!deliver(data, n))
+        const qint64 used = deliver(data, qMin(size, m_left));
+        if (m_state == Failed)
             return size;
+        m_left -= used;
         if (m_left == 0)
             m_chunkStep = ChunkDataEnd;
-        return n;
+        return used;
     }
     case Trailer: {
         // Trailer lines count against the head's bound.
@@ -346,41 +481,127 @@ qint64 HttpAnswerReader::readChunked(const char* data, qint64 size)
     return size;
 }
 
-// Inflates when the body is encoded, and hands the bytes on.
-bool HttpAnswerReader::deliver(const char* data, qint64 size)
+// Hands body bytes on, through the inflater when the body is compressed;
+// returns how many it used, fewer than given once this feed has inflated
+// its share.
+qint64 HttpAnswerReader::deliver(const char* data, qint64 size)
 {
     if (size <= 0)
+        return 0;
+    if (!m_inflater) {
+        handOver(data, size);
+        return size;
+    }
+    qint64 used = 0;
+    while (used < size && m_inflatedInFeed < MAX_INFLATE_PER_FEED) {
+        QByteArray& unit = m_inflater->unit;
+        const qint64 n = qMin<qint64>(size - used, INFLATE_UNIT - unit.size());
+        unit.append(data + used, int(n));
+        used += n;
+        if (unit.size() == INFLATE_UNIT && !inflateUnit())
+            return size;
+    }
+    return used;
+}
+
+// Picks the stream's kind from its first bytes: gzip by its magic, a zlib
+// stream by its header, and for deflate without that header raw deflate,
+// which Qt's HTTP layer and curl read too.
+bool HttpAnswerReader::startInflating()
+{
+    Inflater& in = *m_inflater;
+    const QByteArray& unit = in.unit;
+    const bool two = unit.size() >= 2;
+    const auto b0 = two ? static_cast<unsigned char>(unit.at(0)) : 0;
+    const auto b1 = two ? static_cast<unsigned char>(unit.at(1)) : 0;
+    int windowBits = ZLIB_WINDOW_BITS;
+    if (b0 == 0x1f && b1 == 0x8b) {
+        in.gzip = true;
+        windowBits = GZIP_WINDOW_BITS;
+    } else if (in.rawAllowed && !isZlibHeader(b0, b1)) {
+        windowBits = RAW_DEFLATE_WINDOW_BITS;
+    }
+    if (inflateInit2(&in.stream, windowBits) != Z_OK) {
+        fail(BadEncoding);
+        return false;
+    }
+    in.started = true;
+    return true;
+}
+
+// Inflates the compressed bytes held and hands the result on; false when
+// the answer failed.
+bool HttpAnswerReader::inflateUnit()
+{
+    Inflater& in = *m_inflater;
+    if (in.unit.isEmpty())
         return true;
-    if (!m_inflater)
-        return handOver(data, size);
-    if (m_inflater->ended)
-        return true; // bytes after the compressed stream
-    z_stream& z = m_inflater->stream;
-    char out[INFLATE_PIECE];
-    while (size > 0) {
-        const uInt slice = uInt(qMin<qint64>(size, 1 << 20));
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
-        z.avail_in = slice;
-        for (;;) {
-            z.next_out = reinterpret_cast<Bytef*>(out);
-            z.avail_out = uInt(sizeof out);
-            const int result = inflate(&z, Z_NO_FLUSH);
-            if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) {
+    if (!in.started && !startInflating())
+        return false;
+    z_stream& z = in.stream;
+    z.next_in = reinterpret_cast<Bytef*>(in.unit.data());
+    z.avail_in = uInt(in.unit.size());
+    char out[INFLATE_OUT];
+    for (;;) {
+        if (in.ended) {
+            if (z.avail_in == 0)
+                break;
+            // Bytes after the end: another gzip member, read on as gzip
+            // does; after any other stream they are not part of it.
+            if (!in.gzip || inflateReset2(&z, GZIP_WINDOW_BITS) != Z_OK) {
                 fail(BadEncoding);
                 return false;
             }
-            if (!handOver(out, qint64(sizeof out) - z.avail_out))
-                return false;
-            if (result == Z_STREAM_END) {
-                m_inflater->ended = true;
-                return true;
-            }
-            // All input taken and nothing more waiting to come out.
-            if (result == Z_BUF_ERROR || (z.avail_in == 0 && z.avail_out != 0))
-                break;
+            in.ended = false;
         }
-        data += slice;
-        size -= slice;
+        z.next_out = reinterpret_cast<Bytef*>(out);
+        z.avail_out = uInt(sizeof out);
+        const uInt before = z.avail_in;
+        const int result = inflate(&z, Z_NO_FLUSH);
+        in.consumed += before - z.avail_in;
+        const qint64 produced = qint64(sizeof out) - z.avail_out;
+        m_inflatedInFeed += produced;
+        // What came out before any fault is the body's: the bound sees it
+        // first, in the same order whatever the pieces.
+        if (!handOver(out, produced))
+            return false;
+        if (m_bodyBytes > INFLATE_RATIO_FROM && m_bodyBytes > MAX_INFLATE_RATIO * in.consumed) {
+            fail(InflatesTooFar);
+            return false;
+        }
+        if (result == Z_STREAM_END) {
+            in.ended = true;
+            continue;
+        }
+        if (result != Z_OK && result != Z_BUF_ERROR) {
+            fail(BadEncoding);
+            return false;
+        }
+        if (z.avail_out != 0) {
+            // Everything taken that can be; bytes left would be lost.
+            if (z.avail_in != 0) {
+                fail(BadEncoding);
+                return false;
+            }
+            break;
+        }
+    }
+    in.unit.clear();
+    return true;
+}
+
+// The framing has ended: the compressed stream, if the body has one, must
+// end with it (unfinished: the failure when it has not).
+bool HttpAnswerReader::endBody(Failure unfinished)
+{
+    if (!m_inflater)
+        return true;
+    if (!inflateUnit())
+        return false;
+    // An empty body has no stream to end.
+    if (m_inflater->started && !m_inflater->ended) {
+        fail(unfinished);
+        return false;
     }
     return true;
 }

@@ -2,10 +2,13 @@
 
 #include "HttpAnswerReader.h"
 
+#include <QByteArrayMatcher>
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QSslConfiguration>
 #include <QSslError>
@@ -13,6 +16,12 @@
 #include <QTimer>
 
 #include <cstring>
+#include <limits>
+
+#ifdef Q_OS_LINUX
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+#endif
 
 namespace {
 
@@ -48,22 +57,54 @@ QByteArray newBoundary()
     return "----QuilletFormBoundary" + random.toHex();
 }
 
-QByteArray multipartBody(const QByteArray& boundary, const QList<QPair<QString, QString>>& items,
-                         const QByteArray& partName, const QByteArray& fileName, const QByteArray& content)
+// The multipart bytes before the file's content and after it.
+QPair<QByteArray, QByteArray> multipartFrame(const QByteArray& boundary, const QList<QPair<QString, QString>>& items,
+                                             const QByteArray& partName, const QByteArray& fileName)
 {
-    QByteArray body;
+    QByteArray before;
     for (const auto& item : items) {
-        body += "--" + boundary + "\r\n";
-        body += "Content-Disposition: form-data; name=\"" + dispositionName(item.first.toUtf8()) + "\"\r\n\r\n";
-        body += item.second.toUtf8() + "\r\n";
+        before += "--" + boundary + "\r\n";
+        before += "Content-Disposition: form-data; name=\"" + dispositionName(item.first.toUtf8()) + "\"\r\n\r\n";
+        before += item.second.toUtf8() + "\r\n";
     }
-    body += "--" + boundary + "\r\n";
-    body += "Content-Disposition: form-data; name=\"" + dispositionName(partName) + "\"; filename=\"" +
-            dispositionName(fileName) + "\"\r\n";
-    body += "Content-Type: application/octet-stream\r\n\r\n";
-    body += content + "\r\n";
-    body += "--" + boundary + "--\r\n";
-    return body;
+    before += "--" + boundary + "\r\n";
+    before += "Content-Disposition: form-data; name=\"" + dispositionName(partName) + "\"; filename=\"" +
+              dispositionName(fileName) + "\"\r\n";
+    before += "Content-Type: application/octet-stream\r\n\r\n";
+    return qMakePair(before, "\r\n--" + boundary + "--\r\n");
+}
+
+// Whether the rest of file holds needle. The file is read a piece at a
+// time into one buffer: reading a large file whole would hold the window.
+bool fileContains(QIODevice& file, const QByteArray& needle)
+{
+    const QByteArrayMatcher matcher(needle);
+    QByteArray buffer(1024 * 1024, Qt::Uninitialized);
+    const int overlap = needle.size() - 1;
+    int kept = 0;
+    for (;;) {
+        const qint64 n = file.read(buffer.data() + kept, buffer.size() - kept);
+        if (n <= 0)
+            return false;
+        const int size = kept + int(n);
+        if (matcher.indexIn(buffer.constData(), size) >= 0)
+            return true;
+        // A match may start in the last bytes of this piece.
+        kept = qMin(overlap, size);
+        memmove(buffer.data(), buffer.constData() + size - kept, size_t(kept));
+    }
+}
+
+// What Qt's HTTP layer sent for the system locale: its name with a hyphen,
+// English added after any other language, and "en,*" for the C locale.
+QByteArray acceptLanguage()
+{
+    const QByteArray name = QLocale::system().name().replace(QLatin1Char('_'), QLatin1Char('-')).toLatin1();
+    if (name == "C")
+        return "en,*";
+    if (name.startsWith("en-"))
+        return name + ",*";
+    return name + ",en,*";
 }
 
 QString sizeText(qint64 bytes)
@@ -75,9 +116,97 @@ QString sizeText(qint64 bytes)
     return QStringLiteral("%1 bytes").arg(bytes);
 }
 
-// The bytes read from the socket at a time: the answer goes to its reader in
-// pieces, so the event loop keeps turning between them.
-constexpr qint64 READ_PIECE = 64 * 1024;
+// The bytes the socket wrote that the system has not yet sent (or seen
+// taken); 0 where it cannot tell.
+qint64 unsentBytes(const QSslSocket& socket)
+{
+#ifdef Q_OS_LINUX
+    int queued = 0;
+    const qintptr descriptor = socket.socketDescriptor();
+    if (descriptor >= 0 && ioctl(int(descriptor), SIOCOUTQ, &queued) == 0)
+        return queued;
+#else
+    Q_UNUSED(socket);
+#endif
+    return 0;
+}
+
+// Whole minutes from two minutes on, seconds (rounded up) below.
+QString durationText(qint64 msecs)
+{
+    if (msecs >= 120000 && msecs % 60000 == 0)
+        return QStringLiteral("%1 min").arg(msecs / 60000);
+    return QStringLiteral("%1 s").arg((msecs + 999) / 1000);
+}
+
+// The bytes of the answer read from the socket in one turn of the event
+// loop, so the window never stands still for long: the reader inflates a
+// piece only so far in one call (HttpAnswerReader::MAX_INFLATE_PER_FEED).
+constexpr qint64 READ_PIECE = 16 * 1024;
+// The socket reads ahead of the answer's reader no further than this,
+// however fast the peer sends.
+constexpr qint64 READ_AHEAD = 256 * 1024;
+// The request goes out a piece at a time, the next piece once the socket
+// holds less than WRITE_AHEAD: encrypting a large upload in one step would
+// hold the window.
+constexpr qint64 WRITE_PIECE = 64 * 1024;
+constexpr qint64 WRITE_AHEAD = 256 * 1024;
+// However the bytes move, an exchange ends after this many time-outs.
+constexpr qint64 TIMEOUTS_IN_ALL = 10;
+
+// The request's bytes, written a piece at a time as the socket drains: the
+// head and the bytes before a file, the file's content read as it goes, and
+// the bytes after it.
+class Outgoing
+{
+public:
+    Outgoing(const QByteArray& before, QIODevice* file, qint64 fileSize, const QByteArray& after)
+        : m_pieces{before, after}
+        , m_file(file)
+        , m_fileLeft(file ? fileSize : 0)
+    {
+    }
+
+    // False when the file gave fewer bytes than it had at the start.
+    bool writeTo(QSslSocket& socket)
+    {
+        while (m_step < 3 && socket.bytesToWrite() + socket.encryptedBytesToWrite() < WRITE_AHEAD) {
+            if (m_step == 1) {
+                if (m_fileLeft == 0) {
+                    ++m_step;
+                    continue;
+                }
+                m_buffer.resize(int(qMin(WRITE_PIECE, m_fileLeft)));
+                if (m_file->read(m_buffer.data(), m_buffer.size()) != m_buffer.size())
+                    return false;
+                m_fileLeft -= m_buffer.size();
+                if (socket.write(m_buffer) != m_buffer.size())
+                    m_step = 3; // the socket's error ends the exchange
+                continue;
+            }
+            const QByteArray& piece = m_pieces[m_step / 2];
+            const qint64 n = qMin<qint64>(WRITE_PIECE, piece.size() - m_offset);
+            if (n > 0 && socket.write(piece.constData() + m_offset, n) != n) {
+                m_step = 3;
+                break;
+            }
+            m_offset += n;
+            if (m_offset == piece.size()) {
+                ++m_step;
+                m_offset = 0;
+            }
+        }
+        return true;
+    }
+
+private:
+    QByteArray m_pieces[2];
+    QIODevice* m_file;
+    qint64 m_fileLeft;
+    int m_step = 0; // the bytes before the file, the file, the bytes after it
+    qint64 m_offset = 0;
+    QByteArray m_buffer;
+};
 
 } // namespace
 
@@ -118,9 +247,10 @@ bool QWebClient::postSoapXML(const std::string& body, const QString& contentType
     if (user)
         authorization = (QByteArray(user) + ':' + QByteArray(password ? password : "")).toBase64();
 
-    const QByteArray bytes(body.data(), int(body.size()));
     QByteArray replyBody;
-    if (!exchange(contentType.toUtf8(), bytes, authorization, collectInto(replyBody)))
+    Body request;
+    request.before = QByteArray(body.data(), int(body.size()));
+    if (!exchange(contentType.toUtf8(), request, authorization, collectInto(replyBody)))
         return false;
     reply.assign(replyBody.constData(), size_t(replyBody.size()));
     return true;
@@ -174,34 +304,43 @@ QString QWebClient::errorString() const
 
 bool QWebClient::postForm(const QByteArray& authorization, const BodySink& sink)
 {
-    QByteArray body;
-    QByteArray contentType;
-    if (m_multipart) {
-        QFile file(m_filePath);
-        if (!file.open(QIODevice::ReadOnly)) {
-            // A request without its file would be taken for a complete one.
-            m_httpStatus = 0;
-            m_error = QStringLiteral("cannot read the file to upload: %1").arg(file.errorString());
-            return false;
-        }
-        const QByteArray content = file.readAll();
-        QByteArray boundary = newBoundary();
-        while (content.contains(boundary))
-            boundary = newBoundary();
-        body = multipartBody(boundary, m_items, m_partName, m_fileName, content);
-        contentType = "multipart/form-data; boundary=" + boundary;
-    } else {
-        body = formUrlEncoded(m_items);
-        contentType = "application/x-www-form-urlencoded";
+    if (!m_multipart) {
+        Body body;
+        body.before = formUrlEncoded(m_items);
+        return exchange("application/x-www-form-urlencoded", body, authorization, sink);
     }
-    return exchange(contentType, body, authorization, sink);
+    // The file goes out as it is read, from the one handle opened here.
+    QFile file(m_filePath);
+    QByteArray boundary = newBoundary();
+    bool readable = file.open(QIODevice::ReadOnly);
+    while (readable && fileContains(file, boundary)) {
+        boundary = newBoundary();
+        readable = file.seek(0);
+    }
+    if (!readable || !file.seek(0)) {
+        // A request without its file would be taken for a complete one.
+        m_httpStatus = 0;
+        m_error = QStringLiteral("cannot read the file to upload: %1").arg(file.errorString());
+        return false;
+    }
+    Body body;
+    const auto frame = multipartFrame(boundary, m_items, m_partName, m_fileName);
+    body.before = frame.first;
+    body.file = &file;
+    body.fileSize = file.size();
+    body.after = frame.second;
+    return exchange("multipart/form-data; boundary=" + boundary, body, authorization, sink);
 }
 
 // One request on a connection of its own, and its answer read under bounds
 // (HttpAnswerReader) as it arrives. Reading the head ourselves keeps a peer
 // that floods headers from holding the event loop or memory: the answer is
-// refused once its head passes HttpAnswerReader::maxHeadBytes.
-bool QWebClient::exchange(const QByteArray& contentType, const QByteArray& body, const QByteArray& authorization,
+// refused once its head passes HttpAnswerReader::MAX_HEAD_BYTES.
+//
+// The time-out counts from the last byte that moved either way, so a large
+// answer on a slow line is read whole; the whole exchange ends after
+// TIMEOUTS_IN_ALL time-outs, so a peer that drips its answer cannot hold it.
+bool QWebClient::exchange(const QByteArray& contentType, const Body& body, const QByteArray& authorization,
                           const BodySink& sink)
 {
     m_httpStatus = 0;
@@ -229,63 +368,149 @@ bool QWebClient::exchange(const QByteArray& contentType, const QByteArray& body,
         target = "/";
     if (m_url.hasQuery())
         target += '?' + m_url.query(QUrl::FullyEncoded).toLatin1();
+    const qint64 bodySize = body.before.size() + (body.file ? body.fileSize : 0) + body.after.size();
 
     // The headers Qt's own HTTP layer sent, but for the connection, which
     // serves this one request.
-    QByteArray request = "POST " + target + " HTTP/1.1\r\n";
-    request += "Host: " + hostHeader + "\r\n";
-    request += "Content-Type: " + contentType + "\r\n";
-    request += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    QByteArray head = "POST " + target + " HTTP/1.1\r\n";
+    head += "Host: " + hostHeader + "\r\n";
+    head += "Content-Type: " + contentType + "\r\n";
+    head += "Content-Length: " + QByteArray::number(bodySize) + "\r\n";
     if (!authorization.isEmpty())
-        request += "Authorization: Basic " + authorization + "\r\n";
-    request += "Connection: close\r\n";
-    request += "Accept-Encoding: gzip, deflate\r\n";
-    request += "Accept-Language: en,*\r\n";
-    request += "User-Agent: Mozilla/5.0\r\n\r\n";
-    request += body;
+        head += "Authorization: Basic " + authorization + "\r\n";
+    head += "Connection: close\r\n";
+    head += "Accept-Encoding: gzip, deflate\r\n";
+    head += "Accept-Language: " + acceptLanguage() + "\r\n";
+    head += "User-Agent: Mozilla/5.0\r\n\r\n";
 
     QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
     QSslSocket socket;
+    Outgoing request(head + body.before, body.file, body.fileSize, body.after);
+    bool fileFailed = false;
+    auto writeMore = [&] {
+        if (!fileFailed && !request.writeTo(socket)) {
+            fileFailed = true;
+            loop.quit();
+        }
+    };
     // The status is known to the sink from the body's first piece on.
     HttpAnswerReader answer(m_maxReplyBytes, [&](const char* data, qint64 size) {
         m_httpStatus = answer.status();
         return sink(data, size);
     });
     QStringList sslErrors;
-    bool timedOut = false;
+    bool requestSent = false;
     bool socketFailed = false;
     bool connectionEnded = false;
     QAbstractSocket::SocketError socketError = QAbstractSocket::UnknownSocketError;
     QString socketErrorText;
+    qint64 received = 0;
 
-    auto readAnswer = [&] {
-        char piece[READ_PIECE];
-        while (answer.state() == HttpAnswerReader::ReadingHead || answer.state() == HttpAnswerReader::ReadingBody) {
-            const qint64 n = socket.read(piece, sizeof piece);
-            if (n <= 0)
-                break;
-            answer.feed(piece, n);
-        }
-        if (answer.state() == HttpAnswerReader::Complete || answer.state() == HttpAnswerReader::Failed)
+    const int timeoutMsecs = qMax(m_timeoutMsecs, 1);
+    QElapsedTimer sinceMovement;
+    sinceMovement.start();
+    bool stoodStill = false;
+    // Looks now and then whether anything moved, also out of the system's
+    // send queue, which holds the last of a large upload while the peer
+    // takes it.
+    qint64 unsent = 0;
+    QTimer still;
+    still.setInterval(int(qBound<qint64>(1, timeoutMsecs / 10, 1000)));
+    QObject::connect(&still, &QTimer::timeout, &loop, [&] {
+        const qint64 nowUnsent = unsentBytes(socket);
+        if (nowUnsent < unsent)
+            sinceMovement.restart();
+        unsent = nowUnsent;
+        if (sinceMovement.elapsed() >= timeoutMsecs) {
+            stoodStill = true;
             loop.quit();
-    };
+        }
+    });
+    const qint64 boundMsecs = TIMEOUTS_IN_ALL * timeoutMsecs;
+    bool tookTooLong = false;
+    QTimer whole;
+    whole.setSingleShot(true);
+    QObject::connect(&whole, &QTimer::timeout, &loop, [&] {
+        tookTooLong = true;
+        loop.quit();
+    });
+
+    // One piece of the answer a turn, while the socket or pending holds
+    // any. The reader may stop inside a piece that inflates far, so that
+    // the event loop turns; the rest waits in pending for the next turn, as
+    // does what the socket held when the connection ended.
+    QByteArray pending;
+    int pendingAt = 0;
+    QTimer pump;
+    pump.setInterval(0);
+    QObject::connect(&pump, &QTimer::timeout, &loop, [&] {
+        char piece[READ_PIECE];
+        const char* data = piece;
+        qint64 n = 0;
+        if (pendingAt < pending.size()) {
+            data = pending.constData() + pendingAt;
+            n = qMin<qint64>(READ_PIECE, pending.size() - pendingAt);
+        } else if (!connectionEnded) {
+            n = socket.read(piece, READ_PIECE);
+            if (n > 0) {
+                received += n;
+                sinceMovement.restart();
+            }
+        }
+        if (n > 0) {
+            const qint64 used = answer.feed(data, n);
+            if (data != piece) {
+                pendingAt += int(used);
+            } else if (used < n) {
+                pending = QByteArray(piece + used, int(n - used));
+                pendingAt = 0;
+            }
+        }
+        if (answer.state() == HttpAnswerReader::Complete || answer.state() == HttpAnswerReader::Failed) {
+            pump.stop();
+            loop.quit();
+            return;
+        }
+        if (pendingAt < pending.size() || (!connectionEnded && socket.bytesAvailable() > 0))
+            return;
+        pump.stop();
+        if (connectionEnded) {
+            answer.finish();
+            loop.quit();
+        }
+    });
     auto endOfConnection = [&] {
         if (connectionEnded)
             return;
+        const QByteArray rest = socket.readAll();
+        received += rest.size();
+        pending = pending.mid(pendingAt) + rest;
+        pendingAt = 0;
         connectionEnded = true;
-        readAnswer();
-        answer.finish();
-        loop.quit();
+        pump.start();
     };
 
-    bool requestSent = false;
     QObject::connect(&socket, tls ? &QSslSocket::encrypted : &QSslSocket::connected, &loop, [&] {
         requestSent = true;
-        socket.write(request);
+        sinceMovement.restart();
+        writeMore();
     });
-    QObject::connect(&socket, &QSslSocket::readyRead, &loop, readAnswer);
+    // Under TLS, bytesWritten tells that a piece was encrypted, and
+    // encryptedBytesWritten that bytes went out.
+    QObject::connect(&socket, &QSslSocket::bytesWritten, &loop, [&] {
+        if (!tls)
+            sinceMovement.restart();
+        writeMore();
+    });
+    QObject::connect(&socket, &QSslSocket::encryptedBytesWritten, &loop, [&] {
+        sinceMovement.restart();
+        writeMore();
+    });
+    QObject::connect(&socket, &QSslSocket::readyRead, &loop, [&] {
+        sinceMovement.restart();
+        if (!pump.isActive())
+            pump.start();
+    });
     QObject::connect(&socket, &QSslSocket::disconnected, &loop, endOfConnection);
     QObject::connect(&socket, QOverload<const QList<QSslError>&>::of(&QSslSocket::sslErrors), &loop,
                      [&](const QList<QSslError>& errors) {
@@ -304,30 +529,33 @@ bool QWebClient::exchange(const QByteArray& contentType, const QByteArray& body,
         }
         loop.quit();
     });
-    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        loop.quit();
-    });
 
     QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
     ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
     socket.setSslConfiguration(ssl);
     socket.setPeerVerifyName(m_url.host());
-    // The socket reads ahead of the answer's reader no further than this,
-    // however fast the peer sends.
-    socket.setReadBufferSize(4 * READ_PIECE);
-    timer.start(m_timeoutMsecs);
+    socket.setReadBufferSize(READ_AHEAD);
+    still.start();
+    whole.start(int(qMin<qint64>(boundMsecs, std::numeric_limits<int>::max())));
     if (tls)
         socket.connectToHostEncrypted(m_url.host(), port);
     else
         socket.connectToHost(m_url.host(), port);
-    if (!socketFailed && !connectionEnded)
+    if (!socketFailed && !(connectionEnded && !pump.isActive()))
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    timer.stop();
+    still.stop();
+    whole.stop();
+    pump.stop();
     // Once the answer is read (or refused) the connection has served.
     socket.disconnect();
     socket.abort();
 
+    if (fileFailed) {
+        // Cut short or unreadable since it was opened: the request went out
+        // incomplete and the peer has no answer to it.
+        m_error = QStringLiteral("cannot read the whole file to upload");
+        return false;
+    }
     const bool hadStatus = answer.status() != 0;
     m_httpStatus = 0;
     // Before the request went out, only the connection can have failed.
@@ -341,10 +569,15 @@ bool QWebClient::exchange(const QByteArray& contentType, const QByteArray& body,
     case HttpAnswerReader::Failed:
         switch (answer.failure()) {
         case HttpAnswerReader::HeadTooLarge:
-            m_error = QStringLiteral("answer headers too large (over %1)").arg(sizeText(HttpAnswerReader::maxHeadBytes));
+            m_error =
+                QStringLiteral("answer headers too large (over %1)").arg(sizeText(HttpAnswerReader::MAX_HEAD_BYTES));
             break;
         case HttpAnswerReader::BodyTooLarge:
             m_error = QStringLiteral("answer too large (over %1)").arg(sizeText(m_maxReplyBytes));
+            break;
+        case HttpAnswerReader::InflatesTooFar:
+            m_error = QStringLiteral("answer too large (inflating past %1 times its compressed size)")
+                          .arg(HttpAnswerReader::MAX_INFLATE_RATIO);
             break;
         case HttpAnswerReader::BadFraming:
             m_error = QStringLiteral("malformed answer (its length or chunks)");
@@ -371,14 +604,25 @@ bool QWebClient::exchange(const QByteArray& contentType, const QByteArray& body,
         break;
     }
 
-    if (timedOut) {
-        m_error = QStringLiteral("no answer within %1 s").arg((m_timeoutMsecs + 999) / 1000);
+    if (tookTooLong) {
+        m_error = QStringLiteral("answer took longer than %1 in all").arg(durationText(boundMsecs));
+        return false;
+    }
+    if (stoodStill) {
+        m_error =
+            received == 0
+                ? QStringLiteral("no answer within %1").arg(durationText(timeoutMsecs))
+                : QStringLiteral("answer stopped for %1 after %2 bytes").arg(durationText(timeoutMsecs)).arg(received);
         return false;
     }
     switch (socketError) {
     case QAbstractSocket::SslHandshakeFailedError:
-        m_error = QStringLiteral("certificate refused (%1)")
-                      .arg(sslErrors.isEmpty() ? socketErrorText : sslErrors.join(QLatin1String("; ")));
+        // Only a handshake that met the certificate's errors is about it: an
+        // old protocol or a peer that does not speak TLS says its own cause.
+        if (sslErrors.isEmpty())
+            m_error = QStringLiteral("TLS handshake failed (%1)").arg(socketErrorText);
+        else
+            m_error = QStringLiteral("certificate refused (%1)").arg(sslErrors.join(QLatin1String("; ")));
         break;
     case QAbstractSocket::ConnectionRefusedError:
         m_error = QStringLiteral("connection refused");

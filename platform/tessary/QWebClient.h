@@ -11,25 +11,32 @@
 #include <string>
 
 class QDataStream;
+class QIODevice;
 
 // A synchronous HTTPS client: each post runs a local event loop (user input
-// held back) until the reply is complete or the time-out passes.
+// held back) until the reply is complete or the time-out passes. The
+// time-out counts from the last byte that moved, sent or received; the whole
+// exchange ends after ten time-outs however the bytes move.
 //
 // Any HTTP reply counts as a reply, whatever its status (a SOAP fault comes
 // with 500, other refusals with 400, 407 or 418): the caller reads it. Only
-// transport failures fail: no connection, a refused certificate, a reply that
-// is not HTTP, a body cut short, the time-out, a head or a body over its
-// bound. A failed post leaves the reply empty and throws nothing.
+// transport failures fail: no connection, a refused certificate or a failed
+// TLS handshake, a reply that is not HTTP, a body cut short, the time-out, a
+// head or a body over its bound. A failed post leaves the reply empty and
+// throws nothing.
 //
 // One post is one request: when the peer closes the connection after reading
 // the request (or answers bytes that are not HTTP), the post fails; the
 // request is never sent a second time by itself.
 //
 // What is read is bounded: the status line and headers together by
-// HttpAnswerReader::maxHeadBytes, the body by maxReplySize, counted after
-// inflating a compressed body; reading stops at a bound and the post fails.
-// The answer is read piece by piece as it arrives, so the event loop (and the
-// time-out) keeps running whatever the peer sends.
+// HttpAnswerReader::MAX_HEAD_BYTES, the body by maxReplySize, counted after
+// inflating a compressed body, which is refused too once it inflates past
+// HttpAnswerReader::MAX_INFLATE_RATIO times what came; reading stops at a
+// bound and the post fails.
+//
+// The request is written and the answer read piece by piece, so the event
+// loop (and the time-out) keeps running whatever the size of either.
 //
 // Certificates and host names are always verified against the trusted CAs of
 // the default SSL configuration.
@@ -37,10 +44,9 @@ class TESSARY_EXPORT QWebClient
 {
 public:
     static constexpr int defaultTimeoutMsecs = 60000;
-    // The bound of an XML, JSON or text answer, and of a document read into
-    // memory (a PDF streamed to disk has its own, far larger bound).
+    // The bound of an XML, JSON or text answer (a PDF streamed to disk has
+    // its own, far larger bound).
     static constexpr qint64 maxTextReplyBytes = 4 * 1024 * 1024;
-    static constexpr qint64 maxDocumentReplyBytes = 40 * 1024 * 1024;
 
     // A client for form posts and raw bodies. The flag is part of the callers'
     // contract; every caller passes false and it changes nothing.
@@ -96,15 +102,27 @@ public:
     // The HTTP status of the last reply, 0 when the last post got none.
     int httpStatus() const;
     // Why the last post did not serve, in a few words for the user: the cause
-    // of a failure ("certificate refused: ...", "no answer within 60 s",
-    // "connection closed ...", "answer too large ..."), or "HTTP status N"
-    // after a reply whose status is not 2xx. Empty after a 2xx reply.
+    // of a failure ("certificate refused (...)", "TLS handshake failed
+    // (...)", "no answer within 60 s", "answer stopped for 60 s after N
+    // bytes", "answer took longer than 10 min in all", "connection closed
+    // ...", "answer too large ..."), or "HTTP status N" after a reply whose
+    // status is not 2xx. Empty after a 2xx reply.
     QString errorString() const;
 
 private:
+    // A request's body: bytes, or the bytes before and after a file's
+    // content, which is read as it goes out.
+    struct Body
+    {
+        QByteArray before;
+        QIODevice* file = nullptr;
+        qint64 fileSize = 0;
+        QByteArray after;
+    };
+
     static BodySink collectInto(QByteArray& body);
     bool postForm(const QByteArray& authorization, const BodySink& sink);
-    bool exchange(const QByteArray& contentType, const QByteArray& body, const QByteArray& authorization,
+    bool exchange(const QByteArray& contentType, const Body& body, const QByteArray& authorization,
                   const BodySink& sink);
 
     QUrl m_url;

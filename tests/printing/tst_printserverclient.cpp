@@ -1,7 +1,8 @@
 // The print service's PDF at a local HTTPS peer: a PDF far past the bound of
 // other answers is written whole as it arrives, and an answer past the
-// client's bound, endless, or with a flooded head ends as no reply, with the
-// temporary file gone and an earlier PDF kept.
+// client's bound, endless, with a flooded head, cut inside its compressed
+// stream or inflating too far ends as no reply, with the temporary file gone
+// and an earlier PDF kept.
 #include "CPrintServerClient.h"
 #include "ExchangeWatch.h"
 #include "HttpsTestFixture.h"
@@ -11,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -93,6 +95,7 @@ private slots:
         QCOMPARE(client.errorString(), QString());
         QVERIFY2(watch.peakGrowthMiB() < 16, qPrintable(QString::number(watch.peakGrowthMiB())));
         QVERIFY2(watch.stayedResponsive(), qPrintable(watch.summary()));
+        QVERIFY2(watch.keptTurning(), qPrintable(watch.summary()));
 
         QCOMPARE(QFileInfo(path + ".pdf").size(), size);
         QCryptographicHash expected(QCryptographicHash::Sha256);
@@ -102,24 +105,38 @@ private slots:
         QCOMPARE(m_https.peer().requests().size(), 1);
     }
 
-    void answerPastTheBound_data()
+    void refusedAnswerKeepsTheEarlierPdf_data()
     {
         QTest::addColumn<Reply>("reply");
+        QTest::addColumn<qint64>("maxPdf");
         QTest::addColumn<QString>("expected");
         const QString tooLarge = QStringLiteral("answer too large (over 8 MiB)");
         const QString headTooLarge = QStringLiteral("answer headers too large (over 64 KiB)");
-        QTest::newRow("an endless PDF") << Reply::endless(PDF_START, "application/pdf") << tooLarge;
+        const qint64 bound = 8 * MIB;
+        QTest::newRow("an endless PDF") << Reply::endless(PDF_START, "application/pdf") << bound << tooLarge;
         QTest::newRow("a PDF announced past the bound")
-            << Reply::hugeWithStart(8 * MIB + 1, PDF_START, "application/pdf") << tooLarge;
-        QTest::newRow("20 MiB of header lines") << Reply::headerFlood(20 * MIB) << headTooLarge;
-        QTest::newRow("one header line of 100 MiB") << Reply::longHeader(100 * MIB) << headTooLarge;
+            << Reply::hugeWithStart(8 * MIB + 1, PDF_START, "application/pdf") << bound << tooLarge;
+        QTest::newRow("20 MiB of header lines") << Reply::headerFlood(20 * MIB) << bound << headTooLarge;
+        QTest::newRow("one header line of 100 MiB") << Reply::longHeader(100 * MIB) << bound << headTooLarge;
+        // Its length is reached but its compressed stream is not: half a PDF
+        // (of compressed streams, as a PDF's are, which inflate no further).
+        QByteArray streams(200 * 1000, Qt::Uninitialized);
+        QRandomGenerator(66).fillRange(reinterpret_cast<quint32*>(streams.data()), streams.size() / 4);
+        QTest::newRow("a gzip PDF cut inside its stream")
+            << Reply::compressed(PDF_START + streams + "\n%%EOF\n", Reply::Gzip, "application/pdf", 100 * 1000) << bound
+            << QStringLiteral("malformed answer (its compressed body)");
+        // About 1 MB of gzip inflating to 1 GiB, far under the bound of a PDF.
+        QTest::newRow("an inflation bomb")
+            << Reply::inflationBomb(1024 * MIB, PDF_START, "application/pdf") << CPrintServerClient::MAX_PDF_BYTES
+            << "answer too large (inflating past 200 times its compressed size)";
     }
 
     // Ends as no reply within the time-out: the temporary file removed, the
     // earlier PDF as it was, the event loop turning all along.
-    void answerPastTheBound()
+    void refusedAnswerKeepsTheEarlierPdf()
     {
         QFETCH(Reply, reply);
+        QFETCH(qint64, maxPdf);
         QFETCH(QString, expected);
         QVERIFY(m_https.peer().setReply(reply));
         const QString path = returnFile();
@@ -130,11 +147,12 @@ private slots:
 
         CPrintServerClient client;
         client.setServer(m_https.peer().host().toStdString(), "prep@example.org", "pw");
-        client.setMaxPdfBytes(8 * MIB);
+        client.setMaxPdfBytes(maxPdf);
         ExchangeWatch watch;
         QCOMPARE(print(client, path), int(CPrintServerClient::PRINT_NO_REPLY));
         QCOMPARE(client.errorString(), expected);
         QVERIFY2(watch.stayedResponsive(), qPrintable(watch.summary()));
+        QVERIFY2(watch.keptTurning(), qPrintable(watch.summary()));
         QVERIFY2(watch.peakGrowthMiB() < 32, qPrintable(QString::number(watch.peakGrowthMiB())));
 
         QFile kept(path + ".pdf");

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <ctime>
 
 // Watches the GUI thread while a test runs a synchronous web exchange: a
 // timer that fires on every turn of the event loop measures the longest
@@ -23,9 +24,13 @@ public:
             clear.write("5");
         m_startKiB = memoryKiB("VmRSS:");
         m_timer.setInterval(0);
+        m_cpuAtTick = threadCpuUs();
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             ++m_ticks;
             m_longestGapMs = std::max(m_longestGapMs, m_sinceTick.restart());
+            const qint64 cpu = threadCpuUs();
+            m_longestBusyUs = std::max(m_longestBusyUs, cpu - m_cpuAtTick);
+            m_cpuAtTick = cpu;
         });
         m_sinceTick.start();
         m_timer.start();
@@ -34,6 +39,12 @@ public:
     int ticks() const { return m_ticks; }
     // The longest the event loop stood still, up to now.
     qint64 longestGapMs() const { return std::max(m_longestGapMs, m_sinceTick.elapsed()); }
+    // The most work the thread did between two turns of its event loop, up
+    // to now, in its own CPU time: unlike longestGapMs, it does not grow
+    // while a loaded machine runs other processes.
+    qint64 longestBusyMs() const { return std::max(m_longestBusyUs, threadCpuUs() - m_cpuAtTick) / 1000; }
+    // The event loop turned as often as a window must to stay alive.
+    bool keptTurning() const { return longestBusyMs() < MAX_BUSY_MS; }
     // How far the peak memory of the process rose over its use at the start
     // (the peak since an earlier, larger one where it cannot be reset).
     qint64 peakGrowthMiB() const { return (memoryKiB("VmHWM:") - m_startKiB) / 1024; }
@@ -45,9 +56,10 @@ public:
     bool stayedResponsive() const { return longestGapMs() < MAX_STILL_MS && peakGrowthMiB() < 32; }
     QString summary() const
     {
-        return QStringLiteral("event loop turns %1, longest still %2 ms, peak memory growth %3 MiB")
+        return QStringLiteral("event loop turns %1, longest still %2 ms (%3 ms busy), peak memory growth %4 MiB")
             .arg(m_ticks)
             .arg(longestGapMs())
+            .arg(longestBusyMs())
             .arg(peakGrowthMiB());
     }
 
@@ -64,12 +76,23 @@ public:
         return 0;
     }
 
+    // The CPU time the calling thread has used.
+    static qint64 threadCpuUs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+    }
+
 private:
     static constexpr qint64 MAX_STILL_MS = 2000;
+    static constexpr qint64 MAX_BUSY_MS = 100;
 
     QTimer m_timer;
     QElapsedTimer m_sinceTick;
     qint64 m_longestGapMs = 0;
+    qint64 m_cpuAtTick = 0;
+    qint64 m_longestBusyUs = 0;
     int m_ticks = 0;
     qint64 m_startKiB = 0;
 };

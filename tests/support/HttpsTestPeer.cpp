@@ -129,7 +129,7 @@ HttpsTestPeer::Reply HttpsTestPeer::Reply::huge(qint64 size, bool gzip)
 }
 
 HttpsTestPeer::Reply HttpsTestPeer::Reply::hugeWithStart(qint64 size, const QByteArray& start,
-                                                        const QByteArray& contentType)
+                                                         const QByteArray& contentType)
 {
     Reply reply = huge(size, false);
     reply.body = start;
@@ -170,6 +170,44 @@ HttpsTestPeer::Reply HttpsTestPeer::Reply::endless(const QByteArray& start, cons
     Reply reply = ok(start, contentType);
     reply.kind = Endless;
     return reply;
+}
+
+HttpsTestPeer::Reply HttpsTestPeer::Reply::compressed(const QByteArray& body, Encoding encoding,
+                                                      const QByteArray& contentType, qint64 cutTo)
+{
+    Reply reply = ok(body, contentType);
+    reply.encoding = encoding;
+    reply.cutEncodedTo = cutTo;
+    return reply;
+}
+
+HttpsTestPeer::Reply HttpsTestPeer::Reply::inflationBomb(qint64 size, const QByteArray& start,
+                                                         const QByteArray& contentType)
+{
+    Reply reply = hugeWithStart(size, start, contentType);
+    reply.gzip = true;
+    reply.zeros = true;
+    return reply;
+}
+
+HttpsTestPeer::Reply HttpsTestPeer::Reply::paced(qint64 size, qint64 bytesPerSecond, qint64 stopAfter)
+{
+    Reply reply;
+    reply.kind = Paced;
+    reply.generatedSize = size;
+    reply.bytesPerSecond = bytesPerSecond;
+    reply.stopAfter = stopAfter;
+    reply.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/pdf")));
+    return reply;
+}
+
+QByteArray HttpsTestPeer::Reply::pacedHead() const
+{
+    // As https_peer.py writes it.
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + " OK\r\n";
+    for (const auto& header : headers)
+        head += header.first + ": " + header.second + "\r\n";
+    return head + "Content-Length: " + QByteArray::number(generatedSize) + "\r\nConnection: close\r\n\r\n";
 }
 
 QByteArray HttpsTestPeer::Request::header(const QByteArray& name) const
@@ -250,12 +288,16 @@ HttpsTestPeer::~HttpsTestPeer()
     stop();
 }
 
-bool HttpsTestPeer::start(const QString& certificatePath, const QString& keyPath)
+bool HttpsTestPeer::start(const QString& certificatePath, const QString& keyPath, Transport transport)
 {
     stop();
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral("python3"),
-                    {QStringLiteral(QUILLET_TEST_SUPPORT_DIR "/https_peer.py"), certificatePath, keyPath});
+    QStringList arguments{QStringLiteral(QUILLET_TEST_SUPPORT_DIR "/https_peer.py"), certificatePath, keyPath};
+    if (transport == PlainHttp)
+        arguments << QStringLiteral("--plain");
+    else if (transport == OldTls)
+        arguments << QStringLiteral("--old-tls");
+    m_process.start(QStringLiteral("python3"), arguments);
     if (!m_process.waitForStarted(startWaitMsecs)) {
         m_error = QStringLiteral("cannot start the peer: %1").arg(m_process.errorString());
         return false;
@@ -270,9 +312,9 @@ bool HttpsTestPeer::start(const QString& certificatePath, const QString& keyPath
     return true;
 }
 
-bool HttpsTestPeer::start(const TestPki& pki, TestPki::ServerCertificate which)
+bool HttpsTestPeer::start(const TestPki& pki, TestPki::ServerCertificate which, Transport transport)
 {
-    return start(pki.certificatePath(which), pki.keyPath(which));
+    return start(pki.certificatePath(which), pki.keyPath(which), transport);
 }
 
 void HttpsTestPeer::stop()
@@ -330,17 +372,24 @@ QByteArray HttpsTestPeer::command(const QByteArray& line, int waitMsecs)
 
 bool HttpsTestPeer::sendReply(const char* cmd, const Reply& reply)
 {
-    static const char* const kinds[] = {"normal", "truncate", "garbage",     "stall",
-                                        "close",  "huge",     "headerflood", "longheader", "endless"};
-    const QJsonObject json{
-        {QStringLiteral("cmd"), QString::fromLatin1(cmd)},
-        {QStringLiteral("reply"), QJsonObject{{QStringLiteral("status"), reply.status},
-                                              {QStringLiteral("headers"), headersToJson(reply.headers)},
-                                              {QStringLiteral("body"), QString::fromLatin1(reply.body.toBase64())},
-                                              {QStringLiteral("kind"), QString::fromLatin1(kinds[reply.kind])},
-                                              {QStringLiteral("size"), double(reply.generatedSize)},
-                                              {QStringLiteral("gzip"), reply.gzip},
-                                              {QStringLiteral("length"), reply.withLength}}}};
+    static const char* const kinds[] = {"normal", "truncate",    "garbage",    "stall",   "close",
+                                        "huge",   "headerflood", "longheader", "endless", "paced"};
+    static const char* const encodings[] = {"", "gzip", "deflate", "rawdeflate"};
+    const QJsonObject json{{QStringLiteral("cmd"), QString::fromLatin1(cmd)},
+                           {QStringLiteral("reply"),
+                            QJsonObject{{QStringLiteral("status"), reply.status},
+                                        {QStringLiteral("headers"), headersToJson(reply.headers)},
+                                        {QStringLiteral("body"), QString::fromLatin1(reply.body.toBase64())},
+                                        {QStringLiteral("kind"), QString::fromLatin1(kinds[reply.kind])},
+                                        {QStringLiteral("size"), double(reply.generatedSize)},
+                                        {QStringLiteral("gzip"), reply.gzip},
+                                        {QStringLiteral("zeros"), reply.zeros},
+                                        {QStringLiteral("length"), reply.withLength},
+                                        {QStringLiteral("encoding"), QString::fromLatin1(encodings[reply.encoding])},
+                                        {QStringLiteral("cut"), double(reply.cutEncodedTo)},
+                                        {QStringLiteral("rate"), double(reply.bytesPerSecond)},
+                                        {QStringLiteral("stop"), double(reply.stopAfter)},
+                                        {QStringLiteral("read_rate"), double(reply.readBytesPerSecond)}}}};
     const QJsonObject answer =
         QJsonDocument::fromJson(command(QJsonDocument(json).toJson(QJsonDocument::Compact))).object();
     return answer.value(QStringLiteral("ok")).toBool();

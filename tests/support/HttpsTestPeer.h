@@ -29,14 +29,27 @@ public:
             HeaderFlood, // generatedSize bytes of short header lines, then headers and body
             LongHeader, // one header line of generatedSize bytes, then headers and body
             Endless, // status, headers and body, then made bytes without end or length
+            Paced, // status, headers and generatedSize bytes of body at bytesPerSecond, perhaps stopping
+        };
+        enum Encoding {
+            Identity,
+            Gzip,
+            Deflate, // with a zlib header, as the standard has it
+            RawDeflate, // without one, as some servers send it
         };
         int status = 200;
         HeaderList headers;
         QByteArray body;
         Kind kind = Normal;
-        qint64 generatedSize = 0; // Huge, HeaderFlood and LongHeader
-        bool gzip = false; // Huge only: generatedSize zero bytes, gzip-encoded
+        qint64 generatedSize = 0; // Huge, HeaderFlood, LongHeader and Paced
+        bool gzip = false; // Huge only: numbered lines, gzip-encoded as made and sent in chunks
+        bool zeros = false; // Huge with gzip only: zero bytes after the body instead of lines
         bool withLength = true; // Huge only: false, the body runs to the end of the connection
+        Encoding encoding = Identity; // Normal only: the body sent compressed
+        qint64 cutEncodedTo = -1; // with an encoding: only this many bytes of the compressed body
+        qint64 bytesPerSecond = 0; // Paced only
+        qint64 stopAfter = -1; // Paced only: the body bytes sent before the peer falls silent
+        qint64 readBytesPerSecond = 0; // the pace the request's body is read at (0: at once)
 
         static Reply ok(const QByteArray& body, const QByteArray& contentType = "text/plain; charset=utf-8");
         static Reply withStatus(int status, const QByteArray& body,
@@ -62,6 +75,20 @@ public:
         // status 200 with contentType and a body of start and then endless
         // bytes, without a length.
         static Reply endless(const QByteArray& start, const QByteArray& contentType);
+        // status 200 with contentType and body sent compressed; with cutTo,
+        // only the first cutTo bytes of the compressed body, whose length
+        // says so.
+        static Reply compressed(const QByteArray& body, Encoding encoding, const QByteArray& contentType,
+                                qint64 cutTo = -1);
+        // status 200 with contentType and a gzip body of size bytes: start,
+        // then zero bytes.
+        static Reply inflationBomb(qint64 size, const QByteArray& start, const QByteArray& contentType);
+        // status 200 and a body of size bytes (as hugeBodyBytes makes them)
+        // sent at bytesPerSecond; with stopAfter, the peer falls silent once
+        // that many bytes of body are out.
+        static Reply paced(qint64 size, qint64 bytesPerSecond, qint64 stopAfter = -1);
+        // The head a paced reply sends before its body.
+        QByteArray pacedHead() const;
 
         // A headerFlood or a longHeader.
         bool floodsItsHead() const { return kind == HeaderFlood || kind == LongHeader; }
@@ -93,6 +120,12 @@ public:
         QList<Part> multipartParts() const;
     };
 
+    enum Transport {
+        Tls,
+        PlainHttp, // no TLS at all: a TLS hello gets an HTTP answer
+        OldTls, // nothing newer than TLS 1.1
+    };
+
     HttpsTestPeer() = default;
     ~HttpsTestPeer();
     HttpsTestPeer(const HttpsTestPeer&) = delete;
@@ -100,9 +133,9 @@ public:
 
     // Starts the server with a PEM certificate and key; false (see
     // errorString) when it did not come up.
-    bool start(const QString& certificatePath, const QString& keyPath);
+    bool start(const QString& certificatePath, const QString& keyPath, Transport transport = Tls);
     // Starts the server with one of the test certificates.
-    bool start(const TestPki& pki, TestPki::ServerCertificate which = TestPki::Trusted);
+    bool start(const TestPki& pki, TestPki::ServerCertificate which = TestPki::Trusted, Transport transport = Tls);
     void stop();
     QString errorString() const;
 

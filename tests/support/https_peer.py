@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """An HTTPS server on 127.0.0.1 for the tests, driven through its standard streams.
 
-Usage: https_peer.py CERT KEY
+Usage: https_peer.py CERT KEY [--plain | --old-tls]
 
+With --plain it serves plain HTTP on its port (a client speaking TLS to it gets
+an HTTP answer to its hello); with --old-tls it speaks nothing newer than TLS 1.1.
 On start it prints {"port": N}. Then it reads one JSON command a line on standard
 input and answers each with one JSON line on standard output:
 
@@ -13,14 +15,23 @@ input and answers each with one JSON line on standard output:
 
 A reply R is {"status": int, "headers": [[name, value], ...], "body": base64,
 "kind": "normal" | "truncate" | "garbage" | "stall" | "close" | "huge" | "headerflood"
-| "longheader" | "endless", "size": int, "gzip": bool}: "close" reads the request and
+| "longheader" | "endless" | "paced", "size": int, "gzip": bool, "zeros": bool,
+"encoding": "gzip" | "deflate" | "rawdeflate", "cut": int, "rate": int, "stop": int,
+"read_rate": int}: with "read_rate" the request's body is read at that many bytes a second;
+a "normal" reply with an "encoding" sends its body compressed that way (deflate with
+a zlib header, rawdeflate without) and, with "cut" >= 0, only the first "cut" bytes
+of the compressed body under a Content-Length saying so; "close" reads the request and
 closes without a word; "huge" sends "size" bytes of body, the given body first and
-then bytes made here (gzip: that many zero bytes, compressed, with
-"Content-Encoding: gzip"; "length": false, without a Content-Length, to the end of
-the connection); "headerflood" sends the status line and then "size" bytes
+then bytes made here (gzip: numbered lines, or with "zeros" zero bytes, compressed
+as they are made and sent in chunks with "Content-Encoding: gzip"; "length": false,
+without a Content-Length, to the end of the connection); "headerflood" sends the status line and then "size" bytes
 of short header lines before its headers and body, "longheader" one header line of
 "size" bytes; "endless" sends the status, the headers and the body given, without a
-length, and then bytes made here until the client goes. A request is recorded as
+length, and then bytes made here until the client goes; "paced" sends a head of
+its own (the status, the headers given, "Content-Length: size" and "Connection:
+close") and then "size" bytes of body, the given body first and then bytes made as
+"huge" makes them, "rate" bytes a second, holding the connection without a word
+once "stop" bytes of body are out (when "stop" >= 0). A request is recorded as
 {"method", "path", "headers": [[name, value], ...], "body": base64} before it is
 answered. The server ends when standard input closes.
 """
@@ -28,10 +39,12 @@ answered. The server ends when standard input closes.
 import base64
 import json
 import select
+import socket
 import ssl
 import sys
 import threading
 import time
+import warnings
 import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
@@ -54,7 +67,7 @@ class Handler(BaseHTTPRequestHandler):
     def log_message(self, format, *args):
         pass
 
-    def read_body(self):
+    def read_body(self, rate):
         if self.headers.get("Transfer-Encoding", "").lower() == "chunked":
             body = b""
             while True:
@@ -66,10 +79,28 @@ class Handler(BaseHTTPRequestHandler):
                 body += self.rfile.read(size)
                 self.rfile.readline()
         length = int(self.headers.get("Content-Length", "0") or "0")
-        return self.rfile.read(length) if length > 0 else b""
+        if length <= 0:
+            return b""
+        if not rate:
+            return self.rfile.read(length)
+        # Fifty pieces a second.
+        pieces = []
+        started = time.monotonic()
+        got = 0
+        while got < length:
+            piece = self.rfile.read(min(max(1, rate // 50), length - got))
+            if not piece:
+                break
+            pieces.append(piece)
+            got += len(piece)
+            delay = started + got / rate - time.monotonic()
+            if delay > 0:
+                time.sleep(delay)
+        return b"".join(pieces)
 
     def handle_any(self):
-        body = self.read_body()
+        reply = next_reply()
+        body = self.read_body(int(reply.get("read_rate", 0)))
         with lock:
             recorded_requests.append({
                 "method": self.command,
@@ -78,7 +109,7 @@ class Handler(BaseHTTPRequestHandler):
                 "body": base64.b64encode(body).decode("ascii"),
             })
         self.close_connection = True
-        self.answer(next_reply())
+        self.answer(reply)
 
     do_GET = do_POST = do_PUT = do_DELETE = do_HEAD = handle_any
 
@@ -101,11 +132,20 @@ class Handler(BaseHTTPRequestHandler):
         if kind == "endless":
             self.answer_endless(reply)
             return
+        if kind == "paced":
+            self.answer_paced(reply)
+            return
         body = base64.b64decode(reply.get("body", ""))
         headers = reply.get("headers", [])
         self.send_response(reply.get("status", 200))
         for name, value in headers:
             self.send_header(name, value)
+        encoding = reply.get("encoding")
+        if encoding:
+            body = compressed(body, encoding)
+            if reply.get("cut", -1) >= 0:
+                body = body[: reply["cut"]]
+            self.send_header("Content-Encoding", "gzip" if encoding == "gzip" else "deflate")
         names = {name.lower() for name, _ in headers}
         if kind == "truncate":
             # The announced length is never reached before the connection ends.
@@ -120,17 +160,7 @@ class Handler(BaseHTTPRequestHandler):
         size = int(reply.get("size", 0))
         chunk = 64 * 1024
         if reply.get("gzip"):
-            packer = zlib.compressobj(9, zlib.DEFLATED, 31)
-            pieces = [packer.compress(bytes(min(chunk, size - at))) for at in range(0, size, chunk)]
-            pieces.append(packer.flush())
-            body = b"".join(pieces)
-            self.send_response(reply.get("status", 200))
-            self.send_header("Content-Type", "text/xml")
-            self.send_header("Content-Encoding", "gzip")
-            self.send_header("Content-Length", str(len(body)))
-            self.send_header("Connection", "close")
-            self.end_headers()
-            self.wfile.write(body)
+            self.answer_huge_gzip(reply, size, chunk)
             return
         self.send_response(reply.get("status", 200))
         headers = reply.get("headers", []) or [["Content-Type", "text/xml"]]
@@ -148,6 +178,78 @@ class Handler(BaseHTTPRequestHandler):
             piece = block[: min(chunk, size - sent)]
             self.wfile.write(piece)
             sent += len(piece)
+
+    def answer_huge_gzip(self, reply, size, chunk):
+        # Compressed as it is made and sent in chunks: a client that refuses
+        # the body early leaves the rest unmade.
+        self.send_response(reply.get("status", 200))
+        headers = reply.get("headers", []) or [["Content-Type", "text/xml"]]
+        for name, value in headers:
+            self.send_header(name, value)
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Transfer-Encoding", "chunked")
+        self.send_header("Connection", "close")
+        self.end_headers()
+        packer = zlib.compressobj(9, zlib.DEFLATED, 31)
+        first = base64.b64decode(reply.get("body", ""))[:size]
+        sent = 0
+        number = 0
+        while sent < size:
+            if sent == 0 and first:
+                piece = first
+            elif reply.get("zeros"):
+                piece = bytes(min(chunk, size - sent))
+            else:
+                lines = b"".join(b"<n>%010d</n>\n" % (number + i) for i in range(chunk // 18 + 1))
+                number += chunk // 18 + 1
+                piece = lines[: min(chunk, size - sent)]
+            sent += len(piece)
+            self.write_chunk(packer.compress(piece))
+        self.write_chunk(packer.flush())
+        self.wfile.write(b"0\r\n\r\n")
+
+    def write_chunk(self, data):
+        if data:
+            self.wfile.write(b"%x\r\n" % len(data) + data + b"\r\n")
+
+    def answer_paced(self, reply):
+        size = int(reply.get("size", 0))
+        rate = max(1, int(reply.get("rate", 1)))
+        stop = int(reply.get("stop", -1))
+        head = b"HTTP/1.1 %d OK\r\n" % reply.get("status", 200)
+        for name, value in reply.get("headers", []):
+            head += ("%s: %s\r\n" % (name, value)).encode("latin-1")
+        head += b"Content-Length: %d\r\nConnection: close\r\n\r\n" % size
+        self.wfile.write(head)
+        chunk = 64 * 1024
+        block = b"<a>" + b"x" * (chunk - 3)
+        body = base64.b64decode(reply.get("body", ""))[:size]
+        # Fifty pieces a second, or one byte at a time on a slower drip.
+        piece_size = max(1, rate // 50)
+        started = time.monotonic()
+        sent = 0
+        while sent < size:
+            if 0 <= stop <= sent:
+                self.stall()
+                return
+            end = min(size, sent + piece_size)
+            if stop >= 0:
+                end = min(end, stop)
+            # The given body, then blocks as "huge" makes them.
+            piece = b""
+            at = sent
+            while at < end:
+                if at < len(body):
+                    part = body[at:end]
+                else:
+                    part = block[(at - len(body)) % chunk :][: end - at]
+                piece += part
+                at += len(part)
+            self.wfile.write(piece)
+            sent = end
+            delay = started + sent / rate - time.monotonic()
+            if delay > 0:
+                time.sleep(delay)
 
     def answer_header_flood(self, reply, kind):
         # Written piece by piece, never held whole: the client is expected to
@@ -208,10 +310,23 @@ class Server(ThreadingHTTPServer):
         super().__init__(("127.0.0.1", 0), Handler)
         self.context = context
 
+    def server_bind(self):
+        # A fixed, small receive buffer: what a handler has not read yet
+        # stays in the client's send queue, as on a slow line, rather than
+        # in megabytes of buffer here.
+        self.socket.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 256 * 1024)
+        super().server_bind()
+
     def finish_request(self, request, client_address):
         # The handshake runs in the connection's own thread, so a client that
         # stalls or refuses the certificate holds up nobody else.
         request.settimeout(10)
+        if self.context is None:
+            try:
+                self.RequestHandlerClass(request, client_address, self)
+            except OSError:
+                pass
+            return
         try:
             tls = self.context.wrap_socket(request, server_side=True)
         except (OSError, ssl.SSLError):
@@ -232,9 +347,24 @@ def answer(message):
     sys.stdout.flush()
 
 
+def compressed(body, encoding):
+    wbits = {"gzip": 31, "deflate": 15, "rawdeflate": -15}[encoding]
+    packer = zlib.compressobj(9, zlib.DEFLATED, wbits)
+    return packer.compress(body) + packer.flush()
+
+
 def main():
-    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    context.load_cert_chain(sys.argv[1], sys.argv[2])
+    context = None
+    if "--plain" not in sys.argv[3:]:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(sys.argv[1], sys.argv[2])
+        if "--old-tls" in sys.argv[3:]:
+            context.set_ciphers("DEFAULT:@SECLEVEL=0")
+            with warnings.catch_warnings():
+                # An old protocol is what this peer is for.
+                warnings.simplefilter("ignore", DeprecationWarning)
+                context.minimum_version = ssl.TLSVersion.TLSv1
+                context.maximum_version = ssl.TLSVersion.TLSv1_1
     server = Server(context)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     answer({"port": server.server_address[1]})

@@ -1,8 +1,9 @@
 // The reader of an HTTP answer's bytes: framing, interim answers, inflating,
-// and the bounds of the head and the body. Every answer is read both whole
-// and one byte at a time, which must come to the same.
+// and the bounds of the head and the body. Every answer is read whole, one
+// byte at a time and in random splits, which must all come to the same.
 #include "HttpAnswerReader.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <zlib.h>
@@ -12,10 +13,15 @@ Q_DECLARE_METATYPE(HttpAnswerReader::Failure)
 
 namespace {
 
-QByteArray gzipped(const QByteArray& bytes)
+constexpr int GZIP = 15 + 16;
+constexpr int ZLIB = 15;
+constexpr int RAW_DEFLATE = -15;
+
+// The bytes compressed as one stream of the given kind (zlib's window bits).
+QByteArray deflated(const QByteArray& bytes, int windowBits)
 {
     z_stream z{};
-    deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    deflateInit2(&z, 9, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
     QByteArray out(int(deflateBound(&z, uLong(bytes.size()))) + 32, Qt::Uninitialized);
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
     z.avail_in = uInt(bytes.size());
@@ -27,6 +33,38 @@ QByteArray gzipped(const QByteArray& bytes)
     return out;
 }
 
+QByteArray gzipped(const QByteArray& bytes)
+{
+    return deflated(bytes, GZIP);
+}
+
+// Bytes that do not compress, the same in every run.
+QByteArray noise(int size, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& c : bytes)
+        c = char(random.bounded(256));
+    return bytes;
+}
+
+// The bytes as chunks of the given size and the last chunk.
+QByteArray chunked(const QByteArray& bytes, int size)
+{
+    QByteArray out;
+    for (int at = 0; at < bytes.size(); at += size) {
+        const QByteArray chunk = bytes.mid(at, size);
+        out += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+    }
+    return out + "0\r\n\r\n";
+}
+
+// A 200 answer with the headers given and the body by its length.
+QByteArray byLength(const QByteArray& headers, const QByteArray& body)
+{
+    return "HTTP/1.1 200 OK\r\n" + headers + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
 struct Outcome
 {
     HttpAnswerReader::State state;
@@ -36,20 +74,44 @@ struct Outcome
     QByteArray contentType;
 };
 
-// Reads the answer in pieces of the given size; closed: the connection ends
-// after the bytes.
-Outcome readAnswer(const QByteArray& bytes, int piece, qint64 maxBody, bool closed)
+// Reads the answer in pieces of the given sizes, the last size repeated; a
+// piece the reader does not use whole is given again with what follows, as
+// the web client does. closed: the connection ends after the bytes.
+Outcome readAnswer(const QByteArray& bytes, const QList<int>& pieces, qint64 maxBody, bool closed)
 {
     QByteArray body;
     HttpAnswerReader reader(maxBody, [&](const char* data, qint64 size) {
         body.append(data, int(size));
         return true;
     });
-    for (int at = 0; at < bytes.size(); at += piece)
-        reader.feed(bytes.constData() + at, qMin(piece, bytes.size() - at));
+    int at = 0;
+    for (int i = 0; at < bytes.size(); ++i) {
+        const int piece = qMin(pieces.at(qMin(i, pieces.size() - 1)), bytes.size() - at);
+        qint64 used = 0;
+        while (used < piece)
+            used += reader.feed(bytes.constData() + at + used, piece - used);
+        at += piece;
+    }
     if (closed)
         reader.finish();
     return {reader.state(), reader.failure(), reader.status(), body, reader.header("content-type")};
+}
+
+// The ways the tests split an answer: whole, one byte at a time, and in a
+// few splits at random (the same in every run).
+QList<QPair<QString, QList<int>>> splits(int size)
+{
+    QList<QPair<QString, QList<int>>> ways = {{"whole", {qMax(1, size)}}, {"byte by byte", {1}}};
+    QRandomGenerator random{quint32(size)};
+    for (int n = 1; n <= 3; ++n) {
+        QList<int> pieces;
+        for (int total = 0; total < size;) {
+            pieces.append(1 + int(random.bounded(9000)));
+            total += pieces.last();
+        }
+        ways.append({QStringLiteral("split at random %1").arg(n), pieces});
+    }
+    return ways;
 }
 
 } // namespace
@@ -84,10 +146,11 @@ private slots:
             << ok + "Transfer-Encoding: chunked\r\n\r\n4;x=y\r\nabcd\r\nA\r\n0123456789\r\n0\r\nX-T: 1\r\n\r\n"
             << false << big << R::Complete << R::NoFailure << 200 << QByteArray("abcd0123456789");
         QTest::newRow("interim answers before the final one")
-            << "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 102 Processing\r\nX: y\r\n\r\n" + ok + "Content-Length: 2\r\n\r\nhi"
+            << "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 102 Processing\r\nX: y\r\n\r\n" + ok +
+                   "Content-Length: 2\r\n\r\nhi"
             << false << big << R::Complete << R::NoFailure << 200 << QByteArray("hi");
-        QTest::newRow("204 has no body") << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << false << big
-                                         << R::Complete << R::NoFailure << 204 << QByteArray();
+        QTest::newRow("204 has no body") << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << false << big << R::Complete
+                                         << R::NoFailure << 204 << QByteArray();
         QTest::newRow("gzip inflated, by length")
             << ok + "Content-Encoding: gzip\r\nContent-Length: " + QByteArray::number(gzipped("inflated!").size()) +
                    "\r\n\r\n" + gzipped("inflated!")
@@ -98,29 +161,30 @@ private slots:
 
         QTest::newRow("not HTTP") << QByteArray("\x00\x17 this is not HTTP\r\n\r\n", 22) << false << big << R::Failed
                                   << R::NotHttp << 0 << QByteArray();
-        QTest::newRow("a status line without a status") << QByteArray("HTTP/1.1 OK\r\n\r\n") << false << big
-                                                        << R::Failed << R::NotHttp << 0 << QByteArray();
-        QTest::newRow("HTTP/2 text") << QByteArray("HTTP/2 200\r\n\r\n") << false << big << R::Failed << R::NotHttp
-                                     << 0 << QByteArray();
-        QTest::newRow("closed before any answer") << QByteArray() << true << big << R::Failed << R::CutShort << 0
-                                                  << QByteArray();
-        QTest::newRow("closed inside the head") << ok + "Content-Le" << true << big << R::Failed << R::CutShort << 200
-                                                << QByteArray();
-        QTest::newRow("closed before the length is reached")
-            << ok + "Content-Length: 10\r\n\r\nhalf" << true << big << R::Failed << R::CutShort << 200 << QByteArray("half");
+        QTest::newRow("a status line without a status")
+            << QByteArray("HTTP/1.1 OK\r\n\r\n") << false << big << R::Failed << R::NotHttp << 0 << QByteArray();
+        QTest::newRow("HTTP/2 text") << QByteArray("HTTP/2 200\r\n\r\n") << false << big << R::Failed << R::NotHttp << 0
+                                     << QByteArray();
+        QTest::newRow("closed before any answer")
+            << QByteArray() << true << big << R::Failed << R::CutShort << 0 << QByteArray();
+        QTest::newRow("closed inside the head")
+            << ok + "Content-Le" << true << big << R::Failed << R::CutShort << 200 << QByteArray();
+        QTest::newRow("closed before the length is reached") << ok + "Content-Length: 10\r\n\r\nhalf" << true << big
+                                                             << R::Failed << R::CutShort << 200 << QByteArray("half");
         QTest::newRow("closed inside a chunk") << ok + "Transfer-Encoding: chunked\r\n\r\n10\r\nabc" << true << big
                                                << R::Failed << R::CutShort << 200 << QByteArray("abc");
-        QTest::newRow("a length that is no number") << ok + "Content-Length: -5\r\n\r\n" << false << big << R::Failed
-                                                    << R::BadFraming << 200 << QByteArray();
+        QTest::newRow("a length that is no number")
+            << ok + "Content-Length: -5\r\n\r\n"
+            << false << big << R::Failed << R::BadFraming << 200 << QByteArray();
         QTest::newRow("a chunk size that is no number")
-            << ok + "Transfer-Encoding: chunked\r\n\r\nzz\r\n" << false << big << R::Failed << R::BadFraming << 200
-            << QByteArray();
+            << ok + "Transfer-Encoding: chunked\r\n\r\nzz\r\n"
+            << false << big << R::Failed << R::BadFraming << 200 << QByteArray();
         QTest::newRow("a chunk size line without end")
             << ok + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray(2000, '1') << false << big << R::Failed
             << R::BadFraming << 200 << QByteArray();
         QTest::newRow("a chunk without its line end")
-            << ok + "Transfer-Encoding: chunked\r\n\r\n2\r\nabX\r\n" << false << big << R::Failed << R::BadFraming
-            << 200 << QByteArray("ab");
+            << ok + "Transfer-Encoding: chunked\r\n\r\n2\r\nabX\r\n"
+            << false << big << R::Failed << R::BadFraming << 200 << QByteArray("ab");
         QTest::newRow("gzip that is not") << ok + "Content-Encoding: gzip\r\n\r\nplain text" << true << big << R::Failed
                                           << R::BadEncoding << 200 << QByteArray();
 
@@ -133,7 +197,8 @@ private slots:
             << ok + "Content-Length: 101\r\n\r\nb" << false << qint64(100) << R::Failed << R::BodyTooLarge << 200
             << QByteArray();
         QTest::newRow("chunks over the bound")
-            << ok + "Transfer-Encoding: chunked\r\n\r\n40\r\n" + QByteArray(64, 'c') + "\r\n40\r\n" + QByteArray(64, 'c')
+            << ok + "Transfer-Encoding: chunked\r\n\r\n40\r\n" + QByteArray(64, 'c') + "\r\n40\r\n" +
+                   QByteArray(64, 'c')
             << false << qint64(100) << R::Failed << R::BodyTooLarge << 200 << QByteArray(64, 'c');
         const QByteArray zeros = gzipped(QByteArray(200000, '\0'));
         QTest::newRow("a small gzip body that inflates over the bound")
@@ -143,27 +208,129 @@ private slots:
         // The head's bound: status line, headers and the blank line.
         const QByteArray filler = "X-Fill: " + QByteArray(1000, 'f') + "\r\n";
         QByteArray head = ok;
-        while (head.size() + filler.size() + 2 <= HttpAnswerReader::maxHeadBytes)
+        while (head.size() + filler.size() + 2 <= HttpAnswerReader::MAX_HEAD_BYTES)
             head += filler;
-        const QByteArray fits = head + QByteArray(int(HttpAnswerReader::maxHeadBytes) - head.size() - 4, 'g') + "\r\n\r\n";
+        const QByteArray fits = head + QByteArray(int(HttpAnswerReader::MAX_HEAD_BYTES) - head.size() - 4, 'g') +
+                                "\r\n\r\n";
         QTest::newRow("a head exactly at the bound")
             << fits + "body" << true << big << R::Complete << R::NoFailure << 200 << QByteArray("body");
-        QTest::newRow("a head one byte over the bound")
-            << fits.left(fits.size() - 4) + "g\r\n\r\nbody" << true << big << R::Failed << R::HeadTooLarge << 200
-            << QByteArray();
-        QTest::newRow("one header line without end")
-            << ok + "X-Long: " + QByteArray(200000, 'y') << false << big << R::Failed << R::HeadTooLarge << 200
-            << QByteArray();
+        QTest::newRow("a head one byte over the bound") << fits.left(fits.size() - 4) + "g\r\n\r\nbody" << true << big
+                                                        << R::Failed << R::HeadTooLarge << 200 << QByteArray();
+        QTest::newRow("one header line without end") << ok + "X-Long: " + QByteArray(200000, 'y') << false << big
+                                                     << R::Failed << R::HeadTooLarge << 200 << QByteArray();
         QByteArray interim;
-        while (interim.size() <= HttpAnswerReader::maxHeadBytes)
+        while (interim.size() <= HttpAnswerReader::MAX_HEAD_BYTES)
             interim += "HTTP/1.1 100 Continue\r\n\r\n";
-        QTest::newRow("endless interim answers") << interim + ok + "\r\n" << true << big << R::Failed
-                                                 << R::HeadTooLarge << 0 << QByteArray();
+        QTest::newRow("endless interim answers") << interim + ok + "\r\n"
+                                                 << true << big << R::Failed << R::HeadTooLarge << 0 << QByteArray();
         QByteArray trailers = ok + "Transfer-Encoding: chunked\r\n\r\n1\r\nz\r\n0\r\n";
-        while (trailers.size() <= HttpAnswerReader::maxHeadBytes)
+        while (trailers.size() <= HttpAnswerReader::MAX_HEAD_BYTES)
             trailers += "X-Trailer: tttttttttttttttttttttttt\r\n";
-        QTest::newRow("endless trailers") << trailers << false << big << R::Failed << R::HeadTooLarge << 200
-                                          << QByteArray("z");
+        QTest::newRow("endless trailers")
+            << trailers << false << big << R::Failed << R::HeadTooLarge << 200 << QByteArray("z");
+
+        // Text that is not HTTP fails as such, however long its first line,
+        // unless the head's bound ran out before its first wrong byte.
+        QTest::newRow("not HTTP, no line break in 64 KiB")
+            << "<html>" + QByteArray(70000, 'x') << true << big << R::Failed << R::NotHttp << 0 << QByteArray();
+        QByteArray interimToTheBound = "HTTP/1.1 100 Continue\r\nX: \r\n\r\n";
+        interimToTheBound.insert(interimToTheBound.indexOf("\r\n\r\n"),
+                                 QByteArray(int(R::MAX_HEAD_BYTES) - interimToTheBound.size(), 'p'));
+        QTest::newRow("the head's bound reached before the first byte that is not HTTP")
+            << interimToTheBound + "HX" << true << big << R::Failed << R::HeadTooLarge << 0 << QByteArray();
+
+        // The framing's length: the same one repeated is read, two different
+        // ones are refused.
+        QTest::newRow("the same length twice") << ok + "Content-Length: 3\r\nContent-Length: 3, 3\r\n\r\nabc" << false
+                                               << big << R::Complete << R::NoFailure << 200 << QByteArray("abc");
+        QTest::newRow("two lengths in two headers") << ok + "Content-Length: 3\r\nContent-Length: 5\r\n\r\nabcde"
+                                                    << true << big << R::Failed << R::BadFraming << 200 << QByteArray();
+        QTest::newRow("two lengths in one list") << ok + "Content-Length: 5, 3\r\n\r\nabcde" << true << big << R::Failed
+                                                 << R::BadFraming << 200 << QByteArray();
+
+        // A compressed body is whole only when its framing and its stream
+        // both end.
+        const QByteArray text = noise(3000, 1).toBase64(); // compresses about 4 to 3, over a few units
+        const QByteArray gz = gzipped(text);
+        const QByteArray cut = gz.left(gz.size() / 2);
+        const QByteArray gzipHeader = "Content-Encoding: gzip\r\n";
+        const QByteArray chunkedHeader = "Transfer-Encoding: chunked\r\n";
+        QTest::newRow("gzip by length") << byLength(gzipHeader, gz) << false << big << R::Complete << R::NoFailure
+                                        << 200 << text;
+        QTest::newRow("gzip cut short, by length")
+            << byLength(gzipHeader, cut) << false << big << R::Failed << R::BadEncoding << 200 << QByteArray();
+        QTest::newRow("gzip cut short, by the last chunk")
+            << ok + gzipHeader + chunkedHeader + "\r\n" + chunked(cut, 1000) << false << big << R::Failed
+            << R::BadEncoding << 200 << QByteArray();
+        QTest::newRow("gzip cut short by the connection's end")
+            << ok + gzipHeader + "\r\n" + cut << true << big << R::Failed << R::CutShort << 200 << QByteArray();
+        QTest::newRow("gzip to the connection's end")
+            << ok + gzipHeader + "\r\n" + gz << true << big << R::Complete << R::NoFailure << 200 << text;
+        QTest::newRow("two gzip members, read as one body")
+            << byLength(gzipHeader, gz + gzipped("and more")) << false << big << R::Complete << R::NoFailure << 200
+            << text + "and more";
+        QTest::newRow("a gzip member, then one cut short")
+            << byLength(gzipHeader, gz + gzipped("and more").left(12)) << false << big << R::Failed << R::BadEncoding
+            << 200 << QByteArray();
+        QTest::newRow("a gzip member, then bytes that are no member")
+            << byLength(gzipHeader, gz + "trailing") << false << big << R::Failed << R::BadEncoding << 200
+            << QByteArray();
+        QTest::newRow("an empty gzip body in chunks")
+            << ok + gzipHeader + chunkedHeader + "\r\n0\r\n\r\n"
+            << false << big << R::Complete << R::NoFailure << 200 << QByteArray();
+        QTest::newRow("a corrupt gzip body within its bound")
+            << byLength(gzipHeader, QByteArray(gz).replace(gz.size() - 6, 1, "\x55")) << false << big << R::Failed
+            << R::BadEncoding << 200 << QByteArray();
+        const QByteArray zeros100k = gzipped(QByteArray(100000, '\0'));
+        QTest::newRow("a corrupt gzip body past its bound")
+            << byLength(gzipHeader, QByteArray(zeros100k).replace(zeros100k.size() - 6, 1, "\x55")) << false
+            << qint64(50000) << R::Failed << R::BodyTooLarge << 200 << QByteArray();
+
+        // Transfer codings: gzip under chunked is undone; what this reader
+        // cannot undo is refused, never handed on compressed.
+        QTest::newRow("gzip as a transfer coding under chunked")
+            << ok + "Transfer-Encoding: gzip, chunked\r\n\r\n" + chunked(gz, 700) << false << big << R::Complete
+            << R::NoFailure << 200 << text;
+        QTest::newRow("gzip as a transfer coding, to the end")
+            << ok + "Transfer-Encoding: gzip\r\n\r\n" + gz << true << big << R::Complete << R::NoFailure << 200 << text;
+        QTest::newRow("a transfer coding this reader does not know")
+            << ok + "Transfer-Encoding: br, chunked\r\n\r\n" + chunked("xyz", 3) << false << big << R::Failed
+            << R::BadEncoding << 200 << QByteArray();
+        QTest::newRow("gzip twice, as transfer and as content coding")
+            << ok + gzipHeader + "Transfer-Encoding: gzip, chunked\r\n\r\n" + chunked(gzipped(gz), 700) << false << big
+            << R::Failed << R::BadEncoding << 200 << QByteArray();
+        QTest::newRow("chunked before another coding")
+            << ok + "Transfer-Encoding: chunked, gzip\r\n\r\n" + gzipped(chunked("xyz", 3)) << true << big << R::Failed
+            << R::BadFraming << 200 << QByteArray();
+
+        // deflate: a zlib stream, or raw deflate without the zlib header.
+        const QByteArray deflateHeader = "Content-Encoding: deflate\r\n";
+        QTest::newRow("zlib deflate by length") << byLength(deflateHeader, deflated(text, ZLIB)) << false << big
+                                                << R::Complete << R::NoFailure << 200 << text;
+        QTest::newRow("raw deflate by length") << byLength(deflateHeader, deflated(text, RAW_DEFLATE)) << false << big
+                                               << R::Complete << R::NoFailure << 200 << text;
+        QTest::newRow("raw deflate in chunks")
+            << ok + deflateHeader + chunkedHeader + "\r\n" + chunked(deflated("short", RAW_DEFLATE), 2) << false << big
+            << R::Complete << R::NoFailure << 200 << QByteArray("short");
+        QTest::newRow("raw deflate cut short") << byLength(deflateHeader, deflated(text, RAW_DEFLATE).left(100))
+                                               << false << big << R::Failed << R::BadEncoding << 200 << QByteArray();
+        QTest::newRow("zlib deflate with bytes after its end")
+            << byLength(deflateHeader, deflated(text, ZLIB) + "x") << false << big << R::Failed << R::BadEncoding << 200
+            << QByteArray();
+
+        // A body may inflate to 200 times the compressed bytes read so far,
+        // once past 1 MiB.
+        const qint64 gib = 1 << 30;
+        QTest::newRow("a bomb past the ratio") << byLength(gzipHeader, gzipped(QByteArray(8 << 20, '\0'))) << false
+                                               << gib << R::Failed << R::InflatesTooFar << 200 << QByteArray();
+        const QByteArray floor(int(R::INFLATE_RATIO_FROM), '\0');
+        QTest::newRow("inflated a thousand times, up to where the ratio starts")
+            << byLength(gzipHeader, gzipped(floor)) << false << gib << R::Complete << R::NoFailure << 200 << floor;
+        QByteArray sparse;
+        for (quint32 block = 0; sparse.size() < 2 * R::INFLATE_RATIO_FROM; ++block)
+            sparse += noise(64, block) + QByteArray(6336, '\0');
+        QTest::newRow("past where the ratio starts, under it")
+            << byLength(gzipHeader, gzipped(sparse)) << false << gib << R::Complete << R::NoFailure << 200 << sparse;
     }
 
     void answers()
@@ -175,15 +342,16 @@ private slots:
         QFETCH(HttpAnswerReader::Failure, failure);
         QFETCH(int, status);
         QFETCH(QByteArray, expected);
-        for (int piece : {qMax(1, bytes.size()), 1}) {
-            const Outcome outcome = readAnswer(bytes, piece, maxBody, closed);
-            QCOMPARE(outcome.state, state);
-            QCOMPARE(outcome.failure, failure);
-            QCOMPARE(outcome.status, status);
+        for (const auto& split : splits(bytes.size())) {
+            const Outcome outcome = readAnswer(bytes, split.second, maxBody, closed);
+            const QByteArray way = split.first.toUtf8();
+            QVERIFY2(outcome.state == state, way);
+            QVERIFY2(outcome.failure == failure, way + ": failure " + QByteArray::number(outcome.failure));
+            QVERIFY2(outcome.status == status, way);
             if (state == HttpAnswerReader::Complete)
-                QCOMPARE(outcome.body, expected);
+                QVERIFY2(outcome.body == expected, way);
             else // whatever came before the failure, no more than the bound
-                QVERIFY(outcome.body.size() <= maxBody);
+                QVERIFY2(outcome.body.size() <= maxBody, way);
         }
     }
 
@@ -201,6 +369,33 @@ private slots:
         QCOMPARE(reader.header("Content-Type"), QByteArray("text/xml"));
         QCOMPARE(reader.header("x-folded"), QByteArray("a b"));
         QCOMPARE(reader.header("X-Early"), QByteArray());
+    }
+
+    // One call of feed() inflates a bounded share and says how much it used,
+    // so the web client's event loop turns between calls; a body under the
+    // ratio, 17 MiB from 1 MiB, still arrives whole.
+    void inflatingIsBoundedPerFeed()
+    {
+        const QByteArray expected = noise(1 << 20, 7) + QByteArray(16 << 20, '\0');
+        const QByteArray answer = byLength("Content-Encoding: gzip\r\n", gzipped(expected));
+        QByteArray body;
+        qint64 inFeed = 0;
+        HttpAnswerReader reader(1 << 30, [&](const char* data, qint64 size) {
+            body.append(data, int(size));
+            inFeed += size;
+            return true;
+        });
+        qint64 mostInFeed = 0;
+        for (qint64 at = 0; at < answer.size() && reader.state() != HttpAnswerReader::Failed;) {
+            inFeed = 0;
+            at += reader.feed(answer.constData() + at, answer.size() - at);
+            mostInFeed = qMax(mostInFeed, inFeed);
+        }
+        QCOMPARE(reader.state(), HttpAnswerReader::Complete);
+        QVERIFY(body == expected);
+        // The share, and what one more unit of compressed bytes inflates to.
+        QVERIFY2(mostInFeed <= HttpAnswerReader::MAX_INFLATE_PER_FEED + (5 << 20),
+                 qPrintable(QString::number(mostInFeed)));
     }
 
     // A sink that refuses a piece ends the reading there.

@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -15,6 +17,9 @@ using Fields = QList<QPair<QString, QString>>;
 Q_DECLARE_METATYPE(Reply)
 
 namespace {
+
+// A document read into memory, far past the bound of a text answer.
+constexpr qint64 DOCUMENT_BYTES = 40 * 1024 * 1024;
 
 const QByteArray soapFault = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><soapenv:Envelope xmlns:soapenv="
                              "\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body><soapenv:Fault><faultcode>"
@@ -267,8 +272,7 @@ private slots:
         QTest::newRow("400 with the agency's error text")
             << Reply::withStatus(400, "<Error><ErrorId>E1</ErrorId></Error>", "application/xml") << true << 400;
         QTest::newRow("401") << Reply::withStatus(401, "who are you") << true << 401;
-        QTest::newRow("407") << Reply::withStatus(407, "{\"message\":\"proxy?\"}", "application/json") << true
-                             << 407;
+        QTest::newRow("407") << Reply::withStatus(407, "{\"message\":\"proxy?\"}", "application/json") << true << 407;
         QTest::newRow("418") << Reply::withStatus(418, "teapot") << true << 418;
         QTest::newRow("closed after reading the request") << Reply::closeAfterReading() << false << 0;
         QTest::newRow("truncated body") << Reply::truncated("<reply>cut short</reply>") << false << 0;
@@ -328,15 +332,15 @@ private slots:
         QTest::addColumn<QString>("expected");
         const int trusted = int(TestPki::Trusted);
         QTest::newRow("silence") << Reply::stall() << trusted << "no answer within 1 s";
-        QTest::newRow("closed after reading") << Reply::closeAfterReading() << trusted
-                                              << "connection closed without an answer";
+        QTest::newRow("closed after reading")
+            << Reply::closeAfterReading() << trusted << "connection closed without an answer";
         QTest::newRow("not HTTP") << Reply::garbage() << trusted << "connection closed without an answer";
         QTest::newRow("cut short") << Reply::truncated("<a>half") << trusted
                                    << "connection closed before the answer was complete";
         QTest::newRow("too large") << Reply::huge(QWebClient::maxTextReplyBytes + 1, false) << trusted
                                    << "answer too large (over 4 MiB)";
-        QTest::newRow("too large once inflated") << Reply::huge(QWebClient::maxTextReplyBytes + 1, true) << trusted
-                                                 << "answer too large (over 4 MiB)";
+        QTest::newRow("too large once inflated")
+            << Reply::huge(QWebClient::maxTextReplyBytes + 1, true) << trusted << "answer too large (over 4 MiB)";
         QTest::newRow("HTTP status") << Reply::withStatus(418, "teapot") << trusted << "HTTP status 418";
         QTest::newRow("certificate of an unknown issuer")
             << Reply::ok("x") << int(TestPki::UntrustedIssuer) << "certificate refused (";
@@ -376,10 +380,9 @@ private slots:
                                       << true;
         QTest::newRow("one byte over") << QWebClient::maxTextReplyBytes + 1 << false << QWebClient::maxTextReplyBytes
                                        << false;
-        QTest::newRow("inflates to the bound") << QWebClient::maxTextReplyBytes << true
-                                               << QWebClient::maxTextReplyBytes << true;
-        QTest::newRow("a document under its own bound")
-            << 20 * mib << false << QWebClient::maxDocumentReplyBytes << true;
+        QTest::newRow("inflates to the bound")
+            << QWebClient::maxTextReplyBytes << true << QWebClient::maxTextReplyBytes << true;
+        QTest::newRow("a document under its own bound") << 20 * mib << false << DOCUMENT_BYTES << true;
         QTest::newRow("100 MiB") << 100 * mib << false << QWebClient::maxTextReplyBytes << false;
         QTest::newRow("200 MiB once inflated") << 200 * mib << true << QWebClient::maxTextReplyBytes << false;
     }
@@ -419,8 +422,8 @@ private slots:
         const QString tooLarge = QStringLiteral("answer headers too large (over 64 KiB)");
         QTest::newRow("20 MiB of header lines") << Reply::headerFlood(20 * mib) << tooLarge;
         QTest::newRow("one header line of 100 MiB") << Reply::longHeader(100 * mib) << tooLarge;
-        QTest::newRow("header lines just past the bound") << Reply::headerFlood(HttpAnswerReader::maxHeadBytes)
-                                                          << tooLarge;
+        QTest::newRow("header lines just past the bound")
+            << Reply::headerFlood(HttpAnswerReader::MAX_HEAD_BYTES) << tooLarge;
         QTest::newRow("32 KiB of header lines, read") << Reply::headerFlood(32 * 1024) << QString();
         QTest::newRow("a header line of 32 KiB, read") << Reply::longHeader(32 * 1024) << QString();
     }
@@ -561,6 +564,201 @@ private slots:
         QCOMPARE(reply, QStringLiteral("back"));
     }
 
+    // The request's head is what Qt's HTTP layer sent, header by header.
+    void requestHeadKeepsItsHeaders()
+    {
+        QWebClient client(m_peer.url("/api/filing?x=1"), false);
+        client.addQueryItem("a", "b");
+        QString reply;
+        QVERIFY(client.post(reply, "YTpi"));
+        const HttpsTestPeer::Request request = onlyRequest();
+        QCOMPARE(request.path, QByteArray("/api/filing?x=1"));
+        QList<QByteArray> names;
+        for (const auto& header : request.headers)
+            names << header.first;
+        QCOMPARE(names, QList<QByteArray>({"Host", "Content-Type", "Content-Length", "Authorization", "Connection",
+                                           "Accept-Encoding", "Accept-Language", "User-Agent"}));
+        QCOMPARE(request.header("Host"), m_peer.host().toUtf8());
+        QCOMPARE(request.header("Content-Length"), QByteArray("3"));
+        QCOMPARE(request.header("Connection"), QByteArray("close"));
+        QCOMPARE(request.header("Accept-Encoding"), QByteArray("gzip, deflate"));
+        QCOMPARE(request.header("User-Agent"), QByteArray("Mozilla/5.0"));
+    }
+
+    // The user's languages as Qt's HTTP layer sent them, from the system
+    // locale of a process of its own (a process reads its locale once).
+    void acceptLanguageIsTheSystemLocales_data()
+    {
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("French Canadian") << "LANG=fr_CA.UTF-8" << QByteArray("fr-CA,en,*");
+        QTest::newRow("English Canadian") << "LANG=en_CA.UTF-8" << QByteArray("en-CA,*");
+        QTest::newRow("no locale") << "LANG=C" << QByteArray("en,*");
+        QTest::newRow("LC_ALL over LANG") << "LANG=en_CA.UTF-8;LC_ALL=fr_CA.UTF-8" << QByteArray("fr-CA,en,*");
+    }
+
+    void acceptLanguageIsTheSystemLocales()
+    {
+        QFETCH(QString, environment);
+        QFETCH(QByteArray, expected);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : env.keys()) {
+            if (name.startsWith(QLatin1String("LC_")) || name == QLatin1String("LANG") ||
+                name == QLatin1String("LANGUAGE"))
+                env.remove(name);
+        }
+        for (const QString& setting : environment.split(QLatin1Char(';')))
+            env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+        env.insert(QStringLiteral("QUILLET_POST_TO"), QString::fromUtf8(m_peer.url("/lang")));
+        env.insert(QStringLiteral("QUILLET_TEST_PKI"), m_https.filePath(QStringLiteral("pki")));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(onlyRequest().header("Accept-Language"), expected);
+    }
+
+    // Every encoding the client offers is read; a compressed body whose
+    // stream is cut short is no answer, though its length was reached.
+    void compressedAnswers_data()
+    {
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<qint64>("cutTo");
+        QTest::addColumn<QString>("expected");
+        const QString malformed = QStringLiteral("malformed answer (its compressed body)");
+        QTest::newRow("gzip") << int(Reply::Gzip) << qint64(-1) << QString();
+        QTest::newRow("deflate with a zlib header") << int(Reply::Deflate) << qint64(-1) << QString();
+        QTest::newRow("raw deflate") << int(Reply::RawDeflate) << qint64(-1) << QString();
+        QTest::newRow("gzip cut inside its stream") << int(Reply::Gzip) << qint64(3000) << malformed;
+        QTest::newRow("raw deflate cut inside its stream") << int(Reply::RawDeflate) << qint64(3000) << malformed;
+    }
+
+    void compressedAnswers()
+    {
+        QFETCH(int, encoding);
+        QFETCH(qint64, cutTo);
+        QFETCH(QString, expected);
+        QByteArray body;
+        for (int i = 0; i < 20000; ++i)
+            body += "<line n=\"" + QByteArray::number(i * 7919 % 100003) + "\"/>\n";
+        QVERIFY(m_peer.setReply(Reply::compressed(body, Reply::Encoding(encoding), "text/xml", cutTo)));
+        QWebClient client(m_peer.url("/packed"), false);
+        std::string reply = "left over";
+        QCOMPARE(client.postSoapXML("<x/>", "text/xml", nullptr, nullptr, reply), expected.isEmpty());
+        QCOMPARE(client.errorString(), expected);
+        QCOMPARE(QByteArray::fromStdString(reply), expected.isEmpty() ? body : QByteArray());
+    }
+
+    // The time-out counts from the last byte that moved, either way: an
+    // answer or an upload far longer than the time-out at its pace goes
+    // through whole.
+    void slowExchangeGoesThrough_data()
+    {
+        QTest::addColumn<qint64>("answerBytes");
+        QTest::addColumn<qint64>("answerBytesPerSecond");
+        QTest::addColumn<int>("uploadBytes");
+        QTest::addColumn<qint64>("uploadBytesPerSecond");
+        QTest::addColumn<int>("timeout");
+        const int mib = 1024 * 1024;
+        QTest::newRow("4 MiB of answer at 1 MB/s") << qint64(4 * mib) << qint64(1000 * 1000) << 4 << qint64(0) << 2000;
+        QTest::newRow("8 MiB of upload at 4 MB/s")
+            << qint64(1000) << qint64(1000 * 1000) << 8 * mib << qint64(4 * 1000 * 1000) << 1000;
+    }
+
+    void slowExchangeGoesThrough()
+    {
+        QFETCH(qint64, answerBytes);
+        QFETCH(qint64, answerBytesPerSecond);
+        QFETCH(int, uploadBytes);
+        QFETCH(qint64, uploadBytesPerSecond);
+        QFETCH(int, timeout);
+        Reply reply = Reply::paced(answerBytes, answerBytesPerSecond);
+        reply.readBytesPerSecond = uploadBytesPerSecond;
+        QVERIFY(m_peer.setReply(reply));
+        const QByteArray upload(uploadBytes, 'u');
+        QWebClient client(m_peer.url("/slow"), false);
+        client.setTimeout(timeout);
+        std::string bytes;
+        QVERIFY2(client.postSoapXML(upload.toStdString(), "text/xml", nullptr, nullptr, bytes),
+                 qPrintable(client.errorString()));
+        QCOMPARE(QByteArray::fromStdString(bytes), Reply::hugeBodyBytes(answerBytes, QByteArray()));
+        QCOMPARE(onlyRequest().body.size(), upload.size());
+    }
+
+    // An answer that does not come, stops or drips ends with its cause.
+    void stoppedAnswers_data()
+    {
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<QString>("expected");
+        const Reply stopped = Reply::paced(1024 * 1024, 1000 * 1000, 1000);
+        QTest::newRow("nothing comes") << Reply::stall() << "no answer within 1 s";
+        QTest::newRow("stops after 1000 bytes of body")
+            << stopped
+            << QStringLiteral("answer stopped for 1 s after %1 bytes").arg(stopped.pacedHead().size() + 1000);
+        QTest::newRow("a drip of ten bytes a second") << Reply::paced(1000, 10) << "answer took longer than 3 s in all";
+    }
+
+    void stoppedAnswers()
+    {
+        QFETCH(Reply, reply);
+        QFETCH(QString, expected);
+        QVERIFY(m_peer.setReply(reply));
+        QWebClient client(m_peer.url("/stops"), false);
+        client.setTimeout(300);
+        std::string bytes = "left over";
+        QVERIFY(!client.postSoapXML("<x/>", "text/xml", nullptr, nullptr, bytes));
+        QCOMPARE(client.errorString(), expected);
+        QVERIFY(bytes.empty());
+        QCOMPARE(client.httpStatus(), 0);
+    }
+
+    // A large upload goes out a piece at a time as the peer reads it: the
+    // event loop keeps turning, and the file arrives whole.
+    void largeUploadKeepsTheLoopTurning()
+    {
+        QByteArray content(20 * 1024 * 1024, Qt::Uninitialized);
+        QRandomGenerator(66).fillRange(reinterpret_cast<quint32*>(content.data()), content.size() / 4);
+        const QString path = writeFile(QStringLiteral("large.pdf"), content);
+        QWebClient client(m_peer.url("/api/signature-requests"), path.toUtf8().constData(), "large.pdf",
+                          "document_file");
+        client.addQueryItem("email", "client@example.org");
+        ExchangeWatch watch;
+        QString reply;
+        QVERIFY2(client.post(reply, "YTpi"), qPrintable(client.errorString()));
+        qInfo("%s", qPrintable(watch.summary()));
+        QVERIFY2(watch.keptTurning(), qPrintable(watch.summary()));
+
+        const QList<HttpsTestPeer::Part> parts = onlyRequest().multipartParts();
+        QCOMPARE(parts.size(), 2);
+        QCOMPARE(parts.at(0).data, QByteArray("client@example.org"));
+        QVERIFY(parts.at(1).data == content);
+    }
+
+    // A handshake that fails for another reason than the certificate says
+    // so.
+    void tlsFailureSaysItsCause_data()
+    {
+        QTest::addColumn<int>("transport");
+        QTest::newRow("a plain HTTP port") << int(HttpsTestPeer::PlainHttp);
+        QTest::newRow("TLS 1.1 at most") << int(HttpsTestPeer::OldTls);
+    }
+
+    void tlsFailureSaysItsCause()
+    {
+        QFETCH(int, transport);
+        HttpsTestPeer peer;
+        QVERIFY2(peer.start(m_pki, TestPki::Trusted, HttpsTestPeer::Transport(transport)),
+                 qPrintable(peer.errorString()));
+        QWebClient client(peer.url("/x"), false);
+        QString reply;
+        QVERIFY(!client.post(reply));
+        QVERIFY2(client.errorString().startsWith(QLatin1String("TLS handshake failed (")),
+                 qPrintable(client.errorString()));
+        QVERIFY(peer.requests().isEmpty());
+    }
+
     void unreachableHostFails_data()
     {
         QTest::addColumn<QByteArray>("url");
@@ -614,5 +812,30 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQWebClient)
+// A child run of this test (acceptLanguageIsTheSystemLocales): one post from
+// a process whose locale its environment sets.
+int postOnce(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (!TestPki(qEnvironmentVariable("QUILLET_TEST_PKI")).trustTestCa())
+        return 2;
+    QWebClient client(qgetenv("QUILLET_POST_TO").constData(), false);
+    QString reply;
+    if (!client.post(reply)) {
+        qWarning("%s", qPrintable(client.errorString()));
+        return 1;
+    }
+    return 0;
+}
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsSet("QUILLET_POST_TO"))
+        return postOnce(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestQWebClient test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_qwebclient.moc"
