@@ -513,7 +513,8 @@ QStringList page4Layout()
 }
 
 // Labels of pages 3 and 4 that wrap (word wrap, margin 1, a minimum size);
-// header cells among them are boxed.
+// header cells among them are boxed. A width of 0 leaves a heading as wide
+// as its longest word in any font.
 HeaderCells page3Headers()
 {
     HeaderCells cells;
@@ -521,7 +522,7 @@ HeaderCells page3Headers()
                      {"label5", {60, 36}},   {"label6", {60, 36}},   {"label7", {60, 36}},   {"label9", {510, 30}},
                      {"label11", {510, 36}}, {"label12", {510, 24}}, {"label13", {510, 48}}, {"label14", {510, 30}},
                      {"label15", {100, 36}}, {"label16", {40, 36}},  {"label17", {70, 36}},  {"label18", {50, 36}},
-                     {"label19", {40, 36}},  {"label20", {50, 36}},  {"label21", {118, 36}}, {"label22", {100, 36}},
+                     {"label19", {40, 36}},  {"label20", {50, 36}},  {"label21", {118, 36}}, {"label22", {0, 36}},
                      {"label23", {590, 24}}, {"label24", {590, 24}}, {"label25", {100, 48}}, {"label26", {70, 48}},
                      {"label27", {30, 48}},  {"label28", {90, 48}},  {"label29", {70, 48}},  {"label30", {30, 48}},
                      {"label31", {40, 48}},  {"label32", {40, 60}},  {"label33", {120, 48}}};
@@ -533,13 +534,13 @@ HeaderCells page3Headers()
 HeaderCells page4Headers()
 {
     HeaderCells cells;
-    cells.wrapped = {{"label", {250, 24}},   {"label3", {70, 24}},   {"label7", {70, 24}},   {"label9", {50, 36}},
-                     {"label12", {50, 24}},  {"label13", {50, 24}},  {"label14", {50, 24}},  {"label17", {30, 36}},
-                     {"label18", {30, 36}},  {"label19", {30, 36}},  {"label20", {30, 36}},  {"label21", {60, 48}},
-                     {"label23", {100, 24}}, {"label24", {116, 36}}, {"label25", {40, 72}},  {"label26", {102, 108}},
-                     {"label27", {40, 96}},  {"label28", {131, 96}}, {"label29", {40, 120}}, {"label30", {50, 120}},
-                     {"label31", {40, 96}},  {"label32", {40, 96}},  {"label33", {40, 72}},  {"label34", {110, 120}},
-                     {"label35", {50, 120}}};
+    cells.wrapped = {{"label", {250, 24}},   {"label3", {70, 24}},   {"label7", {70, 24}},  {"label9", {50, 36}},
+                     {"label12", {50, 24}},  {"label13", {50, 24}},  {"label14", {50, 24}}, {"label17", {30, 36}},
+                     {"label18", {30, 36}},  {"label19", {30, 36}},  {"label20", {30, 36}}, {"label21", {60, 48}},
+                     {"label23", {100, 24}}, {"label24", {116, 36}}, {"label25", {0, 72}},  {"label26", {102, 108}},
+                     {"label27", {0, 96}},   {"label28", {131, 96}}, {"label29", {0, 120}}, {"label30", {50, 120}},
+                     {"label31", {40, 96}},  {"label32", {40, 96}},  {"label33", {40, 72}}, {"label34", {110, 120}},
+                     {"label35", {0, 120}}};
     for (int k = 1; k <= 35; ++k) {
         if (k != 4 && k != 10 && k != 22)
             cells.boxed << QStringLiteral("label%1").arg(k);
@@ -700,8 +701,7 @@ private slots:
         QTest::addColumn<QStringList>("dates");
         QTest::addColumn<QStringList>("groups");
         QTest::newRow("page 1") << 1 << QStringList{} << SizeMap{{"label2", {430, 24}}}
-                                << QStringList{"fld_BN1", "fld_PN1", "fld_SIN",
-                                               "fld_trust_number"}
+                                << QStringList{"fld_BN1", "fld_PN1", "fld_SIN", "fld_trust_number"}
                                 << QStringList{"fld_ClaimType_0", "fld_NumOfT1134Supps"}
                                 << QStringList{"fld_CertDate", "fld_fromdate", "fld_todate"}
                                 << QStringList{"fld_ClaimType", "fld_FileStatus", "fld_OneEntOrGrp", "fld_PtnrType",
@@ -797,8 +797,9 @@ private slots:
         QTest::addColumn<QString>("last");
         QTest::addColumn<CountMap>("kinds");
         QTest::newRow("page 1") << 1 << "fld_iCurrency"
-                                << "fld_FileDate" << CountMap{{"text", 28},       {"combo", 2},     {"amount (display)", 1},
-                                                              {"radio group", 5}, {"check box", 1}, {"date", 3}};
+                                << "fld_FileDate"
+                                << CountMap{{"text", 28},       {"combo", 2},     {"amount (display)", 1},
+                                            {"radio group", 5}, {"check box", 1}, {"date", 3}};
         QTest::newRow("page 2") << 2 << "fld_sec3_tb1_first_name_1"
                                 << "fld_sec3_tb4_naics4_3" << CountMap{{"text", 129}, {"combo", 12}};
         QTest::newRow("page 3") << 3 << "fld_account_num_1"

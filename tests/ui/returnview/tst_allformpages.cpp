@@ -440,7 +440,6 @@ struct Walk
     QStringList pages; // the page classes walked
     QStringList takingNoKeys; // the boxes that take no keys
     QStringList typedBack; // the boxes whose calculation replaces the amount typed
-    QStringList cutHeadings; // "<PageClass> <label>" of each label cut at the page's narrowest
 };
 
 QStringList widgetProblemsOfEveryPage(Form_Return& view, const std::set<const CField*>& computed, Walk& walk)
@@ -470,11 +469,13 @@ QStringList widgetProblemsOfEveryPage(Form_Return& view, const std::set<const CF
                 continue;
             }
             const QString pageClass = QLatin1String(page->metaObject()->className());
+            const QString where = QStringLiteral("%1 %2: ").arg(pageClass, page->getTitle());
             walk.pages << pageClass;
-            problems << widestAmountProblems(frame, page, QStringLiteral("%1 %2: ").arg(pageClass, page->getTitle()),
-                                             walk.typedBack);
+            problems << widestAmountProblems(frame, page, where, walk.typedBack);
+            // Every heading whole in the view's font, even where the page
+            // is at its narrowest and the frame scrolls.
             for (const QString& cut : testsupport::cutTextProblems(page))
-                walk.cutHeadings << pageClass + QLatin1Char(' ') + cut.section(QLatin1Char(' '), 0, 0);
+                problems << where + QStringLiteral("at its narrowest, ") + cut;
             problems << pageProblems(page, computed, walk.takingNoKeys);
         }
     }
@@ -594,39 +595,31 @@ private slots:
         QTest::addColumn<QStringList>("readOnlyNames");
         // Boxes whose calculation replaces the widest negative amount typed.
         QTest::addColumn<QStringList>("typedBackNames");
-        // Headings cut at the page's narrowest in the view's font: the
-        // T1134's long questions in narrow columns are left as they are.
-        QTest::addColumn<QStringList>("cutHeadingNames");
         const int corp = EntityEntry::ENTITY_CORP;
         QTest::newRow("T106") << QString("startNewT106") << corp
                               << QStringList{"fld_NumOfT106Slips", "fld_P3TotalPrch", "fld_P3TotalSold",
                                              "fld_Part4EndACB", "fld_TotalBoxI"}
-                              << 3 << QStringList{} << QStringList{} << QStringList{};
+                              << 3 << QStringList{} << QStringList{};
         QTest::newRow("T1134") << QString("startNewT1134") << corp
                                << QStringList{"fld_part3_sec3_FACL_total", "fld_part3_sec3_FAPI_total"} << 11
-                               << QStringList{"fld_SIN", "fld_BN1", "fld_trust_number", "fld_PN1"} << QStringList{}
-                               << QStringList{
-                                      "TaxForm_T1134_tab3 label22",           "TaxForm_T1134_tab4 label25",
-                                      "TaxForm_T1134_tab4 label27",           "TaxForm_T1134_tab4 label29",
-                                      "TaxForm_T1134_tab4 label35",           "TaxForm_T1134Supplement_tab1 label37",
-                                      "TaxForm_T1134Supplement_tab1 label40", "TaxForm_T1134Supplement_tab1 label41"};
+                               << QStringList{"fld_SIN", "fld_BN1", "fld_trust_number", "fld_PN1"} << QStringList{};
         QTest::newRow("T1135 of a trust, with its T183")
             << QString("startNewT1135") << int(EntityEntry::ENTITY_TRUST) << QStringList{} << 1
-            << QStringList{"fld_t3_total_inc", "fld_trust_name", "fld_TN"} << QStringList{} << QStringList{};
+            << QStringList{"fld_t3_total_inc", "fld_trust_name", "fld_TN"} << QStringList{};
         QTest::newRow("T2200") << QString("startNewT2200") << int(EntityEntry::ENTITY_PERSON) << QStringList{} << 1
-                               << QStringList{} << QStringList{} << QStringList{};
+                               << QStringList{} << QStringList{};
         QTest::newRow("NR5") << QString("startNewNR5") << int(EntityEntry::ENTITY_PERSON) << QStringList{} << 1
-                             << QStringList{} << QStringList{} << QStringList{};
+                             << QStringList{} << QStringList{};
         QTest::newRow("Schedule 89") << QString("startNewSch89") << corp
                                      << QStringList{"fld_084_total", "fld_430", "fld_LineA", "fld_7G"} << 3
-                                     << QStringList{} << QStringList{"fld_400"} << QStringList{};
+                                     << QStringList{} << QStringList{"fld_400"};
         QTest::newRow("T2054") << QString("startNewT2054") << corp
                                << QStringList{"fld_8A",  "fld_8B",        "fld_8C",    "fld_8D",       "fld_320",
                                               "fld_375", "fld_ExcessAmt", "fld_336_1", "fld_333_total"}
-                               << 3 << QStringList{} << QStringList{} << QStringList{};
+                               << 3 << QStringList{} << QStringList{};
         QTest::newRow("UHT-2900") << QString("startNewUHT2900") << corp
                                   << QStringList{"fld_8A", "fld_TaxableValue", "fld_375"} << 6
-                                  << QStringList{"fld_400", "fld_550"} << QStringList{} << QStringList{};
+                                  << QStringList{"fld_400", "fld_550"} << QStringList{};
     }
 
     // The walking test: every page of the family's return as the view shows
@@ -639,7 +632,6 @@ private slots:
         QFETCH(int, pages);
         QFETCH(QStringList, readOnlyNames);
         QFETCH(QStringList, typedBackNames);
-        QFETCH(QStringList, cutHeadingNames);
         IndividualTaxData* doc = newReturn(starter, entityType);
         const std::set<const CField*> computed = computedAmounts(*doc);
         Form_Return view(nullptr, doc, nullptr, nullptr, 1);
@@ -657,7 +649,6 @@ private slots:
         QVERIFY2(problems.isEmpty(), "the problems are listed above");
         QVERIFY2(walk.pages.size() == pages, qPrintable(walk.pages.join(' ')));
         QCOMPARE(walk.typedBack, typedBackNames);
-        QCOMPARE(walk.cutHeadings, cutHeadingNames);
 
         // The calculation's boxes the issue names are among those found
         // (the probe finds them, the page shows them as computed).
