@@ -434,6 +434,16 @@ BaseTaxPage* pageOfTab(QTabWidget* tabs, int i)
     return frame ? qobject_cast<BaseTaxPage*>(frame->getCtntWgt()) : nullptr;
 }
 
+// Every heading whole in the view's font, even where the page is at its
+// narrowest and the frame scrolls.
+QStringList cutHeadingProblems(BaseTaxPage* page, const QString& where)
+{
+    QStringList problems;
+    for (const QString& cut : testsupport::cutTextProblems(page))
+        problems << where + QStringLiteral("at its narrowest, ") + cut;
+    return problems;
+}
+
 // What the walk finds besides problems, each by name.
 struct Walk
 {
@@ -472,11 +482,31 @@ QStringList widgetProblemsOfEveryPage(Form_Return& view, const std::set<const CF
             const QString where = QStringLiteral("%1 %2: ").arg(pageClass, page->getTitle());
             walk.pages << pageClass;
             problems << widestAmountProblems(frame, page, where, walk.typedBack);
-            // Every heading whole in the view's font, even where the page
-            // is at its narrowest and the frame scrolls.
-            for (const QString& cut : testsupport::cutTextProblems(page))
-                problems << where + QStringLiteral("at its narrowest, ") + cut;
+            problems << cutHeadingProblems(page, where);
             problems << pageProblems(page, computed, walk.takingNoKeys);
+        }
+    }
+    return problems;
+}
+
+// The headings of every page of the return after the user picks another
+// font size in the View menu (the call its actions make).
+QStringList cutHeadingProblemsAt(Form_Return& view, int points)
+{
+    view.setFontSize(points);
+    QStringList problems;
+    auto* tabs = view.findChild<QTabWidget*>("tabForm");
+    for (FormEntry* entry : view.getReturn()->getForms()) {
+        if (view.showForm(entry->form) <= 0)
+            continue;
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            if (BaseTaxPage* page = pageOfTab(tabs, i))
+                problems << cutHeadingProblems(
+                    page, QStringLiteral("%1 %2 at %3 pt: ")
+                              .arg(QLatin1String(page->metaObject()->className()), page->getTitle())
+                              .arg(points));
         }
     }
     return problems;
@@ -623,7 +653,7 @@ private slots:
     }
 
     // The walking test: every page of the family's return as the view shows
-    // it, at the view's default font size.
+    // it, at the view's default font size; its headings at every size.
     void everyPage()
     {
         QFETCH(QString, starter);
@@ -643,7 +673,10 @@ private slots:
         QCOMPARE(view.getFontSize(), 12);
 
         Walk walk;
-        const QStringList problems = widgetProblemsOfEveryPage(view, computed, walk);
+        QStringList problems = widgetProblemsOfEveryPage(view, computed, walk);
+        // The headings again at the View menu's other sizes, largest first.
+        for (const int points : {15, 10})
+            problems << cutHeadingProblemsAt(view, points);
         for (const QString& problem : problems)
             qWarning("%s", qPrintable(problem));
         QVERIFY2(problems.isEmpty(), "the problems are listed above");
