@@ -338,16 +338,15 @@ def page1():
     p.label(1, 1, 10, 'B. Capital stock foreign affiliate', font=10)
     p.label(2, 1, 10, 'i) Directly owned foreign affiliate', font=8)
     p.label(3, 2, 5, "Reporting Entity's Account number", box=True)
-    # A minimum width of 0 leaves a heading as wide as its longest word in any font.
     headers = [
         ('Name of reporting entity and any member of the realted Canadian group (if applicable) that has a direct '
          'ownership in the foreign affiliate', (110, 48)),
         ('Business Number', None),
-        ('Social Insurance number', (0, 24)),
+        ('Social Insurance number', (50, 24)),
         ('Trust Number', None),
         ('Partnership Number', None),
-        ('Year in which the corporation became a foreign affiliate of the reporting entity:', (0, 60)),
-        ('Did the corporation cease to be a foreign affiliate of the reporting entity in the year?', (0, 60)),
+        ('Year in which the corporation became a foreign affiliate of the reporting entity:', (50, 60)),
+        ('Did the corporation cease to be a foreign affiliate of the reporting entity in the year?', (40, 60)),
         ('Was a subsection 93(1) or 93(1.2) election made or will such an election be made for the disposition of '
          'shares of the foreign affiliate?', (40, 60)),
         ('If yes, provide the actual or estimated amount elected on:', (60, 36)),

@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPalette>
@@ -256,6 +257,17 @@ void listBindings(std::vector<BaseTaxPage::Binding>& out, BaseTaxPage::BindingKi
     }
 }
 
+// A wrapped label's narrowest width is Qt's own (its longest word, with its
+// margin and frame) or the layout's, whichever is wider. Qt reckons its own
+// at no less than the label's minimum width, so it is asked with the
+// layout's back in place: a word narrower in a smaller font lets the label
+// narrow again.
+void fitToLongestWord(QLabel* label, int layoutMinimum)
+{
+    label->setMinimumWidth(layoutMinimum);
+    label->setMinimumWidth(std::max(layoutMinimum, label->minimumSizeHint().width()));
+}
+
 } // namespace
 
 BaseTaxPage::BaseTaxPage(int pageNo, CTaxData_Form* form, QWidget* parent)
@@ -395,6 +407,12 @@ bool BaseTaxPage::takeChangedValues()
 
 bool BaseTaxPage::event(QEvent* e)
 {
+    if (e->type() == QEvent::Polish) {
+        // The page takes its own style first, then fits its labels.
+        const bool handled = QWidget::event(e);
+        keepWrappedLabelsWhole();
+        return handled;
+    }
     // A page shown before its host filled it shows the form, not the
     // widgets' defaults.
     if (e->type() == QEvent::Show && !m_filled)
@@ -410,6 +428,37 @@ bool BaseTaxPage::event(QEvent* e)
         layout()->activate();
     }
     return QWidget::event(e);
+}
+
+bool BaseTaxPage::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::FontChange) {
+        const auto it = m_layoutMinimumWidths.find(watched);
+        if (it != m_layoutMinimumWidths.end()) {
+            // The label takes its new font first (its size hints are redone
+            // there), then its width follows the font.
+            watched->event(e);
+            fitToLongestWord(static_cast<QLabel*>(watched), it->second);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void BaseTaxPage::keepWrappedLabelsWhole()
+{
+    for (QLabel* label : findChildren<QLabel*>()) {
+        // A label without a minimum width of its own is kept at its longest
+        // word by its layout already.
+        if (!label->wordWrap() || label->minimumWidth() <= 0 || m_layoutMinimumWidths.count(label))
+            continue;
+        const int layoutMinimum = label->minimumWidth();
+        m_layoutMinimumWidths[label] = layoutMinimum;
+        label->installEventFilter(this);
+        // Polishes the label, so a font its style gives it arrives through
+        // the filter.
+        fitToLongestWord(label, layoutMinimum);
+    }
 }
 
 std::vector<BaseTaxPage::Binding> BaseTaxPage::bindings() const

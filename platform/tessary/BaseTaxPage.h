@@ -49,6 +49,12 @@ Q_DECLARE_METATYPE(CField*)
 // An edit writes the widget's value into its field and then emits signalCalc
 // with the form and that field. A signal of a widget that still shows its
 // field's value (focus leaving an untouched editor) writes and emits nothing.
+//
+// A word-wrapped label of the page is never narrower than its longest word in
+// its current font: where the layout gives it a smaller minimum width in
+// pixels (which would override Qt's own narrowest width), the page raises
+// the minimum to that word's width from its polish on, and again whenever
+// the label's font changes. A larger minimum of the layout stays.
 class TESSARY_EXPORT BaseTaxPage : public QWidget
 {
     Q_OBJECT
@@ -131,6 +137,7 @@ protected:
     virtual void AssociateFormData();
 
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Binding steps for AssociateFormData, one per kind. Each enters the
     // widget in the kind's name map under its object name and the field in
@@ -215,6 +222,10 @@ private:
     static void showReadOnlyAsComputed(QLineEdit* edit);
     static void registerSignalTypes();
     void ensureBound();
+    // Watches the page's word-wrapped labels with a minimum width of their
+    // own, and fits each to its longest word now and whenever its font
+    // changes.
+    void keepWrappedLabelsWhole();
     // A change signal of a widget of the kind's field map: its value into
     // its field and signalCalc, when the value changed.
     template <typename Widget, typename Field>
@@ -222,4 +233,6 @@ private:
 
     bool m_bound = false;
     bool m_filled = false;
+    // Each watched wrapped label's minimum width as the layout gives it.
+    std::map<const QObject*, int> m_layoutMinimumWidths;
 };

@@ -513,8 +513,7 @@ QStringList page4Layout()
 }
 
 // Labels of pages 3 and 4 that wrap (word wrap, margin 1, a minimum size);
-// header cells among them are boxed. A width of 0 leaves a heading as wide
-// as its longest word in any font.
+// header cells among them are boxed.
 HeaderCells page3Headers()
 {
     HeaderCells cells;
@@ -522,7 +521,7 @@ HeaderCells page3Headers()
                      {"label5", {60, 36}},   {"label6", {60, 36}},   {"label7", {60, 36}},   {"label9", {510, 30}},
                      {"label11", {510, 36}}, {"label12", {510, 24}}, {"label13", {510, 48}}, {"label14", {510, 30}},
                      {"label15", {100, 36}}, {"label16", {40, 36}},  {"label17", {70, 36}},  {"label18", {50, 36}},
-                     {"label19", {40, 36}},  {"label20", {50, 36}},  {"label21", {118, 36}}, {"label22", {0, 36}},
+                     {"label19", {40, 36}},  {"label20", {50, 36}},  {"label21", {118, 36}}, {"label22", {100, 36}},
                      {"label23", {590, 24}}, {"label24", {590, 24}}, {"label25", {100, 48}}, {"label26", {70, 48}},
                      {"label27", {30, 48}},  {"label28", {90, 48}},  {"label29", {70, 48}},  {"label30", {30, 48}},
                      {"label31", {40, 48}},  {"label32", {40, 60}},  {"label33", {120, 48}}};
@@ -534,13 +533,13 @@ HeaderCells page3Headers()
 HeaderCells page4Headers()
 {
     HeaderCells cells;
-    cells.wrapped = {{"label", {250, 24}},   {"label3", {70, 24}},   {"label7", {70, 24}},  {"label9", {50, 36}},
-                     {"label12", {50, 24}},  {"label13", {50, 24}},  {"label14", {50, 24}}, {"label17", {30, 36}},
-                     {"label18", {30, 36}},  {"label19", {30, 36}},  {"label20", {30, 36}}, {"label21", {60, 48}},
-                     {"label23", {100, 24}}, {"label24", {116, 36}}, {"label25", {0, 72}},  {"label26", {102, 108}},
-                     {"label27", {0, 96}},   {"label28", {131, 96}}, {"label29", {0, 120}}, {"label30", {50, 120}},
-                     {"label31", {40, 96}},  {"label32", {40, 96}},  {"label33", {40, 72}}, {"label34", {110, 120}},
-                     {"label35", {0, 120}}};
+    cells.wrapped = {{"label", {250, 24}},   {"label3", {70, 24}},   {"label7", {70, 24}},   {"label9", {50, 36}},
+                     {"label12", {50, 24}},  {"label13", {50, 24}},  {"label14", {50, 24}},  {"label17", {30, 36}},
+                     {"label18", {30, 36}},  {"label19", {30, 36}},  {"label20", {30, 36}},  {"label21", {60, 48}},
+                     {"label23", {100, 24}}, {"label24", {116, 36}}, {"label25", {40, 72}},  {"label26", {102, 108}},
+                     {"label27", {40, 96}},  {"label28", {131, 96}}, {"label29", {40, 120}}, {"label30", {50, 120}},
+                     {"label31", {40, 96}},  {"label32", {40, 96}},  {"label33", {40, 72}},  {"label34", {110, 120}},
+                     {"label35", {50, 120}}};
     for (int k = 1; k <= 35; ++k) {
         if (k != 4 && k != 10 && k != 22)
             cells.boxed << QStringLiteral("label%1").arg(k);

@@ -463,11 +463,11 @@ private slots:
                           "label27: wrap margin 1 min 320x24", "label34: box"};
         const char* const tableB[] = {"box wrap margin 1 min 110x48",
                                       "box",
-                                      "box wrap margin 1 min 0x24",
+                                      "box wrap margin 1 min 50x24",
                                       "box",
                                       "box",
-                                      "box wrap margin 1 min 0x60",
-                                      "box wrap margin 1 min 0x60",
+                                      "box wrap margin 1 min 50x60",
+                                      "box wrap margin 1 min 40x60",
                                       "box wrap margin 1 min 40x60",
                                       "box wrap margin 1 min 60x36",
                                       "box wrap margin 1 min 80x36"};

@@ -124,8 +124,7 @@ QStringList page2Layout()
         int width;
         int height;
     };
-    // "Quantity" is as wide as its word needs in any font.
-    const Heading part5[] = {{"Quantity", 0, 12},
+    const Heading part5[] = {{"Quantity", 50, 12},
                              {"Description of asset", 150, 12},
                              {"Acquisition date (YYYY/MM/DD)", 50, 24},
                              {"Proceeds of disposition", 50, 24},

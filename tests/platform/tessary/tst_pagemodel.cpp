@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QGridLayout>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -92,6 +94,47 @@ protected:
         bound = bindFieldRange("fld_iCurrency", "fld_Amount", &CT1ComboBox::LoadCurrency);
     }
 };
+
+// A page, or a plain widget, holding one heading in a grid with the layout's
+// minimum width, beside a box that takes what width is left.
+template <typename Base>
+class HeadingHolder : public Base
+{
+public:
+    template <typename... Args>
+    HeadingHolder(const QString& text, bool wrapped, int minimumWidth, Args... args)
+        : Base(args...)
+    {
+        auto* grid = new QGridLayout(this);
+        heading = new QLabel(text, this);
+        heading->setFrameShape(QFrame::Box);
+        heading->setMargin(1);
+        heading->setWordWrap(wrapped);
+        heading->setMinimumSize(minimumWidth, 12);
+        grid->addWidget(heading, 0, 0);
+        grid->addWidget(new StringLineEdit(this), 0, 1);
+    }
+
+    QLabel* heading;
+};
+
+// The view's page style at a font size.
+QString pageStyle(int points)
+{
+    return QStringLiteral("* { font-size: %1pt; }").arg(points);
+}
+
+// Qt's own narrowest width of a heading with no minimum of its own: its
+// longest word's, with its frame and margin.
+int longestWordWidth(const QString& text, int points)
+{
+    QLabel probe(text);
+    probe.setFrameShape(QFrame::Box);
+    probe.setMargin(1);
+    probe.setWordWrap(true);
+    probe.setStyleSheet(pageStyle(points));
+    return probe.minimumSizeHint().width();
+}
 
 } // namespace
 
@@ -617,6 +660,78 @@ private slots:
         QMetaObject::invokeMethod(computed, "editingFinished");
         QCOMPARE(form.fld_Computed.m_val, 75.0);
         QCOMPARE(host.reports().size(), size_t(1));
+    }
+
+    void wrappedHeadingsKeepTheirLongestWord_data()
+    {
+        QTest::addColumn<bool>("onPage");
+        QTest::addColumn<bool>("wrapped");
+        QTest::addColumn<QString>("text");
+        // The layout's minimum width; -1: the longest word's at 12 pt.
+        QTest::addColumn<int>("minimumWidth");
+        // The label's minimum width at 10, 12 and 15 pt: its longest
+        // word's ("word") or the layout's ("layout").
+        QTest::addColumn<QStringList>("expected");
+        const QString question = QStringLiteral("Supplementary question");
+        QTest::newRow("wrapped heading narrower than its word")
+            << true << true << question << 20 << QStringList{"word", "word", "word"};
+        QTest::newRow("wrapped heading as wide as its word at 12 pt")
+            << true << true << question << -1 << QStringList{"layout", "layout", "word"};
+        QTest::newRow("wrapped heading wider than its word")
+            << true << true << QStringLiteral("Yes") << 300 << QStringList{"layout", "layout", "layout"};
+        QTest::newRow("wrapped heading without a minimum of its own")
+            << true << true << question << 0 << QStringList{"layout", "layout", "layout"};
+        QTest::newRow("heading that does not wrap")
+            << true << false << question << 20 << QStringList{"layout", "layout", "layout"};
+        QTest::newRow("wrapped heading off the form pages")
+            << false << true << question << 20 << QStringList{"layout", "layout", "layout"};
+    }
+
+    // A word-wrapped heading of a page is never narrower than its longest
+    // word in its font, whatever minimum width the layout gives it, as the
+    // view's font size changes; other labels keep the layout's minimum.
+    void wrappedHeadingsKeepTheirLongestWord()
+    {
+        QFETCH(bool, onPage);
+        QFETCH(bool, wrapped);
+        QFETCH(QString, text);
+        QFETCH(int, minimumWidth);
+        QFETCH(QStringList, expected);
+        if (minimumWidth < 0)
+            minimumWidth = longestWordWidth(text, 12);
+        std::unique_ptr<QWidget> holder;
+        QLabel* heading = nullptr;
+        if (onPage) {
+            auto* page = new HeadingHolder<BaseTaxPage>(text, wrapped, minimumWidth, 1, nullptr, nullptr);
+            heading = page->heading;
+            holder.reset(page);
+        } else {
+            auto* widget = new HeadingHolder<QWidget>(text, wrapped, minimumWidth);
+            heading = widget->heading;
+            holder.reset(widget);
+        }
+        holder->setStyleSheet(pageStyle(12));
+        holder->show();
+        QVERIFY(QTest::qWaitForWindowExposed(holder.get()));
+        const int sizes[] = {10, 12, 15};
+        for (int k : {1, 2, 0}) {
+            holder->setStyleSheet(pageStyle(sizes[k]));
+            QCOMPARE(heading->font().pointSize(), sizes[k]);
+            const int word = longestWordWidth(text, sizes[k]);
+            const int width = expected[k] == QLatin1String("word") ? word : minimumWidth;
+            QVERIFY2(heading->minimumWidth() == width,
+                     qPrintable(QStringLiteral("at %1 pt: %2 px, not %3 px (the word %4 px, the layout's %5 px)")
+                                    .arg(sizes[k])
+                                    .arg(heading->minimumWidth())
+                                    .arg(width)
+                                    .arg(word)
+                                    .arg(minimumWidth)));
+            // Laid out at its narrowest, a page shows the word whole.
+            holder->resize(holder->minimumSizeHint());
+            QCoreApplication::processEvents();
+            if (onPage && wrapped)
+                QVERIFY(heading->width() >= word);
+        }
     }
 
     void screenshots()

@@ -33,6 +33,7 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -434,6 +435,33 @@ BaseTaxPage* pageOfTab(QTabWidget* tabs, int i)
     return frame ? qobject_cast<BaseTaxPage*>(frame->getCtntWgt()) : nullptr;
 }
 
+// Shows every form of the view's return and each of its tabs in turn, as
+// the user opens them, and visits the tab's frame and page (null when the
+// tab holds none) with the tab's index.
+void forEachShownTab(Form_Return& view, const std::function<void(ScrollTaxForm*, BaseTaxPage*, int)>& visit)
+{
+    auto* tabs = view.findChild<QTabWidget*>("tabForm");
+    for (FormEntry* entry : view.getReturn()->getForms()) {
+        if (view.showForm(entry->form) <= 0)
+            continue;
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            visit(qobject_cast<ScrollTaxForm*>(tabs->widget(i)), pageOfTab(tabs, i), i);
+        }
+    }
+}
+
+// Every heading whole in the view's font, even where the page is at its
+// narrowest and the frame scrolls.
+QStringList cutHeadingProblems(BaseTaxPage* page, const QString& where)
+{
+    QStringList problems;
+    for (const QString& cut : testsupport::cutTextProblems(page))
+        problems << where + QStringLiteral("at its narrowest, ") + cut;
+    return problems;
+}
+
 // What the walk finds besides problems, each by name.
 struct Walk
 {
@@ -456,29 +484,34 @@ QStringList widgetProblemsOfEveryPage(Form_Return& view, const std::set<const CF
                 page, QStringLiteral("%1 %2: as the view first shows it, ")
                           .arg(QLatin1String(page->metaObject()->className()), page->getTitle()));
     }
-    for (FormEntry* entry : view.getReturn()->getForms()) {
-        if (view.showForm(entry->form) <= 0)
-            continue;
-        for (int i = 0; i < tabs->count(); ++i) {
-            tabs->setCurrentIndex(i);
-            QCoreApplication::processEvents();
-            auto* frame = qobject_cast<ScrollTaxForm*>(tabs->widget(i));
-            auto* page = frame ? qobject_cast<BaseTaxPage*>(frame->getCtntWgt()) : nullptr;
-            if (!page) {
-                problems << QStringLiteral("tab %1 holds no page").arg(i);
-                continue;
-            }
-            const QString pageClass = QLatin1String(page->metaObject()->className());
-            const QString where = QStringLiteral("%1 %2: ").arg(pageClass, page->getTitle());
-            walk.pages << pageClass;
-            problems << widestAmountProblems(frame, page, where, walk.typedBack);
-            // Every heading whole in the view's font, even where the page
-            // is at its narrowest and the frame scrolls.
-            for (const QString& cut : testsupport::cutTextProblems(page))
-                problems << where + QStringLiteral("at its narrowest, ") + cut;
-            problems << pageProblems(page, computed, walk.takingNoKeys);
+    forEachShownTab(view, [&](ScrollTaxForm* frame, BaseTaxPage* page, int i) {
+        if (!page) {
+            problems << QStringLiteral("tab %1 holds no page").arg(i);
+            return;
         }
-    }
+        const QString pageClass = QLatin1String(page->metaObject()->className());
+        const QString where = QStringLiteral("%1 %2: ").arg(pageClass, page->getTitle());
+        walk.pages << pageClass;
+        problems << widestAmountProblems(frame, page, where, walk.typedBack);
+        problems << cutHeadingProblems(page, where);
+        problems << pageProblems(page, computed, walk.takingNoKeys);
+    });
+    return problems;
+}
+
+// The headings of every page of the return after the user picks another
+// font size in the View menu (the call its actions make).
+QStringList cutHeadingProblemsAt(Form_Return& view, int points)
+{
+    view.setFontSize(points);
+    QStringList problems;
+    forEachShownTab(view, [&](ScrollTaxForm*, BaseTaxPage* page, int) {
+        if (page)
+            problems << cutHeadingProblems(page,
+                                           QStringLiteral("%1 %2 at %3 pt: ")
+                                               .arg(QLatin1String(page->metaObject()->className()), page->getTitle())
+                                               .arg(points));
+    });
     return problems;
 }
 
@@ -623,7 +656,7 @@ private slots:
     }
 
     // The walking test: every page of the family's return as the view shows
-    // it, at the view's default font size.
+    // it, at the view's default font size; its headings at every size.
     void everyPage()
     {
         QFETCH(QString, starter);
@@ -643,7 +676,10 @@ private slots:
         QCOMPARE(view.getFontSize(), 12);
 
         Walk walk;
-        const QStringList problems = widgetProblemsOfEveryPage(view, computed, walk);
+        QStringList problems = widgetProblemsOfEveryPage(view, computed, walk);
+        // The headings again at the View menu's other sizes, largest first.
+        for (const int points : {15, 10})
+            problems << cutHeadingProblemsAt(view, points);
         for (const QString& problem : problems)
             qWarning("%s", qPrintable(problem));
         QVERIFY2(problems.isEmpty(), "the problems are listed above");
