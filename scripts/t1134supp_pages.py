@@ -162,8 +162,8 @@ class Page:
     def edit(self, row, col, name, maxlen=None, readonly=False, last=None):
         self.widget(row, col, last or col, 'StringLineEdit', name, maxlen, readonly)
 
-    def amount(self, row, col, name, last=None):
-        self.widget(row, col, last or col, 'DoubleLineEdit', name)
+    def amount(self, row, col, name, last=None, disabled=False):
+        self.widget(row, col, last or col, 'DoubleLineEdit', name, disabled=disabled)
 
     def combo(self, row, col, name, last=None):
         self.widget(row, col, last or col, 'CT1ComboBox', name)
@@ -816,7 +816,8 @@ def page6():
         p.label(row, 1, 1, text, box=True, minsize=(150, 24) if row == 3 else None)
         p.amount(row, 2, 'fld_part3_sec2_grossRevnueNonArm_' + suffix)
         p.amount(row, 3, 'fld_part3_sec2_grossRevnueArm_' + suffix)
-        p.amount(row, 4, 'fld_part3_sec2_totalGrossRevnue_' + suffix)
+        # Computed totals: shown as a computed box, never typed into.
+        p.amount(row, 4, 'fld_part3_sec2_totalGrossRevnue_' + suffix, disabled=True)
         p.combo(row, 5, 'fld_part3_sec2_currencyCode_' + suffix)
     p.widths(12, 8, [150, 80, 80, 80, 60])
 
@@ -913,8 +914,8 @@ def page6():
     p.label(15, 1, 1, '(I) FAPI under the description of C in the definition of FAPI in subsection 95(1)')
     p.amount(15, 2, 'fld_part3_sec3_FAPI_I')
     p.label(16, 1, 1, 'Total', font=6, align='Qt::AlignRight|Qt::AlignTrailing|Qt::AlignVCenter')
-    p.widget(16, 2, 2, 'DoubleLineEdit', 'fld_part3_sec3_FAPI_total', readonly=True)
-    p.widget(16, 3, 3, 'DoubleLineEdit', 'fld_part3_sec3_FACL_total', readonly=True)
+    p.widget(16, 2, 2, 'DoubleLineEdit', 'fld_part3_sec3_FAPI_total', disabled=True)
+    p.widget(16, 3, 3, 'DoubleLineEdit', 'fld_part3_sec3_FACL_total', disabled=True)
     p.widths(17, 18, [300, 50, 50])
     p.line(18, 1, 4, 'line1')
     p.edge(18, 5)
