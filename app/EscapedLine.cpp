@@ -2,11 +2,12 @@
 
 namespace {
 
-bool needsEscape(QChar c)
+bool needsEscape(uint code)
 {
-    switch (c.category()) {
+    switch (QChar::category(code)) {
     case QChar::Other_Control:
     case QChar::Other_Format:
+    case QChar::Other_Surrogate:
     case QChar::Separator_Line:
     case QChar::Separator_Paragraph:
         return true;
@@ -21,22 +22,39 @@ QString escapedLine(const QString& text)
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        if (c == QLatin1Char('\\'))
+    for (const uint code : codePoints(text)) {
+        if (code == '\\')
             out += QLatin1String("\\\\");
-        else if (c == QLatin1Char('\n'))
+        else if (code == '\n')
             out += QLatin1String("\\n");
-        else if (c == QLatin1Char('\r'))
+        else if (code == '\r')
             out += QLatin1String("\\r");
-        else if (c == QLatin1Char('\t'))
+        else if (code == '\t')
             out += QLatin1String("\\t");
-        else if (!needsEscape(c))
-            out += c;
-        else if (u <= 0xff)
-            out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+        else if (needsEscape(code) && code <= 0xff)
+            out += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
+        else if (needsEscape(code))
+            out += QStringLiteral("\\u{%1}").arg(code, 4, 16, QLatin1Char('0'));
+        else if (QChar::requiresSurrogates(code))
+            out += QString::fromUcs4(&code, 1);
         else
-            out += QStringLiteral("\\u{%1}").arg(u, 4, 16, QLatin1Char('0'));
+            out += QChar(code);
     }
     return out;
+}
+
+QVector<uint> codePoints(const QString& text)
+{
+    QVector<uint> codes;
+    codes.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            codes.append(QChar::surrogateToUcs4(c, text.at(i + 1)));
+            ++i;
+        } else {
+            codes.append(c.unicode());
+        }
+    }
+    return codes;
 }

@@ -1,5 +1,15 @@
 #include "MessageSink.h"
 
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QtMath>
+
+#include <memory>
+
 namespace {
 
 MessageSink& currentSink()
@@ -8,32 +18,103 @@ MessageSink& currentSink()
     return sink;
 }
 
-const QChar ZERO_WIDTH_SPACE(0x200B);
+// The widest a box's text is laid out, as QMessageBox lays out wrapped text:
+// half the screen, at most this many pixels.
+constexpr int MAX_TEXT_WIDTH = 500;
 
-// The longest run of characters without a place to break the line that a box
-// shows as one piece (about 250 px in the usual fonts).
-constexpr int MAX_UNBROKEN_RUN = 30;
-
-// text with a zero-width space after every MAX_UNBROKEN_RUN characters of a
-// run without white space (a long path, a reply excerpt), so the box's word
-// wrap can break it; otherwise unchanged.
-QString wrappableText(const QString& text)
+// The plain text of a box as a user reads, selects and copies it: wrapped at
+// word boundaries and, where a run without spaces (a long path, a reply
+// excerpt) is wider than the box, anywhere in the run. The box's own label
+// cannot break such a run: QMessageBox then sizes itself to the run and
+// grows past the screen.
+class MessageText : public QTextEdit
 {
-    QString out;
-    out.reserve(text.size());
-    int run = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        // Never between the two halves of a surrogate pair.
-        if (run >= MAX_UNBROKEN_RUN && !c.isLowSurrogate()) {
-            out += ZERO_WIDTH_SPACE;
-            run = 0;
-        }
-        out += c;
-        run = (c.isSpace() || c == ZERO_WIDTH_SPACE) ? 0 : run + 1;
+public:
+    MessageText(const QString& text, QWidget* parent)
+        : QTextEdit(parent)
+    {
+        setObjectName(QStringLiteral("messageText"));
+        setReadOnly(true);
+        // Clicked into, like a selectable label; the buttons keep the keyboard.
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        setFocusPolicy(Qt::ClickFocus);
+        setTabChangesFocus(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        viewport()->setAutoFillBackground(false);
+        document()->setDocumentMargin(0);
+        setPlainText(text);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
     }
-    return out;
-}
+
+    bool hasHeightForWidth() const override { return true; }
+
+    int heightForWidth(int width) const override { return qCeil(laidOut(width)->size().height()); }
+
+    // The text's width on one line, up to MAX_TEXT_WIDTH or half the screen.
+    QSize minimumSizeHint() const override
+    {
+        const int limit = qMin(MAX_TEXT_WIDTH, screen()->availableGeometry().width() / 2);
+        const int width = qMin(qCeil(laidOut(-1)->idealWidth()), limit);
+        return QSize(width, heightForWidth(width));
+    }
+
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
+private:
+    // A copy of the text laid out at width (-1: without wrapping).
+    std::unique_ptr<QTextDocument> laidOut(int width) const
+    {
+        std::unique_ptr<QTextDocument> copy(document()->clone());
+        copy->setTextWidth(width);
+        return copy;
+    }
+};
+
+const QMessageBox::Icon kIcons[] = {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Question,
+                                    QMessageBox::Critical};
+
+// A message box whose plain text is a MessageText in the label's place; the
+// label keeps the text for text(). A change of style makes QMessageBox lay
+// itself out anew with its label, so the text is put back in its place.
+class MessageBox : public QMessageBox
+{
+public:
+    explicit MessageBox(const MessageRequest& request)
+        : QMessageBox(kIcons[request.kind], request.title, request.text, request.buttons, request.parent)
+        , m_text(request.textFormat == Qt::PlainText ? new MessageText(request.text, this) : nullptr)
+    {
+        setTextFormat(request.textFormat);
+        setDefaultButton(request.defaultButton);
+        placeText();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QMessageBox::changeEvent(event);
+        if (event->type() == QEvent::StyleChange)
+            placeText();
+    }
+
+private:
+    // The label's place in the layout goes to the text; the layout then has
+    // the box sized again (QEvent::LayoutRequest).
+    void placeText()
+    {
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!m_text || !label || !layout())
+            return;
+        delete layout()->replaceWidget(label, m_text);
+        label->hide();
+    }
+
+    MessageText* m_text;
+};
 
 } // namespace
 
@@ -50,15 +131,7 @@ QMessageBox::StandardButton sendMessage(const MessageRequest& request)
 
 QMessageBox::StandardButton showMessageBox(const MessageRequest& request)
 {
-    static const QMessageBox::Icon kIcons[] = {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Question,
-                                               QMessageBox::Critical};
-    // QMessageBox sizes itself to the longest unbroken word of its text and
-    // its own wrap-anywhere fallback does not take: a 200-character path
-    // would make a box wider than the screen.
-    const QString text = request.textFormat == Qt::PlainText ? wrappableText(request.text) : request.text;
-    QMessageBox box(kIcons[request.kind], request.title, text, request.buttons, request.parent);
-    box.setTextFormat(request.textFormat);
-    box.setDefaultButton(request.defaultButton);
+    MessageBox box(request);
     box.exec();
     // NoButton when the box was closed without a button.
     return box.standardButton(box.clickedButton());

@@ -36,5 +36,6 @@ void setMessageSink(MessageSink sink);
 // Hands one box to the current sink and returns its answer.
 QMessageBox::StandardButton sendMessage(const MessageRequest& request);
 
-// The default sink: a real QMessageBox, never wider than the screen.
+// The default sink: a real QMessageBox, never wider than the screen, whose
+// plain text a user can select and copy exactly as it was given.
 QMessageBox::StandardButton showMessageBox(const MessageRequest& request);

@@ -2,6 +2,7 @@
 
 #include "EscapedLine.h"
 #include "TabWndApp.h"
+#include "TinyXmlHelpers.h"
 #include "WholeFile.h"
 
 #include <QDebug>
@@ -17,6 +18,30 @@ QString resultFilePath()
     if (TabWndApp* app = theApp())
         app->getFilingLogPath(path, true);
     return path;
+}
+
+// The first kept bytes of an answer as one line, read as the answer readers
+// read it: a Latin-1 answer by its declaration, any other as UTF-8 with each
+// byte that is no part of a well-formed character written as \xNN, so the
+// bytes can be told from the line.
+QString escapedReply(const std::string& reply, size_t kept)
+{
+    if (readsAsLatin1(reply))
+        return escapedLine(QString::fromLatin1(reply.data(), int(kept)));
+    QString line;
+    size_t text = 0;
+    size_t at = 0;
+    while (at < kept) {
+        const size_t length = wellFormedUtf8Length(reply.data() + at, kept - at);
+        if (length > 0) {
+            at += length;
+            continue;
+        }
+        line += escapedLine(QString::fromUtf8(reply.data() + text, int(at - text)));
+        line += QStringLiteral("\\x%1").arg(uchar(reply[at]), 2, 16, QLatin1Char('0'));
+        text = ++at;
+    }
+    return line + escapedLine(QString::fromUtf8(reply.data() + text, int(kept - text)));
 }
 
 } // namespace
@@ -51,7 +76,7 @@ void FilingResultFile::writeReply(const std::string& reply)
     if (!m_file.isOpen())
         return;
     const size_t kept = qMin(reply.size(), size_t(MAX_REPLY_HEAD));
-    write(escapedLine(QString::fromUtf8(reply.data(), int(kept))));
+    write(escapedReply(reply, kept));
     if (kept < reply.size())
         write(QStringLiteral("\n[%1 more bytes of the answer not kept]\n").arg(quint64(reply.size() - kept)));
 }

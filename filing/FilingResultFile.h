@@ -28,9 +28,11 @@ public:
     // A text that came from outside (a service's message, codes, a cause)
     // as one line (escapedLine), followed by a line break.
     void writeLine(const QString& outsideText);
-    // An answer of a service as one line (escapedLine, the bytes read as
-    // UTF-8): its head of at most MAX_REPLY_HEAD bytes, and when it was longer
-    // a line saying how much was left out. No line break after it.
+    // An answer of a service as one line (escapedLine, the bytes read as the
+    // readers read them: a Latin-1 answer as Latin-1, any other as UTF-8 with
+    // each byte that is not UTF-8 as \xNN): its head of at most MAX_REPLY_HEAD
+    // bytes, and when it was longer a line saying how much was left out. No
+    // line break after it.
     void writeReply(const std::string& reply);
     // "Cause: " and the cause on a line, when there is one.
     void writeCause(const QString& cause);

@@ -51,13 +51,15 @@ void checkConfirmation(const QString& confirmation, const char* reader)
     check(confirmation.isEmpty() || isAcceptableConfirmation(confirmation), reader);
 }
 
-// A text as the run files get it: one line, no control or separator left.
+// A text as the run files get it: one line, no control, format character,
+// separator or unpaired surrogate left in any plane.
 void checkOneLine(const QString& text, const char* what)
 {
-    for (const QChar c : escapedLine(text)) {
-        const QChar::Category category = c.category();
+    for (const uint code : codePoints(escapedLine(text))) {
+        const QChar::Category category = QChar::category(code);
         check(category != QChar::Other_Control && category != QChar::Other_Format &&
-                  category != QChar::Separator_Line && category != QChar::Separator_Paragraph,
+                  category != QChar::Other_Surrogate && category != QChar::Separator_Line &&
+                  category != QChar::Separator_Paragraph,
               what);
     }
 }

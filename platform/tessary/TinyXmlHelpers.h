@@ -36,8 +36,15 @@ TESSARY_EXPORT bool getElementSubEleStringText(const TiXmlElement* parent, const
 // The same child's text as a decimal integer (0 when it is not one).
 TESSARY_EXPORT bool getElementSubEleStringTextAsInt(const TiXmlElement* parent, const char* name, int& out);
 
+// The length of the well-formed UTF-8 character at the start of data (1 for
+// any ASCII byte, NUL too); 0 when data does not start with one or ends
+// inside it.
+TESSARY_EXPORT size_t wellFormedUtf8Length(const char* data, size_t size);
 // Whether the bytes are complete, well-formed UTF-8 without NUL bytes.
 TESSARY_EXPORT bool isWellFormedUtf8(const char* data, size_t size);
+// Whether parseXmlReply reads the text as ISO-8859-1: its XML declaration
+// names Latin-1, it is not well-formed UTF-8 and holds no NUL byte.
+TESSARY_EXPORT bool readsAsLatin1(const std::string& text);
 // Parses a reply of a web service (TIXML_ENCODING_UNKNOWN), handing TinyXML
 // only well-formed UTF-8 text: TinyXML 2.6 steps over a multi-byte character
 // by its lead byte and so reads past the end of a text cut inside one, and

@@ -12,13 +12,19 @@
 #include "WaitCursor.h"
 
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTextEdit>
 #include <QtTest>
 
 namespace {
@@ -31,6 +37,32 @@ class TestTabWndApp : public QObject
 
 private:
     RecordingMessageSink* m_sink = nullptr;
+
+    static QString geometryOf(const QWidget* box)
+    {
+        const QRect frame = box->frameGeometry();
+        return QStringLiteral("a box of %1x%2 px on a screen of %3x%4 px")
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(box->screen()->availableGeometry().width())
+            .arg(box->screen()->availableGeometry().height());
+    }
+
+    static bool fitsTheScreen(const QWidget* box)
+    {
+        const QSize frame = box->frameGeometry().size();
+        const QSize screen = box->screen()->availableGeometry().size();
+        return frame.width() <= screen.width() && frame.height() <= screen.height();
+    }
+
+    // All of a box's text is shown: no line is wider than the view and the
+    // view is tall enough for the lines.
+    static bool showsAllItsText(const QTextEdit* view)
+    {
+        const QSizeF text = view->document()->size();
+        return view->document()->idealWidth() <= view->viewport()->width() &&
+               text.height() <= view->viewport()->height() && view->verticalScrollBar()->maximum() == 0;
+    }
 
     static QByteArray readAll(const QString& path)
     {
@@ -264,8 +296,21 @@ private slots:
             << QString::fromUtf16(u"a\u2028b\u2029c") << QStringLiteral(R"(a\u{2028}b\u{2029}c)");
         QTest::newRow("bidirectional override and zero-width space")
             << QString::fromUtf16(u"a\u202eb\u200bc") << QStringLiteral(R"(a\u{202e}b\u{200b}c)");
-        QTest::newRow("a letter outside the basic plane unchanged")
-            << QString::fromUtf16(u"a\U0001F600b") << QString::fromUtf16(u"a\U0001F600b");
+        QTest::newRow("an emoji and a letter outside the basic plane unchanged")
+            << QString::fromUtf16(u"a\U0001F600b\U00020000c") << QString::fromUtf16(u"a\U0001F600b\U00020000c");
+        QTest::newRow("tag characters past the basic plane") << QString::fromUtf16(u"a\U000E0001\U000E0041\U000E007Fb")
+                                                             << QStringLiteral(R"(a\u{e0001}\u{e0041}\u{e007f}b)");
+        QTest::newRow("musical formatting past the basic plane")
+            << QString::fromUtf16(u"\U0001D173x\U0001D17A") << QStringLiteral(R"(\u{1d173}x\u{1d17a})");
+        QTest::newRow("byte order mark and word joiner")
+            << QString::fromUtf16(u"a\uFEFFb\u2060c") << QStringLiteral(R"(a\u{feff}b\u{2060}c)");
+        QString lone = QStringLiteral("a_b_c__d");
+        lone[1] = QChar(0xd83d);
+        lone[3] = QChar(0xde00);
+        lone[5] = QChar(0xde00);
+        lone[6] = QChar(0xd83d);
+        QTest::newRow("surrogates without their pair or in the wrong order")
+            << lone << QStringLiteral(R"(a\u{d83d}b\u{de00}c\u{de00}\u{d83d}d)");
         QTest::newRow("empty") << QString() << QString();
     }
 
@@ -300,21 +345,71 @@ private slots:
         request.text = text;
         testsupport::ModalDriver driver;
         driver.expect<QMessageBox>([&](QMessageBox* box) {
-            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            QVERIFY(label);
-            QCOMPARE(label->textFormat(), Qt::PlainText);
-            // Only places to break the line are added.
-            QCOMPARE(label->text().remove(QChar(0x200B)), text);
-            const QRect screen = box->screen()->availableGeometry();
-            QVERIFY2(box->frameGeometry().width() <= screen.width(),
-                     qPrintable(QStringLiteral("%1 px on a screen of %2 px")
-                                    .arg(box->frameGeometry().width())
-                                    .arg(screen.width())));
-            // All of the text is shown: the label is tall enough for its lines.
-            QVERIFY(label->heightForWidth(label->width()) <= label->height());
+            auto* view = box->findChild<QTextEdit*>(QStringLiteral("messageText"));
+            QVERIFY(view);
+            QVERIFY(view->isVisible() && view->isReadOnly());
+            // Plain text, exactly as given: nothing added to break the line.
+            QCOMPARE(view->toPlainText(), text);
+            QCOMPARE(box->text(), text);
+            QVERIFY2(fitsTheScreen(box), qPrintable(geometryOf(box)));
+            QVERIFY2(showsAllItsText(view), qPrintable(geometryOf(box)));
+            // A change of style lays the box out anew: the text keeps its place.
+            QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
+            style->setParent(box);
+            box->setStyle(style);
+            QTRY_VERIFY2(view->isVisible() && box->layout()->indexOf(view) >= 0 &&
+                             box->rect().contains(view->geometry()) && showsAllItsText(view),
+                         qPrintable(geometryOf(box)));
+            QVERIFY2(fitsTheScreen(box), qPrintable(geometryOf(box)));
             testsupport::saveScreenshot(box,
                                         QStringLiteral("messageBox_%1").arg(QTest::currentDataTag()).replace(' ', '_'));
             box->button(QMessageBox::Ok)->click();
+        });
+        QCOMPARE(showMessageBox(request), QMessageBox::Ok);
+        QVERIFY(driver.allAnswered());
+    }
+
+    // What a user selects and copies from a box is exactly its text, however
+    // the box wraps a long path to stay on the screen.
+    void messageBoxTextIsCopiedExactly_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("a path of 320 characters without spaces")
+            << "/home/preparer/" + QString(40, QLatin1Char('x')).repeated(7) + "/T1135_Smith_250327091502.qlt";
+        QTest::newRow("a path with spaces, accents and a name of 90 characters")
+            << "/home/préparer/Clients 2024/Société Ltée/" + QString(30, QChar(0x4e2d)) + "_" +
+                   QString(59, QLatin1Char('y')) + ".qlt";
+    }
+
+    void messageBoxTextIsCopiedExactly()
+    {
+        QFETCH(QString, path);
+        const QString prefix = QStringLiteral("The file ");
+        MessageRequest request;
+        request.title = QStringLiteral("Quillet");
+        request.text = prefix + path + QStringLiteral(" cannot be opened: it is not a return file of this program.");
+        QGuiApplication::clipboard()->clear();
+        testsupport::ModalDriver driver;
+        driver.expect<QMessageBox>([&](QMessageBox* box) {
+            auto* view = box->findChild<QTextEdit*>(QStringLiteral("messageText"));
+            QVERIFY(view);
+            QVERIFY2(fitsTheScreen(box), qPrintable(geometryOf(box)));
+            QVERIFY2(showsAllItsText(view), qPrintable(geometryOf(box)));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+            QVERIFY(view->hasFocus());
+            QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(), request.text);
+            // The path alone, selected with the keys.
+            QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+            for (int i = 0; i < prefix.size(); ++i)
+                QTest::keyClick(view, Qt::Key_Right);
+            for (int i = 0; i < path.size(); ++i)
+                QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+            QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(), path);
+            // Return, with the text focused, still answers the box.
+            QTest::keyClick(view, Qt::Key_Return);
         });
         QCOMPARE(showMessageBox(request), QMessageBox::Ok);
         QVERIFY(driver.allAnswered());

@@ -2,6 +2,7 @@
 
 // What the filing clients' tests read: the agency's replies kept as fixtures
 // and the files a filing leaves in the run folder.
+#include "EscapedLine.h"
 #include "TabWndApp.h"
 #include "TestSupport.h"
 
@@ -45,16 +46,24 @@ inline QStringList runFileLines(bool resultFile)
     return text.split(QLatin1Char('\n'));
 }
 
-// The control characters of a run file other than its line feeds, and the
-// line and paragraph separators, as their code points; empty when there is none.
+// The characters of a run file that escapedLine escapes, other than its line
+// feeds: controls, format characters, line and paragraph separators in any
+// plane, as their code points; empty when there is none.
 inline QString strayControls(bool resultFile)
 {
     QString found;
-    for (const QChar c : readFile(runFile(resultFile))) {
-        const bool control = c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
-                             c.category() == QChar::Separator_Paragraph;
-        if (control && c != QLatin1Char('\n'))
-            found += QStringLiteral("U+%1 ").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    for (const uint code : codePoints(readFile(runFile(resultFile)))) {
+        switch (QChar::category(code)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            if (code != '\n')
+                found += QStringLiteral("U+%1 ").arg(code, 4, 16, QLatin1Char('0'));
+            break;
+        default:
+            break;
+        }
     }
     return found;
 }

@@ -77,6 +77,21 @@ IndividualTaxData* t1134Return()
     return doc;
 }
 
+// A person's answer in that encoding, accepted (TN-5812) or rejected, with
+// one message.
+QString personAnswer(const char* encoding, bool accepted, const QString& message)
+{
+    const QString kind = QLatin1String(accepted ? "Confirmation" : "Rejection");
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?><soapenv:Envelope "
+                          "xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:t1rsp=\"urn:t1rsp\">"
+                          "<soapenv:Body><FrrmsEfileReturnResponse><ResultCode>%2</ResultCode>%3"
+                          "<t1rsp:FileReturnResponse><t1rsp:%4><t1rsp:EnglishMessage><t1rsp:MessageText>%5"
+                          "</t1rsp:MessageText></t1rsp:EnglishMessage></t1rsp:%4></t1rsp:FileReturnResponse>"
+                          "</FrrmsEfileReturnResponse></soapenv:Body></soapenv:Envelope>")
+        .arg(QLatin1String(encoding), QLatin1String(accepted ? "5812" : "2001"),
+             QLatin1String(accepted ? "<TransmissionNumber>TN-5812</TransmissionNumber>" : ""), kind, message);
+}
+
 } // namespace
 
 class TestFrrmsClient : public QObject
@@ -86,6 +101,20 @@ class TestFrrmsClient : public QObject
 private:
     filingtest::AgencyPeer m_agency;
     HttpsTestPeer& m_peer = m_agency.peer();
+
+    // What filing a person's T1135 returns; -1000 when no request was built.
+    int filePersonT1135()
+    {
+        RecordingMessageSink sink;
+        Form_Return view(nullptr, t1135Return(EntityEntry::ENTITY_PERSON), nullptr, nullptr, 1);
+        FilingVarmap vars;
+        loadTemplateParts(vars);
+        CString xml;
+        if (view.getReturn()->buildFilingRequest(xml, vars) != 0)
+            return -1000;
+        CString overview, text, bottom, link;
+        return view.fileFrrms(vars, xml, overview, text, bottom, link);
+    }
 
 private slots:
     void initTestCase() { QVERIFY2(m_agency.setUp(), qPrintable(m_agency.errorString())); }
@@ -181,7 +210,8 @@ private slots:
                                         << "\n"
                                         << "TN-T1";
         QTest::newRow("SOAP fault in an HTTP 500")
-            << 2 << false << xml500 << 190 << "Filing returns code [-100].\nDetail: Invalid data\nCause: HTTP status 500"
+            << 2 << false << xml500 << 190
+            << "Filing returns code [-100].\nDetail: Invalid data\nCause: HTTP status 500"
             << "Invalid data\n"
             << "";
         QTest::newRow("SOAP fault without faultstring")
@@ -209,17 +239,20 @@ private slots:
                                  << "tax form web service failed.\nCause: connection closed without an answer\n"
                                  << "";
         QTest::newRow("stall past the time-out")
-            << 1 << false << Reply::stall() << -10 << "Error filing T1135, return code = -10.\nCause: no answer within 2 s"
+            << 1 << false << Reply::stall() << -10
+            << "Error filing T1135, return code = -10.\nCause: no answer within 2 s"
             << "tax form web service failed.\nCause: no answer within 2 s\n"
             << "";
         QTest::newRow("20 MiB of header lines")
             << 1 << false << Reply::headerFlood(20 * 1024 * 1024) << -10
             << "Error filing T1135, return code = -10.\nCause: answer headers too large (over 64 KiB)"
-            << "tax form web service failed.\nCause: answer headers too large (over 64 KiB)\n" << "";
+            << "tax form web service failed.\nCause: answer headers too large (over 64 KiB)\n"
+            << "";
         QTest::newRow("one header line of 100 MiB")
             << 2 << false << Reply::longHeader(100 * 1024 * 1024) << -10
             << "Error filing T1135, return code = -10.\nCause: answer headers too large (over 64 KiB)"
-            << "tax form web service failed.\nCause: answer headers too large (over 64 KiB)\n" << "";
+            << "tax form web service failed.\nCause: answer headers too large (over 64 KiB)\n"
+            << "";
         QTest::newRow("partnership: no envelope")
             << 4 << false << Reply::ok("") << -1 << "Error filing T1135, return code = -1."
             << "Request creation failed.\n"
@@ -303,14 +336,7 @@ private slots:
         QFETCH(QString, message);
         const QByteArray reply = fixture(answer);
         QVERIFY(m_peer.setReply(Reply::ok(reply, "text/xml")));
-        RecordingMessageSink sink;
-        Form_Return view(nullptr, t1135Return(EntityEntry::ENTITY_PERSON), nullptr, nullptr, 1);
-        FilingVarmap vars;
-        loadTemplateParts(vars);
-        CString xml;
-        QCOMPARE(view.getReturn()->buildFilingRequest(xml, vars), 0);
-        CString overview, text, bottom, link;
-        QCOMPARE(view.fileFrrms(vars, xml, overview, text, bottom, link), expected);
+        QCOMPARE(filePersonT1135(), expected);
         QCOMPARE(filingtest::runFileLines(true),
                  QStringList({"<time>", "", escapedLine(QString::fromUtf8(reply)), message, ""}));
         QCOMPARE(filingtest::strayControls(true), QString());
@@ -321,6 +347,66 @@ private slots:
             QCOMPARE(filingtest::strayControls(false), QString());
         } else {
             QVERIFY(!QFile::exists(runFile(false)));
+        }
+    }
+
+    // The result file keeps every byte of an answer as the readers read it,
+    // and the records keep letters and emoji past U+FFFF while its invisible
+    // format characters there are escaped.
+    void answerIsTracedAsItCame_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("logMessage");
+        const QString astral = QString::fromUtf16(u"Re\u00e7u \U0001F600 \U00020BB7\U000E0001\U000E0041\U000E007F "
+                                                  u"\U0001D173\u2669\U0001D17A");
+        const QString astralShown = QString::fromUtf16(u"Re\u00e7u \U0001F600 \U00020BB7") +
+                                    QStringLiteral(R"(\u{e0001}\u{e0041}\u{e007f} \u{1d173})") +
+                                    QString::fromUtf16(u"\u2669") + QStringLiteral(R"(\u{1d17a})");
+        QTest::newRow("accepted, format characters past U+FFFF escaped, an emoji and a CJK letter kept")
+            << personAnswer("UTF-8", true, astral).toUtf8()
+            << QStringList({personAnswer("UTF-8", true, astralShown), astralShown, ""}) << astralShown;
+        const QString refused = QStringLiteral("Numéro d’entreprise refusé");
+        const QString latin1 = QStringLiteral("Numéro d'entreprise refusé");
+        QTest::newRow("rejected, a Latin-1 answer read as its declaration says")
+            << personAnswer("ISO-8859-1", false, latin1).toLatin1()
+            << QStringList(
+                   {personAnswer("ISO-8859-1", false, latin1), QStringLiteral(R"(Numéro d'entreprise refusé\r\n)"), ""})
+            << QString();
+        QTest::newRow("rejected, declared Latin-1 but sent as UTF-8: read as UTF-8, as the reader does")
+            << personAnswer("ISO-8859-1", false, refused).toUtf8()
+            << QStringList({personAnswer("ISO-8859-1", false, refused),
+                            QStringLiteral(R"(Numéro d'entreprise refusé\r\n)"), ""})
+            << QString();
+        QTest::newRow("not XML, the bytes that are not UTF-8 as \\xNN")
+            << QByteArray("caf\xe9 \xff\xfe ok \xc3\xa9 \\xe9 \xe2\x82")
+            << QStringList({QStringLiteral(R"(caf\xe9 \xff\xfe ok )") + QStringLiteral("é") +
+                                QStringLiteral(R"( \\xe9 \xe2\x82)"),
+                            ""})
+            << QString();
+        QTest::newRow("an emoji cut at the end of the kept head")
+            << QByteArray(MAX_REPLY_HEAD - 2, 'x') + QString::fromUtf16(u"\U0001F600 tail").toUtf8()
+            << QStringList({QString(MAX_REPLY_HEAD - 2, QLatin1Char('x')) + QStringLiteral(R"(\xf0\x9f)"),
+                            "[7 more bytes of the answer not kept]", "", ""})
+            << QString();
+    }
+
+    void answerIsTracedAsItCame()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, logMessage);
+        QVERIFY(m_peer.setReply(Reply::ok(answer, "text/xml")));
+        filePersonT1135();
+        QCOMPARE(filingtest::runFileLines(true), QStringList({"<time>", ""}) + expected);
+        QCOMPARE(filingtest::strayControls(true), QString());
+        if (logMessage.isEmpty()) {
+            QVERIFY(!QFile::exists(runFile(false)));
+        } else {
+            QCOMPARE(filingtest::runFileLines(false),
+                     QStringList({"Time: <time> ", "Name: T1135", "Result: ", "Confirmation: TN-5812",
+                                  "Msg: " + logMessage, "", "", ""}));
+            QCOMPARE(filingtest::strayControls(false), QString());
         }
     }
 
@@ -406,9 +492,9 @@ private slots:
                                                    << "Filing returns code [-100].\nDetail: Invalid data\nCause: HTTP "
                                                       "status 500"
                                                    << "Invalid data\n";
-        QTest::newRow("no reply in time") << Reply::stall() << -10
-                                          << "Error filing T1134, return code = -10.\nCause: no answer within 2 s"
-                                          << "tax form web service failed.\nCause: no answer within 2 s\n";
+        QTest::newRow("no reply in time")
+            << Reply::stall() << -10 << "Error filing T1134, return code = -10.\nCause: no answer within 2 s"
+            << "tax form web service failed.\nCause: no answer within 2 s\n";
     }
 
     void t1134Filing()

@@ -151,7 +151,8 @@ private slots:
             << "SERS service failed.\nCause: answer too large (over 4 MiB)\n";
         QTest::newRow("cut inside a UTF-8 character")
             << Reply::ok("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>b\xF2") << 113 << false
-            << "Filing returns code [113].\nDetail: result parse error" << "<a>b\xF2\n";
+            << "Filing returns code [113].\nDetail: result parse error"
+            << "<a>b\\xf2\n";
         QTest::newRow("confirmation forging log records")
             << Reply::ok("<?xml version=\"1.0\" encoding=\"UTF-8\"?><SERSResponse><Form><ConfirmationNumber>SC-1"
                          "&#10;Name: T2054&#10;Confirmation: FAKE</ConfirmationNumber></Form></SERSResponse>")
