@@ -1,6 +1,6 @@
 #include "HttpAnswerReader.h"
 
-#include <zlib.h>
+#include "HttpInflater.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,16 +9,6 @@ namespace {
 
 // A chunk-size line is a few hex digits and perhaps an extension.
 constexpr int MAX_CHUNK_SIZE_LINE = 1024;
-// Compressed bytes are inflated a unit at a time, units counted from the
-// body's start, so inflating and every check between its steps go the same
-// however the bytes arrive. Deflate inflates a byte to at most 1032, so a
-// unit inflates to at most about 4 MiB.
-constexpr int INFLATE_UNIT = 4 * 1024;
-constexpr int INFLATE_OUT = 64 * 1024;
-constexpr int GZIP_WINDOW_BITS = 15 + 16;
-constexpr int ZLIB_WINDOW_BITS = 15;
-constexpr int RAW_DEFLATE_WINDOW_BITS = -15;
-
 bool isStatusLine(const QByteArray& line, int* status)
 {
     // "HTTP/1.x NNN reason"; the reason may be empty or absent.
@@ -81,13 +71,6 @@ bool parseChunkSize(const QByteArray& line, qint64* size)
     return true;
 }
 
-// The two bytes a zlib stream starts with: deflate, a window of at most 32 KiB,
-// and the check that makes them a multiple of 31.
-bool isZlibHeader(unsigned char cmf, unsigned char flg)
-{
-    return (cmf & 0x0f) == 8 && (cmf >> 4) <= 7 && ((cmf << 8) | flg) % 31 == 0;
-}
-
 bool isCompression(const QByteArray& coding)
 {
     return coding == "gzip" || coding == "x-gzip" || coding == "deflate";
@@ -107,28 +90,6 @@ QList<QByteArray> codings(const QList<QByteArray>& values)
 }
 
 } // namespace
-
-struct HttpAnswerReader::Inflater
-{
-    z_stream stream;
-    bool rawAllowed = false; // deflate: a body without the zlib header is raw deflate
-    bool started = false;
-    bool gzip = false;
-    bool ended = false; // the stream, or its last gzip member, has ended
-    QByteArray unit; // compressed bytes waiting for a whole unit
-    qint64 consumed = 0; // compressed bytes inflated so far
-
-    Inflater()
-    {
-        memset(&stream, 0, sizeof stream);
-        unit.reserve(INFLATE_UNIT);
-    }
-    ~Inflater()
-    {
-        if (started)
-            inflateEnd(&stream);
-    }
-};
 
 HttpAnswerReader::HttpAnswerReader(qint64 maxBodyBytes, BodySink sink)
     : m_maxBodyBytes(maxBodyBytes)
@@ -174,7 +135,6 @@ void HttpAnswerReader::fail(Failure failure)
     m_state = Failed;
     m_failure = failure;
     m_line.clear();
-    m_inflater.reset();
 }
 
 void HttpAnswerReader::complete()
@@ -337,10 +297,8 @@ bool HttpAnswerReader::startBody()
         fail(BadEncoding);
         return false;
     }
-    if (!compressions.isEmpty()) {
-        m_inflater.reset(new Inflater);
-        m_inflater->rawAllowed = compressions.first() == "deflate";
-    }
+    if (!compressions.isEmpty())
+        m_inflater.reset(new HttpInflater(compressions.first() == "deflate"));
 
     if (m_framing == ByLength) {
         // A plain body announced over the bound is refused before it comes.
@@ -494,100 +452,32 @@ qint64 HttpAnswerReader::deliver(const char* data, qint64 size)
     }
     qint64 used = 0;
     while (used < size && m_inflatedInFeed < MAX_INFLATE_PER_FEED) {
-        QByteArray& unit = m_inflater->unit;
-        const qint64 n = qMin<qint64>(size - used, INFLATE_UNIT - unit.size());
-        unit.append(data + used, int(n));
-        used += n;
-        if (unit.size() == INFLATE_UNIT && !inflateUnit())
+        used += m_inflater->add(data + used, size - used);
+        if (m_inflater->unitIsFull() && !inflateUnit())
             return size;
     }
     return used;
-}
-
-// Picks the stream's kind from its first bytes: gzip by its magic, a zlib
-// stream by its header, and for deflate without that header raw deflate,
-// which Qt's HTTP layer and curl read too.
-bool HttpAnswerReader::startInflating()
-{
-    Inflater& in = *m_inflater;
-    const QByteArray& unit = in.unit;
-    const bool two = unit.size() >= 2;
-    const auto b0 = two ? static_cast<unsigned char>(unit.at(0)) : 0;
-    const auto b1 = two ? static_cast<unsigned char>(unit.at(1)) : 0;
-    int windowBits = ZLIB_WINDOW_BITS;
-    if (b0 == 0x1f && b1 == 0x8b) {
-        in.gzip = true;
-        windowBits = GZIP_WINDOW_BITS;
-    } else if (in.rawAllowed && !isZlibHeader(b0, b1)) {
-        windowBits = RAW_DEFLATE_WINDOW_BITS;
-    }
-    if (inflateInit2(&in.stream, windowBits) != Z_OK) {
-        fail(BadEncoding);
-        return false;
-    }
-    in.started = true;
-    return true;
 }
 
 // Inflates the compressed bytes held and hands the result on; false when
 // the answer failed.
 bool HttpAnswerReader::inflateUnit()
 {
-    Inflater& in = *m_inflater;
-    if (in.unit.isEmpty())
-        return true;
-    if (!in.started && !startInflating())
-        return false;
-    z_stream& z = in.stream;
-    z.next_in = reinterpret_cast<Bytef*>(in.unit.data());
-    z.avail_in = uInt(in.unit.size());
-    char out[INFLATE_OUT];
-    for (;;) {
-        if (in.ended) {
-            if (z.avail_in == 0)
-                break;
-            // Bytes after the end: another gzip member, read on as gzip
-            // does; after any other stream they are not part of it.
-            if (!in.gzip || inflateReset2(&z, GZIP_WINDOW_BITS) != Z_OK) {
-                fail(BadEncoding);
-                return false;
-            }
-            in.ended = false;
-        }
-        z.next_out = reinterpret_cast<Bytef*>(out);
-        z.avail_out = uInt(sizeof out);
-        const uInt before = z.avail_in;
-        const int result = inflate(&z, Z_NO_FLUSH);
-        in.consumed += before - z.avail_in;
-        const qint64 produced = qint64(sizeof out) - z.avail_out;
-        m_inflatedInFeed += produced;
-        // What came out before any fault is the body's: the bound sees it
-        // first, in the same order whatever the pieces.
-        if (!handOver(out, produced))
+    const HttpInflater::Result result = m_inflater->inflateUnit([this](const char* data, qint64 size) {
+        m_inflatedInFeed += size;
+        if (!handOver(data, size))
             return false;
-        if (m_bodyBytes > INFLATE_RATIO_FROM && m_bodyBytes > MAX_INFLATE_RATIO * in.consumed) {
+        // The bound sees what came out first, in the same order whatever the
+        // pieces.
+        if (m_bodyBytes > INFLATE_RATIO_FROM && m_bodyBytes > MAX_INFLATE_RATIO * m_inflater->consumed()) {
             fail(InflatesTooFar);
             return false;
         }
-        if (result == Z_STREAM_END) {
-            in.ended = true;
-            continue;
-        }
-        if (result != Z_OK && result != Z_BUF_ERROR) {
-            fail(BadEncoding);
-            return false;
-        }
-        if (z.avail_out != 0) {
-            // Everything taken that can be; bytes left would be lost.
-            if (z.avail_in != 0) {
-                fail(BadEncoding);
-                return false;
-            }
-            break;
-        }
-    }
-    in.unit.clear();
-    return true;
+        return true;
+    });
+    if (result == HttpInflater::Broken)
+        fail(BadEncoding);
+    return result == HttpInflater::Inflated;
 }
 
 // The framing has ended: the compressed stream, if the body has one, must
@@ -598,8 +488,7 @@ bool HttpAnswerReader::endBody(Failure unfinished)
         return true;
     if (!inflateUnit())
         return false;
-    // An empty body has no stream to end.
-    if (m_inflater->started && !m_inflater->ended) {
+    if (!m_inflater->streamEnded()) {
         fail(unfinished);
         return false;
     }

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+class HttpInflater;
+
 // Reads an HTTP/1.x answer from the bytes of a connection, piece by piece as
 // they arrive, under bounds: the status line and headers together (interim
 // 1xx answers and chunk trailers included) are at most MAX_HEAD_BYTES, and the
@@ -93,7 +95,6 @@ private:
     qint64 readChunked(const char* data, qint64 size);
     qint64 deliver(const char* data, qint64 size);
     bool inflateUnit();
-    bool startInflating();
     bool endBody(Failure unfinished);
     bool handOver(const char* data, qint64 size);
     void complete();
@@ -115,6 +116,5 @@ private:
     qint64 m_bodyBytes = 0;
     qint64 m_inflatedInFeed = 0;
 
-    struct Inflater;
-    std::unique_ptr<Inflater> m_inflater;
+    std::unique_ptr<HttpInflater> m_inflater;
 };

@@ -11,7 +11,7 @@
 #include <string>
 
 class QDataStream;
-class QIODevice;
+class RequestBody;
 
 // A synchronous HTTPS client: each post runs a local event loop (user input
 // held back) until the reply is complete or the time-out passes. The
@@ -110,19 +110,9 @@ public:
     QString errorString() const;
 
 private:
-    // A request's body: bytes, or the bytes before and after a file's
-    // content, which is read as it goes out.
-    struct Body
-    {
-        QByteArray before;
-        QIODevice* file = nullptr;
-        qint64 fileSize = 0;
-        QByteArray after;
-    };
-
     static BodySink collectInto(QByteArray& body);
     bool postForm(const QByteArray& authorization, const BodySink& sink);
-    bool exchange(const QByteArray& contentType, const Body& body, const QByteArray& authorization,
+    bool exchange(const QByteArray& contentType, RequestBody& body, const QByteArray& authorization,
                   const BodySink& sink);
 
     QUrl m_url;

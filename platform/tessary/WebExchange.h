@@ -1,0 +1,92 @@
+#pragma once
+
+#include "HttpAnswerReader.h"
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSslSocket>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+class RequestBody;
+
+// One request on a connection of its own, and its answer read under bounds
+// (HttpAnswerReader) as it arrives, in a local event loop that holds back
+// user input. Reading the head ourselves keeps a peer that floods headers
+// from holding the event loop or memory.
+//
+// The time-out counts from the last byte that moved either way, so a large
+// answer on a slow line is read whole; the whole exchange ends after
+// TIMEOUTS_IN_ALL time-outs, so a peer that drips its answer cannot hold it.
+class WebExchange
+{
+public:
+    static constexpr qint64 TIMEOUTS_IN_ALL = 10;
+
+    // What an exchange came to.
+    struct Outcome
+    {
+        bool requestSent = false; // the connection was made and the request began to go out
+        bool fileFailed = false; // the file to upload gave fewer bytes than it had
+        bool stoodStill = false; // nothing moved for the time-out
+        bool tookTooLong = false; // TIMEOUTS_IN_ALL time-outs passed
+        qint64 received = 0; // bytes read from the connection
+        HttpAnswerReader::State state = HttpAnswerReader::ReadingHead;
+        HttpAnswerReader::Failure failure = HttpAnswerReader::NoFailure;
+        int status = 0; // of the answer, once its status line is read
+        QAbstractSocket::SocketError socketError = QAbstractSocket::UnknownSocketError;
+        QString socketErrorText;
+        QStringList sslErrors;
+    };
+
+    // The exchange reads at most maxReplyBytes of body and hands it to sink;
+    // timeoutMsecs is at least 1.
+    WebExchange(const QUrl& url, int timeoutMsecs, qint64 maxReplyBytes, const HttpAnswerReader::BodySink& sink);
+    ~WebExchange();
+    WebExchange(const WebExchange&) = delete;
+    WebExchange& operator=(const WebExchange&) = delete;
+
+    // Sends request (its head put in) and reads the answer.
+    Outcome run(RequestBody& request);
+    // The status of the answer so far, for the sink.
+    int status() const { return m_answer.status(); }
+
+private:
+    void connected();
+    void written(bool leftTheSystem);
+    void readable();
+    void ended();
+    void tick();
+    void pump();
+    void failed(QAbstractSocket::SocketError error);
+    void writeMore();
+    void quit();
+
+    const QUrl m_url;
+    const bool m_tls;
+    const int m_timeoutMsecs;
+    HttpAnswerReader m_answer;
+    RequestBody* m_request = nullptr;
+    Outcome m_outcome;
+
+    QEventLoop m_loop;
+    QSslSocket m_socket;
+    bool m_socketFailed = false;
+    bool m_connectionEnded = false;
+
+    QElapsedTimer m_sinceMovement;
+    qint64 m_unsent = 0;
+    QTimer m_still;
+    QTimer m_whole;
+
+    // What the answer's reader has yet to take: the rest of a piece it
+    // stopped in, or what the socket held when the connection ended.
+    QByteArray m_pending;
+    int m_pendingAt = 0;
+    QTimer m_pump;
+};
