@@ -142,8 +142,11 @@ QString outcomeText(const WebExchange::Outcome& outcome, int timeoutMsecs, qint6
     if (state == HttpAnswerReader::Failed)
         return refusalText(outcome.failure, outcome.status != 0, maxReplyBytes);
     if (outcome.tookTooLong) {
-        return QStringLiteral("answer took longer than %1 in all")
-            .arg(durationText(WebExchange::TIMEOUTS_IN_ALL * timeoutMsecs));
+        // Until the request is out, it is the exchange that takes long, not
+        // the answer.
+        return QStringLiteral("%1 took longer than %2 in all")
+            .arg(outcome.requestOut ? QStringLiteral("answer") : QStringLiteral("exchange"),
+                 durationText(WebExchange::TIMEOUTS_IN_ALL * timeoutMsecs));
     }
     if (outcome.stoodStill) {
         if (outcome.received == 0)

@@ -36,7 +36,11 @@ class RequestBody;
 // bound and the post fails.
 //
 // The request is written and the answer read piece by piece, so the event
-// loop (and the time-out) keeps running whatever the size of either.
+// loop (and the time-out) keeps running whatever the size of either. The
+// answer is read while the request goes out: a peer that answers before the
+// upload ends (a refusal of it from its head alone) and closes without
+// reading the rest is read like any other, and once a final answer has
+// begun nothing more of the request is sent.
 //
 // Certificates and host names are always verified against the trusted CAs of
 // the default SSL configuration.
@@ -104,7 +108,8 @@ public:
     // Why the last post did not serve, in a few words for the user: the cause
     // of a failure ("certificate refused (...)", "TLS handshake failed
     // (...)", "no answer within 60 s", "answer stopped for 60 s after N
-    // bytes", "answer took longer than 10 min in all", "connection closed
+    // bytes", "answer took longer than 10 min in all", or "exchange took longer than
+    // 10 min in all" while the request still went out, "connection closed
     // ...", "answer too large ..."), or "HTTP status N" after a reply whose
     // status is not 2xx. Empty after a 2xx reply.
     QString errorString() const;

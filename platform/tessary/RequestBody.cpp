@@ -3,18 +3,15 @@
 #include <QByteArrayMatcher>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSslSocket>
 #include <QUrl>
 
 #include <cstring>
 
 namespace {
 
-// The request goes out a piece at a time, the next piece once the socket
-// holds less than WRITE_AHEAD: encrypting a large upload in one step would
-// hold the window.
+// The request goes out a piece at a time: encrypting a large upload in one
+// step would hold the window.
 constexpr qint64 WRITE_PIECE = 64 * 1024;
-constexpr qint64 WRITE_AHEAD = 256 * 1024;
 
 // A name inside a quoted Content-Disposition parameter: quotes and line
 // breaks are escaped the way browsers do, so a file name cannot end the
@@ -128,30 +125,25 @@ void RequestBody::putHead(const QByteArray& head)
     m_pieces[0].prepend(head);
 }
 
-bool RequestBody::writeTo(QSslSocket& socket)
+bool RequestBody::preparePiece()
 {
-    while (m_step < 3 && socket.bytesToWrite() + socket.encryptedBytesToWrite() < WRITE_AHEAD) {
+    while (m_piece.isEmpty() && m_step < 3) {
         if (m_step == 1) {
-            if (m_fileLeft == 0) {
-                ++m_step;
-                continue;
-            }
-            m_buffer.resize(int(qMin(WRITE_PIECE, m_fileLeft)));
-            if (m_file->read(m_buffer.data(), m_buffer.size()) != m_buffer.size())
+            const qint64 n = qMin(WRITE_PIECE, m_fileLeft);
+            m_piece.resize(int(n));
+            if (n > 0 && m_file->read(m_piece.data(), n) != n) {
+                m_piece.clear();
                 return false;
-            m_fileLeft -= m_buffer.size();
-            if (socket.write(m_buffer) != m_buffer.size())
-                m_step = 3; // the socket's error ends the exchange
+            }
+            m_fileLeft -= n;
+            if (m_fileLeft == 0)
+                ++m_step;
             continue;
         }
-        const QByteArray& piece = m_pieces[m_step / 2];
-        const qint64 n = qMin<qint64>(WRITE_PIECE, piece.size() - m_offset);
-        if (n > 0 && socket.write(piece.constData() + m_offset, n) != n) {
-            m_step = 3;
-            break;
-        }
-        m_offset += n;
-        if (m_offset == piece.size()) {
+        const QByteArray& bytes = m_pieces[m_step / 2];
+        m_piece = bytes.mid(int(m_offset), int(WRITE_PIECE));
+        m_offset += m_piece.size();
+        if (m_offset == bytes.size()) {
             ++m_step;
             m_offset = 0;
         }

@@ -8,7 +8,6 @@
 #include <memory>
 
 class QFile;
-class QSslSocket;
 
 // The bytes of a request that go out after its head: bytes as they are, or a
 // multipart form whose file is read a piece at a time as it goes out, so
@@ -41,9 +40,16 @@ public:
     // Puts the request's head before the body's first byte.
     void putHead(const QByteArray& head);
 
-    // Writes the next pieces while the socket holds less than it should hold
-    // ahead. False when the file gave fewer bytes than it had at the start.
-    bool writeTo(QSslSocket& socket);
+    // Makes ready the piece that goes out next, read from the file when the
+    // file's turn comes; false when the file gave fewer bytes than it had at
+    // the start.
+    bool preparePiece();
+    // The piece made ready; empty once the whole body is out.
+    const QByteArray& piece() const { return m_piece; }
+    // The piece has been handed to the socket.
+    void pieceTaken() { m_piece.clear(); }
+    // Whether every byte was handed to the socket.
+    bool isOut() const { return m_step == 3 && m_piece.isEmpty(); }
 
 private:
     QByteArray m_pieces[2]; // the bytes before the file and after it
@@ -54,5 +60,5 @@ private:
     int m_step = 0; // writing the bytes before the file, the file, the bytes after it
     qint64 m_offset = 0;
     qint64 m_fileLeft = 0;
-    QByteArray m_buffer;
+    QByteArray m_piece;
 };

@@ -7,11 +7,6 @@
 
 #include <limits>
 
-#ifdef Q_OS_LINUX
-#include <linux/sockios.h>
-#include <sys/ioctl.h>
-#endif
-
 namespace {
 
 // The bytes of the answer read from the socket in one turn of the event
@@ -22,20 +17,9 @@ constexpr qint64 READ_PIECE = 16 * 1024;
 // however fast the peer sends.
 constexpr qint64 READ_AHEAD = 256 * 1024;
 
-// The bytes the socket wrote that the system has not yet sent (or seen
-// taken); 0 where it cannot tell.
-qint64 unsentBytes(const QSslSocket& socket)
-{
-#ifdef Q_OS_LINUX
-    int queued = 0;
-    const qintptr descriptor = socket.socketDescriptor();
-    if (descriptor >= 0 && ioctl(int(descriptor), SIOCOUTQ, &queued) == 0)
-        return queued;
-#else
-    Q_UNUSED(socket);
-#endif
-    return 0;
-}
+// The request goes out a piece at a time, the next piece once the socket
+// holds less than WRITE_AHEAD.
+constexpr qint64 WRITE_AHEAD = 256 * 1024;
 
 } // namespace
 
@@ -45,6 +29,9 @@ WebExchange::WebExchange(const QUrl& url, int timeoutMsecs, qint64 maxReplyBytes
     , m_tls(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
     , m_timeoutMsecs(timeoutMsecs)
     , m_answer(maxReplyBytes, sink)
+    , m_relay(m_socket, {[this] { attached(); },
+                         [this](QAbstractSocket::SocketError error, const QString& text) { failed(error, text); },
+                         [this] { m_sinceMovement.restart(); }})
 {
 }
 
@@ -53,12 +40,11 @@ WebExchange::~WebExchange() = default;
 WebExchange::Outcome WebExchange::run(RequestBody& request)
 {
     m_request = &request;
-    QObject::connect(&m_socket, m_tls ? &QSslSocket::encrypted : &QSslSocket::connected, &m_loop,
-                     [this] { connected(); });
+    QObject::connect(&m_socket, &QSslSocket::encrypted, &m_loop, [this] { connected(); });
     // Under TLS, bytesWritten tells that a piece was encrypted, and
-    // encryptedBytesWritten that bytes went out.
-    QObject::connect(&m_socket, &QSslSocket::bytesWritten, &m_loop, [this] { written(!m_tls); });
-    QObject::connect(&m_socket, &QSslSocket::encryptedBytesWritten, &m_loop, [this] { written(true); });
+    // encryptedBytesWritten that it went to the relay.
+    QObject::connect(&m_socket, &QSslSocket::bytesWritten, &m_loop, [this] { writeMore(); });
+    QObject::connect(&m_socket, &QSslSocket::encryptedBytesWritten, &m_loop, [this] { writeMore(); });
     QObject::connect(&m_socket, &QSslSocket::readyRead, &m_loop, [this] { readable(); });
     QObject::connect(&m_socket, &QSslSocket::disconnected, &m_loop, [this] { ended(); });
     QObject::connect(&m_socket, QOverload<const QList<QSslError>&>::of(&QSslSocket::sslErrors), &m_loop,
@@ -67,7 +53,7 @@ WebExchange::Outcome WebExchange::run(RequestBody& request)
                              m_outcome.sslErrors << e.errorString();
                      });
     QObject::connect(&m_socket, &QAbstractSocket::errorOccurred, &m_loop,
-                     [this](QAbstractSocket::SocketError error) { failed(error); });
+                     [this](QAbstractSocket::SocketError error) { failed(error, m_socket.errorString()); });
 
     // Looks now and then whether anything moved, also out of the system's
     // send queue, which holds the last of a large upload while the peer
@@ -90,16 +76,14 @@ WebExchange::Outcome WebExchange::run(RequestBody& request)
     m_sinceMovement.start();
     m_still.start();
     m_whole.start(int(qMin<qint64>(TIMEOUTS_IN_ALL * m_timeoutMsecs, std::numeric_limits<int>::max())));
-    const quint16 port = quint16(m_url.port(m_tls ? 443 : 80));
-    if (m_tls)
-        m_socket.connectToHostEncrypted(m_url.host(), port);
-    else
-        m_socket.connectToHost(m_url.host(), port);
+    m_relay.connectToHost(m_url.host(), quint16(m_url.port(m_tls ? 443 : 80)));
     if (!m_socketFailed && !(m_connectionEnded && !m_pump.isActive()))
         m_loop.exec(QEventLoop::ExcludeUserInputEvents);
     m_still.stop();
     m_whole.stop();
     m_pump.stop();
+    m_outcome.requestOut = m_request->isOut() && m_socket.bytesToWrite() + m_socket.encryptedBytesToWrite() == 0 &&
+                           !m_relay.holdsOutgoing() && m_relay.unsentBytes() == 0;
     // Once the answer is read (or refused) the connection has served.
     m_socket.disconnect();
     m_socket.abort();
@@ -115,6 +99,15 @@ void WebExchange::quit()
     m_loop.quit();
 }
 
+// The relay stands: a TLS socket shakes hands first.
+void WebExchange::attached()
+{
+    if (m_tls)
+        m_socket.startClientEncryption();
+    else
+        connected();
+}
+
 void WebExchange::connected()
 {
     m_outcome.requestSent = true;
@@ -122,19 +115,38 @@ void WebExchange::connected()
     writeMore();
 }
 
+// The request goes out a piece at a time as the socket drains, while the
+// answer is read as it comes (the relay reads what the peer sent before it
+// sends more). Once a final answer has begun nothing more is sent: a service
+// that refuses an upload from its head alone answers and closes without
+// reading the rest.
 void WebExchange::writeMore()
 {
-    if (!m_outcome.fileFailed && !m_request->writeTo(m_socket)) {
-        m_outcome.fileFailed = true;
-        quit();
+    if (!m_outcome.requestSent || m_writeStopped || m_connectionEnded || m_socketFailed)
+        return;
+    while (m_socket.bytesToWrite() + m_socket.encryptedBytesToWrite() < WRITE_AHEAD) {
+        if (!m_request->preparePiece()) {
+            m_writeStopped = true;
+            m_outcome.fileFailed = true;
+            quit();
+            return;
+        }
+        const QByteArray& piece = m_request->piece();
+        if (piece.isEmpty())
+            return;
+        if (m_socket.write(piece) != piece.size()) {
+            m_writeStopped = true; // the socket's error ends the exchange
+            return;
+        }
+        m_request->pieceTaken();
     }
 }
 
-void WebExchange::written(bool leftTheSystem)
+// A final answer has begun: the rest of the request stays unsent.
+void WebExchange::stopWriting()
 {
-    if (leftTheSystem)
-        m_sinceMovement.restart();
-    writeMore();
+    m_writeStopped = true;
+    m_relay.stopSending();
 }
 
 void WebExchange::readable()
@@ -160,7 +172,7 @@ void WebExchange::ended()
 
 void WebExchange::tick()
 {
-    const qint64 nowUnsent = unsentBytes(m_socket);
+    const qint64 nowUnsent = m_relay.unsentBytes();
     if (nowUnsent < m_unsent)
         m_sinceMovement.restart();
     m_unsent = nowUnsent;
@@ -196,6 +208,8 @@ void WebExchange::pump()
             m_pending = QByteArray(piece + used, int(n - used));
             m_pendingAt = 0;
         }
+        if (m_answer.status() >= 200 && !m_writeStopped)
+            stopWriting();
     }
     if (m_answer.state() == HttpAnswerReader::Complete || m_answer.state() == HttpAnswerReader::Failed) {
         m_pump.stop();
@@ -211,7 +225,7 @@ void WebExchange::pump()
     }
 }
 
-void WebExchange::failed(QAbstractSocket::SocketError error)
+void WebExchange::failed(QAbstractSocket::SocketError error, const QString& text)
 {
     if (error == QAbstractSocket::RemoteHostClosedError) {
         ended();
@@ -220,7 +234,7 @@ void WebExchange::failed(QAbstractSocket::SocketError error)
     if (!m_socketFailed) {
         m_socketFailed = true;
         m_outcome.socketError = error;
-        m_outcome.socketErrorText = m_socket.errorString();
+        m_outcome.socketErrorText = text;
     }
     quit();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HttpAnswerReader.h"
+#include "TcpRelay.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -32,6 +33,7 @@ public:
     struct Outcome
     {
         bool requestSent = false; // the connection was made and the request began to go out
+        bool requestOut = false; // every byte of the request left the system
         bool fileFailed = false; // the file to upload gave fewer bytes than it had
         bool stoodStill = false; // nothing moved for the time-out
         bool tookTooLong = false; // TIMEOUTS_IN_ALL time-outs passed
@@ -57,14 +59,15 @@ public:
     int status() const { return m_answer.status(); }
 
 private:
+    void attached();
     void connected();
-    void written(bool leftTheSystem);
     void readable();
     void ended();
     void tick();
     void pump();
-    void failed(QAbstractSocket::SocketError error);
+    void failed(QAbstractSocket::SocketError error, const QString& text);
     void writeMore();
+    void stopWriting();
     void quit();
 
     const QUrl m_url;
@@ -76,8 +79,10 @@ private:
 
     QEventLoop m_loop;
     QSslSocket m_socket;
+    TcpRelay m_relay;
     bool m_socketFailed = false;
     bool m_connectionEnded = false;
+    bool m_writeStopped = false; // the rest of the request stays unsent
 
     QElapsedTimer m_sinceMovement;
     qint64 m_unsent = 0;

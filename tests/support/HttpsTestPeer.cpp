@@ -375,6 +375,7 @@ bool HttpsTestPeer::sendReply(const char* cmd, const Reply& reply)
     static const char* const kinds[] = {"normal", "truncate",    "garbage",    "stall",   "close",
                                         "huge",   "headerflood", "longheader", "endless", "paced"};
     static const char* const encodings[] = {"", "gzip", "deflate", "rawdeflate"};
+    static const char* const moments[] = {"", "close", "read"};
     const QJsonObject json{{QStringLiteral("cmd"), QString::fromLatin1(cmd)},
                            {QStringLiteral("reply"),
                             QJsonObject{{QStringLiteral("status"), reply.status},
@@ -389,7 +390,8 @@ bool HttpsTestPeer::sendReply(const char* cmd, const Reply& reply)
                                         {QStringLiteral("cut"), double(reply.cutEncodedTo)},
                                         {QStringLiteral("rate"), double(reply.bytesPerSecond)},
                                         {QStringLiteral("stop"), double(reply.stopAfter)},
-                                        {QStringLiteral("read_rate"), double(reply.readBytesPerSecond)}}}};
+                                        {QStringLiteral("read_rate"), double(reply.readBytesPerSecond)},
+                                        {QStringLiteral("early"), QString::fromLatin1(moments[reply.answersAt])}}}};
     const QJsonObject answer =
         QJsonDocument::fromJson(command(QJsonDocument(json).toJson(QJsonDocument::Compact))).object();
     return answer.value(QStringLiteral("ok")).toBool();

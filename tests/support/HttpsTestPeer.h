@@ -50,6 +50,12 @@ public:
         qint64 bytesPerSecond = 0; // Paced only
         qint64 stopAfter = -1; // Paced only: the body bytes sent before the peer falls silent
         qint64 readBytesPerSecond = 0; // the pace the request's body is read at (0: at once)
+        enum Moment {
+            AfterTheRequest, // the whole request read first
+            AfterTheHead, // answers once the head is read, then closes without reading the body
+            AfterTheHeadThenReads, // answers once the head is read, then reads the body and closes
+        };
+        Moment answersAt = AfterTheRequest; // Normal only
 
         static Reply ok(const QByteArray& body, const QByteArray& contentType = "text/plain; charset=utf-8");
         static Reply withStatus(int status, const QByteArray& body,

@@ -17,7 +17,10 @@ A reply R is {"status": int, "headers": [[name, value], ...], "body": base64,
 "kind": "normal" | "truncate" | "garbage" | "stall" | "close" | "huge" | "headerflood"
 | "longheader" | "endless" | "paced", "size": int, "gzip": bool, "zeros": bool,
 "encoding": "gzip" | "deflate" | "rawdeflate", "cut": int, "rate": int, "stop": int,
-"read_rate": int}: with "read_rate" the request's body is read at that many bytes a second;
+"read_rate": int, "early": "close" | "read"}: with "read_rate" the request's body is read at that many
+bytes a second; with "early" a "normal" reply is sent as soon as the request's head is read, and
+then the connection is closed without reading the body ("close"; the request is recorded with an
+empty body) or after reading it ("read");
 a "normal" reply with an "encoding" sends its body compressed that way (deflate with
 a zlib header, rawdeflate without) and, with "cut" >= 0, only the first "cut" bytes
 of the compressed body under a Content-Length saying so; "close" reads the request and
@@ -63,6 +66,10 @@ def next_reply():
 
 class Handler(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
+    # Each write goes out at once, as a server's answer does: held back for
+    # an acknowledgement, the last bytes of an answer given before a close
+    # that resets the connection would be lost on this side.
+    disable_nagle_algorithm = True
 
     def log_message(self, format, *args):
         pass
@@ -100,7 +107,21 @@ class Handler(BaseHTTPRequestHandler):
 
     def handle_any(self):
         reply = next_reply()
+        self.close_connection = True
+        early = reply.get("early", "")
+        if early:
+            # Like a service that refuses an upload from its head alone; a
+            # close with the body unread makes the system reset the
+            # connection.
+            self.answer(reply)
+            body = self.read_body(int(reply.get("read_rate", 0))) if early == "read" else b""
+            self.record(body)
+            return
         body = self.read_body(int(reply.get("read_rate", 0)))
+        self.record(body)
+        self.answer(reply)
+
+    def record(self, body):
         with lock:
             recorded_requests.append({
                 "method": self.command,
@@ -108,8 +129,6 @@ class Handler(BaseHTTPRequestHandler):
                 "headers": [[k, v] for k, v in self.headers.items()],
                 "body": base64.b64encode(body).decode("ascii"),
             })
-        self.close_connection = True
-        self.answer(reply)
 
     do_GET = do_POST = do_PUT = do_DELETE = do_HEAD = handle_any
 

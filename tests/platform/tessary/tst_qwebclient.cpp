@@ -714,6 +714,25 @@ private slots:
         QCOMPARE(client.httpStatus(), 0);
     }
 
+    // A peer that takes an upload so slowly that the exchange's bound passes
+    // before the request is out: the cause names the exchange, not the
+    // answer, which has not begun.
+    void slowUploadEndsWithTheExchangesCause()
+    {
+        // Read steadily (the peer's window opens every 32 ms or so, far
+        // within the time-out), and far longer than the bound: 5 s take 20
+        // of the 30 MB.
+        Reply reply = Reply::ok("late");
+        reply.readBytesPerSecond = 4 * 1000 * 1000;
+        QVERIFY(m_peer.setReply(reply));
+        QWebClient client(m_peer.url("/slow-upload"), false);
+        client.setTimeout(500);
+        std::string bytes = "left over";
+        QVERIFY(!client.postSoapXML(std::string(30 * 1000 * 1000, 'u'), "text/xml", nullptr, nullptr, bytes));
+        QCOMPARE(client.errorString(), QStringLiteral("exchange took longer than 5 s in all"));
+        QVERIFY(bytes.empty());
+    }
+
     // A large upload goes out a piece at a time as the peer reads it: the
     // event loop keeps turning, and the file arrives whole.
     void largeUploadKeepsTheLoopTurning()
@@ -734,6 +753,43 @@ private slots:
         QCOMPARE(parts.size(), 2);
         QCOMPARE(parts.at(0).data, QByteArray("client@example.org"));
         QVERIFY(parts.at(1).data == content);
+    }
+
+    // A service that refuses an upload from its head alone answers before
+    // the upload ends, often closing without reading the rest: its answer
+    // reaches the caller every time, status and body. One that answers early
+    // and then reads the rest is read too.
+    void earlyAnswerIsRead_data()
+    {
+        QTest::addColumn<int>("mib");
+        QTest::addColumn<int>("moment");
+        QTest::addColumn<int>("status");
+        QTest::newRow("413 to 5 MB, the rest unread") << 5 << int(Reply::AfterTheHead) << 413;
+        QTest::newRow("413 to 60 MB, the rest unread") << 60 << int(Reply::AfterTheHead) << 413;
+        QTest::newRow("401 to 5 MB, the rest unread") << 5 << int(Reply::AfterTheHead) << 401;
+        QTest::newRow("200 to 5 MB, the rest read") << 5 << int(Reply::AfterTheHeadThenReads) << 200;
+    }
+
+    void earlyAnswerIsRead()
+    {
+        QFETCH(int, mib);
+        QFETCH(int, moment);
+        QFETCH(int, status);
+        const QByteArray said = "<error>the upload is over 1 MB</error>";
+        Reply reply = Reply::withStatus(status, said, "text/xml");
+        reply.answersAt = Reply::Moment(moment);
+        QVERIFY(m_peer.setReply(reply));
+        const QString path = writeFile(QStringLiteral("upload.pdf"), QByteArray(mib * 1024 * 1024, 'q'));
+        for (int run = 1; run <= 10; ++run) {
+            QWebClient client(m_peer.url("/api/signature-requests"), path.toUtf8().constData(), "upload.pdf",
+                              "document_file");
+            client.addQueryItem("email", "client@example.org");
+            QString text;
+            QVERIFY2(client.post(text, "YTpi"),
+                     qPrintable(QStringLiteral("run %1: %2").arg(run).arg(client.errorString())));
+            QCOMPARE(client.httpStatus(), status);
+            QCOMPARE(text, QString::fromUtf8(said));
+        }
     }
 
     // A handshake that fails for another reason than the certificate says
