@@ -77,7 +77,11 @@ struct WelcomeView
                 newCorp = button;
         }
     }
-    ~WelcomeView() { delete window; }
+    ~WelcomeView()
+    {
+        theApp()->mainWindow = nullptr;
+        delete window;
+    }
 
     int listed() const { return view->findChild<QTableView*>(QStringLiteral("tblEntities"))->model()->rowCount(); }
 };
