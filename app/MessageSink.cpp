@@ -1,11 +1,15 @@
 #include "MessageSink.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QWindow>
 #include <QtMath>
 
 #include <memory>
@@ -26,7 +30,7 @@ constexpr int MAX_TEXT_WIDTH = 500;
 // word boundaries and, where a run without spaces (a long path, a reply
 // excerpt) is wider than the box, anywhere in the run. The box's own label
 // cannot break such a run: QMessageBox then sizes itself to the run and
-// grows past the screen.
+// grows past the screen. A text taller than the screen's room scrolls.
 class MessageText : public QTextEdit
 {
 public:
@@ -53,19 +57,41 @@ public:
 
     bool hasHeightForWidth() const override { return true; }
 
-    int heightForWidth(int width) const override { return qCeil(laidOut(width)->size().height()); }
+    int heightForWidth(int width) const override
+    {
+        return qMin(qCeil(laidOut(width - scrollBarWidth())->size().height()), m_maxHeight);
+    }
 
-    // The text's width on one line, up to MAX_TEXT_WIDTH or half the screen.
+    // The text's width on one line, up to MAX_TEXT_WIDTH or half the screen,
+    // and the scroll bar beside it when there is one.
     QSize minimumSizeHint() const override
     {
         const int limit = qMin(MAX_TEXT_WIDTH, screen()->availableGeometry().width() / 2);
-        const int width = qMin(qCeil(laidOut(-1)->idealWidth()), limit);
+        const int width = qMin(qCeil(laidOut(-1)->idealWidth()), limit) + scrollBarWidth();
         return QSize(width, heightForWidth(width));
     }
 
     QSize sizeHint() const override { return minimumSizeHint(); }
 
+    // Shows at most this height of the text, at least a line, and scrolls
+    // the rest; false when that shows no less than before.
+    bool limitHeight(int height)
+    {
+        height = qMax(height, fontMetrics().lineSpacing());
+        if (height >= m_maxHeight)
+            return false;
+        m_maxHeight = height;
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        updateGeometry();
+        return true;
+    }
+
 private:
+    int scrollBarWidth() const
+    {
+        return verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? verticalScrollBar()->sizeHint().width() : 0;
+    }
+
     // A copy of the text laid out at width (-1: without wrapping).
     std::unique_ptr<QTextDocument> laidOut(int width) const
     {
@@ -73,6 +99,8 @@ private:
         copy->setTextWidth(width);
         return copy;
     }
+
+    int m_maxHeight = QWIDGETSIZE_MAX;
 };
 
 const QMessageBox::Icon kIcons[] = {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Question,
@@ -101,7 +129,48 @@ protected:
             placeText();
     }
 
+    // QMessageBox sizes the box to its whole text when it shows and on every
+    // layout request; QDialog then centres it over its parent.
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (fitTheScreen())
+            adjustPosition(parentWidget());
+    }
+
+    bool event(QEvent* event) override
+    {
+        const bool done = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            fitTheScreen();
+        return done;
+    }
+
 private:
+    // Shortens the text's view, which then scrolls, until the box with its
+    // frame fits the free area of the screen it is on; true when it did.
+    bool fitTheScreen()
+    {
+        if (!m_text || !isVisible())
+            return false;
+        const int excess = height() + frameHeight() - screen()->availableGeometry().height();
+        if (excess <= 0 || !m_text->limitHeight(m_text->height() - excess))
+            return false;
+        // QMessageBox sizes itself anew, to the shorter text.
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(this, &request);
+        return true;
+    }
+
+    // A window manager's frame is known only once the box is mapped; until
+    // then a title bar's height is kept for it.
+    int frameHeight() const
+    {
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        const int height = frame.top() + frame.bottom();
+        return height > 0 ? height : style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    }
+
     // The label's place in the layout goes to the text; the layout then has
     // the box sized again (QEvent::LayoutRequest).
     void placeText()

@@ -36,6 +36,7 @@ void setMessageSink(MessageSink sink);
 // Hands one box to the current sink and returns its answer.
 QMessageBox::StandardButton sendMessage(const MessageRequest& request);
 
-// The default sink: a real QMessageBox, never wider than the screen, whose
-// plain text a user can select and copy exactly as it was given.
+// The default sink: a real QMessageBox, never wider or taller than the screen
+// it is on (a longer text scrolls inside it), whose plain text a user can
+// select and copy exactly as it was given.
 QMessageBox::StandardButton showMessageBox(const MessageRequest& request);

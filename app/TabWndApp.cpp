@@ -401,14 +401,28 @@ ListEntityEntriesModel* TabWndApp::loadEntities(const QString& filter)
     return &entityModel;
 }
 
-int TabWndApp::saveEntity(EntityEntry* entry)
+int TabWndApp::saveEntity(EntityEntry* entry, ListAfterStore list)
 {
     // Every store comes here (the wizards, a file that names a client not
     // listed): the list shows a stored taxpayer at once.
     const int id = dbManager.saveEntity(entry);
-    if (id > 0 && m_entitiesListed)
-        loadEntities(m_entityFilter);
+    reloadEntitiesAfterStore(list);
     return id;
+}
+
+int TabWndApp::saveEntities(const QList<EntityEntry*>& entries)
+{
+    const int stored = dbManager.saveEntities(entries);
+    reloadEntitiesAfterStore(SameFilter);
+    return stored;
+}
+
+void TabWndApp::reloadEntitiesAfterStore(ListAfterStore list)
+{
+    // Also after a failed store: a modify wizard has changed the list's own
+    // entry, and the list shows what the database holds.
+    if (m_entitiesListed)
+        loadEntities(list == EveryTaxpayer ? QString() : m_entityFilter);
 }
 
 int TabWndApp::deleteEntity(EntityEntry* entry)

@@ -78,10 +78,18 @@ public:
 
     // Taxpayers. The list model owns what it lists until its next reload.
     ListEntityEntriesModel* loadEntities(const QString& filter);
-    // Stores the taxpayer; a list loaded before is loaded again with its
-    // filter, so it shows the taxpayer at once (and an entry of the list
-    // given here is gone after).
-    int saveEntity(EntityEntry* entry);
+    // What the taxpayer list shows after a store: the taxpayers the filter
+    // of its last loading keeps, or every taxpayer.
+    enum ListAfterStore { SameFilter, EveryTaxpayer };
+    // Stores the taxpayer. A list loaded before is then loaded again, once,
+    // so it shows what the database holds, the stored taxpayer too (an entry
+    // of the list given here is gone after). The reload is this object's
+    // alone: it holds the list and its filter, and every store comes here,
+    // so no caller reloads again or forgets to.
+    int saveEntity(EntityEntry* entry, ListAfterStore list = SameFilter);
+    // Stores the taxpayers in one go and reloads a loaded list once, not
+    // once per taxpayer; the number stored.
+    int saveEntities(const QList<EntityEntry*>& entries);
     int deleteEntity(EntityEntry* entry);
     // The stored taxpayer with the entry's government id and type; a found id
     // is written into the entry.
@@ -127,6 +135,9 @@ private:
 
     SecretStore m_secrets;
     bool m_secretStoreWarned = false;
+    // Loads the list again after a store, when it was loaded before.
+    void reloadEntitiesAfterStore(ListAfterStore list);
+
     // The filter of the taxpayer list's last loading; nothing loaded yet
     // while m_entitiesListed is false.
     QString m_entityFilter;

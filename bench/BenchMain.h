@@ -66,13 +66,14 @@ public:
             if (run.error_occurred || run.iterations == 0)
                 continue;
             const bool realTime = !run.run_name.time_type.empty();
-            const double perIteration =
-                (realTime ? run.real_accumulated_time : run.cpu_accumulated_time) / double(run.iterations);
+            const double perIteration = (realTime ? run.real_accumulated_time : run.cpu_accumulated_time) /
+                                        double(run.iterations);
             if (run.run_type == Run::RT_Iteration && !seconds.count(run.run_name.str() + "@median"))
                 seconds[run.run_name.str()] = perIteration;
             else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
                 seconds[run.run_name.str()] = seconds[run.run_name.str() + "@median"] =
-                    (realTime ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime()) / timeUnitsPerSecond(run.time_unit);
+                    (realTime ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime()) /
+                    timeUnitsPerSecond(run.time_unit);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -81,10 +82,14 @@ private:
     static double timeUnitsPerSecond(benchmark::TimeUnit unit)
     {
         switch (unit) {
-        case benchmark::kNanosecond: return 1e9;
-        case benchmark::kMicrosecond: return 1e6;
-        case benchmark::kMillisecond: return 1e3;
-        default: return 1.0;
+        case benchmark::kNanosecond:
+            return 1e9;
+        case benchmark::kMicrosecond:
+            return 1e6;
+        case benchmark::kMillisecond:
+            return 1e3;
+        default:
+            return 1.0;
         }
     }
 };
@@ -105,7 +110,7 @@ inline int runBenchmarks(int& argc, char** argv, const std::vector<Ratio>& ratio
             continue;
         }
         const double value = measured->second / floor->second;
-        printf("%s: %s / %s = %.2fx (goal: within %.0fx, %s)\n", ratio.goal.c_str(), ratio.measured.c_str(),
+        printf("%s: %s / %s = %.2fx (goal: within %gx, %s)\n", ratio.goal.c_str(), ratio.measured.c_str(),
                ratio.floor.c_str(), value, ratio.limit, value <= ratio.limit ? "met" : "missed");
     }
     for (const TimeLimit& limit : limits) {

@@ -453,8 +453,8 @@ int CSqliteDBManager::deleteConfigValue(const char* name)
 
 int CSqliteDBManager::loadEntities(ListEntityEntriesModel* model, const QString& filter)
 {
+    QList<EntityEntry*> entries;
     try {
-        model->clear();
         QByteArray statement = "select * from tb_taxpayers";
         if (filter.length() > 0)
             statement += " where firstname LIKE :fn OR lastname LIKE :ln OR govID LIKE :govid";
@@ -462,16 +462,20 @@ int CSqliteDBManager::loadEntities(ListEntityEntriesModel* model, const QString&
         QSqlQuery query(defaultDb());
         // Read once, front to back: no copy of every row is kept on the way.
         query.setForwardOnly(true);
-        if (!prepare(query, statement.constData()))
+        if (!prepare(query, statement.constData())) {
+            model->resetEntries({});
             return 0;
+        }
         if (filter.length() > 0) {
             const QString pattern = containsPattern(filter);
             query.bindValue(QStringLiteral(":fn"), pattern);
             query.bindValue(QStringLiteral(":ln"), pattern);
             query.bindValue(QStringLiteral(":govid"), pattern);
         }
-        if (!run(query))
+        if (!run(query)) {
+            model->resetEntries({});
             return 0;
+        }
         // The columns are found by name once, not for every row; a column an
         // older database lacks reads as empty.
         const QSqlRecord columns = query.record();
@@ -482,18 +486,20 @@ int CSqliteDBManager::loadEntities(ListEntityEntriesModel* model, const QString&
         for (int i = 0; i < ColumnCount; ++i)
             at[i] = columns.indexOf(QLatin1String(names[i]));
         auto field = [&query, &at](int column) { return at[column] < 0 ? QVariant() : query.value(at[column]); };
-        int count = 0;
         while (query.next()) {
             auto* entry = new EntityEntry(field(Id).toInt());
             entry->update(field(FirstName).toString(), field(LastName).toString(), field(Type).toInt(),
                           field(GovId).toString(), field(Addr1).toString(), field(CityProv).toString(),
                           field(Country).toString(), field(Postcode).toString(), field(Email).toString(),
                           field(Phone).toString());
-            model->addEntry(entry);
-            ++count;
+            entries.append(entry);
         }
+        const int count = entries.size();
+        model->resetEntries(std::move(entries));
         return count;
     } catch (...) {
+        qDeleteAll(entries);
+        model->resetEntries({});
         return QUERY_EXCEPTION;
     }
 }
@@ -546,6 +552,24 @@ int CSqliteDBManager::saveEntity(EntityEntry* entry)
     } catch (...) {
         return STATEMENT_FAILED;
     }
+}
+
+int CSqliteDBManager::saveEntities(const QList<EntityEntry*>& entries)
+{
+    QSqlQuery transaction(defaultDb());
+    if (!defaultDb().isOpen() || !run(transaction, QStringLiteral("begin immediate")))
+        return 0;
+    int stored = 0;
+    for (EntityEntry* entry : entries) {
+        if (saveEntity(entry) > 0)
+            ++stored;
+    }
+    // A failed commit keeps none of them.
+    if (!run(transaction, QStringLiteral("commit"))) {
+        transaction.exec(QStringLiteral("rollback"));
+        return 0;
+    }
+    return stored;
 }
 
 int CSqliteDBManager::deleteEntity(EntityEntry* entry)

@@ -2,6 +2,7 @@
 
 #include "CString.h"
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -12,7 +13,7 @@ class ReturnFileEntriesModel;
 // The one road to the local SQLite database "mydata01.db": the taxpayers, the
 // records of their return files and the named configuration values. The
 // connection is the process's default database connection; every statement
-// binds its values and commits by itself.
+// binds its values and commits by itself, but for a bulk store of taxpayers.
 class CSqliteDBManager
 {
 public:
@@ -78,16 +79,20 @@ public:
     // STATEMENT_FAILED.
     int deleteConfigValue(const char* name);
 
-    // Taxpayers of tb_taxpayers, newest first; a non-empty filter keeps those
-    // whose first name, last name or government id contains it, "%" and "_"
-    // in it matching like LIKE wildcards.
-    // The number listed, or QUERY_EXCEPTION.
+    // Taxpayers of tb_taxpayers, newest first, put in the model in place of
+    // its rows in one step; a non-empty filter keeps those whose first name,
+    // last name or government id contains it, "%" and "_" in it matching
+    // like LIKE wildcards. The number listed, or QUERY_EXCEPTION.
     int loadEntities(ListEntityEntriesModel* model, const QString& filter);
     // The new row's id (set on the entry), 0 when not inserted.
     int insertEntity(EntityEntry* entry);
     // Inserts an entry without id; else updates its row: the id, or
     // STATEMENT_FAILED.
     int saveEntity(EntityEntry* entry);
+    // saveEntity for each entry, all in one write transaction (one sync of
+    // the file, not one per taxpayer); the number stored, 0 when the commit
+    // fails (none is kept then).
+    int saveEntities(const QList<EntityEntry*>& entries);
     // A DeleteResult.
     int deleteEntity(EntityEntry* entry);
     // The lowest id of the matching rows, 0 for none, QUERY_EXCEPTION.

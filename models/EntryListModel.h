@@ -48,6 +48,17 @@ public:
         endInsertRows();
     }
 
+    // Puts the entries in place of every row, in one step: a view or proxy
+    // over the list rebuilds once, not once per row. The model takes them over.
+    void resetEntries(QList<Entry*> entries)
+    {
+        beginResetModel();
+        qDeleteAll(m_entries);
+        m_entries = std::move(entries);
+        m_count = m_entries.size();
+        endResetModel();
+    }
+
     // Removes and deletes every row; an empty model stays silent.
     void clear()
     {

@@ -64,13 +64,16 @@ private slots:
                     QString(), QString(), QString(), QString(), QString(), QString());
         app->saveEntity(&acme);
 
-        QSignalSpy removed(&app->entityModel, &QAbstractItemModel::rowsRemoved);
+        // Each load replaces the whole list in one step, not row by row.
+        QSignalSpy reloaded(&app->entityModel, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&app->entityModel, &QAbstractItemModel::rowsInserted);
         ListEntityEntriesModel* model = app->loadEntities(QString());
         QCOMPARE(model, &app->entityModel);
         QCOMPARE(model->rowCount(), 2);
         QCOMPARE(model->getEntry(0)->getName(), CString("Acme Ltd"));
         QCOMPARE(app->loadEntities(QStringLiteral("lee"))->rowCount(), 1);
-        QCOMPARE(removed.count(), 1);
+        QCOMPARE(reloaded.count(), 2);
+        QCOMPARE(inserted.count(), 0);
 
         // Opening a return of a known taxpayer finds it; an unknown one is
         // not changed.
@@ -118,6 +121,52 @@ private slots:
         app->saveEntity(bob);
         QCOMPARE(model->getEntry(0)->getName(), CString("Robert Leeds"));
         QCOMPARE(app->loadEntities(QString())->rowCount(), 3);
+    }
+
+    // One store is one reload of a loaded list, under its filter or of
+    // every taxpayer as the store asks; a bulk store of several taxpayers
+    // is one reload too, not one per taxpayer.
+    void eachStoreReloadsTheListOnce_data()
+    {
+        QTest::addColumn<int>("count"); // taxpayers stored, in one go above 1
+        QTest::addColumn<bool>("everyTaxpayer");
+        QTest::addColumn<int>("expected"); // rows listed after
+        QTest::newRow("one taxpayer, the list's filter kept") << 1 << false << 2;
+        QTest::newRow("one taxpayer, every taxpayer listed") << 1 << true << 3;
+        QTest::newRow("a bulk store of 500 taxpayers") << 500 << false << 501;
+    }
+
+    void eachStoreReloadsTheListOnce()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, everyTaxpayer);
+        QFETCH(int, expected);
+        TabWndApp* app = theApp();
+        auto person = [](const QString& last, int number) {
+            auto* e = new EntityEntry(0);
+            e->update(QStringLiteral("Ann"), last, EntityEntry::ENTITY_PERSON, QString::number(100000000 + number),
+                      QString(), QString(), QString(), QString(), QString(), QString());
+            return e;
+        };
+        std::unique_ptr<EntityEntry> listed(person(QStringLiteral("Lee"), 0));
+        std::unique_ptr<EntityEntry> filteredOut(person(QStringLiteral("Young"), 1));
+        app->saveEntities({listed.get(), filteredOut.get()});
+        app->loadEntities(QStringLiteral("lee"));
+        QList<EntityEntry*> stored;
+        for (int i = 0; i < count; ++i)
+            stored << person(QStringLiteral("Leeds"), 2 + i);
+
+        QSignalSpy reloaded(&app->entityModel, &QAbstractItemModel::modelReset);
+        if (count == 1)
+            QVERIFY(app->saveEntity(stored.first(), everyTaxpayer ? TabWndApp::EveryTaxpayer : TabWndApp::SameFilter) >
+                    0);
+        else
+            QCOMPARE(app->saveEntities(stored), count);
+        QCOMPARE(reloaded.count(), 1);
+        QCOMPARE(app->entityModel.rowCount(), expected);
+        QCOMPARE(sqlRows(QStringLiteral("select count(*) from tb_taxpayers")).first().toInt(), count + 2);
+        QCOMPARE(app->entityModel.getEntry(0)->getId(), stored.last()->getId());
+        qDeleteAll(stored);
     }
 
     void returnFileRecordsAreKeptAndDeletedWithTheirFiles()

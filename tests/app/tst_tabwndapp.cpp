@@ -415,6 +415,80 @@ private slots:
         QVERIFY(driver.allAnswered());
     }
 
+    // A text taller than the screen (a service's long fault, a long list of
+    // files) scrolls inside a box that fits the screen it is on (the test
+    // platform's is 800x600), its buttons within reach; the user scrolls to
+    // the last line and answers with a click.
+    void longMessageScrollsInABoxThatFitsTheScreen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("expected"); // the button clicked, and the answer
+        QString fault = QStringLiteral("file is NOT sent, please contact us for solution.\nCause: the service "
+                                       "answered with a fault:");
+        for (int line = 2; line <= 120; ++line)
+            fault += QStringLiteral("\n  at ca.agency.efile.validation.Rule%1.check(Rule%1.java:%2)")
+                         .arg(line)
+                         .arg(line * 7);
+        QString files = QStringLiteral("These 119 return files were not found; remove them from the list?");
+        for (int line = 2; line <= 120; ++line)
+            files += QStringLiteral("\n/home/preparer/Documents/quillet/2024/Client %1 Ltd/T2054_Client_%1_250327.qlt")
+                         .arg(line);
+        QString paragraph;
+        for (int word = 0; paragraph.size() < 30000; ++word)
+            paragraph += QStringLiteral("word%1 ").arg(word);
+        QTest::newRow("a service's fault of 120 lines, OK") << fault << int(QMessageBox::Ok) << int(QMessageBox::Ok);
+        QTest::newRow("a list of 120 lines of files, Yes and No")
+            << files << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::No);
+        QTest::newRow("one paragraph of 30,000 characters, OK")
+            << paragraph.trimmed() << int(QMessageBox::Ok) << int(QMessageBox::Ok);
+    }
+
+    void longMessageScrollsInABoxThatFitsTheScreen()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, buttons);
+        QFETCH(int, expected);
+        MessageRequest request;
+        request.title = QStringLiteral("Quillet");
+        request.text = text;
+        request.buttons = QMessageBox::StandardButtons(buttons);
+        testsupport::ModalDriver driver;
+        driver.expect<QMessageBox>([&](QMessageBox* box) {
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            auto* view = box->findChild<QTextEdit*>(QStringLiteral("messageText"));
+            QVERIFY(view);
+            const QRect screen = box->screen()->availableGeometry();
+            QVERIFY2(fitsTheScreen(box) && screen.contains(box->frameGeometry()), qPrintable(geometryOf(box)));
+            // Every button whole and inside the box.
+            for (QAbstractButton* button : box->buttons()) {
+                QVERIFY(button->isVisible());
+                const QRect place(button->mapTo(box, QPoint()), button->size());
+                QVERIFY2(box->rect().contains(place), qPrintable(button->text() + ": " + geometryOf(box)));
+            }
+            // The text scrolls inside the box, no wider than its view.
+            QVERIFY(box->rect().contains(QRect(view->mapTo(box, QPoint()), view->size())));
+            QVERIFY(view->verticalScrollBar()->isVisible());
+            QVERIFY(view->verticalScrollBar()->maximum() > 0);
+            QCOMPARE(view->verticalScrollBar()->value(), 0);
+            QVERIFY(view->document()->idealWidth() <= view->viewport()->width());
+            QCOMPARE(view->toPlainText(), text);
+            const QString tag = QString::fromUtf8(QTest::currentDataTag());
+            testsupport::saveScreenshot(
+                box, "messageBox_" + tag.section(',', 0, 0).replace(QRegularExpression("[^A-Za-z0-9]+"), "_"));
+            // Scrolled to the end with the keys, the last line shows.
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+            QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+            QCOMPARE(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
+            QVERIFY(view->viewport()->rect().contains(view->cursorRect()));
+            QVERIFY(view->textCursor().atEnd());
+            QAbstractButton* answer = box->button(QMessageBox::StandardButton(expected));
+            QTest::mouseClick(answer, Qt::LeftButton, Qt::NoModifier, answer->rect().center());
+        });
+        QCOMPARE(int(showMessageBox(request)), expected);
+        QVERIFY(driver.allAnswered());
+    }
+
     // Whatever a service put into a value, a record is the five lines of the
     // program and two empty ones.
     void filingLogRecordIsFiveLines_data()

@@ -1,5 +1,6 @@
 // The taxpayer and return-file list models: cells, headers, and the row
-// notifications of filling, clearing and taking out, under Qt's model tester.
+// notifications of filling, clearing, replacing and taking out, under Qt's
+// model tester.
 
 #include "EntityEntry.h"
 #include "GlobalTables.h"
@@ -118,6 +119,30 @@ private slots:
         model.clear();
         QCOMPARE(spans(removed), QStringList{"0-2"});
         QCOMPARE(model.rowCount(), 0);
+    }
+
+    // A reload puts new rows in place of the old ones in one notification,
+    // so a proxy and a table over 10,000 taxpayers rebuild once, not once
+    // per row; the old entries are freed.
+    void replacingTheRowsAnnouncesOneReset()
+    {
+        ListEntityEntriesModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.addEntry(entity(1, QStringLiteral("Old"), QStringLiteral("L"), 1));
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+
+        model.resetEntries({entity(3, QStringLiteral("Ann"), QStringLiteral("Lee"), 1),
+                            entity(2, QString(), QStringLiteral("Acme Ltd"), EntityEntry::ENTITY_CORP)});
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(inserted.count() + removed.count(), 0);
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.getEntry(1)->getId(), 2);
+        model.resetEntries({});
+        QCOMPARE(reset.count(), 2);
+        QCOMPARE(model.rowCount(), 0);
+        QVERIFY(!model.getEntry(0));
     }
 
     void takingARowOutHandsItsEntryToTheCaller()

@@ -24,6 +24,8 @@
 #include <QMenu>
 #include <QTableView>
 
+#include <utility>
+
 namespace {
 
 // The proxies filter on this column, with no expression given.
@@ -128,7 +130,8 @@ using PartnershipWizard =
 
 // Runs one taxpayer wizard over the view. modified null: a new taxpayer is
 // saved; else that taxpayer (the list's own entry) is updated and saved.
-// The list is reloaded, unfiltered, only when the wizard was finished.
+// Only a finished wizard saves, and the save reloads the list once,
+// unfiltered, so the taxpayer shows whatever the filter box holds.
 template <class Kind>
 void runWizard(QWidget* view, TabWndApp* app, const QString& title, EntityEntry* modified)
 {
@@ -152,13 +155,12 @@ void runWizard(QWidget* view, TabWndApp* app, const QString& title, EntityEntry*
     if (wizard->exec() == QDialog::Accepted) {
         if (modified) {
             Kind::toEntity(*record, *modified);
-            app->saveEntity(modified);
+            app->saveEntity(modified, TabWndApp::EveryTaxpayer);
         } else {
             EntityEntry entry(0);
             Kind::toEntity(*record, entry);
-            app->saveEntity(&entry);
+            app->saveEntity(&entry, TabWndApp::EveryTaxpayer);
         }
-        app->loadEntities(QString());
     }
     // The page goes first, so the wizard never deletes it.
     wizard->removePage(id);
@@ -222,6 +224,10 @@ void ViewIntroduction::showEvent(QShowEvent* event)
     setColumnWidths(ui->tblEntities, kEntityColumnWidths);
     connect(ui->tblEntities->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ViewIntroduction::onEntitySelChanged);
+    // After the table's own handlers, which clear the selection silently.
+    connect(&m_entityProxy, &QAbstractItemModel::modelAboutToBeReset, this,
+            &ViewIntroduction::rememberSelectedTaxpayer);
+    connect(&m_entityProxy, &QAbstractItemModel::modelReset, this, &ViewIntroduction::reselectTaxpayer);
     showEntityForms(nullptr);
     m_firstShow = false;
 }
@@ -235,6 +241,29 @@ EntityEntry* ViewIntroduction::selectedEntity() const
     if (rows.isEmpty())
         return nullptr;
     return m_app->entityModel.getEntry(m_entityProxy.mapToSource(rows.first()).row());
+}
+
+void ViewIntroduction::rememberSelectedTaxpayer()
+{
+    const EntityEntry* entity = selectedEntity();
+    m_selectedBeforeReload = entity ? entity->getId() : 0;
+}
+
+void ViewIntroduction::reselectTaxpayer()
+{
+    // Found by its id: the reload made every entry anew.
+    const int id = std::exchange(m_selectedBeforeReload, 0);
+    const ListEntityEntriesModel& model = m_app->entityModel;
+    for (int row = 0; id > 0 && row < model.rowCount(); ++row) {
+        if (model.getEntry(row)->getId() != id)
+            continue;
+        const QModelIndex index = m_entityProxy.mapFromSource(model.index(row, 0));
+        // Its return files follow through onEntitySelChanged.
+        ui->tblEntities->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                                      QItemSelectionModel::Rows);
+        return;
+    }
+    showEntityForms(nullptr);
 }
 
 void ViewIntroduction::showEntityForms(EntityEntry* entity)

@@ -71,8 +71,14 @@ private:
     // The source index of the first selected return-file row, or invalid.
     QModelIndex selectedReturnFile() const;
     void buildNewFormMenu();
+    // Around a reload of the taxpayer list: the selected taxpayer stays
+    // selected while it is still listed.
+    void rememberSelectedTaxpayer();
+    void reselectTaxpayer();
 
     bool m_firstShow = true;
+    // The id of the taxpayer selected when the list began to reload; 0 for none.
+    int m_selectedBeforeReload = 0;
     Ui_ViewIntroduction* ui;
     MainWindow* m_mainWindow;
     TabWndApp* m_app;

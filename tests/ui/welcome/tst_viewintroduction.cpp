@@ -522,6 +522,85 @@ private slots:
         QCOMPARE(column(files(), 3), QStringList{path});
     }
 
+    // A store reloads the list once, whether a wizard made it or Open from
+    // File added a client back, and the taxpayer selected before stays
+    // selected, its return files shown below.
+    void aStoreReloadsTheListOnceKeepingTheSelection_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QStringList>("expected"); // the list after
+        QTest::newRow("a new corporation through its wizard")
+            << "New Corp./Org." << QStringList{"Newer Ltd - Corporation", "Other Ltd - Corporation"};
+        QTest::newRow("the selected corporation changed through its wizard")
+            << "Modify ..." << QStringList{"Other Holdings Ltd - Corporation"};
+        QTest::newRow("a client added back by Open from File")
+            << "Open from File" << QStringList{"Client - Corporation", "Other Ltd - Corporation"};
+    }
+
+    void aStoreReloadsTheListOnceKeepingTheSelection()
+    {
+        QFETCH(QString, how);
+        QFETCH(QStringList, expected);
+        theApp()->config.RetPath = m_dir.path();
+        saveTaxpayer("", "Client", 2, "046454286");
+        const int other = saveTaxpayer("", "Other Ltd", 2, "123456789");
+        reload();
+        const QString clientsFile = savedNewReturn("Client", "New T106");
+        QVERIFY(!clientsFile.isEmpty());
+        removeSelected();
+        const QString othersFile = recordedReturn(other, "other.qlt");
+        clickRow(taxpayers(), rowOf("Other Ltd"));
+        QCOMPARE(column(files(), 3), QStringList{othersFile});
+
+        QSignalSpy reloads(&theApp()->entityModel, &QAbstractItemModel::modelReset);
+        if (how == "Open from File") {
+            openFromFile(clientsFile);
+            QCOMPARE(m_window->openCount(), 1);
+            m_window->actionShowWelcome();
+        } else {
+            ModalDriver driver;
+            driver.expect<WizardBase>([&](WizardBase* wizard) {
+                if (how == "Modify ...") {
+                    ModalDriver::typeText(wizard, "fld_BusiName", "Other Holdings Ltd");
+                } else {
+                    ModalDriver::typeText(wizard, "fld_BusiName", "Newer Ltd");
+                    ModalDriver::typeText(wizard, "fld_bn", "555555555");
+                }
+                wizard->button(QWizard::FinishButton)->click();
+            });
+            QVERIFY(ModalDriver::clickButton(m_view, how));
+            QVERIFY(driver.allAnswered());
+        }
+        QCOMPARE(reloads.count(), 1);
+        QCOMPARE(column(taxpayers(), 0), expected);
+        QVERIFY(m_view->selectedEntity());
+        QCOMPARE(m_view->selectedEntity()->getId(), other);
+        QCOMPARE(column(files(), 3), QStringList{othersFile});
+        QCOMPARE(m_sink->texts(), QStringList());
+    }
+
+    // Typing in the filter keeps the selected taxpayer selected while it is
+    // listed; once it is filtered out nothing is selected, and its return
+    // files leave the lower list.
+    void filteringKeepsTheSelectionWhileListed()
+    {
+        const int ann = saveTaxpayer("Ann", "Lee", 1, "046454286");
+        saveTaxpayer("Bob", "Leeds", 1, "111222333");
+        const QString path = recordedReturn(ann, "ann.qlt");
+        reload();
+        clickRow(taxpayers(), rowOf("Ann Lee"));
+        auto* filter = widget<QLineEdit>("edtFilter");
+        filter->setFocus();
+        QTest::keyClicks(filter, "Lee");
+        QCOMPARE(taxpayers()->model()->rowCount(), 2);
+        QCOMPARE(m_view->selectedEntity()->getId(), ann);
+        QCOMPARE(column(files(), 3), QStringList{path});
+        QTest::keyClicks(filter, "d");
+        QCOMPARE(column(taxpayers(), 0), QStringList{"Bob Leeds - Person"});
+        QVERIFY(!m_view->selectedEntity());
+        QCOMPARE(files()->model()->rowCount(), 0);
+    }
+
     void newReturns_data()
     {
         QTest::addColumn<QString>("entry");
