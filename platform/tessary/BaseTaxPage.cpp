@@ -47,9 +47,8 @@ void showValue(DoubleLineEdit* edit, const CFloatField* field)
 {
     if (edit->isModified())
         return;
-    const QString text = edit->textForValue(field->m_val);
-    if (edit->text() != text)
-        edit->setText(text);
+    if (edit->text() != edit->textForValue(field->m_val))
+        edit->setValue(field->m_val);
 }
 
 bool takeValue(DoubleLineEdit* edit, CFloatField* field)
@@ -500,12 +499,19 @@ void BaseTaxPage::showAsComputed(QWidget* widget)
     // an editor the layout makes read-only stays enabled (and connected),
     // and looks as the disabled computed boxes do.
     QPalette look = widget->palette();
+    // But its text is the window's own, as dark as the labels beside it:
+    // a disabled box's faint text is meant for what cannot be used, and
+    // these are the figures the preparer checks. The grey ground keeps
+    // them apart from the boxes typed in.
+    const QBrush text = look.brush(QPalette::Active, QPalette::WindowText);
     for (int role = 0; role < QPalette::NColorRoles; ++role) {
         const auto colourRole = QPalette::ColorRole(role);
         const QBrush disabled = look.brush(QPalette::Disabled, colourRole);
         look.setBrush(QPalette::Active, colourRole, disabled);
         look.setBrush(QPalette::Inactive, colourRole, disabled);
     }
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        look.setBrush(group, QPalette::Text, text);
     widget->setPalette(look);
 }
 

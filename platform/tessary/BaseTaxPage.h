@@ -122,9 +122,10 @@ public:
     // The one look of every box the user cannot type in (a computed amount,
     // a value shown from elsewhere, an editor the layout makes read-only):
     // read-only, out of the Tab order and drawn in the colours of a disabled
-    // box. The display bindings give it to their boxes, which they also
-    // disable; the other bindings give it to an editor that is read-only
-    // when it is bound, which stays enabled and connected.
+    // box, but with the window's own text colour, so the figure reads as
+    // clearly as the labels do. The display bindings give it to their boxes,
+    // which they also disable; the other bindings give it to an editor that
+    // is read-only when it is bound, which stays enabled and connected.
     static void showAsComputed(QWidget* widget);
     // Every entry of the maps, kind by kind, each kind in name order.
     std::vector<Binding> bindings() const;

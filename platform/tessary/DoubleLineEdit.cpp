@@ -2,6 +2,7 @@
 
 #include "PageNotice.h"
 
+#include <QFocusEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QStyle>
@@ -170,6 +171,10 @@ QString DoubleLineEdit::textForValue(double value) const
 void DoubleLineEdit::setValue(double value)
 {
     setText(textForValue(value));
+    // The text puts the cursor at its end, and a line editor scrolls to its
+    // cursor: a wide negative amount would lose its sign.
+    if (!hasFocus())
+        home(false);
 }
 
 bool DoubleLineEdit::readText(double& value, QString* refusal) const
@@ -191,9 +196,19 @@ bool DoubleLineEdit::takeTypedText(double held, double& taken)
         return true;
     // The held value shows again before the user is told, so the notice's
     // own focus change finds nothing left to take.
-    setText(textForValue(held));
+    setValue(held);
     showPageNotice(this, refusal);
     return false;
+}
+
+void DoubleLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Left for another box, the amount shows from its sign on. A window or a
+    // menu that takes the focus for a while leaves the cursor where it is,
+    // as QLineEdit leaves the selection.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        home(false);
 }
 
 QSize DoubleLineEdit::minimumSizeHint() const

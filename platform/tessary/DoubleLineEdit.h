@@ -15,6 +15,8 @@
 // read only where it separates thousands ("1,234,567.89"): "1234,56" typed
 // the French way is refused, never read as 123456. So is an amount the
 // editor cannot hold exactly to its last kept decimal (too many digits).
+// An amount wider than the box shows its left end, sign first, whenever the
+// box has not the focus.
 class TESSARY_EXPORT DoubleLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -41,7 +43,8 @@ public:
     // The decimals a value keeps: the editor's, and at least the cents.
     int keptDecimals() const;
 
-    // Shows the value (no signal; the text counts as unmodified).
+    // Shows the value (no signal; the text counts as unmodified). A box
+    // without the focus shows it from its left end, as it does once left.
     void setValue(double value);
     // The number typed, to the kept decimals; 0 for a refused text.
     double value() const;
@@ -60,6 +63,9 @@ public:
     // cuts an amount.
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int m_nDecimals;

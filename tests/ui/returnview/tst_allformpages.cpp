@@ -5,8 +5,10 @@
 // computed; each box the calculation fills is read-only, out of the Tab order
 // and takes no keys; every box the user cannot type in (read-only, or
 // refusing the keys typed) looks as the computed boxes do and takes the focus
-// neither by click nor by Tab; and the mouse wheel over a list box without
-// the focus scrolls the page and changes nothing.
+// neither by click nor by Tab, and draws its text clearly against its grey
+// ground at each font size of the View menu; a negative amount wider than
+// its box keeps its sign in view; and the mouse wheel over a list box
+// without the focus scrolls the page and changes nothing.
 #include "BaseTaxPage.h"
 #include "CFloatField.h"
 #include "CT1ComboBox.h"
@@ -33,6 +35,8 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -600,6 +604,134 @@ ShownBox showBox(Form_Return& view, const QString& name)
     return {};
 }
 
+// The font sizes the View menu offers, in points.
+const int kViewFontSizes[] = {10, 12, 15};
+
+// The least contrast of text that reads clearly against its background.
+constexpr double LEAST_TEXT_CONTRAST = 4.5;
+
+// The relative luminance of a colour, as the contrast ratio of the web's
+// accessibility guidelines reckons it.
+double luminance(const QColor& colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+}
+
+// From 1:1 (the same luminance) to 21:1 (black on white).
+double contrast(const QColor& one, const QColor& other)
+{
+    const double a = luminance(one);
+    const double b = luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The colours of the box's text area as the box is drawn: the background
+// is the colour most of the area shows, the text the colour that stands out
+// most from it (a glyph's fullest pixel; a smoothed edge only stands out
+// less).
+struct ShownColours
+{
+    QColor text;
+    QColor background;
+};
+
+ShownColours shownColours(QLineEdit* box)
+{
+    const QImage image = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect area = textArea(box) & image.rect();
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    ShownColours shown;
+    if (counts.empty())
+        return shown;
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    shown.background = QColor(most->first);
+    shown.text = shown.background;
+    for (const auto& entry : counts) {
+        if (contrast(QColor(entry.first), shown.background) > contrast(shown.text, shown.background))
+            shown.text = QColor(entry.first);
+    }
+    return shown;
+}
+
+// The page's line editors nobody can type in, as the page shows them.
+QList<QLineEdit*> boxesNobodyTypesIn(BaseTaxPage* page)
+{
+    QList<QLineEdit*> boxes;
+    for (QLineEdit* box : page->findChildren<QLineEdit*>()) {
+        if (!box->objectName().startsWith(QLatin1String("qt_")) && box->isVisibleTo(page) &&
+            (box->isReadOnly() || !box->isEnabled()))
+            boxes << box;
+    }
+    return boxes;
+}
+
+// The background of the page's first box the user types in; invalid when
+// the page has none.
+QColor typedBoxBackground(BaseTaxPage* page)
+{
+    for (QLineEdit* box : page->findChildren<QLineEdit*>()) {
+        if (!box->objectName().startsWith(QLatin1String("qt_")) && box->isVisibleTo(page) && box->isEnabled() &&
+            !box->isReadOnly())
+            return shownColours(box).background;
+    }
+    return QColor();
+}
+
+// What is wrong with the colours of the page's boxes nobody can type in, as
+// the view shows them: each, given a text where it shows none, draws it at
+// LEAST_TEXT_CONTRAST or more against its background, and that background
+// is not the one of the boxes the user types in. Their names go to
+// measured.
+QStringList faintBoxProblems(ScrollTaxForm* frame, BaseTaxPage* page, const QString& where, QStringList& measured)
+{
+    QStringList problems;
+    const QColor typed = typedBoxBackground(page);
+    for (QLineEdit* box : boxesNobodyTypesIn(page)) {
+        frame->ensureWidgetVisible(box);
+        const QString held = box->text();
+        if (held.isEmpty())
+            box->setText(qobject_cast<DoubleLineEdit*>(box) ? QStringLiteral("-1234567.89")
+                                                            : QStringLiteral("Tremblay 123456789"));
+        const ShownColours shown = shownColours(box);
+        box->setText(held);
+        measured << box->objectName();
+        const double ratio = contrast(shown.text, shown.background);
+        if (ratio < LEAST_TEXT_CONTRAST)
+            problems << where + QStringLiteral("%1 draws its text in %2 on %3, %4:1")
+                                    .arg(box->objectName(), shown.text.name(), shown.background.name())
+                                    .arg(ratio, 0, 'f', 2);
+        if (typed.isValid() && shown.background == typed)
+            problems << where + QStringLiteral("%1 has the background of a typed box, %2")
+                                    .arg(box->objectName(), typed.name());
+    }
+    return problems;
+}
+
+// How the box hides the sign of the amount it shows: empty when it shows
+// the amount from its first character on (whole, or its left end).
+QString hiddenSign(QLineEdit* box)
+{
+    box->grab();
+    const QRect area = textArea(box);
+    const int first = box->cursorPositionAt(QPoint(area.left(), area.center().y()));
+    if (first == 0)
+        return QString();
+    return QStringLiteral("shows \"%1\" without its first %2 characters, in %3 of the %4 pixels it needs")
+        .arg(box->text())
+        .arg(first)
+        .arg(textWidth(box))
+        .arg(box->fontMetrics().horizontalAdvance(box->text()) + CURSOR_WIDTH);
+}
+
 } // namespace
 
 class TestAllFormPages : public QObject
@@ -834,6 +966,137 @@ private slots:
             QCOMPARE(shown.box->text(), expected);
             QCOMPARE(cutText(shown.box), QString());
         }
+    }
+
+    void computedBoxesReadClearly_data()
+    {
+        QTest::addColumn<QString>("starter");
+        QTest::addColumn<int>("entityType");
+        // Boxes the issue names, among those measured.
+        QTest::addColumn<QStringList>("namedBoxes");
+        const int corp = EntityEntry::ENTITY_CORP;
+        QTest::newRow("T106") << QString("startNewT106") << corp
+                              << QStringList{"fld_CorpName", "fld_P3TotalSold", "fld_Part4EndOwedBy", "fld_TotalBoxI"};
+        QTest::newRow("T1134") << QString("startNewT1134") << corp
+                               << QStringList{"fld_part3_sec3_FAPI_total", "fld_SIN"};
+        QTest::newRow("T1135 of a trust, with its T183")
+            << QString("startNewT1135") << int(EntityEntry::ENTITY_TRUST) << QStringList{"fld_t3_total_inc"};
+        QTest::newRow("Schedule 89") << QString("startNewSch89") << corp << QStringList{"fld_084_total"};
+        QTest::newRow("T2054") << QString("startNewT2054") << corp << QStringList{"fld_336_1", "fld_333_total"};
+        QTest::newRow("UHT-2900") << QString("startNewUHT2900") << corp << QStringList{"fld_8A", "fld_400"};
+    }
+
+    // Every box of the family's pages that nobody can type in (totals,
+    // balances, values shown from elsewhere) at each font size of the View
+    // menu, read from the box as drawn: its text stands out from its
+    // background, which still sets it apart from the boxes the user types in.
+    void computedBoxesReadClearly()
+    {
+        QFETCH(QString, starter);
+        QFETCH(int, entityType);
+        QFETCH(QStringList, namedBoxes);
+        IndividualTaxData* doc = newReturn(starter, entityType);
+        Form_Return view(nullptr, doc, nullptr, nullptr, 1);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+
+        QStringList problems;
+        for (const int points : kViewFontSizes) {
+            view.setFontSize(points);
+            QStringList measured;
+            forEachShownTab(view, [&](ScrollTaxForm* frame, BaseTaxPage* page, int) {
+                if (!page)
+                    return;
+                const QString where = QStringLiteral("%1 %2 at %3 pt: ")
+                                          .arg(QLatin1String(page->metaObject()->className()), page->getTitle())
+                                          .arg(points);
+                problems << faintBoxProblems(frame, page, where, measured);
+            });
+            for (const QString& name : namedBoxes)
+                QVERIFY2(measured.contains(name), qPrintable(QStringLiteral("%1 at %2 pt").arg(name).arg(points)));
+        }
+        for (const QString& problem : problems)
+            qWarning("%s", qPrintable(problem));
+        QVERIFY2(problems.isEmpty(), "the problems are listed above");
+    }
+
+    void negativeAmountWiderThanItsBox_data()
+    {
+        QTest::addColumn<QString>("starter");
+        // Amounts typed, in this order: "box=text;box=text".
+        QTest::addColumn<QString>("typed");
+        // The box that shows the amount.
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("T106 slip, computed ending balance of the amounts owed by the filer")
+            << QString("startNewT106")
+            << QString("fld_Part4BeginOwedBy=-9999999999.99;fld_Part4DecrOwedBy=9999999999.99")
+            << QString("fld_Part4EndOwedBy") << QString("-19999999999.98");
+        QTest::newRow("T106 slip, an amount typed as the box shows it and left")
+            << QString("startNewT106") << QString("fld_Part5Revenue101=-12345678901234.56")
+            << QString("fld_Part5Revenue101") << QString("-12345678901234.56");
+        QTest::newRow("T106 slip, an amount typed with thousands commas and left")
+            << QString("startNewT106") << QString("fld_Part5Revenue101=-12,345,678,901,234.56")
+            << QString("fld_Part5Revenue101") << QString("-12345678901234.56");
+        QTest::newRow("T2054, computed gain or loss of column 5")
+            << QString("startNewT2054") << QString("fld_334_1=12345678901.23") << QString("fld_336_1")
+            << QString("-12345678901.23");
+    }
+
+    // A negative amount wider than its box, computed or typed, shows with
+    // its sign: whole, or from its left end, at each font size of the View
+    // menu; at one size at least the box is too narrow for it.
+    void negativeAmountWiderThanItsBox()
+    {
+        QFETCH(QString, starter);
+        QFETCH(QString, typed);
+        QFETCH(QString, box);
+        QFETCH(QString, expected);
+        IndividualTaxData* doc = newReturn(starter, EntityEntry::ENTITY_CORP);
+        Form_Return view(nullptr, doc, nullptr, nullptr, 1);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+
+        for (const QString& assignment : typed.split(QLatin1Char(';'))) {
+            const QString name = assignment.section(QLatin1Char('='), 0, 0);
+            const ShownBox shown = showBox(view, name);
+            QVERIFY2(shown.box, qPrintable(name));
+            typeInto(shown.frame, shown.box, assignment.section(QLatin1Char('='), 1));
+        }
+        bool cut = false;
+        QStringList problems;
+        const auto check = [&](DoubleLineEdit* shown, const QString& when) {
+            if (shown->text() != expected)
+                problems << QStringLiteral("%1, %2 shows \"%3\"").arg(when, box, shown->text());
+            cut |= !cutText(shown).isEmpty();
+            const QString hidden = hiddenSign(shown);
+            if (!hidden.isEmpty())
+                problems << QStringLiteral("%1, %2 %3").arg(when, box, hidden);
+        };
+        // As the last box is left, on the page typed in.
+        DoubleLineEdit* shown = nullptr;
+        for (BaseTaxPage* page : view.getPages()) {
+            if (!shown)
+                shown = page->findChild<DoubleLineEdit*>(box);
+        }
+        QVERIFY2(shown && shown->isVisible(), qPrintable(box));
+        check(shown, QStringLiteral("as the typing is left"));
+        // The pages made anew at each size.
+        for (const int points : kViewFontSizes) {
+            view.setFontSize(points);
+            const ShownBox atSize = showBox(view, box);
+            QVERIFY2(atSize.box, qPrintable(box));
+            atSize.frame->ensureWidgetVisible(atSize.box);
+            check(atSize.box, QStringLiteral("at %1 pt").arg(points));
+            QWidget* page = atSize.frame->getCtntWgt();
+            testsupport::saveScreenshot(
+                page, QStringLiteral("%1_%2_%3pt").arg(QLatin1String(page->metaObject()->className()), box).arg(points),
+                atSize.frame->viewport()->palette().color(QPalette::Window));
+        }
+        for (const QString& problem : problems)
+            qWarning("%s", qPrintable(problem));
+        QVERIFY2(problems.isEmpty(), "the problems are listed above");
+        QVERIFY2(cut, "the amount fits its box at every size");
     }
 };
 
