@@ -280,12 +280,12 @@ bool HttpAnswerReader::startBody()
 
     // At most one compression is undone: one transfer coding left under
     // chunked, or the content coding. A content coding this reader does not
-    // know is handed on as it came; anything else is refused rather than
-    // handed on still compressed.
+    // know is handed on as it came; a transfer coding it does not know is
+    // refused rather than handed on still coded.
     QList<QByteArray> compressions;
     for (const QByteArray& coding : transfer) {
         if (!isCompression(coding)) {
-            fail(BadEncoding);
+            fail(UnknownCoding);
             return false;
         }
         compressions.append(coding);

@@ -49,6 +49,7 @@ public:
         SinkRefused, // the sink did not take a piece of the body
         CutShort, // the connection ended before the answer did
         InflatesTooFar, // a compressed body past MAX_INFLATE_RATIO
+        UnknownCoding, // a transfer coding this reader cannot undo
     };
 
     // Takes a piece of the body; false stops the reading (SinkRefused).

@@ -82,6 +82,8 @@ QString refusalText(HttpAnswerReader::Failure failure, bool hadStatus, qint64 ma
         return QStringLiteral("malformed answer (its length or chunks)");
     case HttpAnswerReader::BadEncoding:
         return QStringLiteral("malformed answer (its compressed body)");
+    case HttpAnswerReader::UnknownCoding:
+        return QStringLiteral("malformed answer (its transfer coding)");
     case HttpAnswerReader::SinkRefused:
         return QStringLiteral("cannot write the downloaded body");
     case HttpAnswerReader::NotHttp:

@@ -287,7 +287,8 @@ private slots:
             << qint64(50000) << R::Failed << R::BodyTooLarge << 200 << QByteArray();
 
         // Transfer codings: gzip under chunked is undone; what this reader
-        // cannot undo is refused, never handed on compressed.
+        // cannot undo is refused, never handed on coded. An unknown content
+        // coding is the caller's to read.
         QTest::newRow("gzip as a transfer coding under chunked")
             << ok + "Transfer-Encoding: gzip, chunked\r\n\r\n" + chunked(gz, 700) << false << big << R::Complete
             << R::NoFailure << 200 << text;
@@ -295,7 +296,16 @@ private slots:
             << ok + "Transfer-Encoding: gzip\r\n\r\n" + gz << true << big << R::Complete << R::NoFailure << 200 << text;
         QTest::newRow("a transfer coding this reader does not know")
             << ok + "Transfer-Encoding: br, chunked\r\n\r\n" + chunked("xyz", 3) << false << big << R::Failed
-            << R::BadEncoding << 200 << QByteArray();
+            << R::UnknownCoding << 200 << QByteArray();
+        QTest::newRow("an unknown transfer coding after gzip")
+            << ok + "Transfer-Encoding: gzip, foo, chunked\r\n\r\n" + chunked(gz, 700) << false << big << R::Failed
+            << R::UnknownCoding << 200 << QByteArray();
+        QTest::newRow("a transfer coding named like chunked")
+            << ok + "Transfer-Encoding: xchunked\r\n\r\n" + chunked("xyz", 3) << true << big << R::Failed
+            << R::UnknownCoding << 200 << QByteArray();
+        QTest::newRow("a content coding this reader does not know")
+            << byLength("Content-Encoding: br\r\n", "\x0b\x01\x80xyz\x03") << false << big << R::Complete
+            << R::NoFailure << 200 << QByteArray("\x0b\x01\x80xyz\x03");
         QTest::newRow("gzip twice, as transfer and as content coding")
             << ok + gzipHeader + "Transfer-Encoding: gzip, chunked\r\n\r\n" + chunked(gzipped(gz), 700) << false << big
             << R::Failed << R::BadEncoding << 200 << QByteArray();

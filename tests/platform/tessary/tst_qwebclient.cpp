@@ -342,6 +342,22 @@ private slots:
         QTest::newRow("too large once inflated")
             << Reply::huge(QWebClient::maxTextReplyBytes + 1, true) << trusted << "answer too large (over 4 MiB)";
         QTest::newRow("HTTP status") << Reply::withStatus(418, "teapot") << trusted << "HTTP status 418";
+        // Each coding the answer's framing names has its own cause.
+        const auto coded = [](const QByteArray& transferCodings, const QByteArray& contentCoding) {
+            Reply reply = Reply::ok("3\r\nxyz\r\n0\r\n\r\n");
+            reply.headers.append(qMakePair(QByteArray("Transfer-Encoding"), transferCodings));
+            if (!contentCoding.isEmpty())
+                reply.headers.append(qMakePair(QByteArray("Content-Encoding"), contentCoding));
+            return reply;
+        };
+        QTest::newRow("an unknown transfer coding")
+            << coded("foo, chunked", "") << trusted << "malformed answer (its transfer coding)";
+        QTest::newRow("a transfer coding named like chunked")
+            << coded("xchunked", "") << trusted << "malformed answer (its transfer coding)";
+        QTest::newRow("gzip applied twice")
+            << coded("gzip, chunked", "gzip") << trusted << "malformed answer (its compressed body)";
+        QTest::newRow("chunked before another coding")
+            << coded("chunked, gzip", "") << trusted << "malformed answer (its length or chunks)";
         QTest::newRow("certificate of an unknown issuer")
             << Reply::ok("x") << int(TestPki::UntrustedIssuer) << "certificate refused (";
         QTest::newRow("certificate of another host")
