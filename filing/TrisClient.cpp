@@ -101,6 +101,7 @@ int submitTrisFiling(FilingVarmap& vars, const QString& body, CTrisResult& resul
 
     int rc = 0;
     std::string reply;
+    QString remark;
     try {
         const QString url = QStringLiteral("https://") + (app ? QString(app->config.EOLSERVER) : QString()) +
                             QLatin1String(TRIS_PATH);
@@ -112,13 +113,16 @@ int submitTrisFiling(FilingVarmap& vars, const QString& body, CTrisResult& resul
             rc = TRIS_POST_FAILED;
         }
         result.cause = client.errorString();
+        remark = client.remark();
     } catch (...) {
         log.write(QStringLiteral("Please try again, make sure Talvero is allowed by firewall to use Internet.\n"));
         result.responseText = "web service exception failed.";
         return TRIS_EXCEPTION;
     }
     log.writeReply(reply);
-    log.write(QStringLiteral("\n\n"));
+    log.write(QStringLiteral("\n"));
+    log.writeNote(remark);
+    log.write(QStringLiteral("\n"));
     if (rc == TRIS_POST_FAILED) {
         log.writeLine(result.responseText);
         log.write(QStringLiteral("\n"));

@@ -667,6 +667,33 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(reply), expected.isEmpty() ? body : QByteArray());
     }
 
+    // Bytes after a compressed stream that ended whole are dropped, as Qt's
+    // HTTP layer dropped them: the answer serves, and the client says so.
+    void bytesAfterTheCompressedBodyAreNoted_data()
+    {
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("nothing") << QByteArray() << QString();
+        QTest::newRow("a line break") << QByteArray("\n") << "1 byte after the compressed body dropped";
+        QTest::newRow("zero padding") << QByteArray(512, '\0') << "512 bytes after the compressed body dropped";
+    }
+
+    void bytesAfterTheCompressedBodyAreNoted()
+    {
+        QFETCH(QByteArray, after);
+        QFETCH(QString, expected);
+        const QByteArray body = "<reply>" + QByteArray(3000, 'r') + "</reply>";
+        Reply reply = Reply::ok(qCompress(body).mid(4) + after, "text/xml");
+        reply.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("deflate")));
+        QVERIFY(m_peer.setReply(reply));
+        QWebClient client(m_peer.url("/packed"), false);
+        std::string bytes;
+        QVERIFY2(client.postSoapXML("<x/>", "text/xml", nullptr, nullptr, bytes), qPrintable(client.errorString()));
+        QCOMPARE(QByteArray::fromStdString(bytes), body);
+        QCOMPARE(client.errorString(), QString());
+        QCOMPARE(client.remark(), expected);
+    }
+
     // The time-out counts from the last byte that moved, either way: an
     // answer or an upload far longer than the time-out at its pace goes
     // through whole.
