@@ -129,10 +129,10 @@ int submitTrisFiling(FilingVarmap& vars, const QString& body, CTrisResult& resul
         log.writeCause(result.cause);
         return rc;
     }
-    CString cut;
-    const int read = readTrisReply(CString(reply), result, cut);
+    std::string cut;
+    const int read = readTrisReply(reply, result, cut);
     log.write(QStringLiteral("xml=>\n"));
-    log.writeReply(cut.toStdStringUTF8());
+    log.writeReply(cut);
     if (read != 0) {
         log.write(QStringLiteral("cannot parse returned response.\n"));
         log.writeCause(result.cause);
@@ -145,17 +145,19 @@ int submitTrisFiling(FilingVarmap& vars, const QString& body, CTrisResult& resul
     return 0;
 }
 
-int readTrisReply(const CString& reply, CTrisResult& result, CString& cut)
+int readTrisReply(const std::string& reply, CTrisResult& result, std::string& cut)
 {
+    // The bytes are cut, not a text made of them, so that the XML is read
+    // by its own declaration: a Latin-1 answer keeps its accented letters.
     cut.clear();
-    const int start = reply.indexOf(QLatin1String("<?xml"));
-    if (start < 0)
+    const size_t start = reply.find("<?xml");
+    if (start == std::string::npos)
         return TRIS_NOT_XML;
-    const QLatin1String end("</soapenv:Envelope>");
-    const int close = reply.indexOf(end, start);
-    cut = close < 0 ? reply.mid(start) : reply.mid(start, close + end.size() - start);
+    const std::string end = "</soapenv:Envelope>";
+    const size_t close = reply.find(end, start);
+    cut = close == std::string::npos ? reply.substr(start) : reply.substr(start, close + end.size() - start);
     TiXmlDocument document;
-    if (!parseXmlReply(document, cut.toStdStringUTF8()))
+    if (!parseXmlReply(document, cut))
         return TRIS_NOT_XML;
     parseTrisResponse(document.RootElement(), result);
     if (!result.confirmation.isEmpty() && !isAcceptableConfirmation(result.confirmation)) {

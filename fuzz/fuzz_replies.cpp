@@ -159,11 +159,11 @@ void readRc59(const std::string& reply)
     }
 }
 
-void readTris(const QByteArray& bytes)
+void readTris(const std::string& reply)
 {
     CTrisResult result;
-    CString cut;
-    readTrisReply(CString(QString::fromUtf8(bytes)), result, cut);
+    std::string cut;
+    readTrisReply(reply, result, cut);
     checkConfirmation(result.confirmation, "TRIS confirmation");
     checkOneLine(result.responseText, "TRIS codes on one line");
 }
@@ -209,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     readFrrms(reply);
     readSers(reply);
     readRc59(reply);
-    readTris(bytes);
+    readTris(reply);
     readSignatureAnswer(bytes);
     readVersionAnswer(bytes);
     return 0;

@@ -247,6 +247,49 @@ private slots:
         QCOMPARE(filingtest::strayControls(true), QString());
     }
 
+    // The fault text keeps its accented letters however the answer is
+    // encoded: the XML is read by its own declaration, in the texts the user
+    // sees, in the filing report and in the trace. The trace's answer line
+    // keeps every byte as it came.
+    void accentedFaultKeepsItsLetters_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("answerLine");
+        QTest::addColumn<QString>("cutLine");
+        const QByteArray latin1 = fixture("fault_latin1.xml");
+        const QByteArray utf8 = fixture("fault_accented.xml");
+        const QString latin1Line = escapedLine(QString::fromLatin1(latin1));
+        QTest::newRow("ISO-8859-1") << latin1 << latin1Line << latin1Line;
+        QTest::newRow("UTF-8") << utf8 << escapedLine(QString::fromUtf8(utf8)) << escapedLine(QString::fromUtf8(utf8));
+        // With text around the envelope the answer as a whole declares no
+        // encoding: its line shows each byte that is not UTF-8 as \xNN.
+        const QByteArray around = "--boundary\r\nContent-Type: text/xml\r\n\r\n" + latin1 + "\r\n--boundary--\r\n";
+        const QString aroundLine = escapedLine(QString::fromLatin1(around))
+                                       .replace(QChar(0xe9), QLatin1String("\\xe9"))
+                                       .replace(QChar(0xe0), QLatin1String("\\xe0"));
+        QTest::newRow("ISO-8859-1 with text around the envelope") << around << aroundLine << latin1Line;
+    }
+
+    void accentedFaultKeepsItsLetters()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, answerLine);
+        QFETCH(QString, cutLine);
+        QVERIFY(m_peer.setReply(Reply::withStatus(500, answer, "text/xml")));
+        CString details;
+        QCOMPARE(fileAT1013(details), 190);
+        const QString fault = QStringLiteral("Num\u00e9ro d'entreprise invalide \u00e0 la ligne 3");
+        const QString responseText = QStringLiteral("response codes:  Fault code: soapenv:Client details:") + fault;
+        QCOMPARE(QString(details), "T1013E submission failed. The error message is:\n" + responseText +
+                                       "\nThe error codes are [].\nCause: HTTP status 500");
+        const QList<HttpsTestPeer::Request> requests = m_peer.requests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(1).formFields().value(13), qMakePair(QStringLiteral("filing_message"), responseText));
+        QCOMPARE(filingtest::runFileLines(true),
+                 QStringList({"", "", "<time>", answerLine, "", "xml=>", cutLine + responseText, "",
+                              "Cause: HTTP status 500", ""}));
+    }
+
     // Bytes after the answer's compressed stream are dropped, and the trace
     // says so after the answer.
     void droppedBytesAreNotedInTheTrace()
