@@ -25,9 +25,10 @@ class HttpInflater;
 // ended and checked (a line break, zero padding) that do not start another
 // gzip member are dropped, as Qt's HTTP layer dropped them, and counted
 // (droppedBytes()), against the body's bound as well. A body that inflates
-// past MAX_INFLATE_RATIO times
-// the compressed bytes read so far, once past INFLATE_RATIO_FROM bytes, is
-// refused (InflatesTooFar).
+// past MAX_INFLATE_RATIO times the compressed bytes read so far, once past
+// INFLATE_RATIO_FROM bytes, is refused (InflatesTooFar). A transfer coding
+// other than these and chunked is refused (UnknownCoding); a content coding
+// this reader does not know is handed on as it came.
 //
 // The outcome does not depend on how the bytes are split into pieces.
 //
