@@ -87,6 +87,12 @@ void FilingResultFile::writeCause(const QString& cause)
         write(QStringLiteral("Cause: ") + escapedLine(cause) + QLatin1Char('\n'));
 }
 
+void FilingResultFile::writeNote(const QString& note)
+{
+    if (!note.isEmpty())
+        write(QStringLiteral("Note: ") + escapedLine(note) + QLatin1Char('\n'));
+}
+
 void FilingResultFile::writeHead(const QString& time, const QString& request, const FilingVarmap& vars)
 {
     const TabWndApp* app = theApp();

@@ -36,6 +36,9 @@ public:
     void writeReply(const std::string& reply);
     // "Cause: " and the cause on a line, when there is one.
     void writeCause(const QString& cause);
+    // "Note: " and the note on a line, when there is one: what the web client
+    // remarked of an answer that served (QWebClient::remark).
+    void writeNote(const QString& note);
     // The head of the trace: in testing mode the request, with the values of
     // the credentials in vars ("efpasd", "password", "WAC") masked; otherwise
     // the time and a line break.

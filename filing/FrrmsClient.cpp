@@ -255,6 +255,7 @@ int submitFrrmsFiling(int entityType, bool wac, int formType, FilingVarmap& vars
             log.write(QStringLiteral("\n"));
             log.writeReply(reply);
             log.write(QStringLiteral("\n"));
+            log.writeNote(client.remark());
         } else {
             log.write(QStringLiteral("tax form web service failed.\n"));
             log.writeCause(client.errorString());

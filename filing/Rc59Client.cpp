@@ -98,8 +98,8 @@ int submitRc59Filing(bool isRc59X, FilingVarmap& vars, const CString& xml, CRc59
                             QLatin1String(RC59_PATH);
         QWebClient client(url.toUtf8().constData(), false);
         std::string reply;
-        const bool posted =
-            client.postSoapXML(request, QStringLiteral("text/xml; charset=UTF-8"), nullptr, nullptr, reply);
+        const bool posted = client.postSoapXML(request, QStringLiteral("text/xml; charset=UTF-8"), nullptr, nullptr,
+                                               reply);
         result.cause = client.errorString();
         if (!posted) {
             log.write(QStringLiteral("RC59E web service failed.\n"));
@@ -111,17 +111,23 @@ int submitRc59Filing(bool isRc59X, FilingVarmap& vars, const CString& xml, CRc59
             log.write(url + QStringLiteral(".\n"));
             log.writeReply(reply);
             log.write(QStringLiteral(".\n"));
+            log.writeNote(client.remark());
         }
         const int rc = readRc59Reply(isRc59X, reply, result);
         if (rc == RC59_NOT_XML) {
             log.write(QStringLiteral("cannot parse returned response.\n"));
+        } else if (rc != 0 && !testing) {
+            log.writeReply(reply);
+            log.write(QStringLiteral(".\n"));
+        }
+        // Outside testing mode the answer is kept only when it refused;
+        // what was dropped of it is noted either way.
+        if (!testing)
+            log.writeNote(client.remark());
+        if (rc == RC59_NOT_XML) {
             log.writeCause(result.cause);
             result.text = "response parse failed.";
             return rc;
-        }
-        if (rc != 0 && !testing) {
-            log.writeReply(reply);
-            log.write(QStringLiteral(".\n"));
         }
         if (rc != 0)
             log.writeCause(result.cause);

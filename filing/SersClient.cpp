@@ -94,6 +94,7 @@ int submitSersFiling(int mode, FilingVarmap& vars, const std::string& body, CFil
             log.write(QStringLiteral("\n"));
             log.writeReply(reply);
             log.write(QStringLiteral("\n"));
+            log.writeNote(client.remark());
         } else {
             log.write(QStringLiteral("SERS service failed.\n"));
             log.writeCause(client.errorString());

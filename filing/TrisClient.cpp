@@ -101,6 +101,7 @@ int submitTrisFiling(FilingVarmap& vars, const QString& body, CTrisResult& resul
 
     int rc = 0;
     std::string reply;
+    QString remark;
     try {
         const QString url = QStringLiteral("https://") + (app ? QString(app->config.EOLSERVER) : QString()) +
                             QLatin1String(TRIS_PATH);
@@ -112,23 +113,26 @@ int submitTrisFiling(FilingVarmap& vars, const QString& body, CTrisResult& resul
             rc = TRIS_POST_FAILED;
         }
         result.cause = client.errorString();
+        remark = client.remark();
     } catch (...) {
         log.write(QStringLiteral("Please try again, make sure Talvero is allowed by firewall to use Internet.\n"));
         result.responseText = "web service exception failed.";
         return TRIS_EXCEPTION;
     }
     log.writeReply(reply);
-    log.write(QStringLiteral("\n\n"));
+    log.write(QStringLiteral("\n"));
+    log.writeNote(remark);
+    log.write(QStringLiteral("\n"));
     if (rc == TRIS_POST_FAILED) {
         log.writeLine(result.responseText);
         log.write(QStringLiteral("\n"));
         log.writeCause(result.cause);
         return rc;
     }
-    CString cut;
-    const int read = readTrisReply(CString(reply), result, cut);
+    std::string cut;
+    const int read = readTrisReply(reply, result, cut);
     log.write(QStringLiteral("xml=>\n"));
-    log.writeReply(cut.toStdStringUTF8());
+    log.writeReply(cut);
     if (read != 0) {
         log.write(QStringLiteral("cannot parse returned response.\n"));
         log.writeCause(result.cause);
@@ -141,17 +145,19 @@ int submitTrisFiling(FilingVarmap& vars, const QString& body, CTrisResult& resul
     return 0;
 }
 
-int readTrisReply(const CString& reply, CTrisResult& result, CString& cut)
+int readTrisReply(const std::string& reply, CTrisResult& result, std::string& cut)
 {
+    // The bytes are cut, not a text made of them, so that the XML is read
+    // by its own declaration: a Latin-1 answer keeps its accented letters.
     cut.clear();
-    const int start = reply.indexOf(QLatin1String("<?xml"));
-    if (start < 0)
+    const size_t start = reply.find("<?xml");
+    if (start == std::string::npos)
         return TRIS_NOT_XML;
-    const QLatin1String end("</soapenv:Envelope>");
-    const int close = reply.indexOf(end, start);
-    cut = close < 0 ? reply.mid(start) : reply.mid(start, close + end.size() - start);
+    const std::string end = "</soapenv:Envelope>";
+    const size_t close = reply.find(end, start);
+    cut = close == std::string::npos ? reply.substr(start) : reply.substr(start, close + end.size() - start);
     TiXmlDocument document;
-    if (!parseXmlReply(document, cut.toStdStringUTF8()))
+    if (!parseXmlReply(document, cut))
         return TRIS_NOT_XML;
     parseTrisResponse(document.RootElement(), result);
     if (!result.confirmation.isEmpty() && !isAcceptableConfirmation(result.confirmation)) {

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <string>
+
 class TiXmlElement;
 
 // The client of the revenue agency's TRIS service, which takes the T1013.
@@ -32,9 +34,10 @@ enum TrisResult {
 
 int buildTrisRequest(FilingVarmap& vars, const QString& body, CString& request);
 int parseTrisResponse(const TiXmlElement* envelope, CTrisResult& result);
-// Reads a whole reply: the XML cut from the first "<?xml" to the first
-// "</soapenv:Envelope>" (or the end) into cut, parsed into result. 0, or
-// TRIS_NOT_XML. A confirmation that is not one printable line of a sane
-// length is dropped, with the cause set.
-int readTrisReply(const CString& reply, CTrisResult& result, CString& cut);
+// Reads a whole reply's bytes: the XML cut from the first "<?xml" to the
+// first "</soapenv:Envelope>" (or the end) into cut, as bytes, and parsed by
+// its own declaration (parseXmlReply) into result. 0, or TRIS_NOT_XML. A
+// confirmation that is not one printable line of a sane length is dropped,
+// with the cause set.
+int readTrisReply(const std::string& reply, CTrisResult& result, std::string& cut);
 int submitTrisFiling(FilingVarmap& vars, const QString& body, CTrisResult& result);

@@ -66,7 +66,8 @@ void checkOneLine(const QString& text, const char* what)
 
 // As the web client reads a connection: whole, byte by byte, in pieces of
 // 7 and in pieces of sizes drawn from the input itself, the same outcome
-// every way, within the bounds of head and body.
+// every way (the bytes dropped after a compressed stream too), within the
+// bounds of head and body.
 void readHttpAnswer(const QByteArray& bytes)
 {
     // A small bound, or one past where the inflating ratio and each feed's
@@ -78,6 +79,7 @@ void readHttpAnswer(const QByteArray& bytes)
         HttpAnswerReader::Failure failure;
         int status;
         QByteArray body;
+        qint64 dropped;
     };
     // nextPiece: the size of the next piece, from where it starts.
     auto read = [&](const std::function<int(int)>& nextPiece) {
@@ -101,11 +103,13 @@ void readHttpAnswer(const QByteArray& bytes)
         check(reader.state() == HttpAnswerReader::Complete || reader.state() == HttpAnswerReader::Failed,
               "HTTP answer: unfinished after the end");
         check(body.size() <= maxBody && reader.bodyBytes() == body.size(), "HTTP answer: body bound");
-        return Outcome{reader.state(), reader.failure(), reader.status(), body};
+        check(reader.droppedBytes() >= 0 && reader.droppedBytes() <= bytes.size(), "HTTP answer: bytes dropped");
+        return Outcome{reader.state(), reader.failure(), reader.status(), body, reader.droppedBytes()};
     };
     const Outcome whole = read([&](int) { return qMax(1, bytes.size()); });
     auto same = [&](const Outcome& other, const char* what) {
         check(whole.state == other.state && whole.failure == other.failure && whole.status == other.status &&
+                  whole.dropped == other.dropped &&
                   (whole.state != HttpAnswerReader::Complete || whole.body == other.body),
               what);
     };
@@ -155,11 +159,11 @@ void readRc59(const std::string& reply)
     }
 }
 
-void readTris(const QByteArray& bytes)
+void readTris(const std::string& reply)
 {
     CTrisResult result;
-    CString cut;
-    readTrisReply(CString(QString::fromUtf8(bytes)), result, cut);
+    std::string cut;
+    readTrisReply(reply, result, cut);
     checkConfirmation(result.confirmation, "TRIS confirmation");
     checkOneLine(result.responseText, "TRIS codes on one line");
 }
@@ -205,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     readFrrms(reply);
     readSers(reply);
     readRc59(reply);
-    readTris(bytes);
+    readTris(reply);
     readSignatureAnswer(bytes);
     readVersionAnswer(bytes);
     return 0;

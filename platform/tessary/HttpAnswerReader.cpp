@@ -280,12 +280,12 @@ bool HttpAnswerReader::startBody()
 
     // At most one compression is undone: one transfer coding left under
     // chunked, or the content coding. A content coding this reader does not
-    // know is handed on as it came; anything else is refused rather than
-    // handed on still compressed.
+    // know is handed on as it came; a transfer coding it does not know is
+    // refused rather than handed on still coded.
     QList<QByteArray> compressions;
     for (const QByteArray& coding : transfer) {
         if (!isCompression(coding)) {
-            fail(BadEncoding);
+            fail(UnknownCoding);
             return false;
         }
         compressions.append(coding);
@@ -477,7 +477,19 @@ bool HttpAnswerReader::inflateUnit()
     });
     if (result == HttpInflater::Broken)
         fail(BadEncoding);
-    return result == HttpInflater::Inflated;
+    return result == HttpInflater::Inflated && countDropped();
+}
+
+// Bytes dropped after the stream's end are read from the peer all the same:
+// they count against the body's bound.
+bool HttpAnswerReader::countDropped()
+{
+    m_droppedBytes = m_inflater->dropped();
+    if (m_bodyBytes + m_droppedBytes > m_maxBodyBytes) {
+        fail(BodyTooLarge);
+        return false;
+    }
+    return true;
 }
 
 // The framing has ended: the compressed stream, if the body has one, must
@@ -487,6 +499,9 @@ bool HttpAnswerReader::endBody(Failure unfinished)
     if (!m_inflater)
         return true;
     if (!inflateUnit())
+        return false;
+    m_inflater->endBody();
+    if (!countDropped())
         return false;
     if (!m_inflater->streamEnded()) {
         fail(unfinished);

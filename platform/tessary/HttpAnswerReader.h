@@ -21,9 +21,14 @@ class HttpInflater;
 // A compressed body (gzip, zlib or raw deflate, as a content coding or as a
 // transfer coding under chunked) is complete only when both its framing and
 // its compressed stream end; gzip members one after another are read as one
-// body, as gzip reads them. A body that inflates past MAX_INFLATE_RATIO times
-// the compressed bytes read so far, once past INFLATE_RATIO_FROM bytes, is
-// refused (InflatesTooFar).
+// body, as gzip reads them. Bytes within the framing after the stream has
+// ended and checked (a line break, zero padding) that do not start another
+// gzip member are dropped, as Qt's HTTP layer dropped them, and counted
+// (droppedBytes()), against the body's bound as well. A body that inflates
+// past MAX_INFLATE_RATIO times the compressed bytes read so far, once past
+// INFLATE_RATIO_FROM bytes, is refused (InflatesTooFar). A transfer coding
+// other than these and chunked is refused (UnknownCoding); a content coding
+// this reader does not know is handed on as it came.
 //
 // The outcome does not depend on how the bytes are split into pieces.
 //
@@ -45,10 +50,11 @@ public:
         HeadTooLarge, // status line and headers over MAX_HEAD_BYTES
         BodyTooLarge, // the body over its bound
         BadFraming, // a malformed length or chunk, or two different lengths
-        BadEncoding, // a compressed body that does not inflate, or ends before or after its framing
+        BadEncoding, // a compressed body that does not inflate, or whose stream goes on past its framing
         SinkRefused, // the sink did not take a piece of the body
         CutShort, // the connection ended before the answer did
         InflatesTooFar, // a compressed body past MAX_INFLATE_RATIO
+        UnknownCoding, // a transfer coding this reader cannot undo
     };
 
     // Takes a piece of the body; false stops the reading (SinkRefused).
@@ -78,6 +84,8 @@ public:
     QByteArray header(const QByteArray& name) const;
     // The body bytes handed to the sink so far (after inflating).
     qint64 bodyBytes() const { return m_bodyBytes; }
+    // The bytes after a compressed stream's end dropped so far.
+    qint64 droppedBytes() const { return m_droppedBytes; }
 
 private:
     enum Framing { ByLength, Chunked, ToClose, NoBody };
@@ -95,6 +103,7 @@ private:
     qint64 readChunked(const char* data, qint64 size);
     qint64 deliver(const char* data, qint64 size);
     bool inflateUnit();
+    bool countDropped();
     bool endBody(Failure unfinished);
     bool handOver(const char* data, qint64 size);
     void complete();
@@ -114,6 +123,7 @@ private:
     qint64 m_left = 0; // body bytes of the length, or of the current chunk
     ChunkStep m_chunkStep = ChunkSize;
     qint64 m_bodyBytes = 0;
+    qint64 m_droppedBytes = 0;
     qint64 m_inflatedInFeed = 0;
 
     std::unique_ptr<HttpInflater> m_inflater;

@@ -71,22 +71,25 @@ HttpInflater::Result HttpInflater::inflateUnit(const Output& output)
 {
     if (m_unit.isEmpty())
         return Inflated;
+    if (m_dropping) {
+        m_dropped += m_unit.size();
+        m_unit.clear();
+        return Inflated;
+    }
     if (!m_started && !start())
         return Broken;
+    if (m_held) {
+        // The byte held goes before this unit's, as it came.
+        m_unit.prepend(char(0x1f));
+        m_held = false;
+    }
     z_stream& z = m_stream->z;
     z.next_in = reinterpret_cast<Bytef*>(m_unit.data());
     z.avail_in = uInt(m_unit.size());
     char out[INFLATE_OUT];
     for (;;) {
-        if (m_ended) {
-            if (z.avail_in == 0)
-                break;
-            // Bytes after the end: another gzip member, read on as gzip
-            // does; after any other stream they are not part of it.
-            if (!m_gzip || inflateReset2(&z, GZIP_WINDOW_BITS) != Z_OK)
-                return Broken;
-            m_ended = false;
-        }
+        if (m_ended && (z.avail_in == 0 || !readOnAfterEnd()))
+            break;
         z.next_out = reinterpret_cast<Bytef*>(out);
         z.avail_out = uInt(sizeof out);
         const uInt before = z.avail_in;
@@ -111,4 +114,35 @@ HttpInflater::Result HttpInflater::inflateUnit(const Output& output)
     }
     m_unit.clear();
     return Inflated;
+}
+
+// Bytes follow the stream's end: true when they start another gzip member,
+// which is then read on as gzip does; otherwise they and all that follows
+// are dropped, or a lone 0x1f at the unit's end is held for the next byte.
+bool HttpInflater::readOnAfterEnd()
+{
+    z_stream& z = m_stream->z;
+    if (m_gzip && z.next_in[0] == 0x1f && (z.avail_in == 1 || z.next_in[1] == 0x8b)) {
+        if (z.avail_in == 1) {
+            m_held = true;
+            return false;
+        }
+        // A reset that fails leaves the stream in error, which the next
+        // inflate reports.
+        inflateReset2(&z, GZIP_WINDOW_BITS);
+        m_ended = false;
+        return true;
+    }
+    m_dropped += z.avail_in;
+    z.avail_in = 0;
+    m_dropping = true;
+    return false;
+}
+
+void HttpInflater::endBody()
+{
+    if (m_held) {
+        m_dropped += 1;
+        m_held = false;
+    }
 }

@@ -82,6 +82,8 @@ QString refusalText(HttpAnswerReader::Failure failure, bool hadStatus, qint64 ma
         return QStringLiteral("malformed answer (its length or chunks)");
     case HttpAnswerReader::BadEncoding:
         return QStringLiteral("malformed answer (its compressed body)");
+    case HttpAnswerReader::UnknownCoding:
+        return QStringLiteral("malformed answer (its transfer coding)");
     case HttpAnswerReader::SinkRefused:
         return QStringLiteral("cannot write the downloaded body");
     case HttpAnswerReader::NotHttp:
@@ -158,6 +160,16 @@ QString outcomeText(const WebExchange::Outcome& outcome, int timeoutMsecs, qint6
     return connectionText(outcome);
 }
 
+// What the user may note of an answer that served.
+QString remarkText(const WebExchange::Outcome& outcome)
+{
+    if (outcome.droppedBytes == 0)
+        return QString();
+    if (outcome.droppedBytes == 1)
+        return QStringLiteral("1 byte after the compressed body dropped");
+    return QStringLiteral("%1 bytes after the compressed body dropped").arg(outcome.droppedBytes);
+}
+
 } // namespace
 
 QWebClient::QWebClient(const char* url, bool /*flag*/)
@@ -212,6 +224,7 @@ bool QWebClient::postAndExpectFileDownload(QDataStream* out)
         return false;
     if (out && !body.isEmpty() && out->writeRawData(body.constData(), body.size()) != body.size()) {
         m_error = QStringLiteral("cannot write the downloaded body");
+        m_remark.clear();
         return false;
     }
     return true;
@@ -251,6 +264,11 @@ QString QWebClient::errorString() const
     return m_error;
 }
 
+QString QWebClient::remark() const
+{
+    return m_remark;
+}
+
 bool QWebClient::postForm(const QByteArray& authorization, const BodySink& sink)
 {
     if (!m_multipart) {
@@ -262,6 +280,7 @@ bool QWebClient::postForm(const QByteArray& authorization, const BodySink& sink)
     if (!body.setMultipart(m_items, m_filePath, m_partName, m_fileName, error)) {
         m_httpStatus = 0;
         m_error = error;
+        m_remark.clear();
         return false;
     }
     return exchange(body.multipartType(), body, authorization, sink);
@@ -272,6 +291,7 @@ bool QWebClient::exchange(const QByteArray& contentType, RequestBody& body, cons
 {
     m_httpStatus = 0;
     m_error.clear();
+    m_remark.clear();
 
     if (!QCoreApplication::instance()) {
         m_error = QStringLiteral("no application object to run the request");
@@ -295,6 +315,8 @@ bool QWebClient::exchange(const QByteArray& contentType, RequestBody& body, cons
     m_error = outcomeText(outcome, timeoutMsecs, m_maxReplyBytes);
     const bool answered = !outcome.fileFailed && outcome.requestSent && outcome.state == HttpAnswerReader::Complete;
     m_httpStatus = answered ? outcome.status : 0;
+    if (answered)
+        m_remark = remarkText(outcome);
     return answered;
 }
 

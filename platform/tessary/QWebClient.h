@@ -113,6 +113,11 @@ public:
     // ...", "answer too large ..."), or "HTTP status N" after a reply whose
     // status is not 2xx. Empty after a 2xx reply.
     QString errorString() const;
+    // What is worth noting of the last reply though it served: "N bytes
+    // after the compressed body dropped" when bytes followed the body's
+    // compressed stream within its framing. Empty otherwise, and after a
+    // failed post.
+    QString remark() const;
 
 private:
     static BodySink collectInto(QByteArray& body);
@@ -130,4 +135,5 @@ private:
     qint64 m_maxReplyBytes = maxTextReplyBytes;
     int m_httpStatus = 0;
     QString m_error;
+    QString m_remark;
 };

@@ -91,6 +91,7 @@ WebExchange::Outcome WebExchange::run(RequestBody& request)
     m_outcome.state = m_answer.state();
     m_outcome.failure = m_answer.failure();
     m_outcome.status = m_answer.status();
+    m_outcome.droppedBytes = m_answer.droppedBytes();
     return m_outcome;
 }
 

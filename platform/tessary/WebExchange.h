@@ -41,6 +41,7 @@ public:
         HttpAnswerReader::State state = HttpAnswerReader::ReadingHead;
         HttpAnswerReader::Failure failure = HttpAnswerReader::NoFailure;
         int status = 0; // of the answer, once its status line is read
+        qint64 droppedBytes = 0; // after the answer's compressed stream (HttpAnswerReader::droppedBytes)
         QAbstractSocket::SocketError socketError = QAbstractSocket::UnknownSocketError;
         QString socketErrorText;
         QStringList sslErrors;

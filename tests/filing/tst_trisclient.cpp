@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include <climits>
 #include <memory>
 
 using namespace returntest;
@@ -43,6 +44,28 @@ class TestTrisClient : public QObject
 private:
     filingtest::AgencyPeer m_agency;
     HttpsTestPeer& m_peer = m_agency.peer();
+
+    // Files a person's T1013 to the peer as the user does; the details the
+    // result box shows go into details. No message box comes up.
+    int fileAT1013(CString& details)
+    {
+        RecordingMessageSink sink;
+        const std::unique_ptr<EntityEntry> who = taxpayer(EntityEntry::ENTITY_PERSON);
+        auto* doc = new IndividualTaxData(who.get(), 0);
+        doc->startNewT1013();
+        doc->fillEntityIntoMainForm(true);
+        Form_Return view(nullptr, doc, nullptr, nullptr, 1);
+        FilingVarmap vars;
+        loadTemplateParts(vars);
+        vars["efilerid"] = "E5678";
+        vars["password"] = "pw";
+        CString body;
+        if (doc->buildFilingRequest(body, vars) != 0)
+            return INT_MIN;
+        CString overview, bottom, link;
+        const int rc = view.fileT1013(vars, body, overview, details, bottom, link);
+        return sink.count() == 0 ? rc : INT_MIN;
+    }
 
 private slots:
     void initTestCase() { QVERIFY2(m_agency.setUp(), qPrintable(m_agency.errorString())); }
@@ -119,11 +142,13 @@ private slots:
         QTest::newRow("20 MiB of header lines")
             << Reply::headerFlood(20 * 1024 * 1024) << -10 << ""
             << "T1013E form submission failed. The error code is -10.\nCause: answer headers too large (over 64 KiB)"
-            << "web service failed.\n\nCause: answer headers too large (over 64 KiB)\n" << 0;
+            << "web service failed.\n\nCause: answer headers too large (over 64 KiB)\n"
+            << 0;
         QTest::newRow("one header line of 100 MiB")
             << Reply::longHeader(100 * 1024 * 1024) << -10 << ""
             << "T1013E form submission failed. The error code is -10.\nCause: answer headers too large (over 64 KiB)"
-            << "web service failed.\n\nCause: answer headers too large (over 64 KiB)\n" << 0;
+            << "web service failed.\n\nCause: answer headers too large (over 64 KiB)\n"
+            << 0;
     }
 
     void filing()
@@ -220,6 +245,65 @@ private slots:
                  QStringList({"", "", "<time>", answer, "", "xml=>", answer + codes, "", ""}));
         QCOMPARE(filingtest::strayControls(false), QString());
         QCOMPARE(filingtest::strayControls(true), QString());
+    }
+
+    // The fault text keeps its accented letters however the answer is
+    // encoded: the XML is read by its own declaration, in the texts the user
+    // sees, in the filing report and in the trace. The trace's answer line
+    // keeps every byte as it came.
+    void accentedFaultKeepsItsLetters_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("answerLine");
+        QTest::addColumn<QString>("cutLine");
+        const QByteArray latin1 = fixture("fault_latin1.xml");
+        const QByteArray utf8 = fixture("fault_accented.xml");
+        const QString latin1Line = escapedLine(QString::fromLatin1(latin1));
+        QTest::newRow("ISO-8859-1") << latin1 << latin1Line << latin1Line;
+        QTest::newRow("UTF-8") << utf8 << escapedLine(QString::fromUtf8(utf8)) << escapedLine(QString::fromUtf8(utf8));
+        // With text around the envelope the answer as a whole declares no
+        // encoding: its line shows each byte that is not UTF-8 as \xNN.
+        const QByteArray around = "--boundary\r\nContent-Type: text/xml\r\n\r\n" + latin1 + "\r\n--boundary--\r\n";
+        const QString aroundLine = escapedLine(QString::fromLatin1(around))
+                                       .replace(QChar(0xe9), QLatin1String("\\xe9"))
+                                       .replace(QChar(0xe0), QLatin1String("\\xe0"));
+        QTest::newRow("ISO-8859-1 with text around the envelope") << around << aroundLine << latin1Line;
+    }
+
+    void accentedFaultKeepsItsLetters()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, answerLine);
+        QFETCH(QString, cutLine);
+        QVERIFY(m_peer.setReply(Reply::withStatus(500, answer, "text/xml")));
+        CString details;
+        QCOMPARE(fileAT1013(details), 190);
+        const QString fault = QStringLiteral("Num\u00e9ro d'entreprise invalide \u00e0 la ligne 3");
+        const QString responseText = QStringLiteral("response codes:  Fault code: soapenv:Client details:") + fault;
+        QCOMPARE(QString(details), "T1013E submission failed. The error message is:\n" + responseText +
+                                       "\nThe error codes are [].\nCause: HTTP status 500");
+        const QList<HttpsTestPeer::Request> requests = m_peer.requests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(1).formFields().value(13), qMakePair(QStringLiteral("filing_message"), responseText));
+        QCOMPARE(filingtest::runFileLines(true),
+                 QStringList({"", "", "<time>", answerLine, "", "xml=>", cutLine + responseText, "",
+                              "Cause: HTTP status 500", ""}));
+    }
+
+    // Bytes after the answer's compressed stream are dropped, and the trace
+    // says so after the answer.
+    void droppedBytesAreNotedInTheTrace()
+    {
+        const QByteArray answer = fixture("confirmed.xml");
+        Reply reply = Reply::ok(qCompress(answer).mid(4) + "\n", "text/xml");
+        reply.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("deflate")));
+        QVERIFY(m_peer.setReply(reply));
+        CString details;
+        QCOMPARE(fileAT1013(details), 0);
+        const QString line = escapedLine(QString::fromUtf8(answer));
+        QCOMPARE(filingtest::runFileLines(true),
+                 QStringList({"", "", "<time>", line, "Note: 1 byte after the compressed body dropped", "", "xml=>",
+                              line + "response codes: 100 ", "", ""}));
     }
 
     void testingModeKeepsTimeAndMaskedRequest()

@@ -23,8 +23,9 @@ then the connection is closed without reading the body ("close"; the request is 
 empty body) or after reading it ("read");
 a "normal" reply with an "encoding" sends its body compressed that way (deflate with
 a zlib header, rawdeflate without) and, with "cut" >= 0, only the first "cut" bytes
-of the compressed body under a Content-Length saying so; "close" reads the request and
-closes without a word; "huge" sends "size" bytes of body, the given body first and
+of the compressed body under a Content-Length saying so; a "normal" reply whose headers
+name a Transfer-Encoding goes without a Content-Length, its body framed as given; "close"
+reads the request and closes without a word; "huge" sends "size" bytes of body, the given body first and
 then bytes made here (gzip: numbered lines, or with "zeros" zero bytes, compressed
 as they are made and sent in chunks with "Content-Encoding: gzip"; "length": false,
 without a Content-Length, to the end of the connection); "headerflood" sends the status line and then "size" bytes
@@ -169,7 +170,7 @@ class Handler(BaseHTTPRequestHandler):
         if kind == "truncate":
             # The announced length is never reached before the connection ends.
             self.send_header("Content-Length", str(len(body) + 100))
-        elif "content-length" not in names:
+        elif "content-length" not in names and "transfer-encoding" not in names:
             self.send_header("Content-Length", str(len(body)))
         self.send_header("Connection", "close")
         self.end_headers()

@@ -38,6 +38,28 @@ QByteArray gzipped(const QByteArray& bytes)
     return deflated(bytes, GZIP);
 }
 
+void appendLittleEndian(QByteArray& out, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        out += char(value >> (8 * i) & 0xff);
+}
+
+// A gzip member of exactly size bytes: a file name in its header takes up
+// what the stream leaves, so the member can end at a given place.
+QByteArray gzipMemberOf(const QByteArray& bytes, int size)
+{
+    const QByteArray stream = deflated(bytes, RAW_DEFLATE);
+    const int nameLength = size - 10 - 1 - stream.size() - 8;
+    if (nameLength < 0)
+        qFatal("a gzip member of %d bytes cannot hold that stream", size);
+    QByteArray member("\x1f\x8b\x08\x08\0\0\0\0\0\x03", 10);
+    member += QByteArray(nameLength, 'n') + '\0' + stream;
+    appendLittleEndian(member,
+                       quint32(crc32(0, reinterpret_cast<const Bytef*>(bytes.constData()), uInt(bytes.size()))));
+    appendLittleEndian(member, quint32(bytes.size()));
+    return member;
+}
+
 // Bytes that do not compress, the same in every run.
 QByteArray noise(int size, quint32 seed)
 {
@@ -72,6 +94,7 @@ struct Outcome
     int status;
     QByteArray body;
     QByteArray contentType;
+    qint64 dropped;
 };
 
 // Reads the answer in pieces of the given sizes, the last size repeated; a
@@ -94,7 +117,8 @@ Outcome readAnswer(const QByteArray& bytes, const QList<int>& pieces, qint64 max
     }
     if (closed)
         reader.finish();
-    return {reader.state(), reader.failure(), reader.status(), body, reader.header("content-type")};
+    return {reader.state(),       reader.failure(), reader.status(), body, reader.header("content-type"),
+            reader.droppedBytes()};
 }
 
 // The ways the tests split an answer: whole, one byte at a time, and in a
@@ -273,8 +297,7 @@ private slots:
             << byLength(gzipHeader, gz + gzipped("and more").left(12)) << false << big << R::Failed << R::BadEncoding
             << 200 << QByteArray();
         QTest::newRow("a gzip member, then bytes that are no member")
-            << byLength(gzipHeader, gz + "trailing") << false << big << R::Failed << R::BadEncoding << 200
-            << QByteArray();
+            << byLength(gzipHeader, gz + "trailing") << false << big << R::Complete << R::NoFailure << 200 << text;
         QTest::newRow("an empty gzip body in chunks")
             << ok + gzipHeader + chunkedHeader + "\r\n0\r\n\r\n"
             << false << big << R::Complete << R::NoFailure << 200 << QByteArray();
@@ -287,7 +310,8 @@ private slots:
             << qint64(50000) << R::Failed << R::BodyTooLarge << 200 << QByteArray();
 
         // Transfer codings: gzip under chunked is undone; what this reader
-        // cannot undo is refused, never handed on compressed.
+        // cannot undo is refused, never handed on coded. An unknown content
+        // coding is the caller's to read.
         QTest::newRow("gzip as a transfer coding under chunked")
             << ok + "Transfer-Encoding: gzip, chunked\r\n\r\n" + chunked(gz, 700) << false << big << R::Complete
             << R::NoFailure << 200 << text;
@@ -295,7 +319,16 @@ private slots:
             << ok + "Transfer-Encoding: gzip\r\n\r\n" + gz << true << big << R::Complete << R::NoFailure << 200 << text;
         QTest::newRow("a transfer coding this reader does not know")
             << ok + "Transfer-Encoding: br, chunked\r\n\r\n" + chunked("xyz", 3) << false << big << R::Failed
-            << R::BadEncoding << 200 << QByteArray();
+            << R::UnknownCoding << 200 << QByteArray();
+        QTest::newRow("an unknown transfer coding after gzip")
+            << ok + "Transfer-Encoding: gzip, foo, chunked\r\n\r\n" + chunked(gz, 700) << false << big << R::Failed
+            << R::UnknownCoding << 200 << QByteArray();
+        QTest::newRow("a transfer coding named like chunked")
+            << ok + "Transfer-Encoding: xchunked\r\n\r\n" + chunked("xyz", 3) << true << big << R::Failed
+            << R::UnknownCoding << 200 << QByteArray();
+        QTest::newRow("a content coding this reader does not know")
+            << byLength("Content-Encoding: br\r\n", "\x0b\x01\x80xyz\x03") << false << big << R::Complete
+            << R::NoFailure << 200 << QByteArray("\x0b\x01\x80xyz\x03");
         QTest::newRow("gzip twice, as transfer and as content coding")
             << ok + gzipHeader + "Transfer-Encoding: gzip, chunked\r\n\r\n" + chunked(gzipped(gz), 700) << false << big
             << R::Failed << R::BadEncoding << 200 << QByteArray();
@@ -315,8 +348,8 @@ private slots:
         QTest::newRow("raw deflate cut short") << byLength(deflateHeader, deflated(text, RAW_DEFLATE).left(100))
                                                << false << big << R::Failed << R::BadEncoding << 200 << QByteArray();
         QTest::newRow("zlib deflate with bytes after its end")
-            << byLength(deflateHeader, deflated(text, ZLIB) + "x") << false << big << R::Failed << R::BadEncoding << 200
-            << QByteArray();
+            << byLength(deflateHeader, deflated(text, ZLIB) + "x") << false << big << R::Complete << R::NoFailure << 200
+            << text;
 
         // A body may inflate to 200 times the compressed bytes read so far,
         // once past 1 MiB.
@@ -352,6 +385,132 @@ private slots:
                 QVERIFY2(outcome.body == expected, way);
             else // whatever came before the failure, no more than the bound
                 QVERIFY2(outcome.body.size() <= maxBody, way);
+        }
+    }
+
+    // Bytes after a compressed stream that has ended and checked, within the
+    // body's framing, are dropped and counted, unless they start another
+    // gzip member; a stream cut short is no body, whatever follows it.
+    void bytesAfterTheStream_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<qint64>("maxBody");
+        QTest::addColumn<HttpAnswerReader::State>("state");
+        QTest::addColumn<HttpAnswerReader::Failure>("failure");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<qint64>("expected"); // the bytes dropped
+        using R = HttpAnswerReader;
+        const qint64 big = 1 << 20;
+        const QByteArray text = noise(3000, 2).toBase64();
+        const QByteArray gz = gzipped(text);
+        const QByteArray zlib = deflated(text, ZLIB);
+        const QByteArray gzipHeader = "Content-Encoding: gzip\r\n";
+        const QByteArray deflateHeader = "Content-Encoding: deflate\r\n";
+        const QByteArray zeros(5000, '\0'); // past the end of an inflating unit
+        const QByteArray other = "<!-- served by the test -->\r\n";
+        const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+        const auto inChunks = [&](const QByteArray& header, const QByteArray& body) {
+            return ok + header + "Transfer-Encoding: chunked\r\n\r\n" + chunked(body, 1000);
+        };
+        const auto toTheEnd = [&](const QByteArray& header, const QByteArray& body) {
+            return ok + header + "\r\n" + body;
+        };
+
+        const struct
+        {
+            const char* name;
+            QByteArray header;
+            QByteArray packed;
+        } streams[] = {{"gzip", gzipHeader, gz}, {"zlib", deflateHeader, zlib}};
+        const struct
+        {
+            const char* name;
+            QByteArray bytes;
+        } afters[] = {{"a line break", "\n"}, {"zero padding", zeros}, {"other bytes", other}};
+        for (const auto& stream : streams) {
+            for (const auto& after : afters) {
+                const QByteArray name = QByteArray(stream.name) + ", then " + after.name;
+                const QByteArray body = stream.packed + after.bytes;
+                const qint64 dropped = after.bytes.size();
+                QTest::newRow(name + ", by length")
+                    << byLength(stream.header, body) << false << big << R::Complete << R::NoFailure << text << dropped;
+                QTest::newRow(name + ", in chunks")
+                    << inChunks(stream.header, body) << false << big << R::Complete << R::NoFailure << text << dropped;
+                QTest::newRow(name + ", to the end")
+                    << toTheEnd(stream.header, body) << true << big << R::Complete << R::NoFailure << text << dropped;
+            }
+        }
+        QTest::newRow("raw deflate, then a line break")
+            << byLength(deflateHeader, deflated(text, RAW_DEFLATE) + "\n") << false << big << R::Complete
+            << R::NoFailure << text << qint64(1);
+
+        // Another member is read on; whatever follows dropped bytes is
+        // dropped too, a member among it.
+        const QByteArray more = gzipped("and more");
+        QTest::newRow("two gzip members, then a line break")
+            << byLength(gzipHeader, gz + more + "\n") << false << big << R::Complete << R::NoFailure
+            << text + "and more" << qint64(1);
+        QTest::newRow("a gzip member, a line break, then another member")
+            << byLength(gzipHeader, gz + "\n" + more) << false << big << R::Complete << R::NoFailure << text
+            << qint64(1 + more.size());
+        QTest::newRow("a gzip member, then 0x1f and a byte that is no member's")
+            << byLength(gzipHeader, gz + "\x1f\x8c") << false << big << R::Complete << R::NoFailure << text
+            << qint64(2);
+
+        // The reader inflates 4 KiB units counted from the body's start: a
+        // 0x1f that ends a unit starts a member only with the next byte.
+        const int unit = 4096;
+        const QByteArray toUnitEnd = gzipMemberOf(text, unit - 1);
+        QTest::newRow("0x1f at a unit's end, a member with the next byte")
+            << byLength(gzipHeader, toUnitEnd + more) << false << big << R::Complete << R::NoFailure
+            << text + "and more" << qint64(0);
+        QTest::newRow("0x1f at a unit's end, no member with the next byte")
+            << byLength(gzipHeader, toUnitEnd + "\x1f\n") << false << big << R::Complete << R::NoFailure << text
+            << qint64(2);
+        QTest::newRow("0x1f at a unit's end, the body's last byte")
+            << byLength(gzipHeader, toUnitEnd + "\x1f") << false << big << R::Complete << R::NoFailure << text
+            << qint64(1);
+        QTest::newRow("0x1f at a unit's end, the last byte to the connection's end")
+            << toTheEnd(gzipHeader, toUnitEnd + "\x1f") << true << big << R::Complete << R::NoFailure << text
+            << qint64(1);
+        QTest::newRow("0x1f at a unit's end, then the last chunk")
+            << inChunks(gzipHeader, toUnitEnd + "\x1f") << false << big << R::Complete << R::NoFailure << text
+            << qint64(1);
+        QTest::newRow("a member to a unit's end, then a line break")
+            << byLength(gzipHeader, gzipMemberOf(text, unit) + "\n") << false << big << R::Complete << R::NoFailure
+            << text << qint64(1);
+
+        // What is cut short stays refused; dropped bytes count against the
+        // body's bound.
+        QTest::newRow("gzip cut short, then a line break")
+            << byLength(gzipHeader, gz.left(gz.size() - 8) + "\n") << false << big << R::Failed << R::BadEncoding
+            << QByteArray() << qint64(0);
+        QTest::newRow("a second member cut short after the first")
+            << toTheEnd(gzipHeader, gz + more.left(12)) << true << big << R::Failed << R::CutShort << QByteArray()
+            << qint64(0);
+        QTest::newRow("zero padding past the body's bound")
+            << toTheEnd(gzipHeader, gz + zeros) << true << qint64(text.size() + 4096) << R::Failed << R::BodyTooLarge
+            << QByteArray() << qint64(zeros.size());
+    }
+
+    void bytesAfterTheStream()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, closed);
+        QFETCH(qint64, maxBody);
+        QFETCH(HttpAnswerReader::State, state);
+        QFETCH(HttpAnswerReader::Failure, failure);
+        QFETCH(QByteArray, body);
+        QFETCH(qint64, expected);
+        for (const auto& split : splits(bytes.size())) {
+            const Outcome outcome = readAnswer(bytes, split.second, maxBody, closed);
+            const QByteArray way = split.first.toUtf8();
+            QVERIFY2(outcome.state == state, way);
+            QVERIFY2(outcome.failure == failure, way + ": failure " + QByteArray::number(outcome.failure));
+            if (state == HttpAnswerReader::Complete)
+                QVERIFY2(outcome.body == body, way);
+            QVERIFY2(outcome.dropped == expected, way + ": dropped " + QByteArray::number(outcome.dropped));
         }
     }
 

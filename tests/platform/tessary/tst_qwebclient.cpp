@@ -342,6 +342,22 @@ private slots:
         QTest::newRow("too large once inflated")
             << Reply::huge(QWebClient::maxTextReplyBytes + 1, true) << trusted << "answer too large (over 4 MiB)";
         QTest::newRow("HTTP status") << Reply::withStatus(418, "teapot") << trusted << "HTTP status 418";
+        // Each coding the answer's framing names has its own cause.
+        const auto coded = [](const QByteArray& transferCodings, const QByteArray& contentCoding) {
+            Reply reply = Reply::ok("3\r\nxyz\r\n0\r\n\r\n");
+            reply.headers.append(qMakePair(QByteArray("Transfer-Encoding"), transferCodings));
+            if (!contentCoding.isEmpty())
+                reply.headers.append(qMakePair(QByteArray("Content-Encoding"), contentCoding));
+            return reply;
+        };
+        QTest::newRow("an unknown transfer coding")
+            << coded("foo, chunked", "") << trusted << "malformed answer (its transfer coding)";
+        QTest::newRow("a transfer coding named like chunked")
+            << coded("xchunked", "") << trusted << "malformed answer (its transfer coding)";
+        QTest::newRow("gzip applied twice")
+            << coded("gzip, chunked", "gzip") << trusted << "malformed answer (its compressed body)";
+        QTest::newRow("chunked before another coding")
+            << coded("chunked, gzip", "") << trusted << "malformed answer (its length or chunks)";
         QTest::newRow("certificate of an unknown issuer")
             << Reply::ok("x") << int(TestPki::UntrustedIssuer) << "certificate refused (";
         QTest::newRow("certificate of another host")
@@ -649,6 +665,33 @@ private slots:
         QCOMPARE(client.postSoapXML("<x/>", "text/xml", nullptr, nullptr, reply), expected.isEmpty());
         QCOMPARE(client.errorString(), expected);
         QCOMPARE(QByteArray::fromStdString(reply), expected.isEmpty() ? body : QByteArray());
+    }
+
+    // Bytes after a compressed stream that ended whole are dropped, as Qt's
+    // HTTP layer dropped them: the answer serves, and the client says so.
+    void bytesAfterTheCompressedBodyAreNoted_data()
+    {
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("nothing") << QByteArray() << QString();
+        QTest::newRow("a line break") << QByteArray("\n") << "1 byte after the compressed body dropped";
+        QTest::newRow("zero padding") << QByteArray(512, '\0') << "512 bytes after the compressed body dropped";
+    }
+
+    void bytesAfterTheCompressedBodyAreNoted()
+    {
+        QFETCH(QByteArray, after);
+        QFETCH(QString, expected);
+        const QByteArray body = "<reply>" + QByteArray(3000, 'r') + "</reply>";
+        Reply reply = Reply::ok(qCompress(body).mid(4) + after, "text/xml");
+        reply.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("deflate")));
+        QVERIFY(m_peer.setReply(reply));
+        QWebClient client(m_peer.url("/packed"), false);
+        std::string bytes;
+        QVERIFY2(client.postSoapXML("<x/>", "text/xml", nullptr, nullptr, bytes), qPrintable(client.errorString()));
+        QCOMPARE(QByteArray::fromStdString(bytes), body);
+        QCOMPARE(client.errorString(), QString());
+        QCOMPARE(client.remark(), expected);
     }
 
     // The time-out counts from the last byte that moved, either way: an
