@@ -762,17 +762,17 @@ private slots:
     // answer, which has not begun.
     void slowUploadEndsWithTheExchangesCause()
     {
-        // Read steadily (the peer's window opens every 32 ms or so, far
-        // within the time-out), and far longer than the bound: 5 s take 20
-        // of the 30 MB.
+        // Read steadily (the peer's window opens every 65 ms or so, a
+        // fifteenth of the time-out), and for twice the bound: its 10 s take
+        // 20 of the 40 MB.
         Reply reply = Reply::ok("late");
-        reply.readBytesPerSecond = 4 * 1000 * 1000;
+        reply.readBytesPerSecond = 2 * 1000 * 1000;
         QVERIFY(m_peer.setReply(reply));
         QWebClient client(m_peer.url("/slow-upload"), false);
-        client.setTimeout(500);
+        client.setTimeout(1000);
         std::string bytes = "left over";
-        QVERIFY(!client.postSoapXML(std::string(30 * 1000 * 1000, 'u'), "text/xml", nullptr, nullptr, bytes));
-        QCOMPARE(client.errorString(), QStringLiteral("exchange took longer than 5 s in all"));
+        QVERIFY(!client.postSoapXML(std::string(40 * 1000 * 1000, 'u'), "text/xml", nullptr, nullptr, bytes));
+        QCOMPARE(client.errorString(), QStringLiteral("exchange took longer than 10 s in all"));
         QVERIFY(bytes.empty());
     }
 
