@@ -37,6 +37,9 @@ namespace {
 const char* const kPhaseVariable = "QUILLET_E2E_PHASE";
 const QString kCorpName = QStringLiteral("Zoë & <Sons> Ltée");
 const QString kCorpNumber = QStringLiteral("123456789");
+// The program's start asks the secret store and opens the database: on a
+// loaded machine that takes seconds; only a failed start waits this long.
+constexpr int WINDOW_WAIT_MS = 60000;
 
 QString home()
 {
@@ -220,7 +223,7 @@ class FirstRun : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(QTest::qWaitFor([] { return mainWindow() != nullptr; }, 10000));
+        QVERIFY(QTest::qWaitFor([] { return mainWindow() != nullptr; }, WINDOW_WAIT_MS));
         QApplication::setActiveWindow(mainWindow());
     }
 
@@ -404,7 +407,7 @@ class SecondRun : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(QTest::qWaitFor([] { return mainWindow() != nullptr; }, 10000));
+        QVERIFY(QTest::qWaitFor([] { return mainWindow() != nullptr; }, WINDOW_WAIT_MS));
         QApplication::setActiveWindow(mainWindow());
     }
 

@@ -8,7 +8,11 @@
 
 namespace {
 
-constexpr int answerWaitMsecs = 10000;
+// A command's answer can be tens of megabytes (the requests of a large
+// upload) going through a pipe a piece at a time, a turn of each process
+// per piece: on a loaded machine that took over 10 s. The wait ends as soon
+// as the answer is in.
+constexpr int answerWaitMsecs = 120000;
 // Starting python and loading the certificate can take long on a loaded
 // machine; the wait ends as soon as the peer prints its port.
 constexpr int startWaitMsecs = 60000;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace testsupport {
 
@@ -21,8 +22,9 @@ namespace {
 
 // How often the driver looks for a new window while an event loop runs.
 constexpr int POLL_MS = 10;
-// How long a file dialog is given to take the chosen path.
-constexpr int CHOOSE_FILE_MS = 3000;
+// How long a file dialog is given to take the chosen path: it takes it as
+// soon as it can, so only a dialog that never does waits this long.
+constexpr int CHOOSE_FILE_MS = 30000;
 
 const char* const kUrlSchemes[] = {"http", "https", "file", "mailto"};
 
@@ -115,8 +117,36 @@ void ModalDriver::poll()
     }
 
     QWidget* window = currentWindow();
-    if (window && !isBusy(window))
-        handle(window);
+    if (!window || isBusy(window)) {
+        m_inactive = nullptr;
+        return;
+    }
+    // A modal window takes keys and clicks once the window system has made
+    // it active, which comes a while after it shows on a busy machine.
+    if (window != QApplication::activePopupWidget() && !activeForWidgets(window)) {
+        if (m_inactive != window) {
+            m_inactive = window;
+            m_inactiveSince = now;
+        } else if (now - m_inactiveSince > m_timeoutMs) {
+            m_inactive = nullptr;
+            fail(QStringLiteral("not active %1 ms after it showed: %2").arg(m_timeoutMs).arg(describe(window)), window);
+        }
+        return;
+    }
+    m_inactive = nullptr;
+    handle(window);
+}
+
+bool ModalDriver::activeForWidgets(QWidget* window)
+{
+    if (QApplication::activeWindow() == window)
+        return true;
+    // A window shown again keeps the window system's focus, which the
+    // widgets dropped when it hid: no activation comes for it, so the
+    // widgets are told what the window system holds.
+    if (window->windowHandle() && window->windowHandle() == QGuiApplication::focusWindow())
+        QApplication::setActiveWindow(window);
+    return QApplication::activeWindow() == window;
 }
 
 void ModalDriver::handle(QWidget* window)

@@ -25,11 +25,14 @@ namespace testsupport {
 // dialogs (the offscreen platform has no native ones), a popup menu in
 // QMenu::exec. While the program runs an event loop the driver looks for
 // the active modal window or popup, hands the first one it has not handled
-// yet to the next scripted action, and expects the action to close it.
+// yet to the next scripted action, and expects the action to close it. A
+// modal window is handed over once it is the active window, its focus in
+// place, as a person meets it.
 //
 // A failure closes the window (reject, or close) and fails the running test:
 //  - a window appears with nothing scripted for it;
 //  - a scripted window is of another class than the script asked for;
+//  - a modal window is not active timeoutMs after the driver saw it;
 //  - a window is still open timeoutMs after its action ran;
 //  - scripted windows never came (checked by allAnswered and at the
 //    driver's end).
@@ -51,7 +54,9 @@ class ModalDriver : public QObject
 public:
     using Action = std::function<void(QWidget* window)>;
 
-    static constexpr int DEFAULT_TIMEOUT_MS = 5000;
+    // Only a failing test waits this long: far past what a loaded machine
+    // takes to show, activate or close a window.
+    static constexpr int DEFAULT_TIMEOUT_MS = 30000;
 
     explicit ModalDriver(int timeoutMs = DEFAULT_TIMEOUT_MS);
     // Fails the test when scripted windows never came (unless it failed already).
@@ -137,6 +142,9 @@ private:
     ModalDriver& expectClass(const char* className, Action action);
     QWidget* currentWindow() const;
     bool isBusy(QWidget* window) const;
+    // Whether the window is the widgets' active window, once they are told
+    // what the window system holds.
+    static bool activeForWidgets(QWidget* window);
     void handle(QWidget* window);
     void fail(const QString& message, QWidget* window);
     static void closeWindow(QWidget* window);
@@ -150,6 +158,9 @@ private:
     QStringList m_failures;
     QList<QUrl> m_urls;
     QElapsedTimer m_clock;
+    // The modal window waiting to become active, since m_inactiveSince.
+    QPointer<QWidget> m_inactive;
+    qint64 m_inactiveSince = 0;
 };
 
 } // namespace testsupport

@@ -7,10 +7,13 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 using namespace testsupport;
 
@@ -81,6 +84,47 @@ private slots:
         QVERIFY(driver.allAnswered());
     }
 
+    // A person meets a window once the window system has made it active,
+    // a click into it giving its editor the focus: so does a script, also
+    // of the first window of a test run alone and of a window shown again.
+    void scriptsMeetTheWindowActive_data()
+    {
+        QTest::addColumn<bool>("messageBox");
+        QTest::addColumn<int>("showings");
+        QTest::newRow("a dialog") << false << 1;
+        QTest::newRow("a message box") << true << 1;
+        QTest::newRow("a dialog shown a second time") << false << 2;
+    }
+
+    void scriptsMeetTheWindowActive()
+    {
+        QFETCH(bool, messageBox);
+        QFETCH(int, showings);
+        ModalDriver driver;
+        QVector<QWidget*> active;
+        QVector<bool> focusedByClick;
+        for (int i = 0; i < showings; ++i) {
+            driver.expect([&](QWidget* shown) {
+                active << QApplication::activeWindow();
+                auto* edit = shown->findChild<QLineEdit*>();
+                QTest::mouseClick(edit, Qt::LeftButton);
+                focusedByClick << edit->hasFocus();
+                ModalDriver::accept()(shown);
+            });
+        }
+        // A program that takes a while to build its window shows it when the
+        // driver's next look is due, before the window system activates it.
+        QTest::qSleep(50);
+        std::unique_ptr<QDialog> window(messageBox ? new QMessageBox(QMessageBox::Information, "t", "text")
+                                                   : new QDialog);
+        new QLineEdit(window.get());
+        for (int i = 0; i < showings; ++i)
+            window->exec();
+        QVERIFY(driver.allAnswered());
+        QCOMPARE(active, QVector<QWidget*>(showings, window.get()));
+        QCOMPARE(focusedByClick, QVector<bool>(showings, true));
+    }
+
     // An action may open a further window; it takes the next script.
     void answersAWindowOpenedByAnAction()
     {
@@ -136,7 +180,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
-        QVERIFY2(clock.elapsed() < timeout + 3000, "the driver closed the window in time");
+        // At its own time-out, long before the default one.
+        QVERIFY2(clock.elapsed() < ModalDriver::DEFAULT_TIMEOUT_MS / 2, "the driver closed the window in time");
         QCOMPARE(driver.failures().size(), 1);
         QVERIFY2(driver.failures().first().contains(expected), qPrintable(driver.failures().first()));
     }

@@ -622,7 +622,9 @@ private slots:
         {
             PaintWatch watch(m_window);
             m_window->show();
-            QTRY_COMPARE(m_sink->texts(), QStringList{"A new version is avaiable for download/install."});
+            // A query of its own after the paint: on a loaded machine, seconds.
+            QTRY_COMPARE_WITH_TIMEOUT(m_sink->texts(), QStringList{"A new version is avaiable for download/install."},
+                                      60000);
             QVERIFY(!watch.loopLevels.isEmpty());
             QCOMPARE(watch.loopLevels.first(), 0);
         }

@@ -387,6 +387,8 @@ private slots:
         auto* view = child<DoubleLineEdit>(host.pages().at(2), "fld_9A_1");
         QVERIFY(!view->isEnabled());
         host.tabs().show();
+        // Only in the active window could it take the focus at all.
+        QVERIFY(QTest::qWaitForWindowActive(&host.tabs()));
         view->setFocus();
         QVERIFY(!view->hasFocus());
         host.reports().clear();

@@ -331,7 +331,7 @@ private slots:
         QTest::addColumn<int>("certificate");
         QTest::addColumn<QString>("expected");
         const int trusted = int(TestPki::Trusted);
-        QTest::newRow("silence") << Reply::stall() << trusted << "no answer within 1 s";
+        QTest::newRow("silence") << Reply::stall() << trusted << "no answer within 3 s";
         QTest::newRow("closed after reading")
             << Reply::closeAfterReading() << trusted << "connection closed without an answer";
         QTest::newRow("not HTTP") << Reply::garbage() << trusted << "connection closed without an answer";
@@ -377,7 +377,9 @@ private slots:
         }
         QVERIFY(peer->setReply(reply));
         QWebClient client(peer->url("/x"), false);
-        client.setTimeout(800);
+        // Far past a handshake and an answer on a loaded machine, which
+        // would otherwise end as silence.
+        client.setTimeout(3000);
         std::string bytes;
         client.postSoapXML("<x/>", "text/xml", nullptr, nullptr, bytes);
         QVERIFY2(client.errorString().startsWith(expected), qPrintable(client.errorString()));
@@ -695,8 +697,9 @@ private slots:
     }
 
     // The time-out counts from the last byte that moved, either way: an
-    // answer or an upload far longer than the time-out at its pace goes
-    // through whole.
+    // answer or an upload twice as long as the time-out at its pace goes
+    // through whole. The peer moves bytes every 20 ms; the time-out leaves
+    // seconds for a loaded machine to hold either side back.
     void slowExchangeGoesThrough_data()
     {
         QTest::addColumn<qint64>("answerBytes");
@@ -705,9 +708,9 @@ private slots:
         QTest::addColumn<qint64>("uploadBytesPerSecond");
         QTest::addColumn<int>("timeout");
         const int mib = 1024 * 1024;
-        QTest::newRow("4 MiB of answer at 1 MB/s") << qint64(4 * mib) << qint64(1000 * 1000) << 4 << qint64(0) << 2000;
-        QTest::newRow("8 MiB of upload at 4 MB/s")
-            << qint64(1000) << qint64(1000 * 1000) << 8 * mib << qint64(4 * 1000 * 1000) << 1000;
+        QTest::newRow("3 MiB of answer at 500 kB/s") << qint64(3 * mib) << qint64(500 * 1000) << 4 << qint64(0) << 3000;
+        QTest::newRow("6 MiB of upload at 1 MB/s")
+            << qint64(1000) << qint64(1000 * 1000) << 6 * mib << qint64(1000 * 1000) << 3000;
     }
 
     void slowExchangeGoesThrough()
@@ -724,32 +727,41 @@ private slots:
         QWebClient client(m_peer.url("/slow"), false);
         client.setTimeout(timeout);
         std::string bytes;
+        QElapsedTimer clock;
+        clock.start();
         QVERIFY2(client.postSoapXML(upload.toStdString(), "text/xml", nullptr, nullptr, bytes),
                  qPrintable(client.errorString()));
+        QVERIFY2(clock.elapsed() > timeout, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(QByteArray::fromStdString(bytes), Reply::hugeBodyBytes(answerBytes, QByteArray()));
         QCOMPARE(onlyRequest().body.size(), upload.size());
     }
 
-    // An answer that does not come, stops or drips ends with its cause.
+    // An answer that does not come, stops or drips ends with its cause. A
+    // time-out that some bytes must beat leaves a loaded machine time for
+    // the handshake and the head; the drip moves a byte every 20 ms, until
+    // long after its ten time-outs in all.
     void stoppedAnswers_data()
     {
         QTest::addColumn<Reply>("reply");
+        QTest::addColumn<int>("timeout");
         QTest::addColumn<QString>("expected");
         const Reply stopped = Reply::paced(1024 * 1024, 1000 * 1000, 1000);
-        QTest::newRow("nothing comes") << Reply::stall() << "no answer within 1 s";
+        QTest::newRow("nothing comes") << Reply::stall() << 300 << "no answer within 1 s";
         QTest::newRow("stops after 1000 bytes of body")
-            << stopped
-            << QStringLiteral("answer stopped for 1 s after %1 bytes").arg(stopped.pacedHead().size() + 1000);
-        QTest::newRow("a drip of ten bytes a second") << Reply::paced(1000, 10) << "answer took longer than 3 s in all";
+            << stopped << 2000
+            << QStringLiteral("answer stopped for 2 s after %1 bytes").arg(stopped.pacedHead().size() + 1000);
+        QTest::newRow("a drip of 50 bytes a second")
+            << Reply::paced(1000, 50) << 1000 << "answer took longer than 10 s in all";
     }
 
     void stoppedAnswers()
     {
         QFETCH(Reply, reply);
+        QFETCH(int, timeout);
         QFETCH(QString, expected);
         QVERIFY(m_peer.setReply(reply));
         QWebClient client(m_peer.url("/stops"), false);
-        client.setTimeout(300);
+        client.setTimeout(timeout);
         std::string bytes = "left over";
         QVERIFY(!client.postSoapXML("<x/>", "text/xml", nullptr, nullptr, bytes));
         QCOMPARE(client.errorString(), expected);

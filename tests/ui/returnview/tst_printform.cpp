@@ -175,8 +175,9 @@ private slots:
         QVERIFY(QDir().mkpath(theApp()->runDir));
         QVERIFY(m_dir.isValid());
         QVERIFY2(m_https.setUp(), qPrintable(m_https.errorString()));
-        // A stalled service gives up quickly.
-        QWebClient::setDefaultTimeout(1000);
+        // A stalled service gives up soon, long after a loaded machine has
+        // answered any other.
+        QWebClient::setDefaultTimeout(3000);
         CT1AppConfig& config = theApp()->config;
         config.PrintServer = m_https.peer().host();
         config.PrintXmlPath = XML_PATH;
@@ -339,7 +340,8 @@ private slots:
         // One upload, one request, whatever the service did.
         QCOMPARE(requests().size(), 1);
         QCOMPARE(m_sink->texts().size(), 1);
-        QVERIFY2(m_sink->texts().at(0).startsWith(errorCode(expected) + "\nCause: "), qPrintable(m_sink->texts().at(0)));
+        QVERIFY2(m_sink->texts().at(0).startsWith(errorCode(expected) + "\nCause: "),
+                 qPrintable(m_sink->texts().at(0)));
         QCOMPARE(m_sink->records().at(0).hadParent, false);
         if (earlier)
             QCOMPARE(fileBytes(pdfPath), old);

@@ -956,7 +956,7 @@ private slots:
             name->setFocus();
             QTest::keyClicks(name, "Quick Trust");
             QTest::keyClick(name, Qt::Key_F, Qt::AltModifier);
-            QVERIFY(QTest::qWaitFor([wizard] { return !wizard->isVisible(); }, 2000));
+            QVERIFY(QTest::qWaitFor([wizard] { return !wizard->isVisible(); }, 30000));
         });
         QVERIFY(ModalDriver::clickButton(m_view, "New Trust"));
         QVERIFY(driver.allAnswered());
