@@ -45,25 +45,39 @@ private:
     filingtest::AgencyPeer m_agency;
     HttpsTestPeer& m_peer = m_agency.peer();
 
-    // Files a person's T1013 to the peer as the user does; the details the
-    // result box shows go into details. No message box comes up.
+    // A person's T1013 filed to the peer as the user does, signed in with
+    // the password given; the texts the result box shows are kept.
+    struct T1013Filing
+    {
+        std::unique_ptr<EntityEntry> who = taxpayer(EntityEntry::ENTITY_PERSON);
+        IndividualTaxData* doc = new IndividualTaxData(who.get(), 0);
+        std::unique_ptr<Form_Return> view;
+        FilingVarmap vars;
+        CString body, overview, details, bottom, link;
+
+        explicit T1013Filing(const char* password)
+        {
+            doc->startNewT1013();
+            doc->fillEntityIntoMainForm(true);
+            view = std::make_unique<Form_Return>(nullptr, doc, nullptr, nullptr, 1);
+            loadTemplateParts(vars);
+            vars["efilerid"] = "E5678";
+            vars["password"] = password;
+        }
+        bool built() { return doc->buildFilingRequest(body, vars) == 0; }
+        int file() { return view->fileT1013(vars, body, overview, details, bottom, link); }
+    };
+
+    // Files a T1013 signed in with "pw"; the details the result box shows go
+    // into details. No message box comes up.
     int fileAT1013(CString& details)
     {
         RecordingMessageSink sink;
-        const std::unique_ptr<EntityEntry> who = taxpayer(EntityEntry::ENTITY_PERSON);
-        auto* doc = new IndividualTaxData(who.get(), 0);
-        doc->startNewT1013();
-        doc->fillEntityIntoMainForm(true);
-        Form_Return view(nullptr, doc, nullptr, nullptr, 1);
-        FilingVarmap vars;
-        loadTemplateParts(vars);
-        vars["efilerid"] = "E5678";
-        vars["password"] = "pw";
-        CString body;
-        if (doc->buildFilingRequest(body, vars) != 0)
+        T1013Filing filing("pw");
+        if (!filing.built())
             return INT_MIN;
-        CString overview, bottom, link;
-        const int rc = view.fileT1013(vars, body, overview, details, bottom, link);
+        const int rc = filing.file();
+        details = filing.details;
         return sink.count() == 0 ? rc : INT_MIN;
     }
 
@@ -161,29 +175,19 @@ private slots:
         QFETCH(int, reports);
         QVERIFY(m_peer.setReply(reply));
         RecordingMessageSink sink;
-        const std::unique_ptr<EntityEntry> who = taxpayer(EntityEntry::ENTITY_PERSON);
-        auto* doc = new IndividualTaxData(who.get(), 0);
-        doc->startNewT1013();
-        doc->fillEntityIntoMainForm(true);
-        Form_Return view(nullptr, doc, nullptr, nullptr, 1);
-        FilingVarmap vars;
-        loadTemplateParts(vars);
-        vars["efilerid"] = "E5678";
-        vars["password"] = "p&amp;w&lt;";
-        CString body;
-        QCOMPARE(doc->buildFilingRequest(body, vars), 0);
-        CString ov, text, bottom, link;
+        T1013Filing filing("p&amp;w&lt;");
+        QVERIFY(filing.built());
         ExchangeWatch watch;
-        QCOMPARE(view.fileT1013(vars, body, ov, text, bottom, link), expected);
+        QCOMPARE(filing.file(), expected);
         if (reply.floodsItsHead())
             QVERIFY2(watch.stayedResponsive(), qPrintable(watch.summary()));
-        QCOMPARE(QString(text), details);
-        QCOMPARE(QString(ov), overview);
+        QCOMPARE(QString(filing.details), details);
+        QCOMPARE(QString(filing.overview), overview);
         const QString result = readFile(runFile(true));
         QVERIFY2(result.startsWith(QStringLiteral("\n\n")) && result.endsWith(resultTail), qPrintable(result));
-        auto* t1013 = dynamic_cast<TaxData_T1013New*>(doc->mainFormData());
+        auto* t1013 = dynamic_cast<TaxData_T1013New*>(filing.doc->mainFormData());
         if (expected == 0) {
-            QCOMPARE(QString(link), runFile(false));
+            QCOMPARE(QString(filing.link), runFile(false));
             QCOMPARE(t1013->getFilingStatus(), 1);
             QVERIFY(!t1013->getConfirmation().isEmpty());
             QVERIFY(t1013->getMessage().isEmpty());
@@ -193,8 +197,8 @@ private slots:
             QVERIFY(!QFile::exists(runFile(false)));
             QCOMPARE(t1013->getFilingStatus(), 0);
             if (expected == 190) {
-                QCOMPARE(QString(link), QStringLiteral("https://maker.example.org/help/t1013errorcodes.html"));
-                QCOMPARE(QString(bottom),
+                QCOMPARE(QString(filing.link), QStringLiteral("https://maker.example.org/help/t1013errorcodes.html"));
+                QCOMPARE(QString(filing.bottom),
                          QStringLiteral("To find out what the error code means, follow the link below"));
             }
         }
@@ -205,7 +209,7 @@ private slots:
             QCOMPARE(request.path, QByteArray("/ebci/tdws/esub/services/TRISWebService"));
             QCOMPARE(request.header("Content-Type"), QByteArray("text/xml; charset=UTF-8"));
             QVERIFY(request.header("Authorization").isEmpty());
-            QVERIFY(request.body.contains("<tris:Forms>" + body.toUtf8() + "</tris:Forms>"));
+            QVERIFY(request.body.contains("<tris:Forms>" + filing.body.toUtf8() + "</tris:Forms>"));
             QVERIFY(request.body.contains("<tris:Password>p&amp;w&lt;</tris:Password>"));
             if (reports)
                 QCOMPARE(requests.at(1).formFields().value(11).second,
@@ -221,19 +225,9 @@ private slots:
         const QByteArray reply = fixture("confirmed_forged_code.xml");
         QVERIFY(m_peer.setReply(Reply::ok(reply)));
         RecordingMessageSink sink;
-        const std::unique_ptr<EntityEntry> who = taxpayer(EntityEntry::ENTITY_PERSON);
-        auto* doc = new IndividualTaxData(who.get(), 0);
-        doc->startNewT1013();
-        doc->fillEntityIntoMainForm(true);
-        Form_Return view(nullptr, doc, nullptr, nullptr, 1);
-        FilingVarmap vars;
-        loadTemplateParts(vars);
-        vars["efilerid"] = "E5678";
-        vars["password"] = "pw";
-        CString body;
-        QCOMPARE(doc->buildFilingRequest(body, vars), 0);
-        CString ov, text, bottom, link;
-        QCOMPARE(view.fileT1013(vars, body, ov, text, bottom, link), 0);
+        T1013Filing filing("pw");
+        QVERIFY(filing.built());
+        QCOMPARE(filing.file(), 0);
         const QString code = QStringLiteral(
             R"(100\n\n\nTime: 2025-03-27 09:15:02 \nName: T1013\r\nConfirmation: FORGED-TN-99\nMsg: \x1b[31m)");
         const QString codes = QStringLiteral("response codes: ") + code + QLatin1Char(' ');
@@ -310,18 +304,9 @@ private slots:
     {
         theApp()->config.MODEDEBUG = true;
         QVERIFY(m_peer.setReply(Reply::ok(fixture("confirmed.xml"))));
-        const std::unique_ptr<EntityEntry> who = taxpayer(EntityEntry::ENTITY_PERSON);
-        auto* doc = new IndividualTaxData(who.get(), 0);
-        doc->startNewT1013();
-        Form_Return view(nullptr, doc, nullptr, nullptr, 1);
-        FilingVarmap vars;
-        loadTemplateParts(vars);
-        vars["efilerid"] = "E5678";
-        vars["password"] = "s3cr3t";
-        CString body;
-        doc->buildFilingRequest(body, vars);
-        CString ov, text, bottom, link;
-        QCOMPARE(view.fileT1013(vars, body, ov, text, bottom, link), 0);
+        T1013Filing filing("s3cr3t");
+        QVERIFY(filing.built());
+        QCOMPARE(filing.file(), 0);
         const QString trace = readFile(runFile(true));
         QVERIFY(trace.endsWith(QStringLiteral("</soapenv:Envelope>")));
         QVERIFY(!trace.contains(QStringLiteral("s3cr3t")));
