@@ -604,6 +604,14 @@ ShownBox showBox(Form_Return& view, const QString& name)
     return {};
 }
 
+// Lists each problem found, one a line; true when there is none.
+bool noProblems(const QStringList& problems)
+{
+    for (const QString& problem : problems)
+        qWarning("%s", qPrintable(problem));
+    return problems.isEmpty();
+}
+
 // The font sizes the View menu offers, in points.
 const int kViewFontSizes[] = {10, 12, 15};
 
@@ -812,9 +820,7 @@ private slots:
         // The headings again at the View menu's other sizes, largest first.
         for (const int points : {15, 10})
             problems << cutHeadingProblemsAt(view, points);
-        for (const QString& problem : problems)
-            qWarning("%s", qPrintable(problem));
-        QVERIFY2(problems.isEmpty(), "the problems are listed above");
+        QVERIFY2(noProblems(problems), "the problems are listed above");
         QVERIFY2(walk.pages.size() == pages, qPrintable(walk.pages.join(' ')));
         QCOMPARE(walk.typedBack, typedBackNames);
 
@@ -902,9 +908,7 @@ private slots:
                 problems << wheelProblems(frame, page, walked);
             }
         }
-        for (const QString& problem : problems)
-            qWarning("%s", qPrintable(problem));
-        QVERIFY2(problems.isEmpty(), "the problems are listed above");
+        QVERIFY2(noProblems(problems), "the problems are listed above");
         QCOMPARE(walked, expected);
     }
 
@@ -1015,9 +1019,7 @@ private slots:
             for (const QString& name : namedBoxes)
                 QVERIFY2(measured.contains(name), qPrintable(QStringLiteral("%1 at %2 pt").arg(name).arg(points)));
         }
-        for (const QString& problem : problems)
-            qWarning("%s", qPrintable(problem));
-        QVERIFY2(problems.isEmpty(), "the problems are listed above");
+        QVERIFY2(noProblems(problems), "the problems are listed above");
     }
 
     void negativeAmountWiderThanItsBox_data()
@@ -1093,9 +1095,7 @@ private slots:
                 page, QStringLiteral("%1_%2_%3pt").arg(QLatin1String(page->metaObject()->className()), box).arg(points),
                 atSize.frame->viewport()->palette().color(QPalette::Window));
         }
-        for (const QString& problem : problems)
-            qWarning("%s", qPrintable(problem));
-        QVERIFY2(problems.isEmpty(), "the problems are listed above");
+        QVERIFY2(noProblems(problems), "the problems are listed above");
         QVERIFY2(cut, "the amount fits its box at every size");
     }
 };
