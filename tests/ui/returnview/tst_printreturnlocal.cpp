@@ -312,15 +312,19 @@ private slots:
             QCOMPARE(QUrl(shown.href).toLocalFile(), m_out + "/abc.qlt.pdf");
     }
 
-    // Runs last: the VM made by the first print serves every later one, even
-    // once the settings name no library and no renderer.
+    // The VM made by the first print (this function's own when it runs
+    // alone) serves every later one, even once the settings name no library
+    // and no renderer. Runs last, since it leaves those settings.
     void oneVmForTheRun()
     {
-        QVERIFY(CJvmBridge::instance().hasVm());
-        theApp()->config.JVMPATH = m_dir.filePath("nothing/libjvm.so");
-        theApp()->config.JAVACLASSPATH = m_dir.filePath("nothing");
         std::unique_ptr<Form_Return> view(newView("abc.qlt"));
-        for (int print = 0; print < 2; ++print) {
+        for (int print = 0; print < 3; ++print) {
+            if (print == 1) {
+                QVERIFY(CJvmBridge::instance().hasVm());
+                m_renderer->clearCalls();
+                theApp()->config.JVMPATH = m_dir.filePath("nothing/libjvm.so");
+                theApp()->config.JAVACLASSPATH = m_dir.filePath("nothing");
+            }
             LinkDialog shown;
             ModalDriver driver;
             expectLinkDialog(driver, &shown);
