@@ -124,13 +124,10 @@ int submitRc59Filing(bool isRc59X, FilingVarmap& vars, const CString& xml, CRc59
         // what was dropped of it is noted either way.
         if (!testing)
             log.writeNote(client.remark());
-        if (rc == RC59_NOT_XML) {
-            log.writeCause(result.cause);
-            result.text = "response parse failed.";
-            return rc;
-        }
         if (rc != 0)
             log.writeCause(result.cause);
+        if (rc == RC59_NOT_XML)
+            result.text = "response parse failed.";
         return rc;
     } catch (...) {
         log.write(QStringLiteral("Please try again, make sure Talvero is allowed by firewall to use Internet.\n"));
