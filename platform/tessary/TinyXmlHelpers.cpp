@@ -1,5 +1,10 @@
 #include "TinyXmlHelpers.h"
 
+#include <QRegularExpression>
+#include <QTextCodec>
+
+#include <algorithm>
+
 MyTiXmlHandle MyTiXmlHandle::child(const char* name) const
 {
     return MyTiXmlHandle(m_node ? m_node->FirstChildElement(name) : nullptr);
@@ -80,30 +85,81 @@ bool isWellFormedUtf8(const char* data, size_t size)
     return true;
 }
 
+namespace {
+
+const int MIB_LATIN1 = 4;
+const int MIB_UTF8 = 106;
+
+// What the XML declaration at the start of a text says of its encoding.
+struct DeclaredEncoding
+{
+    // Whether it names one at all.
+    bool named = false;
+    // The codec of that name; null when no codec knows the name, or when the
+    // declaration does not read under it as the ASCII it is written in
+    // (UTF-16 named in an ASCII declaration): it is not the bytes' encoding.
+    QTextCodec* codec = nullptr;
+};
+
+DeclaredEncoding declaredEncoding(const std::string& text)
+{
+    DeclaredEncoding declared;
+    if (text.compare(0, 5, "<?xml") != 0)
+        return declared;
+    const size_t end = text.find("?>");
+    if (end == std::string::npos)
+        return declared;
+    const QByteArray declaration(text.data(), int(end));
+    static const QRegularExpression encoding(QStringLiteral("\\sencoding\\s*=\\s*([\"'])([^\"']*)\\1"));
+    const QRegularExpressionMatch match = encoding.match(QString::fromLatin1(declaration));
+    if (!match.hasMatch())
+        return declared;
+    declared.named = true;
+    QTextCodec* codec = QTextCodec::codecForName(match.captured(2).toLatin1());
+    if (codec && codec->toUnicode(declaration) == QString::fromLatin1(declaration))
+        declared.codec = codec;
+    return declared;
+}
+
+bool hasByteBeyondAscii(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// The codec that reads a reply's bytes: the one its declaration names, or
+// Latin-1 for a name no codec knows (TinyXML too reads such a text byte for
+// byte); UTF-8 when it names none, and for bytes past ASCII that are
+// well-formed UTF-8 whatever it names, as the readers always read them.
+const QTextCodec* replyCodec(const std::string& text)
+{
+    const DeclaredEncoding declared = declaredEncoding(text);
+    if (!declared.named || (hasByteBeyondAscii(text) && isWellFormedUtf8(text.data(), text.size())))
+        return QTextCodec::codecForMib(MIB_UTF8);
+    return declared.codec ? declared.codec : QTextCodec::codecForMib(MIB_LATIN1);
+}
+
+} // namespace
+
 bool readsAsLatin1(const std::string& text)
 {
-    // The XML declaration at the start names Latin-1.
-    const size_t end = text.find("?>");
-    if (text.compare(0, 5, "<?xml") != 0 || end == std::string::npos)
-        return false;
-    const QString declaration = QString::fromLatin1(text.data(), int(end)).toLower();
-    if (!declaration.contains(QLatin1String("iso-8859-1")) && !declaration.contains(QLatin1String("latin1")))
-        return false;
-    return text.find('\0') == std::string::npos && !isWellFormedUtf8(text.data(), text.size());
+    const DeclaredEncoding declared = declaredEncoding(text);
+    return declared.codec && declared.codec->mibEnum() == MIB_LATIN1 && text.find('\0') == std::string::npos &&
+           !isWellFormedUtf8(text.data(), text.size());
 }
 
 bool parseXmlReply(TiXmlDocument& document, const std::string& text)
 {
+    const QTextCodec* codec = replyCodec(text);
     std::string utf8;
     const std::string* parsed = &text;
-    if (readsAsLatin1(text)) {
-        // TinyXML reads the text byte by byte and its texts are read as
-        // UTF-8: it gets UTF-8 of the same characters.
-        utf8 = QString::fromLatin1(text.data(), int(text.size())).toUtf8().toStdString();
+    if (codec->mibEnum() != MIB_UTF8) {
+        utf8 = codec->toUnicode(text.data(), int(text.size())).toUtf8().toStdString();
         parsed = &utf8;
-    } else if (!isWellFormedUtf8(text.data(), text.size())) {
-        return false;
     }
-    document.Parse(parsed->c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
+    if (!isWellFormedUtf8(parsed->data(), parsed->size()))
+        return false;
+    // TinyXML is told the text is UTF-8: its declaration still names the
+    // encoding the bytes came in.
+    document.Parse(parsed->c_str(), nullptr, TIXML_ENCODING_UTF8);
     return !document.Error();
 }

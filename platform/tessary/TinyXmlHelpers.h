@@ -42,13 +42,17 @@ TESSARY_EXPORT bool getElementSubEleStringTextAsInt(const TiXmlElement* parent, 
 TESSARY_EXPORT size_t wellFormedUtf8Length(const char* data, size_t size);
 // Whether the bytes are complete, well-formed UTF-8 without NUL bytes.
 TESSARY_EXPORT bool isWellFormedUtf8(const char* data, size_t size);
-// Whether parseXmlReply reads the text as ISO-8859-1: its XML declaration
-// names Latin-1, it is not well-formed UTF-8 and holds no NUL byte.
+// Whether the text is an answer declared ISO-8859-1 that parseXmlReply reads
+// as such: its XML declaration names Latin-1, it is not well-formed UTF-8
+// and holds no NUL byte.
 TESSARY_EXPORT bool readsAsLatin1(const std::string& text);
-// Parses a reply of a web service (TIXML_ENCODING_UNKNOWN), handing TinyXML
-// only well-formed UTF-8 text: TinyXML 2.6 steps over a multi-byte character
-// by its lead byte and so reads past the end of a text cut inside one, and
-// would stop silently at a NUL byte. A reply declared ISO-8859-1 is turned
-// into UTF-8 first. False, with nothing parsed, for any other such text or on
-// a parse error.
+// Parses a reply of a web service by its own XML declaration: bytes in an
+// encoding a Qt codec knows are decoded by it, an encoding no codec knows is
+// read byte for byte as ISO-8859-1, and bytes past ASCII that are well-formed
+// UTF-8 are read as UTF-8 whatever the declaration names. TinyXML gets the
+// text as well-formed UTF-8 only: TinyXML 2.6 steps over a multi-byte
+// character by its lead byte and so reads past the end of a text cut inside
+// one, and would stop silently at a NUL byte. False, with nothing parsed, for
+// a text undeclared or declared UTF-8 that is not well-formed UTF-8, for a
+// NUL in the text, or on a parse error.
 TESSARY_EXPORT bool parseXmlReply(TiXmlDocument& document, const std::string& text);

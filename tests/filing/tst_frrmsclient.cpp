@@ -378,6 +378,16 @@ private slots:
             << QStringList({personAnswer("ISO-8859-1", false, refused),
                             QStringLiteral(R"(Numéro d'entreprise refusé\r\n)"), ""})
             << QString();
+        // windows-1252 bytes (U+0080 to U+00FF here stand for one byte each):
+        // the euro sign and curly quotes read by the declaration's codec,
+        // while the answer's line shows the bytes that are not UTF-8 as \xNN.
+        QTest::newRow("rejected, a windows-1252 answer read as its declaration says")
+            << personAnswer("windows-1252", false, QStringLiteral("Num\u00e9ro \u0093refus\u00e9\u0094 : 5\u0080"))
+                   .toLatin1()
+            << QStringList(
+                   {personAnswer("windows-1252", false, QStringLiteral(R"(Num\xe9ro \x93refus\xe9\x94 : 5\x80)")),
+                    QStringLiteral("Num\u00e9ro \u201crefus\u00e9\u201d : 5\u20ac\\r\\n"), ""})
+            << QString();
         QTest::newRow("not XML, the bytes that are not UTF-8 as \\xNN")
             << QByteArray("caf\xe9 \xff\xfe ok \xc3\xa9 \\xe9 \xe2\x82")
             << QStringList({QStringLiteral(R"(caf\xe9 \xff\xfe ok )") + QStringLiteral("é") +

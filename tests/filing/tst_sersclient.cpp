@@ -172,6 +172,11 @@ private slots:
                          "<ErrorEnglishDesc>Num\xE9ro</ErrorEnglishDesc></Error></SERSResponse>")
             << 0 << false << QString::fromUtf8("Filing returns code [E1].\nDetail: Num\xC3\xA9ro")
             << QString::fromUtf8("Num\xC3\xA9ro\n");
+        QTest::newRow("windows-1252 answer as declared")
+            << Reply::ok("<?xml version=\"1.0\" encoding=\"windows-1252\"?><SERSResponse><Error><ErrorId>E1</ErrorId>"
+                         "<ErrorEnglishDesc>\x93Num\xE9ro\x94 : 5\x80</ErrorEnglishDesc></Error></SERSResponse>")
+            << 0 << false << QStringLiteral("Filing returns code [E1].\nDetail: \u201cNum\u00e9ro\u201d : 5\u20ac")
+            << QStringLiteral("\u201cNum\u00e9ro\u201d : 5\u20ac\n");
     }
 
     void filing()

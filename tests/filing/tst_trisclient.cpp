@@ -35,6 +35,16 @@ QByteArray fixture(const QString& name)
     return filingtest::fixture(QStringLiteral("tris"), name);
 }
 
+// An answer's line in the trace when it is not UTF-8: each byte past ASCII
+// as \xNN.
+QString bytesLine(const QByteArray& answer)
+{
+    QString line = escapedLine(QString::fromLatin1(answer));
+    for (int byte = 0xa0; byte <= 0xff; ++byte)
+        line.replace(QChar(byte), QStringLiteral("\\x%1").arg(byte, 2, 16));
+    return line;
+}
+
 } // namespace
 
 class TestTrisClient : public QObject
@@ -148,6 +158,19 @@ private slots:
                                  << "T1013E form submission failed. The error code is -100."
                                  << "cannot parse returned response.\n"
                                  << 0;
+        // Bytes that are not UTF-8 in an answer that declares UTF-8, or no
+        // encoding, are refused rather than guessed at.
+        const QByteArray latin1 = fixture("fault_latin1.xml");
+        QTest::newRow("declared UTF-8, Latin-1 letters")
+            << Reply::withStatus(500, QByteArray(latin1).replace("ISO-8859-1", "UTF-8")) << -100 << ""
+            << "T1013E form submission failed. The error code is -100.\nCause: HTTP status 500"
+            << "cannot parse returned response.\nCause: HTTP status 500\n"
+            << 0;
+        QTest::newRow("no encoding declared, Latin-1 letters")
+            << Reply::withStatus(500, QByteArray(latin1).replace(" encoding=\"ISO-8859-1\"", "")) << -100 << ""
+            << "T1013E form submission failed. The error code is -100.\nCause: HTTP status 500"
+            << "cannot parse returned response.\nCause: HTTP status 500\n"
+            << 0;
         QTest::newRow("stall past the time-out") << Reply::stall() << -10 << ""
                                                  << "T1013E form submission failed. The error code is -10.\nCause: "
                                                     "no answer within 2 s"
@@ -241,38 +264,61 @@ private slots:
         QCOMPARE(filingtest::strayControls(true), QString());
     }
 
-    // The fault text keeps its accented letters however the answer is
-    // encoded: the XML is read by its own declaration, in the texts the user
-    // sees, in the filing report and in the trace. The trace's answer line
-    // keeps every byte as it came.
-    void accentedFaultKeepsItsLetters_data()
+    // The fault text keeps its letters in whatever encoding the answer
+    // declares: the XML is read by its own declaration, an encoding no codec
+    // knows byte for byte as Latin-1, in the texts the user sees, in the
+    // filing report and in the trace. The trace's answer line keeps every
+    // byte as it came.
+    void faultKeepsItsLetters_data()
     {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QString>("answerLine");
         QTest::addColumn<QString>("cutLine");
+        QTest::addColumn<QString>("fault");
+        const QString french = QStringLiteral("Num\u00e9ro d'entreprise invalide \u00e0 la ligne 3");
         const QByteArray latin1 = fixture("fault_latin1.xml");
         const QByteArray utf8 = fixture("fault_accented.xml");
         const QString latin1Line = escapedLine(QString::fromLatin1(latin1));
-        QTest::newRow("ISO-8859-1") << latin1 << latin1Line << latin1Line;
-        QTest::newRow("UTF-8") << utf8 << escapedLine(QString::fromUtf8(utf8)) << escapedLine(QString::fromUtf8(utf8));
+        QTest::newRow("ISO-8859-1") << latin1 << latin1Line << latin1Line << french;
+        QTest::newRow("UTF-8") << utf8 << escapedLine(QString::fromUtf8(utf8)) << escapedLine(QString::fromUtf8(utf8))
+                               << french;
         // With text around the envelope the answer as a whole declares no
         // encoding: its line shows each byte that is not UTF-8 as \xNN.
         const QByteArray around = "--boundary\r\nContent-Type: text/xml\r\n\r\n" + latin1 + "\r\n--boundary--\r\n";
-        const QString aroundLine = escapedLine(QString::fromLatin1(around))
-                                       .replace(QChar(0xe9), QLatin1String("\\xe9"))
-                                       .replace(QChar(0xe0), QLatin1String("\\xe0"));
-        QTest::newRow("ISO-8859-1 with text around the envelope") << around << aroundLine << latin1Line;
+        QTest::newRow("ISO-8859-1 with text around the envelope")
+            << around << bytesLine(around) << latin1Line << french;
+        // Answers in other encodings than Latin-1 show each byte past ASCII
+        // as \xNN in their lines.
+        const struct
+        {
+            const char* name;
+            const char* file;
+            QString fault;
+        } kEncodings[] = {
+            {"windows-1252: curly quotes and the euro sign", "fault_windows1252.xml",
+             QStringLiteral("Num\u00e9ro \u201cinvalide\u201d \u00e0 la ligne 3 : amende de 5\u20ac")},
+            {"ISO-8859-15: the euro sign where Latin-1 has another", "fault_iso885915.xml",
+             QStringLiteral("Num\u00e9ro invalide \u00e0 la ligne 3 : amende de 5\u20ac")},
+            {"KOI8-R", "fault_koi8r.xml",
+             QStringLiteral("\u041d\u0435\u0432\u0435\u0440\u043d\u044b\u0439 \u043d\u043e\u043c\u0435\u0440 "
+                            "\u0432 \u0441\u0442\u0440\u043e\u043a\u0435 3")},
+            {"a name no codec knows: read as Latin-1", "fault_unknown_encoding.xml", french},
+        };
+        for (const auto& encoding : kEncodings) {
+            const QByteArray answer = fixture(QLatin1String(encoding.file));
+            QTest::newRow(encoding.name) << answer << bytesLine(answer) << bytesLine(answer) << encoding.fault;
+        }
     }
 
-    void accentedFaultKeepsItsLetters()
+    void faultKeepsItsLetters()
     {
         QFETCH(QByteArray, answer);
         QFETCH(QString, answerLine);
         QFETCH(QString, cutLine);
+        QFETCH(QString, fault);
         QVERIFY(m_peer.setReply(Reply::withStatus(500, answer, "text/xml")));
         CString details;
         QCOMPARE(fileAT1013(details), 190);
-        const QString fault = QStringLiteral("Num\u00e9ro d'entreprise invalide \u00e0 la ligne 3");
         const QString responseText = QStringLiteral("response codes:  Fault code: soapenv:Client details:") + fault;
         QCOMPARE(QString(details), "T1013E submission failed. The error message is:\n" + responseText +
                                        "\nThe error codes are [].\nCause: HTTP status 500");
