@@ -117,13 +117,12 @@ int submitRc59Filing(bool isRc59X, FilingVarmap& vars, const CString& xml, CRc59
         if (rc == RC59_NOT_XML) {
             log.write(QStringLiteral("cannot parse returned response.\n"));
         } else if (rc != 0 && !testing) {
+            // Outside testing mode the answer is kept only when it refused,
+            // and what was dropped of it is noted beside it.
             log.writeReply(reply);
             log.write(QStringLiteral(".\n"));
-        }
-        // Outside testing mode the answer is kept only when it refused;
-        // what was dropped of it is noted either way.
-        if (!testing)
             log.writeNote(client.remark());
+        }
         if (rc != 0)
             log.writeCause(result.cause);
         if (rc == RC59_NOT_XML)

@@ -7,6 +7,7 @@
 #include "QWebClient.h"
 #include "TabWndApp.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 
@@ -57,5 +58,14 @@ private:
     HttpsTestFixture m_https;
     QString m_error;
 };
+
+// The answer sent deflated with a line break after its compressed stream,
+// which the web client drops and remarks on.
+inline HttpsTestPeer::Reply deflatedWithAByteAfter(const QByteArray& answer)
+{
+    HttpsTestPeer::Reply reply = HttpsTestPeer::Reply::ok(qCompress(answer).mid(4) + "\n", "text/xml");
+    reply.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("deflate")));
+    return reply;
+}
 
 } // namespace filingtest

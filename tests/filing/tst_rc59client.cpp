@@ -2,6 +2,7 @@
 #include "ExchangeWatch.h"
 #include "FilingTestFiles.h"
 #include "../returndoc/ReturnTestData.h"
+#include "EscapedLine.h"
 #include "Form_Return.h"
 #include "HttpsTestFixture.h"
 #include "IndividualTaxData.h"
@@ -13,6 +14,7 @@
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -91,18 +93,20 @@ private slots:
             << "RC59E web service failed.\nCause: connection closed without an answer\n";
         QTest::newRow("cut inside a UTF-8 character")
             << false << 2 << Reply::ok("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>b\xF2") << 113
-            << "RC59\nresponse parse failed." << "cannot parse returned response.\n";
+            << "RC59\nresponse parse failed."
+            << "cannot parse returned response.\n";
         QTest::newRow("forged time stamp")
             << false << 2 << Reply::ok(fixture("rc59_accepted.xml").replace("2025-03-01T10:00:00", "2025&#10;Name: X"))
             << 130
             << "RC59\nFiling is not confirmed.\nCause: the confirmation received is not one printable line of at "
                "most 64 characters; nothing was recorded"
             << "nothing was recorded\n";
-        QTest::newRow("stall past the time-out") << false << 2 << Reply::stall() << 106
-                                                 << "RC59\nweb service failed.\nCause: no answer within 2 s"
-                                                 << "RC59E web service failed.\nCause: no answer within 2 s\n";
+        QTest::newRow("stall past the time-out")
+            << false << 2 << Reply::stall() << 106 << "RC59\nweb service failed.\nCause: no answer within 2 s"
+            << "RC59E web service failed.\nCause: no answer within 2 s\n";
         QTest::newRow("20 MiB of header lines")
-            << false << 2 << Reply::headerFlood(20 * 1024 * 1024) << 106 << "RC59\nweb service failed.\nCause: answer headers too large (over 64 KiB)"
+            << false << 2 << Reply::headerFlood(20 * 1024 * 1024) << 106
+            << "RC59\nweb service failed.\nCause: answer headers too large (over 64 KiB)"
             << "RC59E web service failed.\nCause: answer headers too large (over 64 KiB)\n";
         QTest::newRow("one header line of 100 MiB")
             << false << 2 << Reply::longHeader(100 * 1024 * 1024) << 106
@@ -159,6 +163,55 @@ private slots:
             if (expected == 0)
                 QCOMPARE(requests.at(1).formFields().value(12).second, text.mid(text.indexOf("Stamp: ") + 7, 19));
         }
+        QCOMPARE(sink.count(), 0);
+    }
+
+    // Bytes after the answer's compressed stream are dropped, and the trace
+    // notes it beside the answer, only where it holds the answer: in testing
+    // mode, and otherwise after a refusal.
+    void droppedBytesAreNotedBesideTheAnswer_data()
+    {
+        QTest::addColumn<bool>("testing");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QStringList>("traceTail");
+        const QByteArray accepted = fixture("rc59_accepted.xml");
+        const QByteArray refused = fixture("no_element.xml");
+        const QString note = QStringLiteral("Note: 1 byte after the compressed body dropped");
+        QTest::newRow("accepted: neither the answer nor a note")
+            << false << accepted << 0 << QStringList({"", "", "<time>", ""});
+        QTest::newRow("refused: the note after the answer")
+            << false << refused << 130 << QStringList({escapedLine(QString::fromUtf8(refused)) + ".", note, ""});
+        QTest::newRow("not XML: neither the answer nor a note")
+            << false << QByteArray("oops") << 113 << QStringList({"<time>", "cannot parse returned response.", ""});
+        QTest::newRow("testing mode, accepted: the note after the answer")
+            << true << accepted << 0 << QStringList({escapedLine(QString::fromUtf8(accepted)) + ".", note, ""});
+    }
+
+    void droppedBytesAreNotedBesideTheAnswer()
+    {
+        QFETCH(bool, testing);
+        QFETCH(QByteArray, answer);
+        QFETCH(int, expected);
+        QFETCH(QStringList, traceTail);
+        theApp()->config.MODEDEBUG = testing;
+        QVERIFY(m_peer.setReply(filingtest::deflatedWithAByteAfter(answer)));
+        RecordingMessageSink sink;
+        const std::unique_ptr<EntityEntry> who = taxpayer(EntityEntry::ENTITY_CORP);
+        auto* doc = new IndividualTaxData(who.get(), 0);
+        doc->startNewRC59();
+        Form_Return view(nullptr, doc, nullptr, nullptr, 1);
+        FilingVarmap vars;
+        loadTemplateParts(vars);
+        CString xml;
+        QCOMPARE(doc->getRc59Xml(xml), 0);
+        CString overview, text, bottom, link;
+        QCOMPARE(view.fileRc59(false, vars, xml, overview, text, bottom, link), expected);
+        const QStringList trace = filingtest::runFileLines(true);
+        QVERIFY2(trace.size() >= traceTail.size(), qPrintable(trace.join(QLatin1Char('\n'))));
+        QCOMPARE(trace.mid(trace.size() - traceTail.size()), traceTail);
+        QCOMPARE(trace.filter(QRegularExpression(QStringLiteral("^Note: "))),
+                 traceTail.filter(QStringLiteral("Note: ")));
         QCOMPARE(sink.count(), 0);
     }
 

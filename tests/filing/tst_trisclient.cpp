@@ -335,9 +335,7 @@ private slots:
     void droppedBytesAreNotedInTheTrace()
     {
         const QByteArray answer = fixture("confirmed.xml");
-        Reply reply = Reply::ok(qCompress(answer).mid(4) + "\n", "text/xml");
-        reply.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("deflate")));
-        QVERIFY(m_peer.setReply(reply));
+        QVERIFY(m_peer.setReply(filingtest::deflatedWithAByteAfter(answer)));
         CString details;
         QCOMPARE(fileAT1013(details), 0);
         const QString line = escapedLine(QString::fromUtf8(answer));
