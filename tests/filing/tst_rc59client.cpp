@@ -43,6 +43,32 @@ private:
     filingtest::AgencyPeer m_agency;
     HttpsTestPeer& m_peer = m_agency.peer();
 
+    // An RC59, or an RC59X, of a taxpayer of the entity type filed to the
+    // peer as the user does; the texts the result box shows are kept.
+    struct Rc59Filing
+    {
+        bool isRc59X;
+        std::unique_ptr<EntityEntry> who;
+        IndividualTaxData* doc = new IndividualTaxData(who.get(), 0);
+        std::unique_ptr<Form_Return> view;
+        FilingVarmap vars;
+        CString xml, overview, text, bottom, link;
+
+        Rc59Filing(int entityType, bool cancellation)
+            : isRc59X(cancellation)
+            , who(taxpayer(entityType))
+        {
+            if (isRc59X)
+                doc->startNewRC59X();
+            else
+                doc->startNewRC59();
+            view = std::make_unique<Form_Return>(nullptr, doc, nullptr, nullptr, 1);
+            loadTemplateParts(vars);
+        }
+        bool built() { return doc->getRc59Xml(xml) == 0; }
+        int file() { return view->fileRc59(isRc59X, vars, xml, overview, text, bottom, link); }
+    };
+
 private slots:
     void initTestCase() { QVERIFY2(m_agency.setUp(), qPrintable(m_agency.errorString())); }
 
@@ -124,28 +150,20 @@ private slots:
         QFETCH(QString, resultTail);
         QVERIFY(m_peer.setReply(reply));
         RecordingMessageSink sink;
-        const std::unique_ptr<EntityEntry> who = taxpayer(entityType);
-        auto* doc = new IndividualTaxData(who.get(), 0);
-        if (isRc59X)
-            doc->startNewRC59X();
-        else
-            doc->startNewRC59();
-        Form_Return view(nullptr, doc, nullptr, nullptr, 1);
-        FilingVarmap vars;
-        loadTemplateParts(vars);
-        vars["efilerid"] = "E5678";
-        vars["password"] = "pa&amp;ss";
-        CString xml;
-        QCOMPARE(doc->getRc59Xml(xml), 0);
-        CString overview, text, bottom, link;
+        Rc59Filing filing(entityType, isRc59X);
+        filing.vars["efilerid"] = "E5678";
+        filing.vars["password"] = "pa&amp;ss";
+        QVERIFY(filing.built());
         ExchangeWatch watch;
-        QCOMPARE(view.fileRc59(isRc59X, vars, xml, overview, text, bottom, link), expected);
+        QCOMPARE(filing.file(), expected);
         if (reply.floodsItsHead())
             QVERIFY2(watch.stayedResponsive(), qPrintable(watch.summary()));
+        const CString& text = filing.text;
         QCOMPARE(QString(text), details);
-        QCOMPARE(QString(overview), QStringLiteral("RC59/RC59X Filing ") + (expected == 0 ? "Successful" : "Failed"));
-        QCOMPARE(QString(bottom), QStringLiteral("Log File"));
-        QVERIFY(link.isEmpty());
+        QCOMPARE(QString(filing.overview),
+                 QStringLiteral("RC59/RC59X Filing ") + (expected == 0 ? "Successful" : "Failed"));
+        QCOMPARE(QString(filing.bottom), QStringLiteral("Log File"));
+        QVERIFY(filing.link.isEmpty());
         const QString result = readFile(runFile(true));
         QVERIFY2(result.startsWith(QStringLiteral("\n\n")) && result.endsWith(resultTail), qPrintable(result));
         QVERIFY(!QFile::exists(runFile(false)));
@@ -157,7 +175,7 @@ private slots:
             QCOMPARE(request.path, QByteArray("/ebci/klco/webservices/services/ERC59Service"));
             QCOMPARE(request.header("Content-Type"), QByteArray("text/xml; charset=UTF-8"));
             QVERIFY(request.header("Authorization").isEmpty());
-            QVERIFY(request.body.contains("<erc59:Form>" + xml.toUtf8() + "</erc59:Form>"));
+            QVERIFY(request.body.contains("<erc59:Form>" + filing.xml.toUtf8() + "</erc59:Form>"));
             QVERIFY(request.body.contains("<erc59:SoftwareID>EX28</erc59:SoftwareID>"));
             QVERIFY(request.body.contains("<erc59:Password>pa&amp;ss</erc59:Password>"));
             if (expected == 0)
@@ -197,16 +215,9 @@ private slots:
         theApp()->config.MODEDEBUG = testing;
         QVERIFY(m_peer.setReply(filingtest::deflatedWithAByteAfter(answer)));
         RecordingMessageSink sink;
-        const std::unique_ptr<EntityEntry> who = taxpayer(EntityEntry::ENTITY_CORP);
-        auto* doc = new IndividualTaxData(who.get(), 0);
-        doc->startNewRC59();
-        Form_Return view(nullptr, doc, nullptr, nullptr, 1);
-        FilingVarmap vars;
-        loadTemplateParts(vars);
-        CString xml;
-        QCOMPARE(doc->getRc59Xml(xml), 0);
-        CString overview, text, bottom, link;
-        QCOMPARE(view.fileRc59(false, vars, xml, overview, text, bottom, link), expected);
+        Rc59Filing filing(EntityEntry::ENTITY_CORP, false);
+        QVERIFY(filing.built());
+        QCOMPARE(filing.file(), expected);
         const QStringList trace = filingtest::runFileLines(true);
         QVERIFY2(trace.size() >= traceTail.size(), qPrintable(trace.join(QLatin1Char('\n'))));
         QCOMPARE(trace.mid(trace.size() - traceTail.size()), traceTail);
@@ -218,37 +229,23 @@ private slots:
     void trustKeys()
     {
         QVERIFY(m_peer.setReply(Reply::ok(fixture("rc59_accepted.xml"))));
-        const std::unique_ptr<EntityEntry> who = taxpayer(EntityEntry::ENTITY_TRUST);
-        auto* doc = new IndividualTaxData(who.get(), 0);
-        doc->startNewRC59();
-        Form_Return view(nullptr, doc, nullptr, nullptr, 1);
-        FilingVarmap vars;
-        loadTemplateParts(vars);
-        CString xml;
-        doc->getRc59Xml(xml);
-        CString overview, text, bottom, link;
-        view.fileRc59(false, vars, xml, overview, text, bottom, link);
-        QCOMPARE(QString(vars["softwareID"]), QStringLiteral("095"));
-        QCOMPARE(QString(vars["swftType"]), QStringLiteral("T3"));
-        QCOMPARE(QString(vars["taxyear"]), QStringLiteral("2024"));
+        Rc59Filing filing(EntityEntry::ENTITY_TRUST, false);
+        QVERIFY(filing.built());
+        filing.file();
+        QCOMPARE(QString(filing.vars["softwareID"]), QStringLiteral("095"));
+        QCOMPARE(QString(filing.vars["swftType"]), QStringLiteral("T3"));
+        QCOMPARE(QString(filing.vars["taxyear"]), QStringLiteral("2024"));
     }
 
     void testingModeTraceIsMasked()
     {
         theApp()->config.MODEDEBUG = true;
         QVERIFY(m_peer.setReply(Reply::ok(fixture("rc59_accepted.xml"))));
-        const std::unique_ptr<EntityEntry> who = taxpayer(EntityEntry::ENTITY_CORP);
-        auto* doc = new IndividualTaxData(who.get(), 0);
-        doc->startNewRC59();
-        Form_Return view(nullptr, doc, nullptr, nullptr, 1);
-        FilingVarmap vars;
-        loadTemplateParts(vars);
-        vars["efilerid"] = "E5678";
-        vars["password"] = "s3cr3t";
-        CString xml;
-        doc->getRc59Xml(xml);
-        CString overview, text, bottom, link;
-        QCOMPARE(view.fileRc59(false, vars, xml, overview, text, bottom, link), 0);
+        Rc59Filing filing(EntityEntry::ENTITY_CORP, false);
+        filing.vars["efilerid"] = "E5678";
+        filing.vars["password"] = "s3cr3t";
+        QVERIFY(filing.built());
+        QCOMPARE(filing.file(), 0);
         const QString trace = readFile(runFile(true));
         QVERIFY(trace.contains(QStringLiteral("<erc59:EfilerNumber>E5678")));
         QVERIFY(!trace.contains(QStringLiteral("s3cr3t")));
