@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
@@ -39,9 +40,11 @@ public:
     {
         setObjectName(QStringLiteral("messageText"));
         setReadOnly(true);
-        // Clicked into, like a selectable label; the buttons keep the keyboard.
+        // Reached by a click or by Tab, to be read, selected and copied
+        // without a mouse; Tab moves on to the buttons again, and Return and
+        // Esc, which a read-only text leaves alone, still answer the box.
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        setFocusPolicy(Qt::ClickFocus);
+        setFocusPolicy(Qt::StrongFocus);
         setTabChangesFocus(true);
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -86,7 +89,44 @@ public:
         return true;
     }
 
+    // The page and document keys scroll the text while a button has the
+    // focus; the buttons keep their own keys. True when the key was one.
+    bool scrollByKey(const QKeyEvent* event)
+    {
+        for (const ScrollKey& key : kScrollKeys) {
+            if (event->matches(key.key)) {
+                verticalScrollBar()->triggerAction(key.action);
+                return true;
+            }
+        }
+        return false;
+    }
+
+protected:
+    // Taken by a key after a button scrolled the text: the cursor starts at
+    // the top of what shows, so the keys go on from there.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+            if (!viewport()->rect().contains(cursorRect()))
+                setTextCursor(cursorForPosition(QPoint(0, 0)));
+        }
+        QTextEdit::focusInEvent(event);
+    }
+
 private:
+    struct ScrollKey
+    {
+        QKeySequence::StandardKey key;
+        QAbstractSlider::SliderAction action;
+    };
+    static constexpr ScrollKey kScrollKeys[] = {
+        {QKeySequence::MoveToNextPage, QAbstractSlider::SliderPageStepAdd},
+        {QKeySequence::MoveToPreviousPage, QAbstractSlider::SliderPageStepSub},
+        {QKeySequence::MoveToEndOfDocument, QAbstractSlider::SliderToMaximum},
+        {QKeySequence::MoveToStartOfDocument, QAbstractSlider::SliderToMinimum},
+    };
+
     int scrollBarWidth() const
     {
         return verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? verticalScrollBar()->sizeHint().width() : 0;
@@ -136,6 +176,14 @@ protected:
         QMessageBox::showEvent(event);
         if (fitTheScreen())
             adjustPosition(parentWidget());
+    }
+
+    // Keys the focused button leaves alone come here before the box's own.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (m_text && m_text->scrollByKey(event))
+            return;
+        QMessageBox::keyPressEvent(event);
     }
 
     bool event(QEvent* event) override

@@ -37,6 +37,6 @@ void setMessageSink(MessageSink sink);
 QMessageBox::StandardButton sendMessage(const MessageRequest& request);
 
 // The default sink: a real QMessageBox, never wider or taller than the screen
-// it is on (a longer text scrolls inside it), whose plain text a user can
-// select and copy exactly as it was given.
+// it is on (a longer text scrolls inside it, by mouse or by keyboard), whose
+// plain text a user can select and copy exactly as it was given.
 QMessageBox::StandardButton showMessageBox(const MessageRequest& request);

@@ -78,6 +78,8 @@ public:
 
     // Taxpayers. The list model owns what it lists until its next reload.
     ListEntityEntriesModel* loadEntities(const QString& filter);
+    // The filter the taxpayer list was last loaded with.
+    const QString& entityFilter() const { return m_entityFilter; }
     // What the taxpayer list shows after a store: the taxpayers the filter
     // of its last loading keeps, or every taxpayer.
     enum ListAfterStore { SameFilter, EveryTaxpayer };

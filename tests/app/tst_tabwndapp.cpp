@@ -64,6 +64,45 @@ private:
                text.height() <= view->viewport()->height() && view->verticalScrollBar()->maximum() == 0;
     }
 
+    // The last line of the text lies wholly within its view.
+    static bool showsItsLastLine(const QTextEdit* view)
+    {
+        QTextCursor end(view->document());
+        end.movePosition(QTextCursor::End);
+        return view->viewport()->rect().contains(view->cursorRect(end));
+    }
+
+    // Texts taller than any screen: a service's fault of 120 lines, a
+    // question over 120 lines of file names, one paragraph of 30,000
+    // characters.
+    static QString serviceFault()
+    {
+        QString fault = QStringLiteral("file is NOT sent, please contact us for solution.\nCause: the service "
+                                       "answered with a fault:");
+        for (int line = 2; line <= 120; ++line)
+            fault += QStringLiteral("\n  at ca.agency.efile.validation.Rule%1.check(Rule%1.java:%2)")
+                         .arg(line)
+                         .arg(line * 7);
+        return fault;
+    }
+
+    static QString missingFiles()
+    {
+        QString files = QStringLiteral("These 119 return files were not found; remove them from the list?");
+        for (int line = 2; line <= 120; ++line)
+            files += QStringLiteral("\n/home/preparer/Documents/quillet/2024/Client %1 Ltd/T2054_Client_%1_250327.qlt")
+                         .arg(line);
+        return files;
+    }
+
+    static QString longParagraph()
+    {
+        QString paragraph;
+        for (int word = 0; paragraph.size() < 30000; ++word)
+            paragraph += QStringLiteral("word%1 ").arg(word);
+        return paragraph.trimmed();
+    }
+
     static QByteArray readAll(const QString& path)
     {
         QFile f(path);
@@ -424,24 +463,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("buttons");
         QTest::addColumn<int>("expected"); // the button clicked, and the answer
-        QString fault = QStringLiteral("file is NOT sent, please contact us for solution.\nCause: the service "
-                                       "answered with a fault:");
-        for (int line = 2; line <= 120; ++line)
-            fault += QStringLiteral("\n  at ca.agency.efile.validation.Rule%1.check(Rule%1.java:%2)")
-                         .arg(line)
-                         .arg(line * 7);
-        QString files = QStringLiteral("These 119 return files were not found; remove them from the list?");
-        for (int line = 2; line <= 120; ++line)
-            files += QStringLiteral("\n/home/preparer/Documents/quillet/2024/Client %1 Ltd/T2054_Client_%1_250327.qlt")
-                         .arg(line);
-        QString paragraph;
-        for (int word = 0; paragraph.size() < 30000; ++word)
-            paragraph += QStringLiteral("word%1 ").arg(word);
-        QTest::newRow("a service's fault of 120 lines, OK") << fault << int(QMessageBox::Ok) << int(QMessageBox::Ok);
+        QTest::newRow("a service's fault of 120 lines, OK")
+            << serviceFault() << int(QMessageBox::Ok) << int(QMessageBox::Ok);
         QTest::newRow("a list of 120 lines of files, Yes and No")
-            << files << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::No);
+            << missingFiles() << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::No);
         QTest::newRow("one paragraph of 30,000 characters, OK")
-            << paragraph.trimmed() << int(QMessageBox::Ok) << int(QMessageBox::Ok);
+            << longParagraph() << int(QMessageBox::Ok) << int(QMessageBox::Ok);
     }
 
     void longMessageScrollsInABoxThatFitsTheScreen()
@@ -486,6 +513,114 @@ private slots:
             QTest::mouseClick(answer, Qt::LeftButton, Qt::NoModifier, answer->rect().center());
         });
         QCOMPARE(int(showMessageBox(request)), expected);
+        QVERIFY(driver.allAnswered());
+    }
+
+    // A preparer without a mouse reads a long text to its last line and
+    // answers: the page and document keys scroll it from the focused button,
+    // which keeps its keys, or Tab puts the focus into the text, where the
+    // keys select and copy it; Return presses the default button and Esc
+    // answers as the box's escape, wherever the focus is.
+    void longMessageReadsByKeyboard_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<bool>("intoTheText"); // Tab into the text first
+        QTest::addColumn<QString>("scrollKey"); // pressed until the text ends
+        QTest::addColumn<QString>("answerKey");
+        QTest::addColumn<int>("expected");
+        const int ok = int(QMessageBox::Ok);
+        const int yesNo = int(QMessageBox::Yes | QMessageBox::No);
+        QTest::newRow("a fault of 120 lines: Page Down on OK, Return") << serviceFault() << ok << false << "PgDown"
+                                                                       << "Return" << ok;
+        QTest::newRow("a fault of 120 lines: Ctrl+End on OK, Esc") << serviceFault() << ok << false << "Ctrl+End"
+                                                                   << "Esc" << ok;
+        QTest::newRow("a fault of 120 lines: Ctrl+End in the text, Return")
+            << serviceFault() << ok << true << "Ctrl+End"
+            << "Return" << ok;
+        QTest::newRow("120 lines of files: Page Down on a button, Esc") << missingFiles() << yesNo << false << "PgDown"
+                                                                        << "Esc" << int(QMessageBox::No);
+        QTest::newRow("120 lines of files: Page Down in the text, Esc") << missingFiles() << yesNo << true << "PgDown"
+                                                                        << "Esc" << int(QMessageBox::No);
+        QTest::newRow("30,000 characters: Ctrl+End on OK, Space") << longParagraph() << ok << false << "Ctrl+End"
+                                                                  << "Space" << ok;
+    }
+
+    void longMessageReadsByKeyboard()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, buttons);
+        QFETCH(bool, intoTheText);
+        QFETCH(QString, scrollKey);
+        QFETCH(QString, answerKey);
+        QFETCH(int, expected);
+        MessageRequest request;
+        request.title = QStringLiteral("Quillet");
+        request.text = text;
+        request.buttons = QMessageBox::StandardButtons(buttons);
+        QGuiApplication::clipboard()->clear();
+        testsupport::ModalDriver driver;
+        driver.expect<QMessageBox>([&](QMessageBox* box) {
+            auto* view = box->findChild<QTextEdit*>(QStringLiteral("messageText"));
+            QVERIFY(view);
+            QScrollBar* bar = view->verticalScrollBar();
+            QVERIFY(bar->maximum() > 0);
+            QVERIFY(!showsItsLastLine(view));
+            // The keys go where the focus is, as a person's do.
+            const auto press = [](const QKeySequence& keys) { QTest::keySequence(QApplication::focusWidget(), keys); };
+            QWidget* button = QApplication::focusWidget();
+            QVERIFY2(box->buttons().contains(qobject_cast<QAbstractButton*>(button)),
+                     "a button has the focus when the box opens");
+            if (intoTheText) {
+                for (int tab = 0; tab < box->buttons().size() && !view->hasFocus(); ++tab)
+                    press(Qt::Key_Tab);
+                QVERIFY2(view->hasFocus(), "Tab reaches the text");
+            }
+            QWidget* focused = QApplication::focusWidget();
+            for (int key = 0; key < 200 && bar->value() < bar->maximum(); ++key)
+                press(QKeySequence(scrollKey));
+            QCOMPARE(bar->value(), bar->maximum());
+            QVERIFY(showsItsLastLine(view));
+            QCOMPARE(QApplication::focusWidget(), focused);
+            if (intoTheText) {
+                press(QKeySequence::SelectAll);
+                press(QKeySequence::Copy);
+                QCOMPARE(QGuiApplication::clipboard()->text(), text);
+            }
+            press(QKeySequence(answerKey));
+        });
+        QCOMPARE(int(showMessageBox(request)), expected);
+        QVERIFY(driver.allAnswered());
+    }
+
+    // Scrolled from a button, the text taken by Tab goes on from what shows:
+    // the keys select the line at the top of the view, not the first line,
+    // and the view stays where it was.
+    void textTakenByTabGoesOnFromWhatShows()
+    {
+        MessageRequest request;
+        request.title = QStringLiteral("Quillet");
+        request.text = serviceFault();
+        QGuiApplication::clipboard()->clear();
+        testsupport::ModalDriver driver;
+        driver.expect<QMessageBox>([&](QMessageBox* box) {
+            auto* view = box->findChild<QTextEdit*>(QStringLiteral("messageText"));
+            QVERIFY(view);
+            const auto press = [](const QKeySequence& keys) { QTest::keySequence(QApplication::focusWidget(), keys); };
+            press(QKeySequence::MoveToNextPage);
+            press(QKeySequence::MoveToNextPage);
+            const int shown = view->verticalScrollBar()->value();
+            QVERIFY(shown > 0);
+            press(Qt::Key_Tab);
+            QVERIFY(view->hasFocus());
+            press(QKeySequence::SelectNextLine);
+            press(QKeySequence::Copy);
+            const QString copied = QGuiApplication::clipboard()->text();
+            QVERIFY2(request.text.contains(copied) && !request.text.startsWith(copied), qPrintable(copied));
+            QVERIFY(qAbs(view->verticalScrollBar()->value() - shown) <= view->fontMetrics().lineSpacing());
+            press(Qt::Key_Return);
+        });
+        QCOMPARE(showMessageBox(request), QMessageBox::Ok);
         QVERIFY(driver.allAnswered());
     }
 

@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QTableView>
 
 #include <utility>
@@ -131,7 +132,8 @@ using PartnershipWizard =
 // Runs one taxpayer wizard over the view. modified null: a new taxpayer is
 // saved; else that taxpayer (the list's own entry) is updated and saved.
 // Only a finished wizard saves, and the save reloads the list once,
-// unfiltered, so the taxpayer shows whatever the filter box holds.
+// unfiltered, so the taxpayer shows whatever was typed in the filter box
+// (which is emptied with it).
 template <class Kind>
 void runWizard(QWidget* view, TabWndApp* app, const QString& title, EntityEntry* modified)
 {
@@ -228,6 +230,7 @@ void ViewIntroduction::showEvent(QShowEvent* event)
     connect(&m_entityProxy, &QAbstractItemModel::modelAboutToBeReset, this,
             &ViewIntroduction::rememberSelectedTaxpayer);
     connect(&m_entityProxy, &QAbstractItemModel::modelReset, this, &ViewIntroduction::reselectTaxpayer);
+    connect(&m_entityProxy, &QAbstractItemModel::modelReset, this, &ViewIntroduction::showListedFilter);
     showEntityForms(nullptr);
     m_firstShow = false;
 }
@@ -264,6 +267,18 @@ void ViewIntroduction::reselectTaxpayer()
         return;
     }
     showEntityForms(nullptr);
+}
+
+void ViewIntroduction::showListedFilter()
+{
+    // A wizard's store and Remove list every taxpayer: the box is emptied
+    // with them, rather than the filter applied again, so that a new or
+    // renamed taxpayer shows (and a selected one stays selected) whatever
+    // was typed. Quietly: the list is loaded already.
+    if (ui->edtFilter->text() == m_app->entityFilter())
+        return;
+    const QSignalBlocker quiet(ui->edtFilter);
+    ui->edtFilter->setText(m_app->entityFilter());
 }
 
 void ViewIntroduction::showEntityForms(EntityEntry* entity)

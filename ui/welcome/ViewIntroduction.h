@@ -75,6 +75,9 @@ private:
     // selected while it is still listed.
     void rememberSelectedTaxpayer();
     void reselectTaxpayer();
+    // After a reload, the filter box holds the filter the list was loaded
+    // with.
+    void showListedFilter();
 
     bool m_firstShow = true;
     // The id of the taxpayer selected when the list began to reload; 0 for none.

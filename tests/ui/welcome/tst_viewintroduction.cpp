@@ -76,6 +76,20 @@ private:
 
     void reload() { theApp()->loadEntities(widget<QLineEdit>("edtFilter")->text()); }
 
+    // The selected taxpayer's id, 0 when none: a lost selection fails the
+    // check that reads it, not the whole run.
+    int selectedId() const
+    {
+        const EntityEntry* entity = m_view->selectedEntity();
+        return entity ? entity->getId() : 0;
+    }
+    // The selected taxpayer's name, empty when none.
+    QString selectedName() const
+    {
+        const EntityEntry* entity = m_view->selectedEntity();
+        return entity ? QString(entity->getName()) : QString();
+    }
+
     // A person's click on a row of a table.
     void clickRow(QTableView* table, int row)
     {
@@ -230,7 +244,7 @@ private slots:
         QCOMPARE(files()->model()->rowCount(), 0);
         const int row = column(taxpayers(), 0).indexOf("Acme - Corporation");
         clickRow(taxpayers(), row);
-        QCOMPARE(m_view->selectedEntity()->getId(), acme);
+        QCOMPARE(selectedId(), acme);
         QCOMPARE(files()->model()->rowCount(), 2);
         // Most recently used first; the path in the last column.
         QCOMPARE(column(files(), 3), (QStringList{second, first}));
@@ -376,7 +390,8 @@ private slots:
         else
             QCOMPARE(column(taxpayers(), 0), QStringList{"Acme - Corporation"});
         QCOMPARE(sqlRows("select count(*) from tb_taxpayers").first(), expected ? QString("1") : QString("2"));
-        QCOMPARE(widget<QLineEdit>("edtFilter")->text(), QString("Acme"));
+        // Yes lists every taxpayer, with the filter box emptied.
+        QCOMPARE(widget<QLineEdit>("edtFilter")->text(), expected ? QString() : QString("Acme"));
         QVERIFY(QFileInfo::exists(path));
         QCOMPARE(sqlRows("select count(*) from tb_otherforms").first(), QString("1"));
     }
@@ -573,8 +588,7 @@ private slots:
         }
         QCOMPARE(reloads.count(), 1);
         QCOMPARE(column(taxpayers(), 0), expected);
-        QVERIFY(m_view->selectedEntity());
-        QCOMPARE(m_view->selectedEntity()->getId(), other);
+        QCOMPARE(selectedId(), other);
         QCOMPARE(column(files(), 3), QStringList{othersFile});
         QCOMPARE(m_sink->texts(), QStringList());
     }
@@ -593,7 +607,7 @@ private slots:
         filter->setFocus();
         QTest::keyClicks(filter, "Lee");
         QCOMPARE(taxpayers()->model()->rowCount(), 2);
-        QCOMPARE(m_view->selectedEntity()->getId(), ann);
+        QCOMPARE(selectedId(), ann);
         QCOMPARE(column(files(), 3), QStringList{path});
         QTest::keyClicks(filter, "d");
         QCOMPARE(column(taxpayers(), 0), QStringList{"Bob Leeds - Person"});
@@ -693,7 +707,7 @@ private slots:
         QCOMPARE(m_sink->count(), 0);
         QVERIFY(m_view->isVisible());
         QCOMPARE(files()->model()->rowCount(), 1);
-        QCOMPARE(m_view->selectedEntity()->getId(), acme);
+        QCOMPARE(selectedId(), acme);
     }
 
     // ---- Wizards
@@ -870,22 +884,91 @@ private slots:
         QVERIFY(storedTaxpayers().isEmpty());
     }
 
-    // The new taxpayer comes first in a list reloaded unfiltered, not
-    // selected, while the filter box keeps its text.
-    void addingWhileFiltered()
+    // The filter box and the list never disagree. A wizard's store and
+    // Remove list every taxpayer, once, and empty the box with it: a new
+    // taxpayer comes first, not selected; a renamed one shows and stays
+    // selected though the old text would hide it. Where nothing is stored
+    // the box and the list keep the filter.
+    void theFilterBoxAndTheListAgree_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("select"); // the row clicked first, if any
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("expectedFilter");
+        QTest::addColumn<QStringList>("expected"); // the list
+        QTest::addColumn<QString>("expectedSelection");
+        QTest::newRow("a new partnership through its wizard")
+            << "Older"
+            << ""
+            << "New Partnership"
+            << "" << QStringList{"Newer LP - Partnership", "Ann Lee - Person", "Older - Corporation"} << "";
+        QTest::newRow("the selected corporation renamed through Modify")
+            << "Old"
+            << "Older"
+            << "Modify ..."
+            << "" << QStringList{"Ann Lee - Person", "Renamed Ltd - Corporation"} << "Renamed Ltd";
+        QTest::newRow("the selected person removed") << "Lee"
+                                                     << "Ann Lee"
+                                                     << "Remove"
+                                                     << "" << QStringList{"Older - Corporation"} << "";
+        QTest::newRow("Remove answered No") << "Lee"
+                                            << "Ann Lee"
+                                            << "Remove, No"
+                                            << "Lee" << QStringList{"Ann Lee - Person"} << "Ann Lee";
+        QTest::newRow("a wizard cancelled") << "Lee"
+                                            << ""
+                                            << "New Corp./Org., Cancel"
+                                            << "Lee" << QStringList{"Ann Lee - Person"} << "";
+    }
+
+    void theFilterBoxAndTheListAgree()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, select);
+        QFETCH(QString, how);
+        QFETCH(QString, expectedFilter);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, expectedSelection);
         saveTaxpayer("", "Older", 2, "111111111");
-        ModalDriver::typeInto(widget<QLineEdit>("edtFilter"), "Older");
+        saveTaxpayer("Ann", "Lee", 1, "046454286");
+        auto* filter = widget<QLineEdit>("edtFilter");
+        ModalDriver::typeInto(filter, typed);
+        if (!select.isEmpty())
+            clickRow(taxpayers(), rowOf(select));
+        QCOMPARE(selectedName(), select);
+
+        QSignalSpy reloads(&theApp()->entityModel, &QAbstractItemModel::modelReset);
         ModalDriver driver;
-        driver.expect<WizardBase>([](WizardBase* wizard) {
-            ModalDriver::typeText(wizard, "fld_PtnrName", "Newer LP");
-            ModalDriver::typeText(wizard, "fld_pn", "123456789");
-            wizard->button(QWizard::FinishButton)->click();
-        });
-        QVERIFY(ModalDriver::clickButton(m_view, "New Partnership"));
-        QCOMPARE(column(taxpayers(), 0), (QStringList{"Newer LP - Partnership", "Older - Corporation"}));
-        QCOMPARE(widget<QLineEdit>("edtFilter")->text(), QString("Older"));
-        QVERIFY(!m_view->selectedEntity());
+        if (how.startsWith("Remove")) {
+            m_sink->scriptAnswer(how.endsWith("No") ? QMessageBox::No : QMessageBox::Yes);
+        } else {
+            driver.expect<WizardBase>([&](WizardBase* wizard) {
+                if (how == "New Partnership") {
+                    ModalDriver::typeText(wizard, "fld_PtnrName", "Newer LP");
+                    ModalDriver::typeText(wizard, "fld_pn", "123456789");
+                } else if (how == "Modify ...") {
+                    ModalDriver::typeText(wizard, "fld_BusiName", "Renamed Ltd");
+                } else {
+                    ModalDriver::reject()(wizard);
+                    return;
+                }
+                wizard->button(QWizard::FinishButton)->click();
+            });
+        }
+        QVERIFY(ModalDriver::clickButton(m_view, how.section(',', 0, 0)));
+        QVERIFY(driver.allAnswered());
+        // One reload where the list changed, none where the filter stays.
+        QCOMPARE(reloads.count(), expectedFilter == typed ? 0 : 1);
+        QCOMPARE(filter->text(), expectedFilter);
+        const QStringList listed = column(taxpayers(), 0);
+        QCOMPARE(listed, expected);
+        QCOMPARE(selectedName(), expectedSelection);
+        // What the box holds lists just these, and typing in it filters again.
+        reload();
+        QCOMPARE(column(taxpayers(), 0), listed);
+        filter->setFocus();
+        QTest::keyClicks(filter, "Ann");
+        QCOMPARE(column(taxpayers(), 0), expectedFilter.isEmpty() ? expected.filter("Ann") : QStringList());
     }
 
     void cancelSavesNothing()
