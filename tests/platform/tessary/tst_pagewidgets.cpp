@@ -1,4 +1,6 @@
+#include "BaseTaxPage.h"
 #include "CDateField.h"
+#include "ColourCheck.h"
 #include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
 #include "GlobalTables.h"
@@ -7,11 +9,16 @@
 #include "StyledDateEdit.h"
 #include "StyledDateTimeEdit.h"
 #include "T106TPMTable.h"
+#include "TestPalette.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTableView>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <cmath>
@@ -22,6 +29,23 @@ using Loader = void (CT1ComboBox::*)();
 Q_DECLARE_METATYPE(Loader)
 
 namespace {
+
+// The application's palette for as long as it lives.
+class ApplicationPalette
+{
+public:
+    explicit ApplicationPalette(const QPalette& palette)
+        : m_before(QApplication::palette())
+    {
+        QApplication::setPalette(palette);
+    }
+    ~ApplicationPalette() { QApplication::setPalette(m_before); }
+    ApplicationPalette(const ApplicationPalette&) = delete;
+    ApplicationPalette& operator=(const ApplicationPalette&) = delete;
+
+private:
+    QPalette m_before;
+};
 
 // Types into the editor as a user does, over what it shows, and leaves it
 // for the next one.
@@ -326,7 +350,8 @@ private slots:
         QCOMPARE(changes.size(), refused ? 0 : 1);
         QCOMPARE(notices.texts.size(), refused ? 1 : 0);
         if (refused) {
-            QVERIFY2(notices.texts.front().contains(QStringLiteral("is not a date")), qPrintable(notices.texts.front()));
+            QVERIFY2(notices.texts.front().contains(QStringLiteral("is not a date")),
+                     qPrintable(notices.texts.front()));
             QCOMPARE(notices.widgets.front().data(), static_cast<QWidget*>(edit));
         }
     }
@@ -422,8 +447,10 @@ private slots:
         QCalendarWidget* calendar = edit->calendarWidget();
         QVERIFY(calendar->isVisible());
         const QRect shown = calendar->frameGeometry();
-        QVERIFY2(screen.contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y())
-                                                         .arg(shown.width()).arg(shown.height())));
+        QVERIFY2(
+            screen.contains(shown),
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
         const QRect box(edit->mapToGlobal(QPoint(0, 0)), edit->size());
         if (above)
             QVERIFY(shown.bottom() < box.top());
@@ -617,7 +644,139 @@ private slots:
         ScrollTaxForm plain(QStringLiteral("#d0f1f"), nullptr, new QWidget);
         QCOMPARE(plain.viewport()->palette().color(QPalette::Window), standard);
     }
+
+    void captionsReadOnThePageColour_data()
+    {
+        QTest::addColumn<QString>("desktopText");
+        QTest::addColumn<QString>("pageColour");
+        QTest::newRow("light desktop, light page") << "#000000"
+                                                   << "#d0f1ff";
+        QTest::newRow("dark desktop, light page") << "#ffffff"
+                                                  << "#d0f1ff";
+        QTest::newRow("light desktop, dark page") << "#000000"
+                                                  << "#202040";
+        QTest::newRow("dark desktop, dark page") << "#ffffff"
+                                                 << "#202020";
+    }
+
+    // A page's captions, enabled and disabled, on the page colour as the
+    // return view shows a page: a style sheet on the page, the frame in tabs
+    // with a style sheet of their own. Each reads clearly, measured from the
+    // frame as drawn, and a disabled one is fainter.
+    void captionsReadOnThePageColour()
+    {
+        QFETCH(QString, desktopText);
+        QFETCH(QString, pageColour);
+        QPalette desktop = QApplication::palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            desktop.setColor(group, QPalette::WindowText, QColor(desktopText));
+        const ApplicationPalette inDesktopColours(desktop);
+        QTabWidget tabs;
+        tabs.setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px; }"));
+        auto* page = new QWidget;
+        page->setStyleSheet(QStringLiteral("* { font-size: 12pt; }"));
+        auto* layout = new QVBoxLayout(page);
+        auto* caption = new QLabel(QStringLiteral("Corporation's Name"), page);
+        auto* disabled = new QLabel(QStringLiteral("Business Number"), page);
+        disabled->setEnabled(false);
+        layout->addWidget(caption);
+        layout->addWidget(disabled);
+        auto* frame = new ScrollTaxForm(pageColour, nullptr, page);
+        tabs.addTab(frame, QStringLiteral("Page 1"));
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+
+        QCOMPARE(frame->viewport()->palette().color(QPalette::Window), QColor(pageColour));
+        const QImage drawing = frame->viewport()->grab().toImage();
+        const auto shown = [&](QLabel* label) {
+            const QRect area = testsupport::centredTextArea(label->rect(), label->fontMetrics(), label->text());
+            return testsupport::shownColours(drawing, area.translated(label->mapTo(frame->viewport(), QPoint())));
+        };
+        const testsupport::ShownColours enabledWords = shown(caption);
+        const testsupport::ShownColours disabledWords = shown(disabled);
+        QCOMPARE(enabledWords.ground, QColor(pageColour));
+        QVERIFY2(enabledWords.ratio() >= testsupport::LEAST_TEXT_CONTRAST, qPrintable(enabledWords.describe()));
+        QVERIFY2(disabledWords.ratio() >= testsupport::LEAST_TEXT_CONTRAST, qPrintable(disabledWords.describe()));
+        QVERIFY2(disabledWords.ratio() < enabledWords.ratio(), qPrintable(disabledWords.describe()));
+    }
+
+    void computedBoxesStandApart_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("disabledBase");
+        QTest::newRow("light, a disabled box on the window's ground") << "#efefef"
+                                                                      << "#ffffff"
+                                                                      << "#000000"
+                                                                      << "#efefef";
+        QTest::newRow("dark, a disabled box on a typed box's ground") << "#222020"
+                                                                      << "#3d3d3d"
+                                                                      << "#ffffff"
+                                                                      << "#3d3d3d";
+        QTest::newRow("dark, one ground for all") << "#3d3d3d"
+                                                  << "#3d3d3d"
+                                                  << "#ffffff"
+                                                  << "#3d3d3d";
+        QTest::newRow("light, one ground for all") << "#ffffff"
+                                                   << "#ffffff"
+                                                   << "#000000"
+                                                   << "#ffffff";
+        QTest::newRow("high contrast, yellow on black") << "#000000"
+                                                        << "#000000"
+                                                        << "#ffff00"
+                                                        << "#000000";
+    }
+
+    // A computed box beside a typed one in the palette, both drawn: the
+    // computed box's ground is set apart from the typed box's, and its
+    // figure reads clearly on it.
+    void computedBoxesStandApart()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, base);
+        QFETCH(QString, text);
+        QFETCH(QString, disabledBase);
+        QWidget host;
+        QPalette look = host.palette();
+        look.setColor(QPalette::Window, QColor(window));
+        look.setColor(QPalette::Base, QColor(base));
+        look.setColor(QPalette::Text, QColor(text));
+        look.setColor(QPalette::WindowText, QColor(text));
+        look.setColor(QPalette::Disabled, QPalette::Base, QColor(disabledBase));
+        host.setPalette(look);
+        auto* layout = new QVBoxLayout(&host);
+        auto* typed = new DoubleLineEdit(&host);
+        auto* computed = new DoubleLineEdit(&host);
+        auto* shown = new DoubleLineEdit(&host);
+        layout->addWidget(typed);
+        layout->addWidget(computed);
+        layout->addWidget(shown);
+        BaseTaxPage::showAsComputed(computed);
+        // A display box is disabled as well.
+        shown->setEnabled(false);
+        BaseTaxPage::showAsComputed(shown);
+        for (DoubleLineEdit* box : {typed, computed, shown})
+            box->setText(QStringLiteral("-1234567.89"));
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+        const auto colours = [](DoubleLineEdit* box) {
+            return testsupport::shownColours(box->grab().toImage(), box->rect().adjusted(4, 4, -4, -4));
+        };
+        const testsupport::ShownColours typedColours = colours(typed);
+        QVERIFY2(typedColours.ratio() >= testsupport::LEAST_TEXT_CONTRAST, qPrintable(typedColours.describe()));
+        for (DoubleLineEdit* box : {computed, shown}) {
+            const testsupport::ShownColours computedColours = colours(box);
+            QVERIFY2(computedColours.ratio() >= testsupport::LEAST_TEXT_CONTRAST,
+                     qPrintable(computedColours.describe()));
+            QVERIFY2(
+                testsupport::contrast(computedColours.ground, typedColours.ground) >=
+                    testsupport::LEAST_GROUND_CONTRAST,
+                qPrintable(computedColours.ground.name() + QStringLiteral(" beside ") + typedColours.ground.name()));
+        }
+    }
 };
 
-QTEST_MAIN(TestPageWidgets)
+QUILLET_TEST_MAIN(TestPageWidgets)
 #include "tst_pagewidgets.moc"
