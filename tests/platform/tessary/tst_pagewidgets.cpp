@@ -647,16 +647,13 @@ private slots:
 
     void captionsReadOnThePageColour_data()
     {
-        QTest::addColumn<QString>("desktopText");
-        QTest::addColumn<QString>("pageColour");
-        QTest::newRow("light desktop, light page") << "#000000"
-                                                   << "#d0f1ff";
-        QTest::newRow("dark desktop, light page") << "#ffffff"
-                                                  << "#d0f1ff";
-        QTest::newRow("light desktop, dark page") << "#000000"
-                                                  << "#202040";
-        QTest::newRow("dark desktop, dark page") << "#ffffff"
-                                                 << "#202020";
+        QTest::addColumn<QColor>("desktopText");
+        QTest::addColumn<QColor>("pageColour");
+        const QColor light(0xd0, 0xf1, 0xff);
+        QTest::newRow("light desktop, light page") << QColor(Qt::black) << light;
+        QTest::newRow("dark desktop, light page") << QColor(Qt::white) << light;
+        QTest::newRow("light desktop, dark page") << QColor(Qt::black) << QColor(0x20, 0x20, 0x40);
+        QTest::newRow("dark desktop, dark page") << QColor(Qt::white) << QColor(0x20, 0x20, 0x20);
     }
 
     // A page's captions, enabled and disabled, on the page colour as the
@@ -665,11 +662,11 @@ private slots:
     // frame as drawn, and a disabled one is fainter.
     void captionsReadOnThePageColour()
     {
-        QFETCH(QString, desktopText);
-        QFETCH(QString, pageColour);
+        QFETCH(QColor, desktopText);
+        QFETCH(QColor, pageColour);
         QPalette desktop = QApplication::palette();
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-            desktop.setColor(group, QPalette::WindowText, QColor(desktopText));
+            desktop.setColor(group, QPalette::WindowText, desktopText);
         const ApplicationPalette inDesktopColours(desktop);
         QTabWidget tabs;
         tabs.setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px; }"));
@@ -681,20 +678,20 @@ private slots:
         disabled->setEnabled(false);
         layout->addWidget(caption);
         layout->addWidget(disabled);
-        auto* frame = new ScrollTaxForm(pageColour, nullptr, page);
+        auto* frame = new ScrollTaxForm(pageColour.name(), nullptr, page);
         tabs.addTab(frame, QStringLiteral("Page 1"));
         tabs.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tabs));
 
-        QCOMPARE(frame->viewport()->palette().color(QPalette::Window), QColor(pageColour));
+        QCOMPARE(frame->viewport()->palette().color(QPalette::Window), pageColour);
         const QImage drawing = frame->viewport()->grab().toImage();
         const auto shown = [&](QLabel* label) {
-            const QRect area = testsupport::centredTextArea(label->rect(), label->fontMetrics(), label->text());
-            return testsupport::shownColours(drawing, area.translated(label->mapTo(frame->viewport(), QPoint())));
+            return testsupport::shownColours(drawing,
+                                             label->rect().translated(label->mapTo(frame->viewport(), QPoint())));
         };
         const testsupport::ShownColours enabledWords = shown(caption);
         const testsupport::ShownColours disabledWords = shown(disabled);
-        QCOMPARE(enabledWords.ground, QColor(pageColour));
+        QCOMPARE(enabledWords.ground, pageColour);
         QVERIFY2(enabledWords.ratio() >= testsupport::LEAST_TEXT_CONTRAST, qPrintable(enabledWords.describe()));
         QVERIFY2(disabledWords.ratio() >= testsupport::LEAST_TEXT_CONTRAST, qPrintable(disabledWords.describe()));
         QVERIFY2(disabledWords.ratio() < enabledWords.ratio(), qPrintable(disabledWords.describe()));
@@ -702,30 +699,20 @@ private slots:
 
     void computedBoxesStandApart_data()
     {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("base");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("disabledBase");
-        QTest::newRow("light, a disabled box on the window's ground") << "#efefef"
-                                                                      << "#ffffff"
-                                                                      << "#000000"
-                                                                      << "#efefef";
-        QTest::newRow("dark, a disabled box on a typed box's ground") << "#222020"
-                                                                      << "#3d3d3d"
-                                                                      << "#ffffff"
-                                                                      << "#3d3d3d";
-        QTest::newRow("dark, one ground for all") << "#3d3d3d"
-                                                  << "#3d3d3d"
-                                                  << "#ffffff"
-                                                  << "#3d3d3d";
-        QTest::newRow("light, one ground for all") << "#ffffff"
-                                                   << "#ffffff"
-                                                   << "#000000"
-                                                   << "#ffffff";
-        QTest::newRow("high contrast, yellow on black") << "#000000"
-                                                        << "#000000"
-                                                        << "#ffff00"
-                                                        << "#000000";
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("base");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("disabledBase");
+        const QColor black(Qt::black);
+        const QColor white(Qt::white);
+        const QColor grey(0x3d, 0x3d, 0x3d);
+        QTest::newRow("light, a disabled box on the window's ground")
+            << QColor(0xef, 0xef, 0xef) << white << black << QColor(0xef, 0xef, 0xef);
+        QTest::newRow("dark, a disabled box on a typed box's ground")
+            << QColor(0x22, 0x20, 0x20) << grey << white << grey;
+        QTest::newRow("dark, one ground for all") << grey << grey << white << grey;
+        QTest::newRow("light, one ground for all") << white << white << black << white;
+        QTest::newRow("high contrast, yellow on black") << black << black << QColor(Qt::yellow) << black;
     }
 
     // A computed box beside a typed one in the palette, both drawn: the
@@ -733,17 +720,17 @@ private slots:
     // figure reads clearly on it.
     void computedBoxesStandApart()
     {
-        QFETCH(QString, window);
-        QFETCH(QString, base);
-        QFETCH(QString, text);
-        QFETCH(QString, disabledBase);
+        QFETCH(QColor, window);
+        QFETCH(QColor, base);
+        QFETCH(QColor, text);
+        QFETCH(QColor, disabledBase);
         QWidget host;
         QPalette look = host.palette();
-        look.setColor(QPalette::Window, QColor(window));
-        look.setColor(QPalette::Base, QColor(base));
-        look.setColor(QPalette::Text, QColor(text));
-        look.setColor(QPalette::WindowText, QColor(text));
-        look.setColor(QPalette::Disabled, QPalette::Base, QColor(disabledBase));
+        look.setColor(QPalette::Window, window);
+        look.setColor(QPalette::Base, base);
+        look.setColor(QPalette::Text, text);
+        look.setColor(QPalette::WindowText, text);
+        look.setColor(QPalette::Disabled, QPalette::Base, disabledBase);
         host.setPalette(look);
         auto* layout = new QVBoxLayout(&host);
         auto* typed = new DoubleLineEdit(&host);
