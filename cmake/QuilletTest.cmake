@@ -14,21 +14,33 @@ if(QUILLET_HAVE_GOLD)
     set(QUILLET_TEST_LINK_OPTIONS -fuse-ld=gold)
 endif()
 
-# quillet_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# quillet_add_test(<name> SOURCES <files...> LIBS <targets...> [DARK_PALETTE])
 #
 # One line per test executable. Every test runs headless and with a HOME of
 # its own, made empty before each run, so nothing a test does reaches the real
 # user's documents, settings or keyring, and no run sees what an earlier left.
+# DARK_PALETTE: a test of pages or views runs a second time, as <name>_dark,
+# in a dark desktop's palette (QUILLET_TEST_PALETTE=dark, which the test sets
+# through testsupport::usePaletteOfTheRun).
 function(quillet_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "DARK_PALETTE" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE ${QUILLET_TEST_CODE_OPTIONS})
     target_link_options(${name} PRIVATE ${QUILLET_TEST_LINK_OPTIONS})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} quillet_test_support Qt5::Test)
-    add_test(NAME ${name}
-             COMMAND ${PROJECT_SOURCE_DIR}/cmake/run-test.sh
-                     ${CMAKE_BINARY_DIR}/test-home/${name}
-                     $<TARGET_FILE:${name}>)
-    set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUILLET_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    set(runs ${name})
+    if(ARG_DARK_PALETTE)
+        list(APPEND runs ${name}_dark)
+    endif()
+    foreach(run ${runs})
+        add_test(NAME ${run}
+                 COMMAND ${PROJECT_SOURCE_DIR}/cmake/run-test.sh
+                         ${CMAKE_BINARY_DIR}/test-home/${run}
+                         $<TARGET_FILE:${name}>)
+        set_tests_properties(${run} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUILLET_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    endforeach()
+    if(ARG_DARK_PALETTE)
+        set_property(TEST ${name}_dark APPEND PROPERTY ENVIRONMENT QUILLET_TEST_PALETTE=dark)
+    endif()
 endfunction()

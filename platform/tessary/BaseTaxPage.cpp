@@ -13,6 +13,7 @@
 #include "StyledCheckBox.h"
 #include "StyledDateEdit.h"
 #include "StyledDateTimeEdit.h"
+#include "TextContrast.h"
 
 #include <algorithm>
 #include <memory>
@@ -32,6 +33,25 @@
 #include <QSignalBlocker>
 
 namespace {
+
+// How far the ground of a computed box moves from a typed box's toward the
+// text, where the palette offers no ground of its own apart from it.
+constexpr double COMPUTED_GROUND_SHIFT = 0.2;
+
+// The ground of a box nobody types in, always told apart from a typed box's:
+// the style's own ground of a disabled box, or where the palette makes that
+// the typed box's (as many dark schemes do) the window's, or else the typed
+// box's moved toward its text.
+QColor computedGround(const QPalette& look)
+{
+    const QColor typed = look.color(QPalette::Active, QPalette::Base);
+    for (const QColor& ground :
+         {look.color(QPalette::Disabled, QPalette::Base), look.color(QPalette::Active, QPalette::Window)}) {
+        if (contrastRatio(ground, typed) >= DISTINCT_GROUND_CONTRAST)
+            return ground;
+    }
+    return mixedColour(typed, look.color(QPalette::Active, QPalette::Text), COMPUTED_GROUND_SHIFT);
+}
 
 // QLineEdit's own maximum length: the editor has no limit of its own.
 constexpr int EDITOR_DEFAULT_MAX_LENGTH = 32767;
@@ -499,19 +519,20 @@ void BaseTaxPage::showAsComputed(QWidget* widget)
     // an editor the layout makes read-only stays enabled (and connected),
     // and looks as the disabled computed boxes do.
     QPalette look = widget->palette();
-    // But its text is the window's own, as dark as the labels beside it:
-    // a disabled box's faint text is meant for what cannot be used, and
-    // these are the figures the preparer checks. The grey ground keeps
-    // them apart from the boxes typed in.
-    const QBrush text = look.brush(QPalette::Active, QPalette::WindowText);
+    const QColor ground = computedGround(look);
+    // But its text is a box's own text, not a disabled box's faint one:
+    // these are the figures the preparer checks.
+    const QColor text = readableTextOn(ground, look.color(QPalette::Active, QPalette::Text));
     for (int role = 0; role < QPalette::NColorRoles; ++role) {
         const auto colourRole = QPalette::ColorRole(role);
         const QBrush disabled = look.brush(QPalette::Disabled, colourRole);
         look.setBrush(QPalette::Active, colourRole, disabled);
         look.setBrush(QPalette::Inactive, colourRole, disabled);
     }
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        look.setBrush(group, QPalette::Text, text);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        look.setColor(group, QPalette::Base, ground);
+        look.setColor(group, QPalette::Text, text);
+    }
     widget->setPalette(look);
 }
 

@@ -122,8 +122,8 @@ public:
     // The one look of every box the user cannot type in (a computed amount,
     // a value shown from elsewhere, an editor the layout makes read-only):
     // read-only, out of the Tab order and drawn in the colours of a disabled
-    // box, but with the window's own text colour, so the figure reads as
-    // clearly as the labels do. The display bindings give it to their boxes,
+    // box, on a ground told apart from a typed box's in any palette, with a
+    // text that reads clearly on it. The display bindings give it to their boxes,
     // which they also disable; the other bindings give it to an editor that
     // is read-only when it is bound, which stays enabled and connected.
     static void showAsComputed(QWidget* widget);

@@ -2,12 +2,14 @@
 
 #include "tessary_global.h"
 
+#include <QColor>
 #include <QScrollArea>
 
 // The scrolling frame in which the return view shows one form page as a tab.
 // The page becomes the frame's content; the frame's background is the
 // configured page colour (a text such as "#d0f1ff"; one that names no colour
-// leaves the default).
+// leaves the default), and the page's captions take a colour that reads
+// clearly on it.
 class TESSARY_EXPORT ScrollTaxForm : public QScrollArea
 {
     Q_OBJECT
@@ -17,4 +19,12 @@ public:
 
     // The page inside the frame.
     QWidget* getCtntWgt() const { return widget(); }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void showPageColour();
+
+    QColor m_pageColour;
 };

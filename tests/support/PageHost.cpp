@@ -5,6 +5,7 @@
 #include "CTaxData_Form.h"
 #include "DoubleLineEdit.h"
 #include "ScrollTaxForm.h"
+#include "TestPalette.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,12 +23,15 @@ const char* const PAGE_COLOUR = "#d0f1ff";
 // The number of decimals the program gives its amount editors at start-up.
 constexpr int PROGRAM_AMOUNT_DECIMALS = 0;
 
+} // namespace
+
 QString screenshotFolder()
 {
-    return qEnvironmentVariable("QUILLET_SCREENSHOTS");
+    const QString folder = qEnvironmentVariable("QUILLET_SCREENSHOTS");
+    if (folder.isEmpty() || paletteOfTheRun() == QLatin1String("default"))
+        return folder;
+    return QDir(folder).filePath(paletteOfTheRun());
 }
-
-} // namespace
 
 QVariantList formValues(const CTaxData_Form& form)
 {

@@ -90,9 +90,15 @@ QVariantList formValues(const CTaxData_Form& form);
 // The names of the fields whose values differ between two formValues.
 QStringList changedFields(const CTaxData_Form& form, const QVariantList& before);
 
+// The folder the screenshots go to: the one QUILLET_SCREENSHOTS names, or in
+// a run in another palette than the default a folder inside it named after
+// the palette ("dark"), so the two runs' pictures lie side by side; empty
+// when the variable is not set.
+QString screenshotFolder();
+
 // Writes the widget, drawn at its size over the background colour (its own
-// window colour when none is given), to "<name>.png" in the folder that
-// QUILLET_SCREENSHOTS names; nothing when it is not set.
+// window colour when none is given), to "<name>.png" in screenshotFolder();
+// nothing when there is none.
 void saveScreenshot(QWidget* widget, const QString& name, const QColor& background = QColor());
 
 } // namespace testsupport

@@ -16,6 +16,7 @@
 #include "DoubleLineEdit.h"
 #include "FolderView.h"
 #include "StyledDateEdit.h"
+#include "TestPalette.h"
 #include "ViewIntroduction.h"
 #include "t106/TaxData_T106Summary.h"
 
@@ -858,6 +859,7 @@ private slots:
 int main(int argc, char* argv[])
 {
     TabWndApp* app = TabWndApp::instance(argc, argv);
+    testsupport::usePaletteOfTheRun();
     int result = 0;
     {
         TestMainWindow test;

@@ -44,8 +44,13 @@ const char* const kTabStyle =
     " min-width: 40px; height: 16px; padding: 3px; }"
     "QTabBar::tab:selected, QTabBar::tab:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,"
     " stop: 0 #fafafa, stop: 0.4 #f4f4f4, stop: 0.5 #e7e7e7, stop: 1.0 #fafafa); }"
-    "QTabBar::tab:selected { border-color: #9B9B9B; border-bottom-color: #C2C7CB; color: green; }"
-    "QTabBar::tab:!selected { margin-top: 2px; }";
+    // The tab names in colours that read on the tabs' light grounds whatever
+    // the desktop's text colour: black, and for the selected tab a green dark
+    // enough for its greyest band.
+    "QTabBar::tab:selected { border-color: #9B9B9B; border-bottom-color: #C2C7CB; color: #006400; }"
+    "QTabBar::tab:!selected { margin-top: 2px; color: black; }"
+    // The line of a form without pages stands on the pane's ground.
+    "#lblNoPages { color: black; }";
 
 // Room around the one line of a form without pages.
 constexpr int NO_PAGES_MARGIN = 24;
@@ -53,7 +58,8 @@ constexpr int NO_PAGES_MARGIN = 24;
 // %1: the view's font size in points.
 const char* const kPageStyle =
     "* { font-size: %1pt; margin-top: 1px; margin-bottom: 1px; }"
-    "QPushButton { border: 2px solid #8f8f91; min-width: 80px;"
+    // A button's text in black on its light ground whatever the desktop's.
+    "QPushButton { border: 2px solid #8f8f91; min-width: 80px; color: black;"
     " background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #f6f7fa, stop: 1 #dadbde); }"
     "QPushButton:pressed { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,"
     " stop: 0 #dadbde, stop: 1 #f6f7fa); }"

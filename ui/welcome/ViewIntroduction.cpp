@@ -208,7 +208,10 @@ void ViewIntroduction::styleTable(QTableView* table)
     table->verticalHeader()->hide();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setStyleSheet(QStringLiteral("QHeaderView::section {background-color: cyan; font-weight: bold;height:24}"));
+    // The column names in black: a dark desktop's light text does not read
+    // on cyan.
+    table->setStyleSheet(
+        QStringLiteral("QHeaderView::section {background-color: cyan; color: black; font-weight: bold;height:24}"));
     table->horizontalHeader()->setStretchLastSection(true);
     table->setSortingEnabled(false);
 }

@@ -5,6 +5,7 @@
 #include "LayoutDescription.h"
 #include "PageCheck.h"
 #include "PageHost.h"
+#include "TestPalette.h"
 
 #include "BaseTaxPage.h"
 #include "CT1ComboBox.h"
@@ -287,5 +288,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNR5Pages)
+QUILLET_TEST_MAIN(TestNR5Pages)
 #include "tst_nr5pages.moc"

@@ -4,6 +4,7 @@
 #include "LayoutDescription.h"
 #include "PageCheck.h"
 #include "PageHost.h"
+#include "TestPalette.h"
 
 #include "BaseTaxPage.h"
 #include "DoubleLineEdit.h"
@@ -408,5 +409,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSch89Pages)
+QUILLET_TEST_MAIN(TestSch89Pages)
 #include "tst_sch89pages.moc"

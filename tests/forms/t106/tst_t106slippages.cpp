@@ -7,6 +7,7 @@
 #include "LayoutDescription.h"
 #include "PageCheck.h"
 #include "PageHost.h"
+#include "TestPalette.h"
 
 #include "BaseTaxPage.h"
 #include "CT1ComboBox.h"
@@ -800,5 +801,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestT106SlipPages)
+QUILLET_TEST_MAIN(TestT106SlipPages)
 #include "tst_t106slippages.moc"

@@ -5,6 +5,7 @@
 #include "LayoutDescription.h"
 #include "PageCheck.h"
 #include "PageHost.h"
+#include "TestPalette.h"
 
 #include "BaseTaxPage.h"
 #include "CT1ComboBox.h"
@@ -788,5 +789,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestT106SummaryPage)
+QUILLET_TEST_MAIN(TestT106SummaryPage)
 #include "tst_t106summarypage.moc"

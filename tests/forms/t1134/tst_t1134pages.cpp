@@ -9,6 +9,7 @@
 #include "ReportingEntityLayout.h"
 #include "PageCheck.h"
 #include "PageHost.h"
+#include "TestPalette.h"
 
 #include "BaseTaxPage.h"
 #include "CT1ComboBox.h"
@@ -1106,5 +1107,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestT1134Pages)
+QUILLET_TEST_MAIN(TestT1134Pages)
 #include "tst_t1134pages.moc"

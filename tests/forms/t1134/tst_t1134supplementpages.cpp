@@ -12,6 +12,7 @@
 #include "SupplementPageTesting.h"
 #include "PageCheck.h"
 #include "PageHost.h"
+#include "TestPalette.h"
 
 #include "BaseTaxPage.h"
 #include "CT1ComboBox.h"
@@ -730,5 +731,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestT1134SupplementPages)
+QUILLET_TEST_MAIN(TestT1134SupplementPages)
 #include "tst_t1134supplementpages.moc"

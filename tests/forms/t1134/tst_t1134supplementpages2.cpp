@@ -10,6 +10,7 @@
 #include "PageCheck.h"
 #include "PageHost.h"
 #include "SupplementPageTesting.h"
+#include "TestPalette.h"
 
 #include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
@@ -1169,5 +1170,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestT1134SupplementLaterPages)
+QUILLET_TEST_MAIN(TestT1134SupplementLaterPages)
 #include "tst_t1134supplementpages2.moc"

@@ -5,6 +5,7 @@
 #include "PageCheck.h"
 #include "PageHost.h"
 #include "PageNoticeRecorder.h"
+#include "TestPalette.h"
 
 #include "BaseTaxPage.h"
 #include "CT1ComboBox.h"
@@ -707,5 +708,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestT183Page)
+QUILLET_TEST_MAIN(TestT183Page)
 #include "tst_t183page.moc"

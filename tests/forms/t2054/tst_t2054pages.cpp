@@ -5,6 +5,7 @@
 #include "PageCheck.h"
 #include "PageHost.h"
 #include "PageNoticeRecorder.h"
+#include "TestPalette.h"
 
 #include "BaseTaxPage.h"
 #include "DoubleLineEdit.h"
@@ -547,5 +548,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestT2054Pages)
+QUILLET_TEST_MAIN(TestT2054Pages)
 #include "tst_t2054pages.moc"

@@ -6,6 +6,7 @@
 #include "LayoutDescription.h"
 #include "PageCheck.h"
 #include "PageHost.h"
+#include "TestPalette.h"
 
 #include "BaseTaxPage.h"
 #include "StringLineEdit.h"
@@ -210,5 +211,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestT2200)
+QUILLET_TEST_MAIN(TestT2200)
 #include "tst_t2200.moc"

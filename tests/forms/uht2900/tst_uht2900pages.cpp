@@ -4,6 +4,7 @@
 #include "LayoutDescription.h"
 #include "PageCheck.h"
 #include "PageHost.h"
+#include "TestPalette.h"
 
 #include "BaseTaxPage.h"
 #include "CT1ComboBox.h"
@@ -1157,5 +1158,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUHT2900Pages)
+QUILLET_TEST_MAIN(TestUHT2900Pages)
 #include "tst_uht2900pages.moc"

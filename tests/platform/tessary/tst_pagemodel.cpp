@@ -5,6 +5,7 @@
 #include "PageCheck.h"
 #include "PageHost.h"
 #include "PageNoticeRecorder.h"
+#include "TestPalette.h"
 
 #include "DoubleLineEdit.h"
 #include "StyledDateEdit.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -738,12 +740,14 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
+        QString folder;
         {
             const ScopedEnv shots("QUILLET_SCREENSHOTS", dir.filePath(QStringLiteral("shots")).toLocal8Bit());
+            folder = screenshotFolder();
             TaxData_PageSample form;
             PageHost host(form);
         }
-        const QImage shot(dir.filePath(QStringLiteral("shots/TaxForm_PageSample_tab1.png")));
+        const QImage shot(QDir(folder).filePath(QStringLiteral("TaxForm_PageSample_tab1.png")));
         QVERIFY(!shot.isNull());
         QVERIFY(shot.width() >= 735 && shot.height() >= 630);
         // The page colour shows behind the page.
@@ -800,5 +804,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPageModel)
+QUILLET_TEST_MAIN(TestPageModel)
 #include "tst_pagemodel.moc"

@@ -1,4 +1,6 @@
+#include "BaseTaxPage.h"
 #include "CDateField.h"
+#include "ColourCheck.h"
 #include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
 #include "GlobalTables.h"
@@ -7,11 +9,16 @@
 #include "StyledDateEdit.h"
 #include "StyledDateTimeEdit.h"
 #include "T106TPMTable.h"
+#include "TestPalette.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTableView>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <cmath>
@@ -22,6 +29,23 @@ using Loader = void (CT1ComboBox::*)();
 Q_DECLARE_METATYPE(Loader)
 
 namespace {
+
+// The application's palette for as long as it lives.
+class ApplicationPalette
+{
+public:
+    explicit ApplicationPalette(const QPalette& palette)
+        : m_before(QApplication::palette())
+    {
+        QApplication::setPalette(palette);
+    }
+    ~ApplicationPalette() { QApplication::setPalette(m_before); }
+    ApplicationPalette(const ApplicationPalette&) = delete;
+    ApplicationPalette& operator=(const ApplicationPalette&) = delete;
+
+private:
+    QPalette m_before;
+};
 
 // Types into the editor as a user does, over what it shows, and leaves it
 // for the next one.
@@ -326,7 +350,8 @@ private slots:
         QCOMPARE(changes.size(), refused ? 0 : 1);
         QCOMPARE(notices.texts.size(), refused ? 1 : 0);
         if (refused) {
-            QVERIFY2(notices.texts.front().contains(QStringLiteral("is not a date")), qPrintable(notices.texts.front()));
+            QVERIFY2(notices.texts.front().contains(QStringLiteral("is not a date")),
+                     qPrintable(notices.texts.front()));
             QCOMPARE(notices.widgets.front().data(), static_cast<QWidget*>(edit));
         }
     }
@@ -422,8 +447,10 @@ private slots:
         QCalendarWidget* calendar = edit->calendarWidget();
         QVERIFY(calendar->isVisible());
         const QRect shown = calendar->frameGeometry();
-        QVERIFY2(screen.contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y())
-                                                         .arg(shown.width()).arg(shown.height())));
+        QVERIFY2(
+            screen.contains(shown),
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
         const QRect box(edit->mapToGlobal(QPoint(0, 0)), edit->size());
         if (above)
             QVERIFY(shown.bottom() < box.top());
@@ -617,7 +644,126 @@ private slots:
         ScrollTaxForm plain(QStringLiteral("#d0f1f"), nullptr, new QWidget);
         QCOMPARE(plain.viewport()->palette().color(QPalette::Window), standard);
     }
+
+    void captionsReadOnThePageColour_data()
+    {
+        QTest::addColumn<QColor>("desktopText");
+        QTest::addColumn<QColor>("pageColour");
+        const QColor light(0xd0, 0xf1, 0xff);
+        QTest::newRow("light desktop, light page") << QColor(Qt::black) << light;
+        QTest::newRow("dark desktop, light page") << QColor(Qt::white) << light;
+        QTest::newRow("light desktop, dark page") << QColor(Qt::black) << QColor(0x20, 0x20, 0x40);
+        QTest::newRow("dark desktop, dark page") << QColor(Qt::white) << QColor(0x20, 0x20, 0x20);
+    }
+
+    // A page's captions, enabled and disabled, on the page colour as the
+    // return view shows a page: a style sheet on the page, the frame in tabs
+    // with a style sheet of their own. Each reads clearly, measured from the
+    // frame as drawn, and a disabled one is fainter.
+    void captionsReadOnThePageColour()
+    {
+        QFETCH(QColor, desktopText);
+        QFETCH(QColor, pageColour);
+        QPalette desktop = QApplication::palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            desktop.setColor(group, QPalette::WindowText, desktopText);
+        const ApplicationPalette inDesktopColours(desktop);
+        QTabWidget tabs;
+        tabs.setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px; }"));
+        auto* page = new QWidget;
+        page->setStyleSheet(QStringLiteral("* { font-size: 12pt; }"));
+        auto* layout = new QVBoxLayout(page);
+        auto* caption = new QLabel(QStringLiteral("Corporation's Name"), page);
+        auto* disabled = new QLabel(QStringLiteral("Business Number"), page);
+        disabled->setEnabled(false);
+        layout->addWidget(caption);
+        layout->addWidget(disabled);
+        auto* frame = new ScrollTaxForm(pageColour.name(), nullptr, page);
+        tabs.addTab(frame, QStringLiteral("Page 1"));
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+
+        QCOMPARE(frame->viewport()->palette().color(QPalette::Window), pageColour);
+        const QImage drawing = frame->viewport()->grab().toImage();
+        const auto shown = [&](QLabel* label) {
+            return testsupport::shownColours(drawing,
+                                             label->rect().translated(label->mapTo(frame->viewport(), QPoint())));
+        };
+        const testsupport::ShownColours enabledWords = shown(caption);
+        const testsupport::ShownColours disabledWords = shown(disabled);
+        QCOMPARE(enabledWords.ground, pageColour);
+        QVERIFY2(enabledWords.ratio() >= testsupport::LEAST_TEXT_CONTRAST, qPrintable(enabledWords.describe()));
+        QVERIFY2(disabledWords.ratio() >= testsupport::LEAST_TEXT_CONTRAST, qPrintable(disabledWords.describe()));
+        QVERIFY2(disabledWords.ratio() < enabledWords.ratio(), qPrintable(disabledWords.describe()));
+    }
+
+    void computedBoxesStandApart_data()
+    {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("base");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("disabledBase");
+        const QColor black(Qt::black);
+        const QColor white(Qt::white);
+        const QColor grey(0x3d, 0x3d, 0x3d);
+        QTest::newRow("light, a disabled box on the window's ground")
+            << QColor(0xef, 0xef, 0xef) << white << black << QColor(0xef, 0xef, 0xef);
+        QTest::newRow("dark, a disabled box on a typed box's ground")
+            << QColor(0x22, 0x20, 0x20) << grey << white << grey;
+        QTest::newRow("dark, one ground for all") << grey << grey << white << grey;
+        QTest::newRow("light, one ground for all") << white << white << black << white;
+        QTest::newRow("high contrast, yellow on black") << black << black << QColor(Qt::yellow) << black;
+    }
+
+    // A computed box beside a typed one in the palette, both drawn: the
+    // computed box's ground is set apart from the typed box's, and its
+    // figure reads clearly on it.
+    void computedBoxesStandApart()
+    {
+        QFETCH(QColor, window);
+        QFETCH(QColor, base);
+        QFETCH(QColor, text);
+        QFETCH(QColor, disabledBase);
+        QWidget host;
+        QPalette look = host.palette();
+        look.setColor(QPalette::Window, window);
+        look.setColor(QPalette::Base, base);
+        look.setColor(QPalette::Text, text);
+        look.setColor(QPalette::WindowText, text);
+        look.setColor(QPalette::Disabled, QPalette::Base, disabledBase);
+        host.setPalette(look);
+        auto* layout = new QVBoxLayout(&host);
+        auto* typed = new DoubleLineEdit(&host);
+        auto* computed = new DoubleLineEdit(&host);
+        auto* shown = new DoubleLineEdit(&host);
+        layout->addWidget(typed);
+        layout->addWidget(computed);
+        layout->addWidget(shown);
+        BaseTaxPage::showAsComputed(computed);
+        // A display box is disabled as well.
+        shown->setEnabled(false);
+        BaseTaxPage::showAsComputed(shown);
+        for (DoubleLineEdit* box : {typed, computed, shown})
+            box->setText(QStringLiteral("-1234567.89"));
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+        const auto colours = [](DoubleLineEdit* box) {
+            return testsupport::shownColours(box->grab().toImage(), box->rect().adjusted(4, 4, -4, -4));
+        };
+        const testsupport::ShownColours typedColours = colours(typed);
+        QVERIFY2(typedColours.ratio() >= testsupport::LEAST_TEXT_CONTRAST, qPrintable(typedColours.describe()));
+        for (DoubleLineEdit* box : {computed, shown}) {
+            const testsupport::ShownColours computedColours = colours(box);
+            QVERIFY2(computedColours.ratio() >= testsupport::LEAST_TEXT_CONTRAST,
+                     qPrintable(computedColours.describe()));
+            QVERIFY2(
+                testsupport::contrast(computedColours.ground, typedColours.ground) >=
+                    testsupport::LEAST_GROUND_CONTRAST,
+                qPrintable(computedColours.ground.name() + QStringLiteral(" beside ") + typedColours.ground.name()));
+        }
+    }
 };
 
-QTEST_MAIN(TestPageWidgets)
+QUILLET_TEST_MAIN(TestPageWidgets)
 #include "tst_pagewidgets.moc"

@@ -5,12 +5,15 @@
 // computed; each box the calculation fills is read-only, out of the Tab order
 // and takes no keys; every box the user cannot type in (read-only, or
 // refusing the keys typed) looks as the computed boxes do and takes the focus
-// neither by click nor by Tab, and draws its text clearly against its grey
-// ground at each font size of the View menu; a negative amount wider than
-// its box keeps its sign in view; and the mouse wheel over a list box
-// without the focus scrolls the page and changes nothing.
+// neither by click nor by Tab; in the default palette and in a dark one, at
+// each font size of the View menu, every box draws its figure clearly on
+// its ground, a box nobody types in on a ground set apart from the typed
+// boxes', and every caption and page tab reads clearly; a negative amount
+// wider than its box keeps its sign in view; and the mouse wheel over a
+// list box without the focus scrolls the page and changes nothing.
 #include "BaseTaxPage.h"
 #include "CFloatField.h"
+#include "ColourCheck.h"
 #include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
 #include "EntityEntry.h"
@@ -22,21 +25,29 @@
 #include "RecordingMessageSink.h"
 #include "ScrollTaxForm.h"
 #include "TabWndApp.h"
+#include "TestPalette.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QWheelEvent>
 #include <QtTest>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -615,111 +626,188 @@ bool noProblems(const QStringList& problems)
 // The font sizes the View menu offers, in points.
 const int kViewFontSizes[] = {10, 12, 15};
 
-// The least contrast of text that reads clearly against its background.
-constexpr double LEAST_TEXT_CONTRAST = 4.5;
+using testsupport::centredTextArea;
+using testsupport::contrast;
+using testsupport::LEAST_GROUND_CONTRAST;
+using testsupport::LEAST_TEXT_CONTRAST;
+using testsupport::ShownColours;
+using testsupport::shownColours;
 
-// The relative luminance of a colour, as the contrast ratio of the web's
-// accessibility guidelines reckons it.
-double luminance(const QColor& colour)
+bool takesNoTyping(const QWidget* box)
 {
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+    if (auto* edit = qobject_cast<const QLineEdit*>(box))
+        return edit->isReadOnly() || !edit->isEnabled();
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(box))
+        return spin->isReadOnly() || !spin->isEnabled();
+    return false;
 }
 
-// From 1:1 (the same luminance) to 21:1 (black on white).
-double contrast(const QColor& one, const QColor& other)
+// The page's line editors and date editors (a date editor's own line editor
+// left out), as the page shows them.
+QList<QWidget*> shownBoxes(BaseTaxPage* page)
 {
-    const double a = luminance(one);
-    const double b = luminance(other);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-// The colours of the box's text area as the box is drawn: the background
-// is the colour most of the area shows, the text the colour that stands out
-// most from it (a glyph's fullest pixel; a smoothed edge only stands out
-// less).
-struct ShownColours
-{
-    QColor text;
-    QColor background;
-};
-
-ShownColours shownColours(QLineEdit* box)
-{
-    const QImage image = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect area = textArea(box) & image.rect();
-    std::map<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[image.pixel(x, y)];
-    }
-    ShownColours shown;
-    if (counts.empty())
-        return shown;
-    const auto most = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
-    shown.background = QColor(most->first);
-    shown.text = shown.background;
-    for (const auto& entry : counts) {
-        if (contrast(QColor(entry.first), shown.background) > contrast(shown.text, shown.background))
-            shown.text = QColor(entry.first);
-    }
-    return shown;
-}
-
-// The page's line editors nobody can type in, as the page shows them.
-QList<QLineEdit*> boxesNobodyTypesIn(BaseTaxPage* page)
-{
-    QList<QLineEdit*> boxes;
-    for (QLineEdit* box : page->findChildren<QLineEdit*>()) {
-        if (!box->objectName().startsWith(QLatin1String("qt_")) && box->isVisibleTo(page) &&
-            (box->isReadOnly() || !box->isEnabled()))
-            boxes << box;
+    QList<QWidget*> boxes;
+    for (QWidget* box : page->findChildren<QWidget*>()) {
+        if ((qobject_cast<QLineEdit*>(box) && !box->objectName().startsWith(QLatin1String("qt_"))) ||
+            qobject_cast<QAbstractSpinBox*>(box)) {
+            if (box->isVisibleTo(page))
+                boxes << box;
+        }
     }
     return boxes;
 }
 
-// The background of the page's first box the user types in; invalid when
-// the page has none.
-QColor typedBoxBackground(BaseTaxPage* page)
+// The page's labels, check boxes, radio buttons and buttons that show
+// words.
+QList<QWidget*> shownCaptions(BaseTaxPage* page)
 {
-    for (QLineEdit* box : page->findChildren<QLineEdit*>()) {
-        if (!box->objectName().startsWith(QLatin1String("qt_")) && box->isVisibleTo(page) && box->isEnabled() &&
-            !box->isReadOnly())
-            return shownColours(box).background;
+    QList<QWidget*> captions;
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        const QString words = label ? label->text() : button ? button->text() : QString();
+        if (!words.trimmed().isEmpty() && widget->isVisibleTo(page))
+            captions << widget;
     }
-    return QColor();
+    return captions;
 }
 
-// What is wrong with the colours of the page's boxes nobody can type in, as
-// the view shows them: each, given a text where it shows none, draws it at
-// LEAST_TEXT_CONTRAST or more against its background, and that background
-// is not the one of the boxes the user types in. Their names go to
-// measured.
-QStringList faintBoxProblems(ScrollTaxForm* frame, BaseTaxPage* page, const QString& where, QStringList& measured)
+// The words of a label that sets colours of its own in its text (a line
+// number's black badge) without the badge, whose colours are fixed; its
+// text as it is otherwise.
+QString wordsOf(const QLabel* label)
+{
+    const QString text = label->text();
+    if (!Qt::mightBeRichText(text) || !text.contains(QLatin1String("color:")))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
+}
+
+// The page drawn whole as it shows in the view, on its ground (the frame's,
+// or its own where it fills it), with a text in every empty box and the
+// words alone of a label with a badge.
+QImage drawnPage(ScrollTaxForm* frame, BaseTaxPage* page)
+{
+    std::vector<std::pair<QLineEdit*, QString>> boxes;
+    for (QWidget* box : shownBoxes(page)) {
+        auto* edit = qobject_cast<QLineEdit*>(box);
+        if (edit && edit->text().isEmpty()) {
+            boxes.emplace_back(edit, edit->text());
+            edit->setText(qobject_cast<DoubleLineEdit*>(edit) ? QStringLiteral("-1234567.89")
+                                                              : QStringLiteral("Tremblay 123456789"));
+        }
+    }
+    std::vector<std::pair<QLabel*, QString>> labels;
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        if (wordsOf(label) != label->text()) {
+            labels.emplace_back(label, label->text());
+            label->setText(wordsOf(label));
+        }
+    }
+    QPixmap drawing(page->size());
+    drawing.fill(frame->viewport()->palette().color(QPalette::Window));
+    // Over the frame's ground, or its own where it fills it.
+    const QWidget::RenderFlags flags = page->autoFillBackground()
+                                           ? QWidget::DrawWindowBackground | QWidget::DrawChildren
+                                           : QWidget::RenderFlags(QWidget::DrawChildren);
+    page->render(&drawing, QPoint(), QRegion(), flags);
+    for (const auto& held : boxes)
+        held.first->setText(held.second);
+    for (const auto& held : labels)
+        held.first->setText(held.second);
+    return drawing.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The caption of a check box or radio button, and where it is drawn.
+QRect captionArea(const QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    const QStyle::SubElement contents = qobject_cast<const QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
+                                                                                  : QStyle::SE_CheckBoxContents;
+    return button->style()->subElementRect(contents, &option, button);
+}
+
+// Where the box or caption draws its words on the page.
+QRect wordsArea(BaseTaxPage* page, QWidget* widget)
+{
+    QRect area = widget->rect();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        area = textArea(edit);
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
+        if (const QLineEdit* text = spin->findChild<QLineEdit*>())
+            area = text->geometry();
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        const int margin = label->margin();
+        area = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        area = centredTextArea(button->rect(), button->fontMetrics(), button->text());
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        area = captionArea(button);
+    }
+    return area.translated(widget->mapTo(page, QPoint()));
+}
+
+// What is wrong with the colours of the page as the view shows it: every
+// box, given a text where it shows none, and every label, check box, radio
+// button and button with words (a disabled one too: it is still read) draws
+// them at LEAST_TEXT_CONTRAST or more against its ground; and the ground of
+// a box nobody types in stands LEAST_GROUND_CONTRAST or more apart from the
+// ground of the boxes the user types in. The names go to measured.
+QStringList pageColourProblems(ScrollTaxForm* frame, BaseTaxPage* page, const QString& where, QStringList& measured)
 {
     QStringList problems;
-    const QColor typed = typedBoxBackground(page);
-    for (QLineEdit* box : boxesNobodyTypesIn(page)) {
-        frame->ensureWidgetVisible(box);
-        const QString held = box->text();
-        if (held.isEmpty())
-            box->setText(qobject_cast<DoubleLineEdit*>(box) ? QStringLiteral("-1234567.89")
-                                                            : QStringLiteral("Tremblay 123456789"));
-        const ShownColours shown = shownColours(box);
-        box->setText(held);
+    const QImage drawing = drawnPage(frame, page);
+    const QList<QWidget*> boxes = shownBoxes(page);
+    QColor typed;
+    for (QWidget* box : boxes) {
+        if (qobject_cast<QLineEdit*>(box) && !takesNoTyping(box)) {
+            typed = shownColours(drawing, wordsArea(page, box)).ground;
+            break;
+        }
+    }
+    for (QWidget* box : boxes) {
         measured << box->objectName();
-        const double ratio = contrast(shown.text, shown.background);
-        if (ratio < LEAST_TEXT_CONTRAST)
-            problems << where + QStringLiteral("%1 draws its text in %2 on %3, %4:1")
-                                    .arg(box->objectName(), shown.text.name(), shown.background.name())
-                                    .arg(ratio, 0, 'f', 2);
-        if (typed.isValid() && shown.background == typed)
-            problems << where + QStringLiteral("%1 has the background of a typed box, %2")
-                                    .arg(box->objectName(), typed.name());
+        const ShownColours shown = shownColours(drawing, wordsArea(page, box));
+        const bool computed = takesNoTyping(box);
+        if (shown.ratio() < LEAST_TEXT_CONTRAST)
+            problems << where + QStringLiteral("%1 (%2) draws its text in %3")
+                                    .arg(box->objectName(), computed ? "computed" : "typed", shown.describe());
+        if (computed && typed.isValid() && contrast(shown.ground, typed) < LEAST_GROUND_CONTRAST)
+            problems << where + QStringLiteral("%1 is computed on %2, %3:1 apart from a typed box's %4")
+                                    .arg(box->objectName(), shown.ground.name())
+                                    .arg(contrast(shown.ground, typed), 0, 'f', 2)
+                                    .arg(typed.name());
+    }
+    for (QWidget* caption : shownCaptions(page)) {
+        measured << caption->objectName();
+        const ShownColours shown = shownColours(drawing, wordsArea(page, caption));
+        if (shown.ratio() < LEAST_TEXT_CONTRAST)
+            problems << where + QStringLiteral("%1 draws its words in %2").arg(caption->objectName(), shown.describe());
+    }
+    return problems;
+}
+
+// What is wrong with the colours of the view's page tabs, the current one
+// and the others: each draws its name at LEAST_TEXT_CONTRAST or more
+// against its ground.
+QStringList tabColourProblems(QTabWidget* tabs, const QString& where)
+{
+    QStringList problems;
+    QTabBar* bar = tabs->tabBar();
+    const QImage drawing = bar->grab().toImage();
+    for (int i = 0; i < bar->count(); ++i) {
+        const ShownColours shown = shownColours(drawing,
+                                                centredTextArea(bar->tabRect(i), bar->fontMetrics(), bar->tabText(i)));
+        if (shown.ratio() < LEAST_TEXT_CONTRAST)
+            problems << where +
+                            QStringLiteral("the %1 tab \"%2\" draws its name in %3")
+                                .arg(i == bar->currentIndex() ? "current" : "other", bar->tabText(i), shown.describe());
     }
     return problems;
 }
@@ -972,51 +1060,67 @@ private slots:
         }
     }
 
-    void computedBoxesReadClearly_data()
+    void pagesReadClearly_data()
     {
         QTest::addColumn<QString>("starter");
         QTest::addColumn<int>("entityType");
-        // Boxes the issue names, among those measured.
-        QTest::addColumn<QStringList>("namedBoxes");
+        // Widgets among those measured: computed boxes the issues name,
+        // disabled captions, a line number's badge with its caption.
+        QTest::addColumn<QStringList>("named");
         const int corp = EntityEntry::ENTITY_CORP;
         QTest::newRow("T106") << QString("startNewT106") << corp
-                              << QStringList{"fld_CorpName", "fld_P3TotalSold", "fld_Part4EndOwedBy", "fld_TotalBoxI"};
+                              << QStringList{"fld_CorpName",  "fld_P3TotalSold", "fld_Part4EndOwedBy",
+                                             "fld_TotalBoxI", "label3",          "fld_fromdate"};
         QTest::newRow("T1134") << QString("startNewT1134") << corp
-                               << QStringList{"fld_part3_sec3_FAPI_total", "fld_SIN"};
-        QTest::newRow("T1135 of a trust, with its T183")
-            << QString("startNewT1135") << int(EntityEntry::ENTITY_TRUST) << QStringList{"fld_t3_total_inc"};
+                               << QStringList{"fld_part3_sec3_FAPI_total", "fld_SIN", "fld_ClaimType_0"};
+        QTest::newRow("T1135 of a trust, with its T183") << QString("startNewT1135") << int(EntityEntry::ENTITY_TRUST)
+                                                         << QStringList{"fld_t3_total_inc", "btnT183_REQ_ESIGN"};
+        QTest::newRow("T2200") << QString("startNewT2200") << int(EntityEntry::ENTITY_PERSON)
+                               << QStringList{"fld_Lastname"};
+        QTest::newRow("NR5") << QString("startNewNR5") << int(EntityEntry::ENTITY_PERSON) << QStringList{"fld_SIN"};
         QTest::newRow("Schedule 89") << QString("startNewSch89") << corp << QStringList{"fld_084_total"};
         QTest::newRow("T2054") << QString("startNewT2054") << corp << QStringList{"fld_336_1", "fld_333_total"};
-        QTest::newRow("UHT-2900") << QString("startNewUHT2900") << corp << QStringList{"fld_8A", "fld_400"};
+        QTest::newRow("UHT-2900") << QString("startNewUHT2900") << corp << QStringList{"fld_8A", "fld_400", "label1"};
     }
 
-    // Every box of the family's pages that nobody can type in (totals,
-    // balances, values shown from elsewhere) at each font size of the View
-    // menu, read from the box as drawn: its text stands out from its
-    // background, which still sets it apart from the boxes the user types in.
-    void computedBoxesReadClearly()
+    // Every page of the family's return as the view shows it, at each font
+    // size of the View menu, in the palette of the run, read from the
+    // drawing: every box's figure, typed or not, stands out from its ground;
+    // a box nobody can type in (totals, balances, values shown from
+    // elsewhere) has a ground set apart from the boxes the user types in;
+    // and every caption and page tab reads clearly on its ground.
+    void pagesReadClearly()
     {
         QFETCH(QString, starter);
         QFETCH(int, entityType);
-        QFETCH(QStringList, namedBoxes);
+        QFETCH(QStringList, named);
         IndividualTaxData* doc = newReturn(starter, entityType);
         Form_Return view(nullptr, doc, nullptr, nullptr, 1);
         view.show();
         QVERIFY(QTest::qWaitForWindowActive(&view));
+        auto* tabs = view.findChild<QTabWidget*>("tabForm");
 
         QStringList problems;
         for (const int points : kViewFontSizes) {
             view.setFontSize(points);
             QStringList measured;
-            forEachShownTab(view, [&](ScrollTaxForm* frame, BaseTaxPage* page, int) {
+            forEachShownTab(view, [&](ScrollTaxForm* frame, BaseTaxPage* page, int i) {
                 if (!page)
                     return;
-                const QString where = QStringLiteral("%1 %2 at %3 pt: ")
+                const QString where = QStringLiteral("%1 %2 at %3 pt in the %4 palette: ")
                                           .arg(QLatin1String(page->metaObject()->className()), page->getTitle())
-                                          .arg(points);
-                problems << faintBoxProblems(frame, page, where, measured);
+                                          .arg(points)
+                                          .arg(testsupport::paletteOfTheRun());
+                // The form's tabs, its first current and the others not.
+                if (i == 0) {
+                    problems << tabColourProblems(tabs, where);
+                    testsupport::saveScreenshot(&view, QStringLiteral("Form_Return_%1_%2pt")
+                                                           .arg(QLatin1String(page->metaObject()->className()))
+                                                           .arg(points));
+                }
+                problems << pageColourProblems(frame, page, where, measured);
             });
-            for (const QString& name : namedBoxes)
+            for (const QString& name : named)
                 QVERIFY2(measured.contains(name), qPrintable(QStringLiteral("%1 at %2 pt").arg(name).arg(points)));
         }
         QVERIFY2(noProblems(problems), "the problems are listed above");
@@ -1103,6 +1207,7 @@ private slots:
 int main(int argc, char* argv[])
 {
     TabWndApp* app = TabWndApp::instance(argc, argv);
+    testsupport::usePaletteOfTheRun();
     int result = 0;
     {
         TestAllFormPages test;

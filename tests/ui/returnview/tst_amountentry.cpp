@@ -11,6 +11,7 @@
 #include "RecordingMessageSink.h"
 #include "TabWndApp.h"
 #include "t106/TaxData_T106Slip.h"
+#include "TestPalette.h"
 
 #include <QTabWidget>
 #include <QtTest>
@@ -163,6 +164,7 @@ private slots:
 int main(int argc, char* argv[])
 {
     TabWndApp* app = TabWndApp::instance(argc, argv);
+    testsupport::usePaletteOfTheRun();
     int result = 0;
     {
         TestAmountEntry test;

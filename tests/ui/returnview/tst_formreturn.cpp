@@ -2,6 +2,7 @@
 // sub-forms, events, validation, saving and closing.
 #include "ActionShowReturn.h"
 #include "BaseTaxPage.h"
+#include "ColourCheck.h"
 #include "DatabaseCheck.h"
 #include "DlgValidationMsgs.h"
 #include "DoubleLineEdit.h"
@@ -24,6 +25,7 @@
 #include "TaxData_T1013New.h"
 #include "t106/TaxData_T106Slip.h"
 #include "t106/TaxData_T106Summary.h"
+#include "TestPalette.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -255,6 +257,13 @@ private slots:
             notice->text(),
             QString("The pages of this form come from an outside forms library and are not part of this program."));
         QVERIFY(notice->isVisible());
+        // Its line reads clearly on the ground of the tabs' pane, in the
+        // palette of the run.
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTabWidget* tabs = tabsOf(view);
+        const QRect line = centredTextArea(notice->rect(), notice->fontMetrics(), notice->text());
+        const ShownColours shown = shownColours(tabs->grab().toImage(), line.translated(notice->mapTo(tabs, QPoint())));
+        QVERIFY2(shown.ratio() >= LEAST_TEXT_CONTRAST, qPrintable(shown.describe()));
         QCOMPARE(view.findChild<QLabel*>("lblFormDesc")->text(), QString());
         saveScreenshot(&view, "Form_Return_" + starter + "_no_pages");
         // Selecting the form again shows the one panel, not two.
@@ -393,7 +402,8 @@ private slots:
         view.addTaxForm();
 
         texts[3] = "T106 Slip - Renamed";
-        texts << "T106 Slip" << "T106 Slip";
+        texts << "T106 Slip"
+              << "T106 Slip";
         QCOMPARE(treeTexts(tree), texts);
         for (int i = 0; i < tree->rootItem()->childCount(); ++i)
             QCOMPARE(static_cast<TreeItem*>(tree->rootItem()->child(i))->getFormEntry(),
@@ -842,6 +852,7 @@ private slots:
 int main(int argc, char* argv[])
 {
     TabWndApp* app = TabWndApp::instance(argc, argv);
+    testsupport::usePaletteOfTheRun();
     int result = 0;
     {
         TestFormReturn test;

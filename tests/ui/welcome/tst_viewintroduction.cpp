@@ -1,5 +1,6 @@
 // The welcome view on a real database in a private home, driven through its
 // widgets: filter, taxpayers and their wizards, return files, new returns.
+#include "ColourCheck.h"
 #include "DatabaseCheck.h"
 #include "EntityEntry.h"
 #include "FormEntry.h"
@@ -12,6 +13,7 @@
 #include "CStringField.h"
 #include "StringLineEdit.h"
 #include "TabWndApp.h"
+#include "TestPalette.h"
 #include "ViewIntroduction.h"
 #include "PageHost.h"
 #include "WizardBase.h"
@@ -208,6 +210,36 @@ private slots:
         QCOMPARE(texts, (QStringList{"New NR5", "New RC59", "New RC59 Cancel", "New T2 Schedule 89", "New UHT-2900",
                                      "New T106", "New E-Auth (T1013)", "New T1044", "New T1134", "New T1135",
                                      "New T2054", "New T2200S", "New T3010"}));
+    }
+
+    // The column names of both lists, on their cyan headers, read clearly
+    // in the palette of the run, measured from the headers as drawn.
+    void listHeadersReadClearly()
+    {
+        const int uid = saveTaxpayer("", "Acme", EntityEntry::ENTITY_CORP, "123456789");
+        recordedReturn(uid, "acme.qlt");
+        reload();
+        clickRow(taxpayers(), rowOf("Acme"));
+        QTRY_COMPARE(files()->model()->rowCount(), 1);
+        QStringList problems;
+        for (QTableView* table : {taxpayers(), files()}) {
+            QHeaderView* header = table->horizontalHeader();
+            QVERIFY(header->isVisible());
+            const QImage drawing = header->grab().toImage();
+            for (int column = 0; column < header->count(); ++column) {
+                const QString name = table->model()->headerData(column, Qt::Horizontal).toString();
+                const QRect section(header->sectionViewportPosition(column), 0, header->sectionSize(column),
+                                    header->height());
+                QFont bold = header->font();
+                bold.setBold(true);
+                const ShownColours shown = shownColours(drawing, centredTextArea(section, QFontMetrics(bold), name));
+                if (shown.ratio() < LEAST_TEXT_CONTRAST)
+                    problems << QStringLiteral("%1, column \"%2\" in the %3 palette: %4")
+                                    .arg(table->objectName(), name, paletteOfTheRun(), shown.describe());
+            }
+        }
+        saveScreenshot(m_window, "ViewIntroduction_lists");
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
     // Typed text filters at once, quotes, "%" and accents as typed; Clear
@@ -1050,6 +1082,7 @@ private slots:
 int main(int argc, char* argv[])
 {
     TabWndApp* app = TabWndApp::instance(argc, argv);
+    testsupport::usePaletteOfTheRun();
     int result = 0;
     {
         TestViewIntroduction test;
