@@ -158,6 +158,9 @@ public:
     bool queueReply(const Reply& reply);
     // Every request received since the start or the last clear.
     QList<Request> requests();
+    // Forgets the requests and the queued replies, and ends every exchange
+    // still open (a client's abandoned upload, a stalled answer); true once
+    // the peer is done with them all, so none is recorded or read after.
     bool clear();
 
 private:

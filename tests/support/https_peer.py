@@ -11,7 +11,9 @@ input and answers each with one JSON line on standard output:
   {"cmd": "default", "reply": R}   R answers every request while the queue is empty
   {"cmd": "queue", "reply": R}     R answers the next request only (first in, first out)
   {"cmd": "requests"}              {"requests": [...]}, every request so far, in order
-  {"cmd": "clear"}                 forgets the requests and empties the queue
+  {"cmd": "clear"}                 forgets the requests, empties the queue and ends every
+                                   connection open until then; answers once their handlers are
+                                   done ("ok": false when one would not end)
 
 A reply R is {"status": int, "headers": [[name, value], ...], "body": base64,
 "kind": "normal" | "truncate" | "garbage" | "stall" | "close" | "huge" | "headerflood"
@@ -37,7 +39,8 @@ close") and then "size" bytes of body, the given body first and then bytes made 
 "huge" makes them, "rate" bytes a second, holding the connection without a word
 once "stop" bytes of body are out (when "stop" >= 0). A request is recorded as
 {"method", "path", "headers": [[name, value], ...], "body": base64} before it is
-answered. The server ends when standard input closes.
+answered, unless a "clear" came since its connection was accepted: what a client left
+behind is nobody's request. The server ends when standard input closes.
 """
 
 import base64
@@ -53,11 +56,71 @@ import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 STALL_LIMIT_SECONDS = 120
+# How long a "clear" waits for the handlers it ended, on a loaded machine.
+CLEAR_LIMIT_SECONDS = 60
 
 lock = threading.Lock()
+# Notified as each connection's handler is done.
+connection_done = threading.Condition(lock)
 default_reply = {"status": 200, "headers": [], "body": "", "kind": "normal"}
 queued_replies = []
 recorded_requests = []
+# Each "clear" starts a new round; a connection belongs to the round it was
+# accepted in.
+current_round = 0
+open_connections = set()
+# The connection the calling handler thread serves.
+here = threading.local()
+
+
+class Connection:
+    """A connection being served, in the round it came in."""
+
+    def __init__(self, sock):
+        with lock:
+            self.sock = sock
+            self.round = current_round
+            self.ended = False
+            open_connections.add(self)
+
+    def wrapped(self, sock):
+        with lock:
+            self.sock = sock
+
+    def done(self):
+        with lock:
+            open_connections.discard(self)
+            connection_done.notify_all()
+
+    def end(self):
+        # The plain socket's shutdown, also under TLS (whose own would undo
+        # the TLS object under the handler): the handler's next read ends and
+        # its next write fails, whatever it is doing; a paced read stops.
+        self.ended = True
+        try:
+            socket.socket.shutdown(self.sock, socket.SHUT_RDWR)
+        except OSError:
+            pass
+
+
+def end_earlier_connections():
+    """Ends every connection of an earlier round and waits until its handler
+    is done, so that an exchange a client abandoned (an upload still
+    arriving, a stalled answer) is over before the next test's begins.
+    Called with the lock held."""
+    deadline = time.monotonic() + CLEAR_LIMIT_SECONDS
+    while True:
+        earlier = [c for c in open_connections if c.round < current_round]
+        if not earlier:
+            return True
+        left = deadline - time.monotonic()
+        if left <= 0:
+            return False
+        for connection in earlier:
+            connection.end()
+        # Woken as a handler is done; the ends are given again meanwhile, for
+        # a socket swapped for its TLS one after the last.
+        connection_done.wait(min(left, 0.2))
 
 
 def next_reply():
@@ -95,7 +158,7 @@ class Handler(BaseHTTPRequestHandler):
         pieces = []
         started = time.monotonic()
         got = 0
-        while got < length:
+        while got < length and not here.connection.ended:
             piece = self.rfile.read(min(max(1, rate // 50), length - got))
             if not piece:
                 break
@@ -104,7 +167,8 @@ class Handler(BaseHTTPRequestHandler):
             delay = started + got / rate - time.monotonic()
             if delay > 0:
                 time.sleep(delay)
-        return b"".join(pieces)
+        # An ended connection's body is recorded nowhere: not worth joining.
+        return b"" if here.connection.ended else b"".join(pieces)
 
     def handle_any(self):
         reply = next_reply()
@@ -124,6 +188,8 @@ class Handler(BaseHTTPRequestHandler):
 
     def record(self, body):
         with lock:
+            if here.connection.round != current_round:
+                return
             recorded_requests.append({
                 "method": self.command,
                 "path": self.path,
@@ -341,6 +407,13 @@ class Server(ThreadingHTTPServer):
         # The handshake runs in the connection's own thread, so a client that
         # stalls or refuses the certificate holds up nobody else.
         request.settimeout(10)
+        here.connection = Connection(request)
+        try:
+            self.serve(request, client_address)
+        finally:
+            here.connection.done()
+
+    def serve(self, request, client_address):
         if self.context is None:
             try:
                 self.RequestHandlerClass(request, client_address, self)
@@ -351,6 +424,7 @@ class Server(ThreadingHTTPServer):
             tls = self.context.wrap_socket(request, server_side=True)
         except (OSError, ssl.SSLError):
             return
+        here.connection.wrapped(tls)
         try:
             self.RequestHandlerClass(tls, client_address, self)
         except (OSError, ssl.SSLError):
@@ -389,7 +463,7 @@ def main():
     threading.Thread(target=server.serve_forever, daemon=True).start()
     answer({"port": server.server_address[1]})
 
-    global default_reply
+    global default_reply, current_round
     for line in sys.stdin:
         if not line.strip():
             continue
@@ -407,7 +481,8 @@ def main():
             elif cmd == "clear":
                 recorded_requests.clear()
                 queued_replies.clear()
-                answer({"ok": True})
+                current_round += 1
+                answer({"ok": end_earlier_connections()})
             else:
                 answer({"error": "unknown command"})
 
