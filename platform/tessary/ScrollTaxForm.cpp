@@ -33,10 +33,6 @@ ScrollTaxForm::ScrollTaxForm(const QString& bkColor, QWidget* parent, QWidget* c
     if (m_pageColour.isValid()) {
         showPageColour();
         viewport()->setAutoFillBackground(true);
-        // The captions in a colour that reads on that ground: a dark
-        // desktop's light text does not read on a light page colour, nor a
-        // light one's dark text on a dark colour. A disabled caption is
-        // fainter, but still read.
         if (content) {
             // The frame makes the page fill its ground, which the page does
             // in its own palette: one under a style sheet does not take the
@@ -44,6 +40,10 @@ ScrollTaxForm::ScrollTaxForm(const QString& bkColor, QWidget* parent, QWidget* c
             QPalette look = content->palette();
             look.setColor(QPalette::Window, m_pageColour);
             content->setPalette(look);
+            // The captions in a colour that reads on that ground: a dark
+            // desktop's light text does not read on a light page colour, nor
+            // a light one's dark text on a dark colour. A disabled caption
+            // is fainter, but still read.
             const QColor text = readableTextOn(m_pageColour,
                                                content->palette().color(QPalette::Active, QPalette::WindowText));
             colourCaptions(content, text, faintTextOn(m_pageColour, text));
