@@ -39,8 +39,10 @@ class RequestBody;
 // loop (and the time-out) keeps running whatever the size of either. The
 // answer is read while the request goes out: a peer that answers before the
 // upload ends (a refusal of it from its head alone) and closes without
-// reading the rest is read like any other, and once a final answer has
-// begun nothing more of the request is sent.
+// reading the rest is read like any other. Once an answer that refuses the
+// request (300 or more) has begun nothing more of it is sent; after an early
+// 2xx the request goes on, and the answer (which may stream while the peer
+// reads) is read to its end.
 //
 // Certificates and host names are always verified against the trusted CAs of
 // the default SSL configuration.

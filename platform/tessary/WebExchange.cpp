@@ -118,9 +118,9 @@ void WebExchange::connected()
 
 // The request goes out a piece at a time as the socket drains, while the
 // answer is read as it comes (the relay reads what the peer sent before it
-// sends more). Once a final answer has begun nothing more is sent: a service
-// that refuses an upload from its head alone answers and closes without
-// reading the rest.
+// sends more). Once an answer that refuses the request (300 or more) has
+// begun nothing more is sent: a service that refuses an upload from its head
+// alone answers and closes without reading the rest.
 void WebExchange::writeMore()
 {
     if (!m_outcome.requestSent || m_writeStopped || m_connectionEnded || m_socketFailed)
@@ -143,7 +143,7 @@ void WebExchange::writeMore()
     }
 }
 
-// A final answer has begun: the rest of the request stays unsent.
+// A refusal has begun: the rest of the request stays unsent.
 void WebExchange::stopWriting()
 {
     m_writeStopped = true;
@@ -209,7 +209,10 @@ void WebExchange::pump()
             m_pending = QByteArray(piece + used, int(n - used));
             m_pendingAt = 0;
         }
-        if (m_answer.status() >= 200 && !m_writeStopped)
+        // A service that refuses the request from its head alone wants no
+        // more of it (and often closes without reading it); one that accepts
+        // it early may stream its answer while it reads the rest.
+        if (m_answer.status() >= 300 && !m_writeStopped)
             stopWriting();
     }
     if (m_answer.state() == HttpAnswerReader::Complete || m_answer.state() == HttpAnswerReader::Failed) {

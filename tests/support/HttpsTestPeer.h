@@ -54,6 +54,7 @@ public:
             AfterTheRequest, // the whole request read first
             AfterTheHead, // answers once the head is read, then closes without reading the body
             AfterTheHeadThenReads, // answers once the head is read, then reads the body and closes
+            Echoing, // answers 200 once the head is read and sends the body back as it reads it
         };
         Moment answersAt = AfterTheRequest; // Normal only
 

@@ -19,8 +19,9 @@ A reply R is {"status": int, "headers": [[name, value], ...], "body": base64,
 "kind": "normal" | "truncate" | "garbage" | "stall" | "close" | "huge" | "headerflood"
 | "longheader" | "endless" | "paced", "size": int, "gzip": bool, "zeros": bool,
 "encoding": "gzip" | "deflate" | "rawdeflate", "cut": int, "rate": int, "stop": int,
-"read_rate": int, "early": "close" | "read"}: with "read_rate" the request's body is read at that many
-bytes a second; with "early" a "normal" reply is sent as soon as the request's head is read, and
+"read_rate": int, "early": "close" | "read" | "echo"}: with "read_rate" the request's body is read at that
+many bytes a second; "echo" answers 200 once the head is read and sends the body back as it reads it
+(its reply's other fields unused); with "early" a "normal" reply is sent as soon as the request's head is read, and
 then the connection is closed without reading the body ("close"; the request is recorded with an
 empty body) or after reading it ("read");
 a "normal" reply with an "encoding" sends its body compressed that way (deflate with
@@ -174,6 +175,9 @@ class Handler(BaseHTTPRequestHandler):
         reply = next_reply()
         self.close_connection = True
         early = reply.get("early", "")
+        if early == "echo":
+            self.record(self.echo_body())
+            return
         if early:
             # Like a service that refuses an upload from its head alone; a
             # close with the body unread makes the system reset the
@@ -185,6 +189,24 @@ class Handler(BaseHTTPRequestHandler):
         body = self.read_body(int(reply.get("read_rate", 0)))
         self.record(body)
         self.answer(reply)
+
+    def echo_body(self):
+        # Answers 200 at once and sends the body back as it reads it, as a
+        # streaming service does: the client must go on sending after the
+        # answer has begun.
+        length = int(self.headers.get("Content-Length", "0") or "0")
+        self.wfile.write(b"HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
+                         b"Content-Length: %d\r\nConnection: close\r\n\r\n" % length)
+        pieces = []
+        got = 0
+        while got < length and not here.connection.ended:
+            piece = self.rfile.read1(min(65536, length - got))
+            if not piece:
+                break
+            self.wfile.write(piece)
+            pieces.append(piece)
+            got += len(piece)
+        return b"".join(pieces)
 
     def record(self, body):
         with lock:

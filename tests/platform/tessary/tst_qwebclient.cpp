@@ -847,6 +847,36 @@ private slots:
         }
     }
 
+    // A service that accepts an upload and streams its answer while it
+    // reads (an echo) has its answer read to the end: the upload goes on
+    // under an early 2xx answer.
+    void earlyAnswerThatStreamsIsReadWhole_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("1 MB") << 1000 * 1000;
+        QTest::newRow("5 MB") << 5 * 1000 * 1000;
+    }
+
+    void earlyAnswerThatStreamsIsReadWhole()
+    {
+        QFETCH(int, size);
+        QByteArray upload(size, Qt::Uninitialized);
+        QRandomGenerator(74).fillRange(reinterpret_cast<quint32*>(upload.data()), size / 4);
+        Reply reply = Reply::ok(QByteArray(), "application/octet-stream");
+        reply.answersAt = Reply::Echoing;
+        QVERIFY(m_peer.setReply(reply));
+        QWebClient client(m_peer.url("/echo"), false);
+        client.setMaxReplySize(size);
+        client.setTimeout(10000);
+        std::string bytes;
+        QVERIFY2(client.postSoapXML(upload.toStdString(), "application/octet-stream", nullptr, nullptr, bytes),
+                 qPrintable(client.errorString()));
+        QVERIFY(QByteArray::fromStdString(bytes) == upload);
+        // The peer records the request once it has sent the last of it back.
+        QTRY_COMPARE_WITH_TIMEOUT(m_peer.requests().size(), 1, 30000);
+        QCOMPARE(onlyRequest().body.size(), size);
+    }
+
     // A handshake that fails for another reason than the certificate says
     // so.
     void tlsFailureSaysItsCause_data()
