@@ -75,6 +75,16 @@ private:
     // Texts taller than any screen: a service's fault of 120 lines, a
     // question over 120 lines of file names, one paragraph of 30,000
     // characters.
+    // A box's request as the program's own messages make it.
+    static MessageRequest boxRequest(const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok)
+    {
+        MessageRequest request;
+        request.title = QStringLiteral("Quillet");
+        request.text = text;
+        request.buttons = buttons;
+        return request;
+    }
+
     static QString serviceFault()
     {
         QString fault = QStringLiteral("file is NOT sent, please contact us for solution.\nCause: the service "
@@ -379,9 +389,7 @@ private slots:
     void messageBoxShowsTextAsTyped()
     {
         QFETCH(QString, text);
-        MessageRequest request;
-        request.title = QStringLiteral("Quillet");
-        request.text = text;
+        const MessageRequest request = boxRequest(text);
         testsupport::ModalDriver driver;
         driver.expect<QMessageBox>([&](QMessageBox* box) {
             auto* view = box->findChild<QTextEdit*>(QStringLiteral("messageText"));
@@ -476,10 +484,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, buttons);
         QFETCH(int, expected);
-        MessageRequest request;
-        request.title = QStringLiteral("Quillet");
-        request.text = text;
-        request.buttons = QMessageBox::StandardButtons(buttons);
+        const MessageRequest request = boxRequest(text, QMessageBox::StandardButtons(buttons));
         testsupport::ModalDriver driver;
         driver.expect<QMessageBox>([&](QMessageBox* box) {
             QVERIFY(QTest::qWaitForWindowExposed(box));
@@ -554,10 +559,7 @@ private slots:
         QFETCH(QString, scrollKey);
         QFETCH(QString, answerKey);
         QFETCH(int, expected);
-        MessageRequest request;
-        request.title = QStringLiteral("Quillet");
-        request.text = text;
-        request.buttons = QMessageBox::StandardButtons(buttons);
+        const MessageRequest request = boxRequest(text, QMessageBox::StandardButtons(buttons));
         QGuiApplication::clipboard()->clear();
         testsupport::ModalDriver driver;
         driver.expect<QMessageBox>([&](QMessageBox* box) {
@@ -598,9 +600,7 @@ private slots:
     // and the view stays where it was.
     void textTakenByTabGoesOnFromWhatShows()
     {
-        MessageRequest request;
-        request.title = QStringLiteral("Quillet");
-        request.text = serviceFault();
+        const MessageRequest request = boxRequest(serviceFault());
         QGuiApplication::clipboard()->clear();
         testsupport::ModalDriver driver;
         driver.expect<QMessageBox>([&](QMessageBox* box) {

@@ -790,7 +790,9 @@ private slots:
         QTest::newRow("page 5") << 5 << QStringList{"check box 25", "radio group 62", "text 40"}
                                 << "fld_sec3_partA_accountNumber5_1"
                                 << "fld_sec3_partB5_AcctNum_5";
-        QTest::newRow("page 6") << 6 << QStringList{"amount 42", "amount (display) 11", "combo 9", "radio group 17", "text 5"}
+        QTest::newRow("page 6") << 6
+                                << QStringList{"amount 42", "amount (display) 11", "combo 9", "radio group 17",
+                                               "text 5"}
                                 << "fld_part3_sec1_employeeCount"
                                 << "fld_part3_sec3_FACL_total";
         QTest::newRow("page 7") << 7 << QStringList{"multi-line text 1", "radio group 11"} << "fld_part3_sec4_q1"

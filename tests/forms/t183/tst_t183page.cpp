@@ -620,7 +620,8 @@ private slots:
         HostedT183 h("Oak");
         QVERIFY(h.page);
         const qint32 before = h.form.fld_ws_ESignedDate.m_nSetCount;
-        h.widget<StyledDateTimeEdit>("fld_ws_ESignedDate")->setDateTimeValue(QDateTime(QDate(2024, 5, 6), QTime(13, 5, 9)));
+        h.widget<StyledDateTimeEdit>("fld_ws_ESignedDate")
+            ->setDateTimeValue(QDateTime(QDate(2024, 5, 6), QTime(13, 5, 9)));
         QCOMPARE(h.form.fld_ws_ESignedDate.m_val, QDateTime(QDate(2024, 5, 6), QTime(13, 5, 9)));
         QCOMPARE(h.form.fld_ws_ESignedDate.m_nSetCount, before + 1);
     }
