@@ -135,7 +135,7 @@ QString outcomeText(const WebExchange::Outcome& outcome, int timeoutMsecs, qint6
         return QStringLiteral("cannot read the whole file to upload");
     }
     // Before the request went out, only the connection can have failed.
-    const HttpAnswerReader::State state = outcome.requestSent ? outcome.state : HttpAnswerReader::ReadingHead;
+    const HttpAnswerReader::State state = outcome.sendingBegun ? outcome.state : HttpAnswerReader::ReadingHead;
     if (state == HttpAnswerReader::Complete) {
         if (outcome.status < 200 || outcome.status > 299)
             return QStringLiteral("HTTP status %1").arg(outcome.status);
@@ -147,7 +147,7 @@ QString outcomeText(const WebExchange::Outcome& outcome, int timeoutMsecs, qint6
         // Until the request is out, it is the exchange that takes long, not
         // the answer.
         return QStringLiteral("%1 took longer than %2 in all")
-            .arg(outcome.requestOut ? QStringLiteral("answer") : QStringLiteral("exchange"),
+            .arg(outcome.sentWhole ? QStringLiteral("answer") : QStringLiteral("exchange"),
                  durationText(WebExchange::TIMEOUTS_IN_ALL * timeoutMsecs));
     }
     if (outcome.stoodStill) {
@@ -313,7 +313,7 @@ bool QWebClient::exchange(const QByteArray& contentType, RequestBody& body, cons
     });
     const WebExchange::Outcome outcome = exchange.run(body);
     m_error = outcomeText(outcome, timeoutMsecs, m_maxReplyBytes);
-    const bool answered = !outcome.fileFailed && outcome.requestSent && outcome.state == HttpAnswerReader::Complete;
+    const bool answered = !outcome.fileFailed && outcome.sendingBegun && outcome.state == HttpAnswerReader::Complete;
     m_httpStatus = answered ? outcome.status : 0;
     if (answered)
         m_remark = remarkText(outcome);

@@ -30,8 +30,7 @@ WebExchange::WebExchange(const QUrl& url, int timeoutMsecs, qint64 maxReplyBytes
     , m_timeoutMsecs(timeoutMsecs)
     , m_answer(maxReplyBytes, sink)
     , m_relay(m_socket, {[this] { attached(); },
-                         [this](QAbstractSocket::SocketError error, const QString& text) { failed(error, text); },
-                         [this] { m_sinceMovement.restart(); }})
+                         [this](QAbstractSocket::SocketError error, const QString& text) { failed(error, text); }})
 {
 }
 
@@ -43,8 +42,8 @@ WebExchange::Outcome WebExchange::run(RequestBody& request)
     QObject::connect(&m_socket, &QSslSocket::encrypted, &m_loop, [this] { connected(); });
     // Under TLS, bytesWritten tells that a piece was encrypted, and
     // encryptedBytesWritten that it went to the relay.
-    QObject::connect(&m_socket, &QSslSocket::bytesWritten, &m_loop, [this] { writeMore(); });
-    QObject::connect(&m_socket, &QSslSocket::encryptedBytesWritten, &m_loop, [this] { writeMore(); });
+    QObject::connect(&m_socket, &QSslSocket::bytesWritten, &m_loop, [this] { sendMore(); });
+    QObject::connect(&m_socket, &QSslSocket::encryptedBytesWritten, &m_loop, [this] { sendMore(); });
     QObject::connect(&m_socket, &QSslSocket::readyRead, &m_loop, [this] { readable(); });
     QObject::connect(&m_socket, &QSslSocket::disconnected, &m_loop, [this] { ended(); });
     QObject::connect(&m_socket, QOverload<const QList<QSslError>&>::of(&QSslSocket::sslErrors), &m_loop,
@@ -82,8 +81,8 @@ WebExchange::Outcome WebExchange::run(RequestBody& request)
     m_still.stop();
     m_whole.stop();
     m_pump.stop();
-    m_outcome.requestOut = m_request->isOut() && m_socket.bytesToWrite() + m_socket.encryptedBytesToWrite() == 0 &&
-                           !m_relay.holdsOutgoing() && m_relay.unsentBytes() == 0;
+    m_outcome.sentWhole = m_request->isOut() && m_socket.bytesToWrite() + m_socket.encryptedBytesToWrite() == 0 &&
+                          !m_relay.holdsOutgoing() && m_relay.unsentBytes() == 0;
     // Once the answer is read (or refused) the connection has served.
     m_socket.disconnect();
     m_socket.abort();
@@ -111,23 +110,20 @@ void WebExchange::attached()
 
 void WebExchange::connected()
 {
-    m_outcome.requestSent = true;
+    m_outcome.sendingBegun = true;
     m_sinceMovement.restart();
-    writeMore();
+    sendMore();
 }
 
 // The request goes out a piece at a time as the socket drains, while the
-// answer is read as it comes (the relay reads what the peer sent before it
-// sends more). Once an answer that refuses the request (300 or more) has
-// begun nothing more is sent: a service that refuses an upload from its head
-// alone answers and closes without reading the rest.
-void WebExchange::writeMore()
+// answer is read as it comes.
+void WebExchange::sendMore()
 {
-    if (!m_outcome.requestSent || m_writeStopped || m_connectionEnded || m_socketFailed)
+    if (!m_outcome.sendingBegun || m_sendingStopped || m_connectionEnded || m_socketFailed)
         return;
     while (m_socket.bytesToWrite() + m_socket.encryptedBytesToWrite() < WRITE_AHEAD) {
         if (!m_request->preparePiece()) {
-            m_writeStopped = true;
+            m_sendingStopped = true;
             m_outcome.fileFailed = true;
             quit();
             return;
@@ -136,17 +132,16 @@ void WebExchange::writeMore()
         if (piece.isEmpty())
             return;
         if (m_socket.write(piece) != piece.size()) {
-            m_writeStopped = true; // the socket's error ends the exchange
+            m_sendingStopped = true; // the socket's error ends the exchange
             return;
         }
         m_request->pieceTaken();
     }
 }
 
-// A refusal has begun: the rest of the request stays unsent.
-void WebExchange::stopWriting()
+void WebExchange::stopSending()
 {
-    m_writeStopped = true;
+    m_sendingStopped = true;
     m_relay.stopSending();
 }
 
@@ -174,9 +169,11 @@ void WebExchange::ended()
 void WebExchange::tick()
 {
     const qint64 nowUnsent = m_relay.unsentBytes();
-    if (nowUnsent < m_unsent)
+    const quint64 moves = m_relay.moves();
+    if (nowUnsent < m_unsent || moves != m_moves)
         m_sinceMovement.restart();
     m_unsent = nowUnsent;
+    m_moves = moves;
     if (m_sinceMovement.elapsed() >= m_timeoutMsecs) {
         m_outcome.stoodStill = true;
         quit();
@@ -210,10 +207,14 @@ void WebExchange::pump()
             m_pendingAt = 0;
         }
         // A service that refuses the request from its head alone wants no
-        // more of it (and often closes without reading it); one that accepts
-        // it early may stream its answer while it reads the rest.
-        if (m_answer.status() >= 300 && !m_writeStopped)
-            stopWriting();
+        // more of it (and often closes without reading it); one that
+        // accepts it and answers early may stream its answer as it reads.
+        if (m_answer.status() >= 300 && !m_sendingStopped)
+            stopSending();
+        // What comes after the head (a large download) goes fastest
+        // without the relay's thread.
+        if (m_answer.state() != HttpAnswerReader::ReadingHead)
+            m_relay.answerBegun();
     }
     if (m_answer.state() == HttpAnswerReader::Complete || m_answer.state() == HttpAnswerReader::Failed) {
         m_pump.stop();

@@ -24,6 +24,31 @@ class RequestBody;
 // The time-out counts from the last byte that moved either way, so a large
 // answer on a slow line is read whole; the whole exchange ends after
 // TIMEOUTS_IN_ALL time-outs, so a peer that drips its answer cannot hold it.
+//
+// Where the bytes wait on their way. The request is handed to the socket a
+// piece at a time while the socket holds less than WRITE_AHEAD; the socket
+// encrypts it into its end of a local socket pair; the relay (TcpRelay) takes
+// it from the pair's other end into a buffer of its own and sends it on the
+// TCP connection, where the system holds it until the peer takes it. All of
+// this is the event loop's work.
+// The answer waits in the system until the relay reads it, in the relay until
+// the pair takes it, and in the socket, which reads (and decrypts) up to
+// READ_AHEAD ahead of the answer's reader; the reader takes READ_PIECE a turn
+// of the event loop. Until the answer has begun, the relay reads in a thread
+// of its own, which wakes as the peer's bytes come however busy the event
+// loop is encrypting, and has them acknowledged at once: a service that
+// answers early and closes has its answer wait on that acknowledgement. Then
+// the event loop reads, which carries a large answer faster alone.
+//
+// Sending the request stops (stopSending, at each step the same) once it is
+// all out; when an answer that refuses it (status 300 or more) has begun, as
+// the service wants no more of it; when the peer closes or resets the
+// connection (the relay's send fails, or the socket sees the end); or when
+// the file to upload fails. After an early 2xx answer the request goes on:
+// a service that streams its answer while it reads (an echo) waits for it.
+// Reading the answer stops once it is complete or refused, or once the
+// connection has ended and everything it brought is read; the time-outs end
+// both.
 class WebExchange
 {
 public:
@@ -32,8 +57,8 @@ public:
     // What an exchange came to.
     struct Outcome
     {
-        bool requestSent = false; // the connection was made and the request began to go out
-        bool requestOut = false; // every byte of the request left the system
+        bool sendingBegun = false; // the connection was made and the request began to go out
+        bool sentWhole = false; // every byte of the request left the system
         bool fileFailed = false; // the file to upload gave fewer bytes than it had
         bool stoodStill = false; // nothing moved for the time-out
         bool tookTooLong = false; // TIMEOUTS_IN_ALL time-outs passed
@@ -67,8 +92,8 @@ private:
     void tick();
     void pump();
     void failed(QAbstractSocket::SocketError error, const QString& text);
-    void writeMore();
-    void stopWriting();
+    void sendMore();
+    void stopSending();
     void quit();
 
     const QUrl m_url;
@@ -83,10 +108,11 @@ private:
     TcpRelay m_relay;
     bool m_socketFailed = false;
     bool m_connectionEnded = false;
-    bool m_writeStopped = false; // the rest of the request stays unsent
+    bool m_sendingStopped = false; // the rest of the request stays unsent
 
     QElapsedTimer m_sinceMovement;
     qint64 m_unsent = 0;
+    quint64 m_moves = 0;
     QTimer m_still;
     QTimer m_whole;
 

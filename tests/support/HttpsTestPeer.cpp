@@ -379,7 +379,7 @@ bool HttpsTestPeer::sendReply(const char* cmd, const Reply& reply)
     static const char* const kinds[] = {"normal", "truncate",    "garbage",    "stall",   "close",
                                         "huge",   "headerflood", "longheader", "endless", "paced"};
     static const char* const encodings[] = {"", "gzip", "deflate", "rawdeflate"};
-    static const char* const moments[] = {"", "close", "read", "echo"};
+    static const char* const moments[] = {"", "close", "read", "echo", "once", "once-notify", "drain"};
     const QJsonObject json{{QStringLiteral("cmd"), QString::fromLatin1(cmd)},
                            {QStringLiteral("reply"),
                             QJsonObject{{QStringLiteral("status"), reply.status},

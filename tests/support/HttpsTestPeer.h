@@ -55,8 +55,13 @@ public:
             AfterTheHead, // answers once the head is read, then closes without reading the body
             AfterTheHeadThenReads, // answers once the head is read, then reads the body and closes
             Echoing, // answers 200 once the head is read and sends the body back as it reads it
+            // Nagle's algorithm left on, as most services leave it: answers from what one read of the
+            // request brought, in one write, then closes at once (after a TLS close_notify)
+            AfterOneRead,
+            AfterOneReadThenCloseNotify,
+            WhileReading, // Huge only: the whole answer while the body is read
         };
-        Moment answersAt = AfterTheRequest; // Normal only
+        Moment answersAt = AfterTheRequest; // Normal, or Huge with WhileReading
 
         static Reply ok(const QByteArray& body, const QByteArray& contentType = "text/plain; charset=utf-8");
         static Reply withStatus(int status, const QByteArray& body,

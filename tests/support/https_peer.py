@@ -19,11 +19,15 @@ A reply R is {"status": int, "headers": [[name, value], ...], "body": base64,
 "kind": "normal" | "truncate" | "garbage" | "stall" | "close" | "huge" | "headerflood"
 | "longheader" | "endless" | "paced", "size": int, "gzip": bool, "zeros": bool,
 "encoding": "gzip" | "deflate" | "rawdeflate", "cut": int, "rate": int, "stop": int,
-"read_rate": int, "early": "close" | "read" | "echo"}: with "read_rate" the request's body is read at that
-many bytes a second; "echo" answers 200 once the head is read and sends the body back as it reads it
-(its reply's other fields unused); with "early" a "normal" reply is sent as soon as the request's head is read, and
-then the connection is closed without reading the body ("close"; the request is recorded with an
-empty body) or after reading it ("read");
+"read_rate": int, "early": "close" | "read" | "echo" | "once" | "once-notify" | "drain"}: with "read_rate"
+the request's body is read at that many bytes a second; "echo" answers 200 once the head is read and sends
+the body back as it reads it (its reply's other fields unused); with "early" a "normal" reply is sent as
+soon as the request's head is read, and then the connection is closed without reading the body
+("close"; the request is recorded with an empty body) or after reading it ("read"); "once" answers from
+what one read of the request brought, in one write with Nagle's algorithm left on as most services leave
+it, and closes at once with the body unread ("once-notify" sends a TLS close_notify first); "drain" sends
+a "huge" reply's head and "size" bytes of body made here once the head is read, reading the body while it
+writes, until the body is read or the client goes (the request is recorded with the body bytes read);
 a "normal" reply with an "encoding" sends its body compressed that way (deflate with
 a zlib header, rawdeflate without) and, with "cut" >= 0, only the first "cut" bytes
 of the compressed body under a Content-Length saying so; a "normal" reply whose headers
@@ -45,6 +49,8 @@ behind is nobody's request. The server ends when standard input closes.
 """
 
 import base64
+import http.client
+import io
 import json
 import select
 import socket
@@ -129,12 +135,28 @@ def next_reply():
         return queued_replies.pop(0) if queued_replies else default_reply
 
 
+# Early answers that read the request themselves rather than through the
+# handler's buffered reader; the first two leave Nagle's algorithm on.
+RAW_MOMENTS = ("once", "once-notify", "drain")
+
+
 class Handler(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     # Each write goes out at once, as a server's answer does: held back for
     # an acknowledgement, the last bytes of an answer given before a close
     # that resets the connection would be lost on this side.
     disable_nagle_algorithm = True
+
+    def setup(self):
+        self.reply = next_reply()
+        self.disable_nagle_algorithm = self.reply.get("early") not in RAW_MOMENTS[:2]
+        super().setup()
+
+    def handle(self):
+        if self.reply.get("early") in RAW_MOMENTS:
+            self.handle_raw(self.reply)
+        else:
+            super().handle()
 
     def log_message(self, format, *args):
         pass
@@ -172,7 +194,7 @@ class Handler(BaseHTTPRequestHandler):
         return b"" if here.connection.ended else b"".join(pieces)
 
     def handle_any(self):
-        reply = next_reply()
+        reply = self.reply
         self.close_connection = True
         early = reply.get("early", "")
         if early == "echo":
@@ -189,6 +211,72 @@ class Handler(BaseHTTPRequestHandler):
         body = self.read_body(int(reply.get("read_rate", 0)))
         self.record(body)
         self.answer(reply)
+
+    def handle_raw(self, reply):
+        early = reply["early"]
+        conn = self.connection
+        data = conn.recv(65536)
+        if early == "drain":
+            while b"\r\n\r\n" not in data:
+                piece = conn.recv(65536)
+                if not piece:
+                    return
+                data += piece
+        head, _, body = data.partition(b"\r\n\r\n")
+        self.requestline, _, fields = head.decode("latin-1").partition("\r\n")
+        self.command, self.path = (self.requestline.split(" ") + ["", ""])[:2]
+        self.request_version = "HTTP/1.1"
+        self.headers = http.client.parse_headers(io.BytesIO(fields.encode("latin-1") + b"\r\n\r\n"))
+        if early == "drain":
+            self.record(self.drain(reply, body, int(self.headers.get("Content-Length", "0") or "0")))
+            return
+        self.record(b"")
+        # The whole answer in one write, as a service writes a short one.
+        self.wfile = io.BytesIO()
+        self.answer(reply)
+        conn.sendall(self.wfile.getvalue())
+        if early == "once-notify":
+            conn.setblocking(False)
+            try:
+                conn.unwrap()
+            except (OSError, ssl.SSLError):
+                pass
+
+    def drain(self, reply, first, length):
+        # Writes a huge answer while reading the body, each as the connection
+        # lets it.
+        conn = self.connection
+        size = int(reply.get("size", 0))
+        out = bytearray(b"HTTP/1.1 %d Answer\r\nContent-Type: text/xml\r\nContent-Length: %d\r\n"
+                        b"Connection: close\r\n\r\n" % (reply.get("status", 200), size))
+        block = b"<a>" + b"x" * (64 * 1024 - 3)
+        to_make = size  # made a block at a time as it goes
+        body = bytearray(first)
+        conn.setblocking(False)
+        try:
+            while (len(body) < length or out or to_make) and not here.connection.ended:
+                if to_make and len(out) < len(block):
+                    out += block[: min(len(block), to_make)]
+                    to_make -= min(len(block), to_make)
+                if not conn.pending():
+                    select.select([conn] if len(body) < length else [], [conn] if out else [], [],
+                                  STALL_LIMIT_SECONDS)
+                try:
+                    if len(body) < length:
+                        piece = conn.recv(65536)
+                        if not piece:
+                            break
+                        body += piece
+                except (ssl.SSLWantReadError, ssl.SSLWantWriteError):
+                    pass
+                try:
+                    if out:
+                        del out[: conn.send(out[:16384])]
+                except (ssl.SSLWantReadError, ssl.SSLWantWriteError):
+                    pass
+        except (OSError, ssl.SSLError):
+            pass
+        return bytes(body)
 
     def echo_body(self):
         # Answers 200 at once and sends the body back as it reads it, as a

@@ -46,10 +46,17 @@ private:
         return requests.value(0);
     }
 
-    QString writeFile(const QString& name, const QByteArray& content)
+    // A file of content, or of size bytes of content over and over, written
+    // a piece at a time.
+    QString writeFile(const QString& name, const QByteArray& content, qint64 size = -1)
     {
         QFile file(m_https.filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        bool written = file.open(QIODevice::WriteOnly);
+        for (qint64 left = size < 0 ? content.size() : size; written && left > 0; left -= content.size()) {
+            const qint64 piece = qMin<qint64>(left, content.size());
+            written = file.write(content.constData(), piece) == piece;
+        }
+        if (!written)
             qFatal("cannot write %s", qPrintable(file.fileName()));
         return file.fileName();
     }
@@ -845,6 +852,87 @@ private slots:
             QCOMPARE(client.httpStatus(), status);
             QCOMPARE(text, QString::fromUtf8(said));
         }
+    }
+
+    // A service that answers from what its first read brought and closes at
+    // once, with the upload unread, resets the connection, dropping what of
+    // its answer still waits in its send queue; its last small writes wait
+    // there (Nagle's algorithm) until we acknowledge what it sent before (its
+    // TLS session tickets). The client acknowledges at once while the
+    // request goes out, and reads the answer from every such service on an
+    // idle machine; beside busy processes its thread may wait longer for a
+    // processor than such a service waits before it resets, so the test asks
+    // for at least half of them, where a client that leaves its
+    // acknowledgements to the system reads none at 100 KB.
+    void earlyAnswerFromOneReadIsRead_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<int>("moment");
+        const qint64 kb = 1000;
+        const qint64 mb = 1000 * kb;
+        for (const qint64 size : {100 * kb, 5 * mb, 60 * mb}) {
+            const QString upload = size < mb ? QStringLiteral("%1 KB").arg(size / kb)
+                                             : QStringLiteral("%1 MB").arg(size / mb);
+            QTest::addRow("%s, closed at once", qPrintable(upload)) << size << int(Reply::AfterOneRead);
+            QTest::addRow("%s, closed after a close_notify", qPrintable(upload))
+                << size << int(Reply::AfterOneReadThenCloseNotify);
+        }
+    }
+
+    void earlyAnswerFromOneReadIsRead()
+    {
+        QFETCH(qint64, size);
+        QFETCH(int, moment);
+        const QByteArray said = "<error>the upload is over 1 MB</error>";
+        Reply reply = Reply::withStatus(413, said, "text/xml");
+        reply.answersAt = Reply::Moment(moment);
+        QVERIFY(m_peer.setReply(reply));
+        const QString path = writeFile(QStringLiteral("upload.pdf"), QByteArray(1024 * 1024, 'q'), size);
+        const int runs = 10;
+        QStringList lost;
+        for (int run = 1; run <= runs; ++run) {
+            QWebClient client(m_peer.url("/api/signature-requests"), path.toUtf8().constData(), "upload.pdf",
+                              "document_file");
+            client.addQueryItem("email", "client@example.org");
+            QString text;
+            if (!client.post(text, "YTpi")) {
+                lost << QStringLiteral("run %1: %2").arg(run).arg(client.errorString());
+                continue;
+            }
+            // An answer that is read is read whole.
+            QCOMPARE(client.httpStatus(), 413);
+            QCOMPARE(text, QString::fromUtf8(said));
+        }
+        qInfo("%lld of %d answers read", qint64(runs - lost.size()), runs);
+        QVERIFY2(lost.size() <= runs / 2, qPrintable(lost.join(QStringLiteral("; "))));
+    }
+
+    // An early refusal stops the upload: a service that refuses it and
+    // reads on while its long answer goes out gets what was on its way when
+    // the refusal was read, not the whole upload, which would go out long
+    // before the end of the answer.
+    void earlyRefusalStopsTheUpload()
+    {
+        const qint64 upload = 100 * 1000 * 1000;
+        const qint64 answer = 128 * 1024 * 1024;
+        Reply reply = Reply::huge(answer, false);
+        reply.status = 413;
+        reply.answersAt = Reply::WhileReading;
+        QVERIFY(m_peer.setReply(reply));
+        const QString path = writeFile(QStringLiteral("upload.pdf"), QByteArray(1024 * 1024, 'q'), upload);
+        QWebClient client(m_peer.url("/api/signature-requests"), path.toUtf8().constData(), "upload.pdf",
+                          "document_file");
+        client.setMaxReplySize(answer);
+        qint64 read = 0;
+        QVERIFY2(client.postAndStreamDownload([&](const char*, qint64 n) { return (read += n) > 0; }),
+                 qPrintable(client.errorString()));
+        QCOMPARE(client.httpStatus(), 413);
+        QCOMPARE(read, answer);
+        // The peer records what it took once the client has gone.
+        QTRY_COMPARE(m_peer.requests().size(), 1);
+        const qint64 taken = onlyRequest().body.size();
+        qInfo("the peer took %lld bytes of the upload", taken);
+        QVERIFY2(taken < upload, qPrintable(QString::number(taken)));
     }
 
     // A service that accepts an upload and streams its answer while it
