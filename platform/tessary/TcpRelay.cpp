@@ -220,7 +220,7 @@ qint64 TcpRelay::unsentBytes() const
 // connection's reading is the thread's while it runs.
 void TcpRelay::updateNotifiers()
 {
-    const bool loopReads = !m_reader.joinable();
+    const bool loopReads = !m_reading;
     setEnabled(m_localRead, !m_localEnded && m_toNet.size() < RELAY_BUFFER);
     setEnabled(m_netWrite, !m_sendingStopped && !m_toNet.isEmpty());
     setEnabled(m_netRead, loopReads && !m_netEnded && m_toLocal.size() < RELAY_BUFFER);
