@@ -315,7 +315,16 @@ void BaseTaxPage::registerSignalTypes()
     qRegisterMetaType<CField*>();
 }
 
-BaseTaxPage::~BaseTaxPage() = default;
+BaseTaxPage::~BaseTaxPage()
+{
+    // The widgets outlive the maps and the page's own members: QWidget's
+    // destructor hides a page shown as a window, and the editor with the
+    // focus then reports its editing's end. From here on no slot of the
+    // page runs; what was typed and not yet left is dropped (a command that
+    // closes a view takes it first).
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+}
 
 const char* BaseTaxPage::kindName(BindingKind kind)
 {

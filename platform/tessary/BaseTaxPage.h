@@ -49,6 +49,8 @@ Q_DECLARE_METATYPE(CField*)
 // An edit writes the widget's value into its field and then emits signalCalc
 // with the form and that field. A signal of a widget that still shows its
 // field's value (focus leaving an untouched editor) writes and emits nothing.
+// Once the page's destruction has begun, no signal of a widget on it reaches
+// a slot of the page: an edit not yet left by then is dropped.
 //
 // A word-wrapped label of the page is never narrower than its longest word in
 // its current font: where the layout gives it a smaller minimum width in

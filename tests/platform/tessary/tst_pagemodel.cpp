@@ -597,6 +597,45 @@ private slots:
         QCOMPARE(widget<DoubleLineEdit>(page, "fld_Amount_1")->text(), QStringLiteral("500"));
     }
 
+    void deletingAShownPageDropsTheTyping_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a text") << QString("fld_PtnrName") << QString("Acme");
+        QTest::newRow("an amount") << QString("fld_Amount") << QString("500");
+        QTest::newRow("a date") << QString("fld_fromdate") << QString("2024/03/15");
+    }
+
+    // A page shown as a window is deleted while a box holding typing not yet
+    // left has the focus. Taking the page down hides it, and the box then
+    // loses the focus and ends its editing, when the page's maps are gone:
+    // no slot of the page runs, the typing is dropped and nothing is
+    // reported. tst_pagemodel_memcheck runs this under valgrind.
+    void deletingAShownPageDropsTheTyping()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        TaxData_PageSample form;
+        const QVariantList before = formValues(form);
+        auto* page = new TaxForm_PageSample_tab1(1, &form, nullptr);
+        page->syncData();
+        page->show();
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        auto* edit = page->findChild<QLineEdit*>(box);
+        QVERIFY(edit);
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        QSignalSpy reports(page, &BaseTaxPage::signalCalc);
+        QSignalSpy editingEnded(edit, &QLineEdit::editingFinished);
+        delete page;
+        // The box did end its editing as the page went.
+        QCOMPARE(editingEnded.count(), 1);
+        QCOMPARE(reports.count(), 0);
+        QCOMPARE(changedFields(form, before), QStringList());
+    }
+
     void emptyDates()
     {
         TaxData_PageSample form;
