@@ -3,13 +3,40 @@
 #include "TextContrast.h"
 
 #include <QEvent>
+#include <QStyle>
+
+#include <memory>
 
 namespace {
 
-// Gives the page and every widget on it the captions' colours. They are set
-// on each widget: one under a style sheet (as the return view styles its
-// pages) takes its colours from the application, not from the frame.
-void colourCaptions(QWidget* content, const QColor& text, const QColor& faint)
+bool isLight(const QColor& colour)
+{
+    return contrastRatio(colour, Qt::black) >= contrastRatio(colour, Qt::white);
+}
+
+// The colours of what stands on a page of that colour, where the desktop's
+// do not suit it: on a light page under a dark desktop, an empty radio
+// button or check box (drawn in a typed box's ground) would be a dark disc
+// or square, taken for a chosen one. There the page brings the light
+// colours the style shows on a light desktop (or, for a style whose own are
+// dark, Qt's around a light grey). Null where the desktop's colours suit.
+std::unique_ptr<QPalette> lightColoursFor(const QColor& page, const QPalette& desktop, const QStyle* style)
+{
+    const QColor typedGround = desktop.color(QPalette::Active, QPalette::Base);
+    if (!isLight(page) || contrastRatio(typedGround, page) <= EMPTY_BOX_CONTRAST)
+        return nullptr;
+    auto light = std::make_unique<QPalette>(style->standardPalette());
+    if (!isLight(light->color(QPalette::Active, QPalette::Base)))
+        *light = QPalette(QColor(0xef, 0xef, 0xef));
+    return light;
+}
+
+// Gives the page and every widget on it the page's colours (where there are
+// light ones) and the captions' text colours. They are set on each widget:
+// one under a style sheet (as the return view styles its pages) takes its
+// colours from the application, not from the frame. A colour a widget sets
+// itself stays, but for the captions'.
+void colourPage(QWidget* content, const QPalette* light, const QColor& text, const QColor& faint)
 {
     QList<QWidget*> widgets = content->findChildren<QWidget*>();
     widgets.prepend(content);
@@ -17,6 +44,16 @@ void colourCaptions(QWidget* content, const QColor& text, const QColor& faint)
         if (widget->isWindow())
             continue;
         QPalette look = widget->palette();
+        if (light) {
+            const uint own = look.resolve();
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                if (own & (1u << role))
+                    continue;
+                const auto colourRole = QPalette::ColorRole(role);
+                for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                    look.setBrush(group, colourRole, light->brush(group, colourRole));
+            }
+        }
         look.setColor(QPalette::Active, QPalette::WindowText, text);
         look.setColor(QPalette::Inactive, QPalette::WindowText, text);
         look.setColor(QPalette::Disabled, QPalette::WindowText, faint);
@@ -34,19 +71,21 @@ ScrollTaxForm::ScrollTaxForm(const QString& bkColor, QWidget* parent, QWidget* c
         showPageColour();
         viewport()->setAutoFillBackground(true);
         if (content) {
+            const std::unique_ptr<QPalette> light =
+                lightColoursFor(m_pageColour, content->palette(), content->style());
+            // The captions in a colour that reads on the page: a dark
+            // desktop's light text does not read on a light page colour, nor
+            // a light one's dark text on a dark colour. A disabled caption
+            // is fainter, but still read.
+            const QPalette& colours = light ? *light : content->palette();
+            const QColor text = readableTextOn(m_pageColour, colours.color(QPalette::Active, QPalette::WindowText));
+            colourPage(content, light.get(), text, faintTextOn(m_pageColour, text));
             // The frame makes the page fill its ground, which the page does
             // in its own palette: one under a style sheet does not take the
             // frame's.
             QPalette look = content->palette();
             look.setColor(QPalette::Window, m_pageColour);
             content->setPalette(look);
-            // The captions in a colour that reads on that ground: a dark
-            // desktop's light text does not read on a light page colour, nor
-            // a light one's dark text on a dark colour. A disabled caption
-            // is fainter, but still read.
-            const QColor text = readableTextOn(m_pageColour,
-                                               content->palette().color(QPalette::Active, QPalette::WindowText));
-            colourCaptions(content, text, faintTextOn(m_pageColour, text));
         }
     }
     // The page keeps its designed size and scrolls when the tab is smaller;

@@ -9,7 +9,9 @@
 // The page becomes the frame's content; the frame's background is the
 // configured page colour (a text such as "#d0f1ff"; one that names no colour
 // leaves the default), and the page's captions take a colour that reads
-// clearly on it.
+// clearly on it. On a light page under a dark desktop, everything on the
+// page takes the style's light colours, so that its boxes and indicators look
+// as on a light desktop; the window around the page keeps the desktop's.
 class TESSARY_EXPORT ScrollTaxForm : public QScrollArea
 {
     Q_OBJECT

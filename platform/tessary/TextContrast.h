@@ -13,6 +13,9 @@ constexpr double READABLE_TEXT_CONTRAST = 4.5;
 // The least contrast at which two grounds are told apart at a glance (white
 // and the light grey of a usual window ground are 1.15:1 apart).
 constexpr double DISTINCT_GROUND_CONTRAST = 1.1;
+// The most contrast at which an empty box (a radio button's or check box's
+// middle) still looks empty on the ground it stands on.
+constexpr double EMPTY_BOX_CONTRAST = 1.5;
 
 TESSARY_EXPORT double contrastRatio(const QColor& one, const QColor& other);
 

@@ -2,6 +2,9 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <cmath>
@@ -114,6 +117,44 @@ QRect centredTextArea(const QRect& within, const QFontMetrics& metrics, const QS
     QRect area(QPoint(), metrics.tightBoundingRect(text).size());
     area.moveCenter(within.center());
     return area & within;
+}
+
+QRect indicatorMiddle(const QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QStyle::SubElement element = qobject_cast<const QRadioButton*>(button) ? QStyle::SE_RadioButtonIndicator
+                                                                                 : QStyle::SE_CheckBoxIndicator;
+    const QRect indicator = button->style()->subElementRect(element, &option, button);
+    return indicator.adjusted(indicator.width() / 4, indicator.height() / 4, -indicator.width() / 4,
+                              -indicator.height() / 4);
+}
+
+QString choiceStateProblem(const QImage& empty, const QImage& marked, const QRect& middle, const QColor& ground)
+{
+    const QColor emptyMiddle = shownColours(empty, middle).ground;
+    if (contrast(emptyMiddle, ground) > MOST_EMPTY_CONTRAST)
+        return QStringLiteral("empty, its middle is %1 on %2, %3:1")
+            .arg(emptyMiddle.name(), ground.name())
+            .arg(contrast(emptyMiddle, ground), 0, 'f', 2);
+    // The mark: the colour of the marked middle that stands out most from
+    // the empty one's.
+    const QImage image = marked.convertToFormat(QImage::Format_RGB32);
+    const QRect inside = middle & image.rect();
+    QColor mark = emptyMiddle;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor pixel(image.pixel(x, y));
+            if (contrast(pixel, emptyMiddle) > contrast(mark, emptyMiddle))
+                mark = pixel;
+        }
+    }
+    if (contrast(mark, emptyMiddle) < LEAST_MARK_CONTRAST)
+        return QStringLiteral("marked in %1 on an empty middle's %2, %3:1")
+            .arg(mark.name(), emptyMiddle.name())
+            .arg(contrast(mark, emptyMiddle), 0, 'f', 2);
+    return QString();
 }
 
 } // namespace testsupport

@@ -13,9 +13,13 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QProxyStyle>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -45,6 +49,17 @@ public:
 
 private:
     QPalette m_before;
+};
+
+// A style whose own colours are those of a dark desktop.
+class DarkOwnColoursStyle : public QProxyStyle
+{
+public:
+    DarkOwnColoursStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
+    QPalette standardPalette() const override { return testsupport::darkPalette(); }
 };
 
 // Types into the editor as a user does, over what it shows, and leaves it
@@ -695,6 +710,79 @@ private slots:
         QVERIFY2(enabledWords.ratio() >= testsupport::LEAST_TEXT_CONTRAST, qPrintable(enabledWords.describe()));
         QVERIFY2(disabledWords.ratio() >= testsupport::LEAST_TEXT_CONTRAST, qPrintable(disabledWords.describe()));
         QVERIFY2(disabledWords.ratio() < enabledWords.ratio(), qPrintable(disabledWords.describe()));
+    }
+
+    void choicesShowTheirStateOnThePage_data()
+    {
+        QTest::addColumn<QPalette>("desktop");
+        QTest::addColumn<bool>("darkStyle");
+        QPalette highContrast(QColor(Qt::yellow), QColor(Qt::black));
+        highContrast.setColor(QPalette::Base, Qt::black);
+        highContrast.setColor(QPalette::Text, Qt::yellow);
+        QTest::newRow("light desktop") << QApplication::style()->standardPalette() << false;
+        QTest::newRow("dark desktop") << testsupport::darkPalette() << false;
+        QTest::newRow("high contrast, yellow on black") << highContrast << false;
+        QTest::newRow("dark desktop, a style whose own colours are dark") << testsupport::darkPalette() << true;
+    }
+
+    // Radio buttons and check boxes, chosen and not, ticked and not, with a
+    // typed box, on the page colour as the return view shows a page (style
+    // sheets on the page and on the tabs), read from the drawing: an empty
+    // one looks as the page does, a chosen one's dot and a ticked one's tick
+    // stand out from it, and the typed box is no dark slab on the light
+    // page. A box beside the page, in the window around it, keeps the
+    // desktop's colours.
+    void choicesShowTheirStateOnThePage()
+    {
+        QFETCH(QPalette, desktop);
+        QFETCH(bool, darkStyle);
+        const QColor pageColour(0xd0, 0xf1, 0xff);
+        const ApplicationPalette inDesktopColours(desktop);
+        DarkOwnColoursStyle darkOwnColours;
+        QWidget window;
+        auto* around = new QVBoxLayout(&window);
+        auto* beside = new QLineEdit(&window);
+        auto* tabs = new QTabWidget(&window);
+        around->addWidget(beside);
+        around->addWidget(tabs);
+        tabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px; }"));
+        auto* page = new QWidget;
+        if (darkStyle)
+            page->setStyle(&darkOwnColours);
+        page->setStyleSheet(QStringLiteral("* { font-size: 12pt; margin-top: 1px; margin-bottom: 1px; }"));
+        auto* layout = new QVBoxLayout(page);
+        auto* chosen = new QRadioButton(QStringLiteral("Yes"), page);
+        auto* notChosen = new QRadioButton(QStringLiteral("No"), page);
+        auto* ticked = new QCheckBox(QStringLiteral("Amended return"), page);
+        auto* notTicked = new QCheckBox(QStringLiteral("Set manually"), page);
+        auto* typed = new QLineEdit(page);
+        for (QWidget* widget : std::initializer_list<QWidget*>{chosen, notChosen, ticked, notTicked, typed})
+            layout->addWidget(widget);
+        chosen->setChecked(true);
+        ticked->setChecked(true);
+        auto* frame = new ScrollTaxForm(pageColour.name(), nullptr, page);
+        tabs->addTab(frame, QStringLiteral("Page 1"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QImage drawing = frame->viewport()->grab().toImage();
+        const auto middle = [&](QAbstractButton* button) {
+            return testsupport::indicatorMiddle(button).translated(button->mapTo(frame->viewport(), QPoint()));
+        };
+        // The chosen radio's and the ticked box's middles are where their
+        // empty kin's are in the same drawing, moved.
+        const auto problem = [&](QAbstractButton* empty, QAbstractButton* marked) {
+            const QImage emptyOne = drawing.copy(middle(empty));
+            const QImage markedOne = drawing.copy(middle(marked));
+            return testsupport::choiceStateProblem(emptyOne, markedOne, emptyOne.rect(), pageColour);
+        };
+        QCOMPARE(problem(notChosen, chosen), QString());
+        QCOMPARE(problem(notTicked, ticked), QString());
+        const QColor typedGround = testsupport::shownColours(drawing, typed->geometry().adjusted(4, 4, -4, -4)).ground;
+        QVERIFY2(testsupport::contrast(typedGround, pageColour) <= testsupport::MOST_EMPTY_CONTRAST,
+                 qPrintable(typedGround.name()));
+        QCOMPARE(beside->palette().color(QPalette::Base), desktop.color(QPalette::Base));
+        QCOMPARE(beside->palette().color(QPalette::Text), desktop.color(QPalette::Text));
     }
 
     void computedBoxesStandApart_data()

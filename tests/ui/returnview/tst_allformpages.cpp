@@ -8,7 +8,8 @@
 // neither by click nor by Tab; in the default palette and in a dark one, at
 // each font size of the View menu, every box draws its figure clearly on
 // its ground, a box nobody types in on a ground set apart from the typed
-// boxes', and every caption and page tab reads clearly; a negative amount
+// boxes', every caption and page tab reads clearly, and every radio button
+// and check box looks empty when it is and marked when it is; a negative amount
 // wider than its box keeps its sign in view; and the mouse wheel over a
 // list box without the focus scrolls the page and changes nothing.
 #include "BaseTaxPage.h"
@@ -29,6 +30,8 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -828,6 +831,73 @@ QString hiddenSign(QLineEdit* box)
         .arg(box->fontMetrics().horizontalAdvance(box->text()) + CURSOR_WIDTH);
 }
 
+// The page's radio buttons and check boxes that the user can choose.
+QList<QAbstractButton*> shownChoices(BaseTaxPage* page)
+{
+    QList<QAbstractButton*> choices;
+    for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+        if ((qobject_cast<QRadioButton*>(button) || qobject_cast<QCheckBox*>(button)) &&
+            button->isVisibleTo(page) && button->isEnabled())
+            choices << button;
+    }
+    return choices;
+}
+
+// Radio buttons and check boxes all marked or all empty for a drawing, their
+// groups' exclusion lifted and their signals blocked; each shows again what
+// it showed, exclusion back, once this goes.
+class AllChoicesShown
+{
+public:
+    explicit AllChoicesShown(const QList<QAbstractButton*>& choices)
+        : m_choices(choices)
+    {
+        for (QAbstractButton* button : m_choices) {
+            m_checked << button->isChecked();
+            m_autoExclusive << button->autoExclusive();
+            if (QButtonGroup* group = button->group()) {
+                if (!m_exclusiveGroups.contains(group) && group->exclusive())
+                    m_exclusiveGroups << group;
+            }
+        }
+        for (QButtonGroup* group : m_exclusiveGroups)
+            group->setExclusive(false);
+        for (QAbstractButton* button : m_choices)
+            button->setAutoExclusive(false);
+    }
+
+    ~AllChoicesShown()
+    {
+        for (int i = 0; i < m_choices.size(); ++i)
+            set(m_choices[i], m_checked[i]);
+        for (int i = 0; i < m_choices.size(); ++i)
+            m_choices[i]->setAutoExclusive(m_autoExclusive[i]);
+        for (QButtonGroup* group : m_exclusiveGroups)
+            group->setExclusive(true);
+    }
+
+    AllChoicesShown(const AllChoicesShown&) = delete;
+    AllChoicesShown& operator=(const AllChoicesShown&) = delete;
+
+    void markAll(bool marked)
+    {
+        for (QAbstractButton* button : m_choices)
+            set(button, marked);
+    }
+
+private:
+    static void set(QAbstractButton* button, bool checked)
+    {
+        const QSignalBlocker blocker(button);
+        button->setChecked(checked);
+    }
+
+    QList<QAbstractButton*> m_choices;
+    QList<bool> m_checked;
+    QList<bool> m_autoExclusive;
+    QList<QButtonGroup*> m_exclusiveGroups;
+};
+
 } // namespace
 
 class TestAllFormPages : public QObject
@@ -1124,6 +1194,79 @@ private slots:
                 QVERIFY2(measured.contains(name), qPrintable(QStringLiteral("%1 at %2 pt").arg(name).arg(points)));
         }
         QVERIFY2(noProblems(problems), "the problems are listed above");
+    }
+
+    void choicesShowTheirState_data()
+    {
+        QTest::addColumn<QString>("starter");
+        QTest::addColumn<int>("entityType");
+        // The radio buttons and the check boxes read.
+        QTest::addColumn<int>("radios");
+        QTest::addColumn<int>("boxes");
+        const int corp = EntityEntry::ENTITY_CORP;
+        QTest::newRow("T106") << QString("startNewT106") << corp << 41 << 2;
+        QTest::newRow("T1134") << QString("startNewT1134") << corp << 633 << 47;
+        QTest::newRow("T1135 of a trust, with its T183")
+            << QString("startNewT1135") << int(EntityEntry::ENTITY_TRUST) << 11 << 3;
+        QTest::newRow("T2200") << QString("startNewT2200") << int(EntityEntry::ENTITY_PERSON) << 6 << 0;
+        QTest::newRow("NR5") << QString("startNewNR5") << int(EntityEntry::ENTITY_PERSON) << 0 << 10;
+        QTest::newRow("Schedule 89") << QString("startNewSch89") << corp << 8 << 0;
+        QTest::newRow("T2054") << QString("startNewT2054") << corp << 8 << 0;
+        QTest::newRow("UHT-2900") << QString("startNewUHT2900") << corp << 28 << 29;
+    }
+
+    // Every radio button and check box the user can choose on every page of
+    // the family's return as the view shows it, in the palette of the run,
+    // read from the page drawn with all of them empty and again with all of
+    // them marked: an empty one's middle looks as the page it stands on, and
+    // a chosen one's dot or a ticked one's tick stands out from it. Nothing
+    // of the drawing reaches the form.
+    void choicesShowTheirState()
+    {
+        QFETCH(QString, starter);
+        QFETCH(int, entityType);
+        QFETCH(int, radios);
+        QFETCH(int, boxes);
+        IndividualTaxData* doc = newReturn(starter, entityType);
+        Form_Return view(nullptr, doc, nullptr, nullptr, 1);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+
+        QStringList problems;
+        int radiosRead = 0;
+        int boxesRead = 0;
+        forEachShownTab(view, [&](ScrollTaxForm* frame, BaseTaxPage* page, int) {
+            if (!page)
+                return;
+            const QString where = QStringLiteral("%1 %2 in the %3 palette: ")
+                                      .arg(QLatin1String(page->metaObject()->className()), page->getTitle(),
+                                           testsupport::paletteOfTheRun());
+            const QVariantList values = testsupport::formValues(*page->getForm());
+            const QList<QAbstractButton*> choices = shownChoices(page);
+            QImage empty;
+            QImage marked;
+            {
+                AllChoicesShown shown(choices);
+                shown.markAll(false);
+                empty = drawnPage(frame, page);
+                shown.markAll(true);
+                marked = drawnPage(frame, page);
+            }
+            const QColor ground = frame->viewport()->palette().color(QPalette::Window);
+            for (QAbstractButton* button : choices) {
+                const QRect middle = testsupport::indicatorMiddle(button).translated(button->mapTo(page, QPoint()));
+                const QString problem = testsupport::choiceStateProblem(empty, marked, middle, ground);
+                if (!problem.isEmpty())
+                    problems << where + button->objectName() + QStringLiteral(", ") + problem;
+                ++(qobject_cast<QRadioButton*>(button) ? radiosRead : boxesRead);
+            }
+            const QStringList changed = testsupport::changedFields(*page->getForm(), values);
+            if (!changed.isEmpty())
+                problems << where + QStringLiteral("drawing the choices changed ") + changed.join(QStringLiteral(", "));
+        });
+        QVERIFY2(noProblems(problems), "the problems are listed above");
+        QCOMPARE(radiosRead, radios);
+        QCOMPARE(boxesRead, boxes);
     }
 
     void negativeAmountWiderThanItsBox_data()
