@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QStyle>
 
-#include <memory>
+#include <optional>
 
 namespace {
 
@@ -19,16 +19,16 @@ bool isLight(const QColor& colour)
 // button or check box (drawn in a typed box's ground) would be a dark disc
 // or square, taken for a chosen one. There the page brings the light
 // colours the style shows on a light desktop (or, for a style whose own are
-// dark, Qt's around a light grey). Null where the desktop's colours suit.
-std::unique_ptr<QPalette> lightColoursFor(const QColor& page, const QPalette& desktop, const QStyle* style)
+// dark, Qt's around a light grey). None where the desktop's colours suit.
+std::optional<QPalette> lightColoursFor(const QColor& page, const QPalette& desktop, const QStyle* style)
 {
     const QColor typedGround = desktop.color(QPalette::Active, QPalette::Base);
     if (!isLight(page) || contrastRatio(typedGround, page) <= EMPTY_BOX_CONTRAST)
-        return nullptr;
-    auto light = std::make_unique<QPalette>(style->standardPalette());
-    if (!isLight(light->color(QPalette::Active, QPalette::Base)))
-        *light = QPalette(QColor(0xef, 0xef, 0xef));
-    return light;
+        return std::nullopt;
+    const QPalette own = style->standardPalette();
+    if (!isLight(own.color(QPalette::Active, QPalette::Base)))
+        return QPalette(QColor(0xef, 0xef, 0xef));
+    return own;
 }
 
 // Gives the page and every widget on it the page's colours (where there are
@@ -71,15 +71,14 @@ ScrollTaxForm::ScrollTaxForm(const QString& bkColor, QWidget* parent, QWidget* c
         showPageColour();
         viewport()->setAutoFillBackground(true);
         if (content) {
-            const std::unique_ptr<QPalette> light =
-                lightColoursFor(m_pageColour, content->palette(), content->style());
+            const std::optional<QPalette> light = lightColoursFor(m_pageColour, content->palette(), content->style());
             // The captions in a colour that reads on the page: a dark
             // desktop's light text does not read on a light page colour, nor
             // a light one's dark text on a dark colour. A disabled caption
             // is fainter, but still read.
             const QPalette& colours = light ? *light : content->palette();
             const QColor text = readableTextOn(m_pageColour, colours.color(QPalette::Active, QPalette::WindowText));
-            colourPage(content, light.get(), text, faintTextOn(m_pageColour, text));
+            colourPage(content, light ? &*light : nullptr, text, faintTextOn(m_pageColour, text));
             // The frame makes the page fill its ground, which the page does
             // in its own palette: one under a style sheet does not take the
             // frame's.

@@ -836,8 +836,8 @@ QList<QAbstractButton*> shownChoices(BaseTaxPage* page)
 {
     QList<QAbstractButton*> choices;
     for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
-        if ((qobject_cast<QRadioButton*>(button) || qobject_cast<QCheckBox*>(button)) &&
-            button->isVisibleTo(page) && button->isEnabled())
+        if ((qobject_cast<QRadioButton*>(button) || qobject_cast<QCheckBox*>(button)) && button->isVisibleTo(page) &&
+            button->isEnabled())
             choices << button;
     }
     return choices;
