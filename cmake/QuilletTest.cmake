@@ -44,3 +44,15 @@ function(quillet_add_test name)
         set_property(TEST ${name}_dark APPEND PROPERTY ENVIRONMENT QUILLET_TEST_PALETTE=dark)
     endif()
 endfunction()
+
+# quillet_add_memcheck(<test> <function>)
+#
+# Runs one function of a test program again under valgrind's memcheck, as
+# <test>_memcheck: any error it reports (a read of freed memory) fails it.
+function(quillet_add_memcheck name function)
+    add_test(NAME ${name}_memcheck
+             COMMAND ${PROJECT_SOURCE_DIR}/cmake/run-test.sh ${CMAKE_BINARY_DIR}/test-home/${name}_memcheck
+                     valgrind -q --error-exitcode=99 $<TARGET_FILE:${name}> ${function})
+    set_tests_properties(${name}_memcheck PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUILLET_TEST_NO_KEYRING=1;QUILLET_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -8,6 +8,7 @@
 #include "CStringField.h"
 #include "CT1ComboBox.h"
 #include "CTaxData_Form.h"
+#include "ChildConnections.h"
 #include "DoubleLineEdit.h"
 #include "StringLineEdit.h"
 #include "StyledCheckBox.h"
@@ -317,13 +318,10 @@ void BaseTaxPage::registerSignalTypes()
 
 BaseTaxPage::~BaseTaxPage()
 {
-    // The widgets outlive the maps and the page's own members: QWidget's
-    // destructor hides a page shown as a window, and the editor with the
-    // focus then reports its editing's end. From here on no slot of the
-    // page runs; what was typed and not yet left is dropped (a command that
-    // closes a view takes it first).
-    for (QObject* child : findChildren<QObject*>())
-        disconnect(child, nullptr, this, nullptr);
+    // The widgets outlive the maps: from here on no slot of the page runs,
+    // and what was typed and not yet left is dropped (a command that closes
+    // a view takes it first).
+    disconnectChildren(this);
 }
 
 const char* BaseTaxPage::kindName(BindingKind kind)

@@ -1,6 +1,7 @@
 #include "PpgWizardPage.h"
 
 #include "CStringField.h"
+#include "ChildConnections.h"
 #include "CWSBaseData.h"
 #include "StringLineEdit.h"
 
@@ -18,7 +19,12 @@ PpgWizardPage::PpgWizardPage(CWSBaseData* record, CTaxData_Form* form, QWidget* 
 {
 }
 
-PpgWizardPage::~PpgWizardPage() = default;
+PpgWizardPage::~PpgWizardPage()
+{
+    // The editors outlive the maps: an editing ended as the page goes (its
+    // wizard deleted while shown) is dropped.
+    disconnectChildren(this);
+}
 
 void PpgWizardPage::bindAndFill()
 {

@@ -252,6 +252,27 @@ private slots:
         QVERIFY(driver.allAnswered());
     }
 
+    // A wizard page shown as a window is deleted while its focused editor
+    // holds typing not yet left: the editor ends its editing as the page
+    // goes, when the page's maps are gone; no slot of the page runs and the
+    // typing is dropped. tst_dialogbases_memcheck runs this under valgrind.
+    void deletingAShownWizardPageDropsTheTyping()
+    {
+        DataSample record;
+        auto* page = new PpgSample(&record, nullptr);
+        page->bindAndFill();
+        page->show();
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        page->name->setFocus();
+        QTRY_VERIFY(page->name->hasFocus());
+        page->name->selectAll();
+        QTest::keyClicks(page->name, "Bob");
+        QSignalSpy editingEnded(page->name, &QLineEdit::editingFinished);
+        delete page;
+        QCOMPARE(editingEnded.count(), 1);
+        QCOMPARE(record.fld_name.m_val, CString("Ann"));
+    }
+
     void pageWithoutRecordBindsNothing()
     {
         WizardBase wizard(nullptr, "Online Form Filing");
