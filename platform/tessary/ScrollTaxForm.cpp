@@ -9,6 +9,9 @@
 
 namespace {
 
+// The resolve mask of a palette whose every colour role is set.
+constexpr uint ALL_COLOUR_ROLES = (1u << QPalette::NColorRoles) - 1;
+
 bool isLight(const QColor& colour)
 {
     return contrastRatio(colour, Qt::black) >= contrastRatio(colour, Qt::white);
@@ -36,7 +39,7 @@ std::optional<QPalette> lightColoursFor(const QColor& page, const QPalette& desk
 // one under a style sheet (as the return view styles its pages) takes its
 // colours from the application, not from the frame. A colour a widget sets
 // itself stays, but for the captions'.
-void colourPage(QWidget* content, const QPalette* light, const QColor& text, const QColor& faint)
+void colourPage(QWidget* content, const std::optional<QPalette>& light, const QColor& text, const QColor& faint)
 {
     QList<QWidget*> widgets = content->findChildren<QWidget*>();
     widgets.prepend(content);
@@ -45,14 +48,10 @@ void colourPage(QWidget* content, const QPalette* light, const QColor& text, con
             continue;
         QPalette look = widget->palette();
         if (light) {
-            const uint own = look.resolve();
-            for (int role = 0; role < QPalette::NColorRoles; ++role) {
-                if (own & (1u << role))
-                    continue;
-                const auto colourRole = QPalette::ColorRole(role);
-                for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-                    look.setBrush(group, colourRole, light->brush(group, colourRole));
-            }
+            // Every role set on the widget, so none falls back to the
+            // application's.
+            look = look.resolve(*light);
+            look.resolve(ALL_COLOUR_ROLES);
         }
         look.setColor(QPalette::Active, QPalette::WindowText, text);
         look.setColor(QPalette::Inactive, QPalette::WindowText, text);
@@ -78,7 +77,7 @@ ScrollTaxForm::ScrollTaxForm(const QString& bkColor, QWidget* parent, QWidget* c
             // is fainter, but still read.
             const QPalette& colours = light ? *light : content->palette();
             const QColor text = readableTextOn(m_pageColour, colours.color(QPalette::Active, QPalette::WindowText));
-            colourPage(content, light ? &*light : nullptr, text, faintTextOn(m_pageColour, text));
+            colourPage(content, light, text, faintTextOn(m_pageColour, text));
             // The frame makes the page fill its ground, which the page does
             // in its own palette: one under a style sheet does not take the
             // frame's.
