@@ -14,7 +14,8 @@ if(QUILLET_HAVE_GOLD)
     set(QUILLET_TEST_LINK_OPTIONS -fuse-ld=gold)
 endif()
 
-# quillet_add_test(<name> SOURCES <files...> LIBS <targets...> [DARK_PALETTE])
+# quillet_add_test(<name> SOURCES <files...> LIBS <targets...> [DARK_PALETTE]
+#                  [KVANTUM <functions...>])
 #
 # One line per test executable. Every test runs headless and with a HOME of
 # its own, made empty before each run, so nothing a test does reaches the real
@@ -22,8 +23,11 @@ endif()
 # DARK_PALETTE: a test of pages or views runs a second time, as <name>_dark,
 # in a dark desktop's palette (QUILLET_TEST_PALETTE=dark, which the test sets
 # through testsupport::usePaletteOfTheRun).
+# KVANTUM: the functions named run again under the Kvantum desktop style, a
+# style that paints from its own theme, as <name>_kvantum_dark with a dark
+# theme and <name>_kvantum_light with a light one.
 function(quillet_add_test name)
-    cmake_parse_arguments(ARG "DARK_PALETTE" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "DARK_PALETTE" "" "SOURCES;LIBS;KVANTUM" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE ${QUILLET_TEST_CODE_OPTIONS})
     target_link_options(${name} PRIVATE ${QUILLET_TEST_LINK_OPTIONS})
@@ -42,6 +46,16 @@ function(quillet_add_test name)
     endforeach()
     if(ARG_DARK_PALETTE)
         set_property(TEST ${name}_dark APPEND PROPERTY ENVIRONMENT QUILLET_TEST_PALETTE=dark)
+    endif()
+    if(ARG_KVANTUM)
+        foreach(theme dark light)
+            add_test(NAME ${name}_kvantum_${theme}
+                     COMMAND ${PROJECT_SOURCE_DIR}/cmake/run-test.sh
+                             ${CMAKE_BINARY_DIR}/test-home/${name}_kvantum_${theme}
+                             $<TARGET_FILE:${name}> ${ARG_KVANTUM})
+            set_tests_properties(${name}_kvantum_${theme} PROPERTIES
+                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUILLET_SOURCE_DIR=${PROJECT_SOURCE_DIR};QUILLET_TEST_PALETTE=kvantum-${theme}")
+        endforeach()
     endif()
 endfunction()
 

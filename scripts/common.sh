@@ -9,7 +9,8 @@ QUILLET_PACKAGES=(cmake g++ make qtbase5-dev libqt5sql5-sqlite libxml2-dev
                   libtinyxml-dev qtkeychain-qt5-dev zlib1g-dev
                   openjdk-17-jdk-headless)  # jni.h to build; its Java VM prints PDFs in testing mode
 # And what the tests need besides.
-QUILLET_TEST_PACKAGES=(xvfb xauth openssl gnome-keyring dbus dbus-x11 python3 valgrind)
+QUILLET_TEST_PACKAGES=(xvfb xauth openssl gnome-keyring dbus dbus-x11 python3 valgrind
+                       qt5-style-kvantum qt5-style-kvantum-themes)  # a desktop style that paints from its theme
 
 quillet_install() {
     local missing=()

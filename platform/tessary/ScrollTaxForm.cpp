@@ -2,8 +2,11 @@
 
 #include "TextContrast.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QStyle>
+#include <QStyleFactory>
 
 #include <optional>
 
@@ -11,6 +14,40 @@ namespace {
 
 // The resolve mask of a palette whose every colour role is set.
 constexpr uint ALL_COLOUR_ROLES = (1u << QPalette::NColorRoles) - 1;
+
+// Qt's own Fusion style, one for every page: it draws with the palette, where
+// a desktop style may paint from a theme of its own (dark boxes under black
+// figures, a transparent frame that shows the tabs' gradient through the
+// page).
+QStyle* pageStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = QStyleFactory::create(QStringLiteral("Fusion"));
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+// Draws the widget and everything in it with the page style, where the
+// desktop's style is another (under Fusion itself they are drawn alike, at
+// no cost). Under a style sheet Qt hands a widget's style on to its children
+// that have no sheet of their own; elsewhere each widget is given it. A
+// window (a pop-up) is left to Qt.
+void drawWithPageStyle(QWidget* top)
+{
+    if (QApplication::style()->inherits("QFusionStyle"))
+        return;
+    QStyle* style = pageStyle();
+    top->setStyle(style);
+    // Parents come before their children.
+    for (QWidget* widget : top->findChildren<QWidget*>()) {
+        if (widget->window() != top->window())
+            continue;
+        if (widget->style() != widget->parentWidget()->style() || !widget->styleSheet().isEmpty())
+            widget->setStyle(style);
+    }
+}
 
 bool isLight(const QColor& colour)
 {
@@ -66,11 +103,20 @@ ScrollTaxForm::ScrollTaxForm(const QString& bkColor, QWidget* parent, QWidget* c
     : QScrollArea(parent)
     , m_pageColour(bkColor)
 {
+    // The light colours are those of the desktop's style, as a light
+    // desktop shows them ...
+    std::optional<QPalette> light;
+    if (m_pageColour.isValid() && content)
+        light = lightColoursFor(m_pageColour, content->palette(), content->style());
+    // ... but the frame and the page are drawn alike under every desktop
+    // style; the window around them keeps the desktop's.
+    drawWithPageStyle(this);
+    if (content)
+        drawWithPageStyle(content);
     if (m_pageColour.isValid()) {
         showPageColour();
         viewport()->setAutoFillBackground(true);
         if (content) {
-            const std::optional<QPalette> light = lightColoursFor(m_pageColour, content->palette(), content->style());
             // The captions in a colour that reads on the page: a dark
             // desktop's light text does not read on a light page colour, nor
             // a light one's dark text on a dark colour. A disabled caption
@@ -94,10 +140,14 @@ ScrollTaxForm::ScrollTaxForm(const QString& bkColor, QWidget* parent, QWidget* c
 
 bool ScrollTaxForm::event(QEvent* event)
 {
+    // Handed on, a deferred deletion deletes the frame: nothing of it may be
+    // read after the base class has had such an event.
+    if (event->type() != QEvent::Polish && event->type() != QEvent::StyleChange)
+        return QScrollArea::event(event);
     const bool handled = QScrollArea::event(event);
     // A style sheet around the frame (the return view's tabs have one) gives
     // the viewport the frame's palette as it polishes the frame.
-    if (m_pageColour.isValid() && (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange))
+    if (m_pageColour.isValid())
         showPageColour();
     return handled;
 }

@@ -11,7 +11,9 @@
 // leaves the default), and the page's captions take a colour that reads
 // clearly on it. On a light page under a dark desktop, everything on the
 // page takes the style's light colours, so that its boxes and indicators look
-// as on a light desktop; the window around the page keeps the desktop's.
+// as on a light desktop. The frame and the page are drawn by Qt's Fusion
+// style, which draws with those colours whatever the desktop's style paints
+// from; the window around the page keeps the desktop's style and colours.
 class TESSARY_EXPORT ScrollTaxForm : public QScrollArea
 {
     Q_OBJECT

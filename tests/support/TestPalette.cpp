@@ -1,5 +1,8 @@
 #include "TestPalette.h"
 
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <QStyleFactory>
 
 namespace testsupport {
@@ -36,11 +39,55 @@ QPalette darkPalette()
     return dark;
 }
 
+namespace {
+
+// A Kvantum theme of Debian's packages and the window colour it gives, by
+// which the run tells that the theme, not Kvantum's fallback, was taken.
+struct KvantumRun
+{
+    const char* run;
+    const char* theme;
+    QRgb window;
+};
+
+const KvantumRun kKvantumRuns[] = {
+    {"kvantum-dark", "KvGnomeDark", 0x353535},
+    {"kvantum-light", "KvArc", 0xf5f6f7},
+};
+
+// Kvantum as the desktop's style, with the theme its settings name (as a
+// user picks it in ~/.config/Kvantum/kvantum.kvconfig).
+void useKvantum(const KvantumRun& run)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           QStringLiteral("/Kvantum");
+    QFile settings(folder + QStringLiteral("/kvantum.kvconfig"));
+    if (!QDir().mkpath(folder) || !settings.open(QIODevice::WriteOnly) ||
+        settings.write(QByteArray("[General]\ntheme=") + run.theme + '\n') < 0 || !settings.flush())
+        qFatal("cannot write %s", qPrintable(settings.fileName()));
+    settings.close();
+    QStyle* style = QStyleFactory::create(QStringLiteral("kvantum"));
+    if (!style)
+        qFatal("the Kvantum style is not installed (Debian's qt5-style-kvantum)");
+    QApplication::setStyle(style);
+    if (QApplication::palette().color(QPalette::Window).rgb() != (run.window | 0xff000000u))
+        qFatal("Kvantum did not take the theme %s (qt5-style-kvantum-themes): its window is %s", run.theme,
+               qPrintable(QApplication::palette().color(QPalette::Window).name()));
+}
+
+} // namespace
+
 void usePaletteOfTheRun()
 {
     const QString name = paletteOfTheRun();
     if (name == QLatin1String("default"))
         return;
+    for (const KvantumRun& run : kKvantumRuns) {
+        if (name == QLatin1String(run.run)) {
+            useKvantum(run);
+            return;
+        }
+    }
     if (name != QLatin1String("dark"))
         qFatal("QUILLET_TEST_PALETTE names no palette the tests know: %s", qPrintable(name));
     // The style first: a new style puts its own palette back.

@@ -10,9 +10,12 @@ namespace testsupport {
 // The palette a test run meets, as a preparer's desktop sets it: the
 // default one, or with QUILLET_TEST_PALETTE=dark a dark scheme (a dark
 // desktop's "darker" colours with the Fusion style: light text on dark
-// grounds, and a disabled box's ground the same as a typed box's).
+// grounds, and a disabled box's ground the same as a typed box's). With
+// "kvantum-dark" or "kvantum-light" the desktop's style is Kvantum with a
+// dark or a light theme: a style that paints from its theme rather than from
+// the palette.
 
-// "dark", or "default".
+// "dark", "kvantum-dark", "kvantum-light", or "default".
 QString paletteOfTheRun();
 // The dark scheme.
 QPalette darkPalette();

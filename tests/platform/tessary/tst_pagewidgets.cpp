@@ -716,13 +716,21 @@ private slots:
     {
         QTest::addColumn<QPalette>("desktop");
         QTest::addColumn<bool>("darkStyle");
+        // The typed box's ground on the page: a light desktop's own, else
+        // the style's light one.
+        QTest::addColumn<QColor>("typedGround");
         QPalette highContrast(QColor(Qt::yellow), QColor(Qt::black));
         highContrast.setColor(QPalette::Base, Qt::black);
         highContrast.setColor(QPalette::Text, Qt::yellow);
-        QTest::newRow("light desktop") << QApplication::style()->standardPalette() << false;
-        QTest::newRow("dark desktop") << testsupport::darkPalette() << false;
-        QTest::newRow("high contrast, yellow on black") << highContrast << false;
-        QTest::newRow("dark desktop, a style whose own colours are dark") << testsupport::darkPalette() << true;
+        QPalette tinted = QApplication::style()->standardPalette();
+        tinted.setColor(QPalette::Base, QColor(0xff, 0xfb, 0xe6));
+        const QColor white(Qt::white);
+        QTest::newRow("light desktop") << QApplication::style()->standardPalette() << false << white;
+        QTest::newRow("tinted light desktop, its typed boxes kept") << tinted << false << QColor(0xff, 0xfb, 0xe6);
+        QTest::newRow("dark desktop") << testsupport::darkPalette() << false << white;
+        QTest::newRow("high contrast, yellow on black") << highContrast << false << white;
+        QTest::newRow("dark desktop, a style whose own colours are dark")
+            << testsupport::darkPalette() << true << white;
     }
 
     // Radio buttons and check boxes, chosen and not, ticked and not, with a
@@ -736,6 +744,7 @@ private slots:
     {
         QFETCH(QPalette, desktop);
         QFETCH(bool, darkStyle);
+        QFETCH(QColor, typedGround);
         const QColor pageColour(0xd0, 0xf1, 0xff);
         const ApplicationPalette inDesktopColours(desktop);
         DarkOwnColoursStyle darkOwnColours;
@@ -778,9 +787,10 @@ private slots:
         };
         QCOMPARE(problem(notChosen, chosen), QString());
         QCOMPARE(problem(notTicked, ticked), QString());
-        const QColor typedGround = testsupport::shownColours(drawing, typed->geometry().adjusted(4, 4, -4, -4)).ground;
-        QVERIFY2(testsupport::contrast(typedGround, pageColour) <= testsupport::MOST_EMPTY_CONTRAST,
-                 qPrintable(typedGround.name()));
+        const QColor shownGround = testsupport::shownColours(drawing, typed->geometry().adjusted(4, 4, -4, -4)).ground;
+        QVERIFY2(testsupport::contrast(shownGround, pageColour) <= testsupport::MOST_EMPTY_CONTRAST,
+                 qPrintable(shownGround.name()));
+        QCOMPARE(shownGround, typedGround);
         QCOMPARE(beside->palette().color(QPalette::Base), desktop.color(QPalette::Base));
         QCOMPARE(beside->palette().color(QPalette::Text), desktop.color(QPalette::Text));
     }

@@ -6,10 +6,12 @@
 // and takes no keys; every box the user cannot type in (read-only, or
 // refusing the keys typed) looks as the computed boxes do and takes the focus
 // neither by click nor by Tab; in the default palette and in a dark one, at
-// each font size of the View menu, every box draws its figure clearly on
-// its ground, a box nobody types in on a ground set apart from the typed
-// boxes', every caption and page tab reads clearly, and every radio button
-// and check box looks empty when it is and marked when it is; a negative amount
+// each font size of the View menu, the page shows the page colour, every
+// box draws its figure clearly on its ground, a box nobody types in on a
+// ground set apart from the typed boxes', every caption and page tab reads
+// clearly, and every radio button and check box looks empty when it is and
+// marked when it is, all of it too under a desktop style that paints from
+// its own theme (Kvantum, with a dark and a light theme); a negative amount
 // wider than its box keeps its sign in view; and the mouse wheel over a
 // list box without the focus scrolls the page and changes nothing.
 #include "BaseTaxPage.h"
@@ -815,6 +817,43 @@ QStringList tabColourProblems(QTabWidget* tabs, const QString& where)
     return problems;
 }
 
+// The step between the points of a page's ground that are read, in pixels.
+constexpr int GROUND_STEP = 8;
+
+// What is wrong with the page's own ground as the view's window shows it
+// (the window drawn whole, the tabs' pane behind the frame): at every point
+// where nothing stands on the page, the page colour of the configuration.
+QStringList pageGroundProblems(ScrollTaxForm* frame, BaseTaxPage* page, const QString& where)
+{
+    const QColor pageColour(QString(theApp()->config.BKColor));
+    QWidget* viewport = frame->viewport();
+    QWidget* window = frame->window();
+    const QImage drawing = window->grab(QRect(viewport->mapTo(window, QPoint()), viewport->size())).toImage();
+    int read = 0;
+    int wrong = 0;
+    QString first;
+    for (int y = 0; y < viewport->height(); y += GROUND_STEP) {
+        for (int x = 0; x < viewport->width(); x += GROUND_STEP) {
+            const QPoint onPage = page->mapFrom(viewport, QPoint(x, y));
+            if (!page->rect().contains(onPage) || page->childAt(onPage))
+                continue;
+            ++read;
+            const QColor shown = drawing.pixelColor(x, y);
+            if (shown != pageColour && wrong++ == 0)
+                first = QStringLiteral("%1 at (%2, %3)").arg(shown.name()).arg(onPage.x()).arg(onPage.y());
+        }
+    }
+    if (read == 0)
+        return {where + QStringLiteral("shows none of its own ground")};
+    if (wrong > 0)
+        return {where + QStringLiteral("shows %1 of %2 points of its ground in another colour than the page "
+                                       "colour %3, the first %4")
+                            .arg(wrong)
+                            .arg(read)
+                            .arg(pageColour.name(), first)};
+    return {};
+}
+
 // How the box hides the sign of the amount it shows: empty when it shows
 // the amount from its first character on (whole, or its left end).
 QString hiddenSign(QLineEdit* box)
@@ -897,6 +936,40 @@ private:
     QList<bool> m_autoExclusive;
     QList<QButtonGroup*> m_exclusiveGroups;
 };
+
+// What is wrong with how the page's radio buttons and check boxes show their
+// state, read from the page drawn with all of them empty and again with all
+// of them marked: an empty one's middle looks as the page it stands on, and a
+// chosen one's dot or a ticked one's tick stands out from it. Nothing of the
+// drawing reaches the form. The buttons read are counted.
+QStringList choiceProblems(ScrollTaxForm* frame, BaseTaxPage* page, const QString& where, int& radiosRead,
+                           int& boxesRead)
+{
+    QStringList problems;
+    const QVariantList values = testsupport::formValues(*page->getForm());
+    const QList<QAbstractButton*> choices = shownChoices(page);
+    QImage empty;
+    QImage marked;
+    {
+        AllChoicesShown shown(choices);
+        shown.markAll(false);
+        empty = drawnPage(frame, page);
+        shown.markAll(true);
+        marked = drawnPage(frame, page);
+    }
+    const QColor ground = frame->viewport()->palette().color(QPalette::Window);
+    for (QAbstractButton* button : choices) {
+        const QRect middle = testsupport::indicatorMiddle(button).translated(button->mapTo(page, QPoint()));
+        const QString problem = testsupport::choiceStateProblem(empty, marked, middle, ground);
+        if (!problem.isEmpty())
+            problems << where + button->objectName() + QStringLiteral(", ") + problem;
+        ++(qobject_cast<QRadioButton*>(button) ? radiosRead : boxesRead);
+    }
+    const QStringList changed = testsupport::changedFields(*page->getForm(), values);
+    if (!changed.isEmpty())
+        problems << where + QStringLiteral("drawing the choices changed ") + changed.join(QStringLiteral(", "));
+    return problems;
+}
 
 } // namespace
 
@@ -1188,6 +1261,7 @@ private slots:
                                                            .arg(QLatin1String(page->metaObject()->className()))
                                                            .arg(points));
                 }
+                problems << pageGroundProblems(frame, page, where);
                 problems << pageColourProblems(frame, page, where, measured);
             });
             for (const QString& name : named)
@@ -1241,30 +1315,58 @@ private slots:
             const QString where = QStringLiteral("%1 %2 in the %3 palette: ")
                                       .arg(QLatin1String(page->metaObject()->className()), page->getTitle(),
                                            testsupport::paletteOfTheRun());
-            const QVariantList values = testsupport::formValues(*page->getForm());
-            const QList<QAbstractButton*> choices = shownChoices(page);
-            QImage empty;
-            QImage marked;
-            {
-                AllChoicesShown shown(choices);
-                shown.markAll(false);
-                empty = drawnPage(frame, page);
-                shown.markAll(true);
-                marked = drawnPage(frame, page);
-            }
-            const QColor ground = frame->viewport()->palette().color(QPalette::Window);
-            for (QAbstractButton* button : choices) {
-                const QRect middle = testsupport::indicatorMiddle(button).translated(button->mapTo(page, QPoint()));
-                const QString problem = testsupport::choiceStateProblem(empty, marked, middle, ground);
-                if (!problem.isEmpty())
-                    problems << where + button->objectName() + QStringLiteral(", ") + problem;
-                ++(qobject_cast<QRadioButton*>(button) ? radiosRead : boxesRead);
-            }
-            const QStringList changed = testsupport::changedFields(*page->getForm(), values);
-            if (!changed.isEmpty())
-                problems << where + QStringLiteral("drawing the choices changed ") + changed.join(QStringLiteral(", "));
+            problems << choiceProblems(frame, page, where, radiosRead, boxesRead);
         });
         QVERIFY2(noProblems(problems), "the problems are listed above");
+        QCOMPARE(radiosRead, radios);
+        QCOMPARE(boxesRead, boxes);
+    }
+
+    void pagesUnderAThemedStyle_data()
+    {
+        // The palette runs read the pages at every size in pagesReadClearly
+        // and choicesShowTheirState.
+        if (!testsupport::paletteOfTheRun().startsWith(QLatin1String("kvantum")))
+            QSKIP("for a run under a desktop style that paints from its own theme");
+        choicesShowTheirState_data();
+    }
+
+    // Under a desktop style that paints from its own theme rather than from
+    // the palette, in one walk of every page of the family's return as the
+    // view shows it, the checks of the palette runs: the page colour shows,
+    // every figure and caption reads, computed boxes stand apart from typed
+    // ones, the page tabs read, and radio buttons and check boxes show their
+    // state.
+    void pagesUnderAThemedStyle()
+    {
+        QFETCH(QString, starter);
+        QFETCH(int, entityType);
+        QFETCH(int, radios);
+        QFETCH(int, boxes);
+        IndividualTaxData* doc = newReturn(starter, entityType);
+        Form_Return view(nullptr, doc, nullptr, nullptr, 1);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        auto* tabs = view.findChild<QTabWidget*>("tabForm");
+
+        QStringList problems;
+        QStringList measured;
+        int radiosRead = 0;
+        int boxesRead = 0;
+        forEachShownTab(view, [&](ScrollTaxForm* frame, BaseTaxPage* page, int i) {
+            if (!page)
+                return;
+            const QString where = QStringLiteral("%1 %2 under %3: ")
+                                      .arg(QLatin1String(page->metaObject()->className()), page->getTitle(),
+                                           testsupport::paletteOfTheRun());
+            if (i == 0)
+                problems << tabColourProblems(tabs, where);
+            problems << pageGroundProblems(frame, page, where);
+            problems << pageColourProblems(frame, page, where, measured);
+            problems << choiceProblems(frame, page, where, radiosRead, boxesRead);
+        });
+        QVERIFY2(noProblems(problems), "the problems are listed above");
+        QVERIFY(!measured.isEmpty());
         QCOMPARE(radiosRead, radios);
         QCOMPARE(boxesRead, boxes);
     }

@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -485,6 +486,45 @@ private slots:
         QSignalSpy moves(tree->selectionModel(), &QItemSelectionModel::selectionChanged);
         delete view;
         QCOMPARE(moves.count(), 0);
+        QCOMPARE(m_sink->count(), 0);
+    }
+
+    void framesGoWithTheEventLoop_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("another form chosen in the tree") << QString("switch");
+        QTest::newRow("another size from the View menu") << QString("size");
+        QTest::newRow("the view closed with the frames of the switch waiting") << QString("close");
+    }
+
+    // The frames of the pages the view takes down go with the event loop's
+    // deferred deletion as the view goes on showing the new pages; a view
+    // closed first takes its waiting frames with it. Run under valgrind too
+    // (tst_formreturn_memcheck): a frame reads nothing of itself once its
+    // deletion has begun.
+    void framesGoWithTheEventLoop()
+    {
+        QFETCH(QString, how);
+        auto* view = new Form_Return(nullptr, t106Return(1), nullptr, nullptr, 1);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        const QPointer<QWidget> frame = tabsOf(*view)->widget(0);
+        QVERIFY(qobject_cast<ScrollTaxForm*>(frame));
+        if (how == "size")
+            view->setFontSize(15);
+        else
+            clickItem(treeOf(*view), treeOf(*view)->rootItem()->child(1));
+        QVERIFY(frame);
+        if (how == "close") {
+            delete view;
+            QVERIFY(frame.isNull());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            QTRY_VERIFY(frame.isNull());
+            QVERIFY(tabsOf(*view)->count() > 0);
+            QVERIFY(qobject_cast<ScrollTaxForm*>(tabsOf(*view)->currentWidget())->getCtntWgt()->isVisible());
+            delete view;
+        }
         QCOMPARE(m_sink->count(), 0);
     }
 
