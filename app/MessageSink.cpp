@@ -188,9 +188,12 @@ protected:
 
     bool event(QEvent* event) override
     {
+        // Nothing of the box is read after the base class has had another
+        // event: a deferred deletion would delete it there.
+        if (event->type() != QEvent::LayoutRequest)
+            return QMessageBox::event(event);
         const bool done = QMessageBox::event(event);
-        if (event->type() == QEvent::LayoutRequest)
-            fitTheScreen();
+        fitTheScreen();
         return done;
     }
 

@@ -570,11 +570,15 @@ void MainWindow::showEvent(QShowEvent* event)
 
 bool MainWindow::event(QEvent* event)
 {
+    // Nothing of the window is read after the base class has had another
+    // event: a deferred deletion would delete it there.
+    if (event->type() != QEvent::Paint)
+        return QMainWindow::event(event);
     const bool handled = QMainWindow::event(event);
     // Asked once the window has been painted after showing: the query's
     // start (loading the TLS library) and a slow version server never hold
     // back the window or its list.
-    if (event->type() == QEvent::Paint && m_versionCheckDue) {
+    if (m_versionCheckDue) {
         m_versionCheckDue = false;
         QTimer::singleShot(0, this, [this] {
             if (m_app)
