@@ -505,9 +505,9 @@ private slots:
     void framesGoWithTheEventLoop()
     {
         QFETCH(QString, how);
-        auto* view = new Form_Return(nullptr, t106Return(1), nullptr, nullptr, 1);
+        auto view = std::make_unique<Form_Return>(nullptr, t106Return(1), nullptr, nullptr, 1);
         view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         const QPointer<QWidget> frame = tabsOf(*view)->widget(0);
         QVERIFY(qobject_cast<ScrollTaxForm*>(frame));
         if (how == "size")
@@ -516,14 +516,13 @@ private slots:
             clickItem(treeOf(*view), treeOf(*view)->rootItem()->child(1));
         QVERIFY(frame);
         if (how == "close") {
-            delete view;
+            view.reset();
             QVERIFY(frame.isNull());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         } else {
             QTRY_VERIFY(frame.isNull());
-            QVERIFY(tabsOf(*view)->count() > 0);
-            QVERIFY(qobject_cast<ScrollTaxForm*>(tabsOf(*view)->currentWidget())->getCtntWgt()->isVisible());
-            delete view;
+            auto* shown = qobject_cast<ScrollTaxForm*>(tabsOf(*view)->currentWidget());
+            QVERIFY(shown && shown->getCtntWgt()->isVisible());
         }
         QCOMPARE(m_sink->count(), 0);
     }
