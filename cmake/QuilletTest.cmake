@@ -14,6 +14,17 @@ if(QUILLET_HAVE_GOLD)
     set(QUILLET_TEST_LINK_OPTIONS -fuse-ld=gold)
 endif()
 
+# quillet_add_run(<run> <environment> <command...>)
+#
+# One run of a test: the command, through cmake/run-test.sh, in a HOME of its
+# own, headless, with the environment's settings ("" for none) besides.
+function(quillet_add_run run environment)
+    add_test(NAME ${run}
+             COMMAND ${PROJECT_SOURCE_DIR}/cmake/run-test.sh ${CMAKE_BINARY_DIR}/test-home/${run} ${ARGN})
+    set(settings QT_QPA_PLATFORM=offscreen QUILLET_SOURCE_DIR=${PROJECT_SOURCE_DIR} ${environment})
+    set_tests_properties(${run} PROPERTIES ENVIRONMENT "${settings}")
+endfunction()
+
 # quillet_add_test(<name> SOURCES <files...> LIBS <targets...> [DARK_PALETTE]
 #                  [KVANTUM <functions...>])
 #
@@ -32,29 +43,14 @@ function(quillet_add_test name)
     target_compile_options(${name} PRIVATE ${QUILLET_TEST_CODE_OPTIONS})
     target_link_options(${name} PRIVATE ${QUILLET_TEST_LINK_OPTIONS})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} quillet_test_support Qt5::Test)
-    set(runs ${name})
+    quillet_add_run(${name} "" $<TARGET_FILE:${name}>)
     if(ARG_DARK_PALETTE)
-        list(APPEND runs ${name}_dark)
-    endif()
-    foreach(run ${runs})
-        add_test(NAME ${run}
-                 COMMAND ${PROJECT_SOURCE_DIR}/cmake/run-test.sh
-                         ${CMAKE_BINARY_DIR}/test-home/${run}
-                         $<TARGET_FILE:${name}>)
-        set_tests_properties(${run} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUILLET_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
-    endforeach()
-    if(ARG_DARK_PALETTE)
-        set_property(TEST ${name}_dark APPEND PROPERTY ENVIRONMENT QUILLET_TEST_PALETTE=dark)
+        quillet_add_run(${name}_dark QUILLET_TEST_PALETTE=dark $<TARGET_FILE:${name}>)
     endif()
     if(ARG_KVANTUM)
         foreach(theme dark light)
-            add_test(NAME ${name}_kvantum_${theme}
-                     COMMAND ${PROJECT_SOURCE_DIR}/cmake/run-test.sh
-                             ${CMAKE_BINARY_DIR}/test-home/${name}_kvantum_${theme}
-                             $<TARGET_FILE:${name}> ${ARG_KVANTUM})
-            set_tests_properties(${name}_kvantum_${theme} PROPERTIES
-                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUILLET_SOURCE_DIR=${PROJECT_SOURCE_DIR};QUILLET_TEST_PALETTE=kvantum-${theme}")
+            quillet_add_run(${name}_kvantum_${theme} QUILLET_TEST_PALETTE=kvantum-${theme}
+                            $<TARGET_FILE:${name}> ${ARG_KVANTUM})
         endforeach()
     endif()
 endfunction()
@@ -64,9 +60,6 @@ endfunction()
 # Runs one function of a test program again under valgrind's memcheck, as
 # <test>_memcheck: any error it reports (a read of freed memory) fails it.
 function(quillet_add_memcheck name function)
-    add_test(NAME ${name}_memcheck
-             COMMAND ${PROJECT_SOURCE_DIR}/cmake/run-test.sh ${CMAKE_BINARY_DIR}/test-home/${name}_memcheck
-                     valgrind -q --error-exitcode=99 $<TARGET_FILE:${name}> ${function})
-    set_tests_properties(${name}_memcheck PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUILLET_TEST_NO_KEYRING=1;QUILLET_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    quillet_add_run(${name}_memcheck QUILLET_TEST_NO_KEYRING=1
+                    valgrind -q --error-exitcode=99 $<TARGET_FILE:${name}> ${function})
 endfunction()
